@@ -1,0 +1,45 @@
+# Helpers that keep the build files short: every area's sources are globbed,
+# so adding a file to an area needs no change here.
+
+function(zav_glob out dir)
+  file(GLOB _s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.c)
+  set(${out} ${_s} PARENT_SCOPE)
+endfunction()
+
+function(zav_glob_recurse out)
+  set(_all)
+  foreach(dir ${ARGN})
+    file(GLOB_RECURSE _s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.c)
+    list(APPEND _all ${_s})
+  endforeach()
+  set(${out} ${_all} PARENT_SCOPE)
+endfunction()
+
+# Every folder tools/NAME (but writers/) with .cpp files becomes the program zav-NAME.
+function(zav_add_tools)
+  file(GLOB _dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/*)
+  foreach(d ${_dirs})
+    if(IS_DIRECTORY ${d})
+      get_filename_component(name ${d} NAME)
+      if(NOT name STREQUAL "writers")
+        file(GLOB _s CONFIGURE_DEPENDS ${d}/*.cpp)
+        if(_s)
+          add_executable(zav-${name} ${_s})
+          target_link_libraries(zav-${name} PRIVATE zav_writers)
+          set_target_properties(zav-${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+        endif()
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+# A static library, or an interface library while an area has no sources yet.
+function(zav_library name)
+  if(ARGN)
+    add_library(${name} STATIC ${ARGN})
+    set(${name}_KIND PUBLIC PARENT_SCOPE)
+  else()
+    add_library(${name} INTERFACE)
+    set(${name}_KIND INTERFACE PARENT_SCOPE)
+  endif()
+endfunction()

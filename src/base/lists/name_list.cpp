@@ -1,0 +1,167 @@
+#include "base/lists/name_list.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/files/file_access.h"
+#include "host/host_dialog.h"
+#include "host/host_files.h"
+#include "host/host_text.h"
+
+namespace {
+
+enum class Init2State { kNotProbed, kAbsent, kPresent };
+Init2State g_init2 = Init2State::kNotProbed;
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool EndsWord(char c) { return c == '\0' || c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
+
+bool EqualNoCase(const char* a, const char* b) {
+  for (;; ++a, ++b) {
+    unsigned char x = static_cast<unsigned char>(*a);
+    unsigned char y = static_cast<unsigned char>(*b);
+    if (x >= 'A' && x <= 'Z') x += 32;
+    if (y >= 'A' && y <= 'Z') y += 32;
+    if (x != y) return false;
+    if (x == 0) return true;
+  }
+}
+
+}  // namespace
+
+void CNameList::ResetInit2State() { g_init2 = Init2State::kNotProbed; }
+
+CNameList::CNameList(int first_capacity) { Expand(first_capacity > 0 ? first_capacity : 1); }
+
+CNameList::~CNameList() {
+  std::free(entries_);
+  entries_ = nullptr;
+  capacity_ = 0;
+  count_ = 0;
+}
+
+int CNameList::Expand(int n) {
+  if (n < 0) {
+    HostMessageBox("error", "expand error", kHostBoxOk);
+    return 0;
+  }
+  const int64_t bytes = (static_cast<int64_t>(capacity_) + n) * kEntrySize;
+  if (static_cast<int64_t>(capacity_) + n > 0x7FFFFFFF / kEntrySize) return 0;
+  char* p = nullptr;
+  if (posix_memalign(reinterpret_cast<void**>(&p), 64, static_cast<size_t>(bytes > 0 ? bytes : 64)) != 0) return 0;
+  std::memset(p, 0, static_cast<size_t>(bytes > 0 ? bytes : 64));
+  if (entries_) std::memcpy(p, entries_, static_cast<size_t>(capacity_) * kEntrySize);
+  std::free(entries_);
+  entries_ = p;
+  capacity_ += n;
+  return 1;
+}
+
+int CNameList::LoadInit(const char* name) {
+  char path[512];
+  if (g_init2 == Init2State::kNotProbed) g_init2 = HostExists("init2") ? Init2State::kPresent : Init2State::kAbsent;
+  if (g_init2 == Init2State::kPresent) {
+    std::snprintf(path, sizeof(path), "init2\\%s.fxf", name);
+    if (LoadFile(path, 1, 1)) return 1;
+  }
+  std::snprintf(path, sizeof(path), "init\\%s.xtx", name);
+  return LoadFile(path, 0, 0);
+}
+
+int CNameList::LoadFile(const char* path, int invert, int quiet) {
+  int64_t size = 0;
+  FILE* f = OpenGameFile(path, &size);
+  if (!f) {
+    if (!quiet) HostMessageBox("file not found", path, kHostBoxOk);
+    return 0;
+  }
+  if (size <= 0) {
+    std::fclose(f);
+    return 1;
+  }
+  std::vector<char> buf;
+  try {
+    buf.resize(static_cast<size_t>(size) + 2);
+  } catch (const std::bad_alloc&) {
+    std::fclose(f);
+    HostMessageBox("ERROR", SjisLiteral("メモリー不足にゃ"), kHostBoxOk);
+    return 0;
+  }
+  const size_t got = std::fread(buf.data(), 1, static_cast<size_t>(size), f);
+  std::fclose(f);
+  if (invert)
+    for (size_t i = 0; i < got; ++i) buf[i] = static_cast<char>(255 - static_cast<unsigned char>(buf[i]));
+  buf[got] = '\0';
+  buf[got + 1] = '\0';
+  AppendText(buf.data(), static_cast<int64_t>(got), path);
+  return 1;
+}
+
+void CNameList::AppendText(const char* data, int64_t n, const char* /*path*/) {
+  int64_t p = 0;
+  while (p < n) {
+    if (data[p] == ',') ++p;
+    while (p < n && IsSpace(data[p])) ++p;
+    if (p >= n) break;
+    int64_t end = p;
+    while (end < n && !EndsWord(data[end])) ++end;
+    const int64_t len = end - p;
+    // A word must fit its entry with the terminating NUL: 128 bytes and more
+    // are refused like the longer words, so the next entry is never touched.
+    if (len >= kEntrySize) {
+      HostMessageBox("ERROR", SjisLiteral("変数の長さに問題がありますにゃ"), kHostBoxOk);
+      break;
+    }
+    if (count_ >= capacity_ && !Expand(100)) break;
+    std::memcpy(Entry(count_), data + p, static_cast<size_t>(len));
+    Entry(count_)[len] = '\0';
+    ++count_;
+    if (count_ >= capacity_) Expand(100);
+    p = end;
+    // A NUL inside the text ends the word and is stepped over like a blank.
+    if (p < n && data[p] == '\0') ++p;
+  }
+  for (int i = count_; i < capacity_; ++i) Entry(i)[0] = '\0';
+}
+
+const char* CNameList::GetName(int index) const {
+  if (index < 0 || index >= count_) return nullptr;
+  return Entry(index);
+}
+
+int CNameList::SearchName(const char* key) const {
+  if (!key) return -1;
+  for (int i = 0; i + 1 < count_; i += 2) {
+    const char* e = Entry(i);
+    if (e[0] != '\0' && EqualNoCase(e, key)) return i;
+  }
+  return -1;
+}
+
+int CNameList::SearchNameFrom(const char* key, int start) const {
+  if (!key || start < 0) return -1;
+  for (int i = start; i < count_; i += 2) {
+    const char* e = Entry(i);
+    if (e[0] != '\0' && EqualNoCase(e, key)) return i / 2;
+  }
+  return -1;
+}
+
+int CNameList::SearchExact(const char* word) const {
+  if (!word) return -1;
+  for (int i = 0; i < count_; ++i)
+    if (std::strcmp(Entry(i), word) == 0) return i;
+  return -1;
+}
+
+int CNameList::SearchWord(const char* word) const {
+  if (!word) return -1;
+  for (int i = 0; i < count_; ++i) {
+    const char* e = Entry(i);
+    if (e[0] != '\0' && std::strcmp(e, word) == 0) return i;
+  }
+  return -1;
+}

@@ -1,0 +1,44 @@
+// A list file read into fixed 128-byte word entries. Settings lists are read
+// as alternating keys and values; other lists are tables of words.
+#pragma once
+
+#include <cstdint>
+
+class CNameList {
+ public:
+  static constexpr int kEntrySize = 128;
+
+  explicit CNameList(int first_capacity = 1000);
+  virtual ~CNameList();
+  CNameList(const CNameList&) = delete;
+  CNameList& operator=(const CNameList&) = delete;
+
+  int Expand(int n);
+  // Reads "init\<name>.xtx", or "init2\<name>.fxf" when the folder "init2"
+  // exists (falling back to the plain list). 1 when a list was read.
+  int LoadInit(const char* name);
+  // Appends the words of a list file. invert: the ".fxf" form; quiet: no box
+  // when the file is missing.
+  int LoadFile(const char* path, int invert = 0, int quiet = 0);
+  // Appends the words of bytes already in memory (the file's contents).
+  void AppendText(const char* data, int64_t n, const char* path);
+
+  const char* GetName(int index) const;
+  int SearchName(const char* key) const;
+  int SearchNameFrom(const char* key, int start) const;
+  int SearchExact(const char* word) const;
+  int SearchWord(const char* word) const;
+
+  int Capacity() const { return capacity_; }
+  int Count() const { return count_; }
+
+  // Forgets the probed "init2" state (tests that change folders).
+  static void ResetInit2State();
+
+ private:
+  char* Entry(int i) const { return entries_ + static_cast<int64_t>(i) * kEntrySize; }
+
+  int capacity_ = 0;
+  int count_ = 0;
+  char* entries_ = nullptr;
+};
