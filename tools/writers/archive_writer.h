@@ -25,5 +25,6 @@ std::vector<uint8_t> BuildArchive(const std::vector<ArchiveSection>& sections);
 // disk are taken as UTF-8 and stored as Shift-JIS when they convert.
 std::vector<ArchiveSection> SectionsFromTree(const std::string& src_dir);
 
+// Writes a whole file, making its folders.
 bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>* bytes);
