@@ -1,0 +1,4 @@
+#include "base/graphics/all_geo.h"
+
+CAllGeo::CAllGeo() {}
+CAllGeo::~CAllGeo() {}

@@ -1,0 +1,4 @@
+#include "base/graphics/all_graphics.h"
+
+CAllGraphics::CAllGraphics() {}
+CAllGraphics::~CAllGraphics() {}
