@@ -8,6 +8,7 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -105,7 +106,12 @@ bool SameFamily(const char* a, const std::string& b) {
 bool MatchFamily(const std::string& family, int weight, bool italic, bool exact, HostFontFace* out) {
   static std::once_flag init;
   static bool ok = false;
-  std::call_once(init, [] { ok = FcInit() == FcTrue; });
+  std::call_once(init, [] {
+    ok = FcInit() == FcTrue;
+    // Hand fontconfig's configuration back at exit, so that leak checkers
+    // see a clean end.
+    if (ok) std::atexit([] { FcFini(); });
+  });
   if (!ok) return false;
 
   FcPattern* pat = FcPatternCreate();
