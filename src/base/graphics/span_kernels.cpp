@@ -1,0 +1,205 @@
+#include "base/graphics/span_kernels.h"
+
+#include <emmintrin.h>
+
+#include <algorithm>
+
+namespace {
+
+bool simd_spans = true;
+
+inline uint32_t Byte(uint32_t p, int i) { return (p >> (8 * i)) & 0xFF; }
+
+// The four 16-bit values of one pixel, twice: the lanes of two pixels.
+inline __m128i Lanes2(const uint16_t v[4]) {
+  return _mm_set_epi16(static_cast<short>(v[3]), static_cast<short>(v[2]),
+                       static_cast<short>(v[1]), static_cast<short>(v[0]),
+                       static_cast<short>(v[3]), static_cast<short>(v[2]),
+                       static_cast<short>(v[1]), static_cast<short>(v[0]));
+}
+
+inline __m128i Bytes4(const uint8_t v[4]) {
+  const uint32_t w = v[0] | v[1] << 8 | v[2] << 16 | static_cast<uint32_t>(v[3]) << 24;
+  return _mm_set1_epi32(static_cast<int>(w));
+}
+
+inline __m128i Load(const uint32_t* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+inline void Store(uint32_t* p, __m128i v) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+}
+
+}  // namespace
+
+void SetSimdSpans(bool on) { simd_spans = on; }
+bool SimdSpansOn() { return simd_spans; }
+
+// ---- scale and add ----
+
+void ScaleAddSpanScalar(uint32_t* p, size_t n, const ScaleAddArgs& a) {
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t c = p[i];
+    uint32_t out = 0;
+    for (int k = 0; k < 4; ++k) out |= ((a.add[k] + Byte(c, k) * a.mul[k]) >> 8) << (8 * k);
+    p[i] = out;
+  }
+}
+
+void ScaleAddSpanSse2(uint32_t* p, size_t n, const ScaleAddArgs& a) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i add = Lanes2(a.add), mul = Lanes2(a.mul);
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i v = Load(p + i);
+    __m128i lo = _mm_unpacklo_epi8(v, zero), hi = _mm_unpackhi_epi8(v, zero);
+    lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(lo, mul), add), 8);
+    hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(hi, mul), add), 8);
+    Store(p + i, _mm_packus_epi16(lo, hi));
+  }
+  ScaleAddSpanScalar(p + i, n - i, a);
+}
+
+void ScaleAddSpan(uint32_t* p, size_t n, const ScaleAddArgs& a) {
+  simd_spans ? ScaleAddSpanSse2(p, n, a) : ScaleAddSpanScalar(p, n, a);
+}
+
+// ---- saturating add and subtract ----
+
+void AddSubSpanScalar(uint32_t* p, size_t n, const AddSubArgs& a) {
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t c = p[i];
+    uint32_t out = 0;
+    for (int k = 0; k < 4; ++k) {
+      const uint32_t up = std::min<uint32_t>(255, Byte(c, k) + a.add[k]);
+      const uint32_t down = up > a.sub[k] ? up - a.sub[k] : 0;
+      out |= down << (8 * k);
+    }
+    p[i] = out & a.keep;
+  }
+}
+
+void AddSubSpanSse2(uint32_t* p, size_t n, const AddSubArgs& a) {
+  const __m128i add = Bytes4(a.add), sub = Bytes4(a.sub);
+  const __m128i keep = _mm_set1_epi32(static_cast<int>(a.keep));
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m128i v0 = Load(p + i), v1 = Load(p + i + 4);
+    v0 = _mm_and_si128(_mm_subs_epu8(_mm_adds_epu8(v0, add), sub), keep);
+    v1 = _mm_and_si128(_mm_subs_epu8(_mm_adds_epu8(v1, add), sub), keep);
+    Store(p + i, v0);
+    Store(p + i + 4, v1);
+  }
+  AddSubSpanScalar(p + i, n - i, a);
+}
+
+void AddSubSpan(uint32_t* p, size_t n, const AddSubArgs& a) {
+  simd_spans ? AddSubSpanSse2(p, n, a) : AddSubSpanScalar(p, n, a);
+}
+
+// ---- grey, tinted and blended back ----
+
+void GreyTintSpanScalar(uint32_t* p, size_t n, const GreyTintArgs& a) {
+  const uint32_t keep = 256 - a.level;
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t c = p[i];
+    const uint32_t g = PixelGrey(c);
+    uint32_t out = 0;
+    for (int k = 0; k < 4; ++k) {
+      const uint32_t t = (g * a.tone[k]) >> 8;
+      out |= ((t * a.level + Byte(c, k) * keep) >> 8) << (8 * k);
+    }
+    p[i] = out;
+  }
+}
+
+void GreyTintSpanSse2(uint32_t* p, size_t n, const GreyTintArgs& a) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i low = _mm_set1_epi32(0xFF);
+  const __m128i wb = _mm_set1_epi32(29), wg = _mm_set1_epi32(150), wr = _mm_set1_epi32(76);
+  const __m128i tone = Lanes2(a.tone);
+  const __m128i level = _mm_set1_epi16(static_cast<short>(a.level));
+  const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - a.level));
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i v = Load(p + i);
+    // Grey of four pixels, one per 32-bit lane. The channels sit in the low
+    // halves of the lanes, so 16-bit multiplies give the whole products.
+    const __m128i b = _mm_and_si128(v, low);
+    const __m128i g = _mm_and_si128(_mm_srli_epi32(v, 8), low);
+    const __m128i r = _mm_and_si128(_mm_srli_epi32(v, 16), low);
+    const __m128i bg = _mm_srli_epi32(_mm_add_epi16(_mm_mullo_epi16(b, wb), _mm_mullo_epi16(g, wg)), 8);
+    const __m128i grey = _mm_add_epi32(bg, _mm_srli_epi32(_mm_mullo_epi16(r, wr), 8));
+    // Each grey in all four 16-bit lanes of its pixel.
+    const __m128i gg = _mm_or_si128(grey, _mm_slli_epi32(grey, 16));
+    const __m128i glo = _mm_unpacklo_epi32(gg, gg), ghi = _mm_unpackhi_epi32(gg, gg);
+    const __m128i tlo = _mm_srli_epi16(_mm_mullo_epi16(glo, tone), 8);
+    const __m128i thi = _mm_srli_epi16(_mm_mullo_epi16(ghi, tone), 8);
+    __m128i lo = _mm_unpacklo_epi8(v, zero), hi = _mm_unpackhi_epi8(v, zero);
+    lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(tlo, level), _mm_mullo_epi16(lo, keep)), 8);
+    hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(thi, level), _mm_mullo_epi16(hi, keep)), 8);
+    Store(p + i, _mm_packus_epi16(lo, hi));
+  }
+  GreyTintSpanScalar(p + i, n - i, a);
+}
+
+void GreyTintSpan(uint32_t* p, size_t n, const GreyTintArgs& a) {
+  simd_spans ? GreyTintSpanSse2(p, n, a) : GreyTintSpanScalar(p, n, a);
+}
+
+// ---- fade towards a colour ----
+
+void FadeSpanScalar(uint32_t* p, size_t n, const FadeArgs& a) {
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t c = p[i];
+    uint32_t out = 0;
+    for (int k = 0; k < 4; ++k) {
+      const int v = static_cast<int>((2 * Byte(c, k) * a.screen) >> 16) + a.colour[k];
+      out |= static_cast<uint32_t>(std::clamp(v, 0, 255)) << (8 * k);
+    }
+    p[i] = out;
+  }
+}
+
+void FadeSpanSse2(uint32_t* p, size_t n, const FadeArgs& a) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i screen = _mm_set1_epi16(static_cast<short>(a.screen));
+  const __m128i colour = _mm_set_epi16(a.colour[3], a.colour[2], a.colour[1], a.colour[0],
+                                       a.colour[3], a.colour[2], a.colour[1], a.colour[0]);
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i v = Load(p + i);
+    __m128i lo = _mm_slli_epi16(_mm_unpacklo_epi8(v, zero), 1);
+    __m128i hi = _mm_slli_epi16(_mm_unpackhi_epi8(v, zero), 1);
+    lo = _mm_add_epi16(_mm_mulhi_epu16(lo, screen), colour);
+    hi = _mm_add_epi16(_mm_mulhi_epu16(hi, screen), colour);
+    Store(p + i, _mm_packus_epi16(lo, hi));
+  }
+  FadeSpanScalar(p + i, n - i, a);
+}
+
+void FadeSpan(uint32_t* p, size_t n, const FadeArgs& a) {
+  simd_spans ? FadeSpanSse2(p, n, a) : FadeSpanScalar(p, n, a);
+}
+
+// ---- invert bits, fill ----
+
+void XorSpanScalar(uint32_t* p, size_t n, uint32_t bits) {
+  for (size_t i = 0; i < n; ++i) p[i] ^= bits;
+}
+
+void XorSpanSse2(uint32_t* p, size_t n, uint32_t bits) {
+  const __m128i x = _mm_set1_epi32(static_cast<int>(bits));
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    Store(p + i, _mm_xor_si128(Load(p + i), x));
+    Store(p + i + 4, _mm_xor_si128(Load(p + i + 4), x));
+  }
+  XorSpanScalar(p + i, n - i, bits);
+}
+
+void XorSpan(uint32_t* p, size_t n, uint32_t bits) {
+  simd_spans ? XorSpanSse2(p, n, bits) : XorSpanScalar(p, n, bits);
+}
+
+void FillSpan(uint32_t* p, size_t n, uint32_t colour) { std::fill_n(p, n, colour); }
