@@ -1,0 +1,135 @@
+#include "base/graphics/line.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "base/graphics/shape_rules.h"
+
+namespace {
+
+// The first i in [lo, hi] where a predicate that turns from false to true
+// holds, or hi + 1.
+template <class P>
+int64_t FirstTrue(int64_t lo, int64_t hi, P pred) {
+  int64_t end = hi + 1;
+  while (lo < end) {
+    const int64_t mid = lo + (end - lo) / 2;
+    if (pred(mid)) end = mid; else lo = mid + 1;
+  }
+  return lo;
+}
+
+// Narrows [lo, hi] to the i whose coordinate, a monotone function of i
+// (rising or falling), lies on the screen by the test inside(); returns
+// false when none does.
+template <class C, class In, class Above>
+bool Narrow(int64_t& lo, int64_t& hi, bool rising, C coord, In inside, Above above) {
+  // Points before the screen's range, on it, after it: three runs in order.
+  int64_t first, end;
+  if (rising) {
+    first = FirstTrue(lo, hi, [&](int64_t i) { const auto v = coord(i); return inside(v) || above(v); });
+    end = FirstTrue(first, hi, [&](int64_t i) { return above(coord(i)); });
+  } else {
+    first = FirstTrue(lo, hi, [&](int64_t i) { const auto v = coord(i); return inside(v) || !above(v); });
+    end = FirstTrue(first, hi, [&](int64_t i) { const auto v = coord(i); return !inside(v) && !above(v); });
+  }
+  lo = first;
+  hi = end - 1;
+  return lo <= hi;
+}
+
+// The point at step i of an integer line: start + (m / 2 + i x d) / m.
+int64_t LinePoint(int start, int64_t d, int64_t m, int64_t i) {
+  return start + static_cast<int64_t>((static_cast<__int128>(m / 2) + static_cast<__int128>(i) * d) / m);
+}
+
+template <class Plot>
+void WalkLine(int x0, int y0, int x1, int y1, Plot plot) {
+  if (!ScreenPixels) return;
+  const int64_t dx = static_cast<int64_t>(x1) - x0, dy = static_cast<int64_t>(y1) - y0;
+  const int64_t count = std::max(std::llabs(dx), std::llabs(dy)) + 1;
+  const int64_t m = std::max<int64_t>(count - 1, 1);
+  auto px = [&](int64_t i) { return LinePoint(x0, dx, m, i); };
+  auto py = [&](int64_t i) { return LinePoint(y0, dy, m, i); };
+  // Only the steps whose point can be on the screen are walked, so a long
+  // line costs what its visible part costs.
+  int64_t lo = 0, hi = count - 1;
+  auto in_x = [](int64_t v) { return v >= 0 && v < ScreenWidth; };
+  auto in_y = [](int64_t v) { return v >= 0 && v < ScreenHeight; };
+  if (!Narrow(lo, hi, dx >= 0, px, in_x, [](int64_t v) { return v >= ScreenWidth; })) return;
+  if (!Narrow(lo, hi, dy >= 0, py, in_y, [](int64_t v) { return v >= ScreenHeight; })) return;
+  for (int64_t i = lo; i <= hi; ++i) {
+    const int64_t x = px(i), y = py(i);
+    if (in_x(x) && in_y(y)) plot(ScreenPixels + y * ScreenWidth + x);
+  }
+}
+
+// The translucent point rule, prepared once per call.
+struct LineBlend {
+  uint32_t add[3];
+  uint32_t keep;
+  LineBlend(int red, int green, int blue, int level) {
+    const uint32_t k = static_cast<uint32_t>(std::clamp(level, 0, 100) * 255 / 100);
+    const uint32_t c = SolidColour(red, green, blue);
+    for (int b = 0; b < 3; ++b) add[b] = ((c >> (8 * b)) & 0xFF) * k;
+    keep = 255 - k;
+  }
+  void operator()(uint32_t* p) const {
+    const uint32_t d = *p;
+    uint32_t out = 0;
+    for (int b = 0; b < 3; ++b) out |= ((add[b] + ((d >> (8 * b)) & 0xFF) * keep) >> 8) << (8 * b);
+    *p = out;
+  }
+};
+
+// Longer float lines are not drawn: past 2^24 steps single precision no
+// longer tells the steps apart, and walking them would take minutes.
+constexpr float kMaxFloatSteps = 16777216.0f;
+
+}  // namespace
+
+void CLine::Draw(int x0, int y0, int x1, int y1, int red, int green, int blue) {
+  const uint32_t colour = SolidColour(red, green, blue);
+  WalkLine(x0, y0, x1, y1, [colour](uint32_t* p) { *p = colour; });
+}
+
+void CLine::Draw2(int x0, int y0, int x1, int y1, int red, int green, int blue) {
+  Draw(x0, y0, x1, y1, red, green, blue);
+}
+
+void CLine::DrawTrans(int x0, int y0, int x1, int y1, int red, int green, int blue, int level) {
+  WalkLine(x0, y0, x1, y1, LineBlend(red, green, blue, level));
+}
+
+void CLine::DrawTrans2(int x0, int y0, int x1, int y1, int red, int green, int blue, int level) {
+  DrawTrans(x0, y0, x1, y1, red, green, blue, level);
+}
+
+void CLine::DrawTransF(float x0, float y0, float x1, float y1, int red, int green, int blue,
+                       int level) {
+  if (!ScreenPixels) return;
+  const float dxf = std::fabs(x0 - x1), dyf = std::fabs(y0 - y1);
+  if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(dxf) || !std::isfinite(dyf))
+    return;
+  const float count = std::max(std::trunc(dxf + 1.0f), std::trunc(dyf + 1.0f));
+  if (!(count <= kMaxFloatSteps)) return;
+  const float step = 1.0f / std::max(std::max(dxf, dyf), 1.0f);
+  const float ddx = x1 - x0, ddy = y1 - y0;
+  auto px = [&](int64_t i) { return static_cast<float>(i) * step * ddx + x0 + 0.5f; };
+  auto py = [&](int64_t i) { return static_cast<float>(i) * step * ddy + y0 + 0.5f; };
+  // trunc(v) lies in 0..size - 1 exactly when -1 < v < size.
+  auto in_x = [](float v) { return v > -1.0f && v < static_cast<float>(ScreenWidth); };
+  auto in_y = [](float v) { return v > -1.0f && v < static_cast<float>(ScreenHeight); };
+  int64_t lo = 0, hi = static_cast<int64_t>(count) - 1;
+  if (!Narrow(lo, hi, ddx >= 0, px, in_x, [](float v) { return v >= static_cast<float>(ScreenWidth); }))
+    return;
+  if (!Narrow(lo, hi, ddy >= 0, py, in_y, [](float v) { return v >= static_cast<float>(ScreenHeight); }))
+    return;
+  const LineBlend blend(red, green, blue, level);
+  for (int64_t i = lo; i <= hi; ++i) {
+    const float fx = px(i), fy = py(i);
+    if (!in_x(fx) || !in_y(fy)) continue;
+    const int64_t x = static_cast<int64_t>(std::trunc(fx)), y = static_cast<int64_t>(std::trunc(fy));
+    blend(ScreenPixels + y * ScreenWidth + x);
+  }
+}
