@@ -1,0 +1,151 @@
+#include "host/headless/headless_window.h"
+
+#include <cstdio>
+
+#include "host/host_text.h"
+
+CHeadlessDisplay::CHeadlessDisplay(const CHeadlessWindow* window, const HostPixelFormat& format,
+                                   const HostRect& desktop)
+    : window_(window), format_(format), desktop_(desktop) {}
+
+void CHeadlessDisplay::SetFillColor(int r, int g, int b) {
+  fill_ = (static_cast<uint32_t>(r & 255) << 16) | (static_cast<uint32_t>(g & 255) << 8) | static_cast<uint32_t>(b & 255);
+}
+
+bool CHeadlessDisplay::Present(const HostFrame& frame, const HostRect& src, const HostRect& dst, bool) {
+  window_->GetClientSize(&width_, &height_);
+  HostComposeFrame(frame, src, dst, fill_, width_, height_, &picture_);
+  ++presents_;
+  return true;
+}
+
+bool CHeadlessDisplay::TakeContentsLost() {
+  const bool lost = lost_;
+  lost_ = false;
+  return lost;
+}
+
+void CHeadlessDisplay::SimulateLost() {
+  lost_ = true;
+  picture_.assign(picture_.size(), 0);
+}
+
+bool CHeadlessDisplay::ReadFrame(std::vector<uint32_t>* pixels, int* width, int* height) {
+  if (picture_.empty()) {
+    window_->GetClientSize(&width_, &height_);
+    picture_.assign(static_cast<size_t>(width_ > 0 ? width_ : 0) * (height_ > 0 ? height_ : 0), 0);
+  }
+  *pixels = picture_;
+  *width = width_;
+  *height = height_;
+  return width_ > 0 && height_ > 0;
+}
+
+CHeadlessWindow::CHeadlessWindow(const HostHeadlessOptions& options) : options_(options) {}
+
+bool CHeadlessWindow::Create(const char* titleSjis, int x, int y, int width, int height) {
+  SetTitle(titleSjis);
+  x_ = x, y_ = y, w_ = width, h_ = height;
+  queue_.SetClientOrigin(x, y);
+  display_ = std::make_unique<CHeadlessDisplay>(this, options_.desktopFormat, options_.desktop);
+  return true;
+}
+
+void CHeadlessWindow::SetTitle(const char* titleSjis) { title_utf8_ = HostSjisToUtf8(titleSjis ? titleSjis : ""); }
+
+void CHeadlessWindow::SetIcon(const uint32_t* argb, int width, int height) {
+  icon_w_ = argb ? width : 0;
+  icon_h_ = argb ? height : 0;
+}
+
+void CHeadlessWindow::Show(bool show) {
+  visible_ = show;
+  if (show && !shown_once_) {
+    shown_once_ = true;
+    PostMessage(WM_ACTIVATEAPP, 1, 0);
+    PostMessage(WM_PAINT);
+  }
+}
+
+void CHeadlessWindow::Move(int x, int y) {
+  x_ = x, y_ = y;
+  if (!full_screen_) {
+    queue_.SetClientOrigin(x, y);
+    PostMessage(WM_MOVE, 0, HostMakeLParam(x, y));
+  }
+}
+
+void CHeadlessWindow::GetPosition(int* x, int* y) const {
+  *x = full_screen_ ? options_.desktop.x : x_;
+  *y = full_screen_ ? options_.desktop.y : y_;
+}
+
+void CHeadlessWindow::Resize(int width, int height) { w_ = width, h_ = height; }
+
+void CHeadlessWindow::GetClientSize(int* width, int* height) const {
+  *width = w_;
+  *height = h_;
+}
+
+void CHeadlessWindow::SetFullScreen(bool on) {
+  if (on == full_screen_) return;
+  full_screen_ = on;
+  int x, y;
+  GetPosition(&x, &y);
+  queue_.SetClientOrigin(x, y);
+  PostMessage(WM_MOVE, 0, HostMakeLParam(x, y));
+  PostMessage(WM_PAINT);
+}
+
+void CHeadlessWindow::Destroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  visible_ = false;
+  PostMessage(WM_DESTROY);
+}
+
+void CHeadlessWindow::Pump() {
+  const std::vector<HostInputEvent>& in = options_.input;
+  while (next_event_ < in.size() && in[next_event_].frame <= frames_ + 1) {
+    const HostInputEvent& e = in[next_event_++];
+    switch (e.kind) {
+      case HostInputEvent::kMove:
+        queue_.MouseMove(e.a, e.b);
+        break;
+      case HostInputEvent::kButtonDown:
+      case HostInputEvent::kButtonUp:
+        queue_.MouseButton(static_cast<CHostMessageQueue::EButton>(e.a), e.kind == HostInputEvent::kButtonDown);
+        break;
+      case HostInputEvent::kWheel:
+        queue_.MouseWheel(e.a);
+        break;
+      case HostInputEvent::kKeyDown:
+      case HostInputEvent::kKeyUp:
+        queue_.Key(e.a, e.kind == HostInputEvent::kKeyDown);
+        break;
+      case HostInputEvent::kText:
+        queue_.Text(e.text);
+        break;
+      case HostInputEvent::kClose:
+        PostMessage(WM_CLOSE);
+        break;
+      case HostInputEvent::kActivate:
+        active_ = e.a != 0;
+        PostMessage(WM_ACTIVATEAPP, e.a ? 1 : 0, 0);
+        break;
+    }
+  }
+}
+
+void CHeadlessWindow::FrameDone() {
+  ++frames_;
+  for (const HostHeadlessShot& shot : options_.shots) {
+    if (shot.frame != frames_) continue;
+    if (!display_ || !display_->WritePng(shot.path))
+      std::fprintf(stderr, "zav: cannot write the picture of frame %d to %s\n", frames_, shot.path.c_str());
+  }
+  if (options_.frameLimit > 0 && frames_ >= options_.frameLimit && !quit_posted_) {
+    quit_posted_ = true;
+    PostQuitMessage(kHostHeadlessFrameLimitStatus);
+  }
+}

@@ -1,0 +1,30 @@
+// The backend in use: a small table of functions that one bootstrap call
+// fills (HostUseSdl in sdl/, HostUseHeadless in headless/). Everything else
+// goes through it, so the engine never asks which backend it runs on. Until a
+// bootstrap call is made the headless backend with its defaults is in use.
+#pragma once
+
+#include <cstdint>
+
+#include "host/host_clock.h"
+
+class CHostWindow;
+
+struct HostBackend {
+  const char* name;
+  CHostWindow* (*createWindow)();
+  uint32_t (*ticks)();
+  void (*sleep)(uint32_t ms);
+  void (*localTime)(HostDateTime* out);
+  void (*utcTime)(HostDateTime* out);
+};
+
+// Installs a backend (the table is copied). Call before anything else runs.
+void HostInstallBackend(const HostBackend& backend);
+const HostBackend& HostCurrentBackend();
+
+// The real clock and calendar, for backends that use them.
+uint32_t HostRealTicks();
+void HostRealSleep(uint32_t ms);
+void HostRealLocalTime(HostDateTime* out);
+void HostRealUtcTime(HostDateTime* out);

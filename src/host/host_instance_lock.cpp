@@ -1,0 +1,54 @@
+#include "host/host_instance_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Long enough for any real name, short of the file-name limit.
+constexpr size_t kMaxName = 200;
+
+bool Allowed(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+         c == '-';
+}
+
+}  // namespace
+
+std::string CHostInstanceLock::PathFor(const char* name) {
+  std::string file;
+  for (const char* p = name ? name : ""; *p && file.size() < kMaxName; ++p)
+    file.push_back(Allowed(static_cast<unsigned char>(*p)) ? *p : '_');
+  // Names that would mean a folder, or nothing, get a plain name.
+  if (file.empty() || file == "." || file == "..") file = "_" + file;
+  const char* dir = std::getenv("XDG_RUNTIME_DIR");
+  std::string path = dir && dir[0] == '/' ? dir : "/tmp";
+  if (path.back() != '/') path.push_back('/');
+  return path + file;
+}
+
+CHostInstanceLock::EResult CHostInstanceLock::Acquire(const char* name) {
+  Release();
+  const std::string path = PathFor(name);
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return kUnavailable;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int err = errno;
+    close(fd);
+    return err == EWOULDBLOCK ? kHeldElsewhere : kUnavailable;
+  }
+  fd_ = fd;
+  return kAcquired;
+}
+
+void CHostInstanceLock::Release() {
+  if (fd_ < 0) return;
+  flock(fd_, LOCK_UN);
+  close(fd_);
+  fd_ = -1;
+}

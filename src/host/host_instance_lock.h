@@ -1,0 +1,28 @@
+// One running copy of a game at a time: an exclusive lock on a file in the
+// user's runtime folder ($XDG_RUNTIME_DIR, else /tmp), named after the game's
+// "mutexName". The lock goes with the process, also when it dies.
+#pragma once
+
+#include <string>
+
+class CHostInstanceLock {
+ public:
+  enum EResult { kAcquired, kHeldElsewhere, kUnavailable };
+
+  CHostInstanceLock() = default;
+  CHostInstanceLock(const CHostInstanceLock&) = delete;
+  CHostInstanceLock& operator=(const CHostInstanceLock&) = delete;
+  ~CHostInstanceLock() { Release(); }
+
+  // kHeldElsewhere when another holder has the lock; kUnavailable when the
+  // lock file cannot be made (the caller lets the game run).
+  EResult Acquire(const char* name);
+  void Release();
+  bool Held() const { return fd_ >= 0; }
+
+  // The lock file for a name: every byte outside [A-Za-z0-9._-] becomes '_'.
+  static std::string PathFor(const char* name);
+
+ private:
+  int fd_ = -1;
+};

@@ -1,0 +1,13 @@
+#include "host/host_window.h"
+
+bool CHostWindow::PollEvent(HostMessage* msg) {
+  // Posted messages first, as a message loop would see them, then whatever
+  // the platform has.
+  if (queue_.Pop(msg)) return true;
+  Pump();
+  return queue_.Pop(msg);
+}
+
+void CHostWindow::PostMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+  queue_.Post(message, wParam, lParam);
+}

@@ -1,0 +1,29 @@
+#include "host/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include "host/host_backend.h"
+#include "host/sdl/sdl_dialog.h"
+#include "host/sdl/sdl_window.h"
+
+namespace {
+
+CHostWindow* CreateSdlWindow() { return new CSdlWindow(); }
+
+}  // namespace
+
+void HostUseSdl() {
+  // Closing the window is the game's decision (it sees WM_CLOSE); SDL's quit
+  // event then only comes from an interrupt and is handled as a close.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  HostSdlInstallDialogs();
+  HostBackend b;
+  b.name = "sdl";
+  b.createWindow = CreateSdlWindow;
+  b.ticks = HostRealTicks;
+  b.sleep = HostRealSleep;
+  b.localTime = HostRealLocalTime;
+  b.utcTime = HostRealUtcTime;
+  HostInstallBackend(b);
+}

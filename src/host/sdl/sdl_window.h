@@ -1,0 +1,85 @@
+// The SDL window and its display: a renderer with one 32-bit streaming
+// texture that each present fills and scales into the client area.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "host/host_display.h"
+#include "host/host_window.h"
+
+class CSdlDisplay : public CHostDisplay {
+ public:
+  // Takes a renderer for the window; Ok() tells whether one was made.
+  CSdlDisplay(SDL_Window* window, int width, int height);
+  ~CSdlDisplay() override;
+  bool Ok() const { return renderer_ != nullptr; }
+
+  HostPixelFormat DesktopFormat() const override;
+  HostRect DesktopRect() const override;
+  void SetFillColor(int r, int g, int b) override;
+  bool Present(const HostFrame& frame, const HostRect& src, const HostRect& dst, bool waitVBlank) override;
+  bool TakeContentsLost() override;
+  bool ReadFrame(std::vector<uint32_t>* pixels, int* width, int* height) override;
+
+  // The client size the picture is laid out for.
+  void SetClientSize(int width, int height);
+  // The renderer lost its textures (device) or their contents (targets).
+  void MarkLost(bool device);
+  // Client coordinates to window coordinates.
+  void ClientToWindow(int x, int y, int* wx, int* wy) const;
+
+ private:
+  void Draw();
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int texture_w_ = 0;
+  int texture_h_ = 0;
+  uint8_t fill_r_ = 0, fill_g_ = 0, fill_b_ = 0;
+  bool lost_ = false;
+  bool have_picture_ = false;
+  int vsync_ = -1;
+  SDL_Rect src_{};
+  SDL_FRect dst_{};
+};
+
+class CSdlWindow : public CHostWindow {
+ public:
+  CSdlWindow() = default;
+  ~CSdlWindow() override;
+
+  bool Create(const char* titleSjis, int x, int y, int width, int height) override;
+  void SetTitle(const char* titleSjis) override;
+  void SetIcon(const uint32_t* argb, int width, int height) override;
+  void Show(bool show) override;
+  void Focus() override;
+  void Move(int x, int y) override;
+  void GetPosition(int* x, int* y) const override;
+  void Resize(int width, int height) override;
+  void GetClientSize(int* width, int* height) const override;
+  void SetFullScreen(bool on) override;
+  bool IsFullScreen() const override { return full_screen_; }
+  bool IsActive() const override;
+  void SetCursorVisible(bool visible) override;
+  void WarpCursor(int x, int y) override;
+  CHostDisplay* Display() override { return display_.get(); }
+  void Destroy() override;
+
+ protected:
+  void Pump() override;
+
+ private:
+  void OnWindowEvent(const SDL_WindowEvent& e);
+
+  bool video_ = false;
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<CSdlDisplay> display_;
+  int width_ = 0;
+  int height_ = 0;
+  bool full_screen_ = false;
+  bool destroyed_ = false;
+};
