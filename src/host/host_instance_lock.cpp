@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host/sjis.h"
+
 namespace {
 
 // Long enough for any real name, short of the file-name limit.
@@ -22,8 +24,12 @@ bool Allowed(unsigned char c) {
 
 std::string CHostInstanceLock::PathFor(const char* name) {
   std::string file;
-  for (const char* p = name ? name : ""; *p && file.size() < kMaxName; ++p)
-    file.push_back(Allowed(static_cast<unsigned char>(*p)) ? *p : '_');
+  // A double-byte character is one character: one '_'.
+  for (const char* p = name ? name : ""; *p && file.size() < kMaxName; ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (SjisIsLead(c) && p[1]) ++p;
+    file.push_back(Allowed(c) ? static_cast<char>(c) : '_');
+  }
   // Names that would mean a folder, or nothing, get a plain name.
   if (file.empty() || file == "." || file == "..") file = "_" + file;
   const char* dir = std::getenv("XDG_RUNTIME_DIR");

@@ -20,7 +20,8 @@ class CHostInstanceLock {
   void Release();
   bool Held() const { return fd_ >= 0; }
 
-  // The lock file for a name: every byte outside [A-Za-z0-9._-] becomes '_'.
+  // The lock file for a name: every character outside [A-Za-z0-9._-]
+  // becomes '_', and long names are cut to 200 bytes.
   static std::string PathFor(const char* name);
 
  private:

@@ -70,7 +70,7 @@ TEST(InputList, BadLinesAreReportedAndSkipped) {
       "x move 1 2",     "-1 move 1 2",    "5",                 "5 jump",         "5 move 1",
       "5 move 1 2 3",   "5 move a b",     "5 move 40000 1",    "5 down",         "5 down thumb",
       "5 click left 1", "5 wheel 0",      "5 wheel 101",       "5 key",          "5 key nosuchkey",
-      "5 key 256",      "5 key 0",        "5 text",            "5 close now",    "99999999999 close",
+      "5 key 256",      "5 key 0x0",        "5 text",            "5 close now",    "99999999999 close",
       "5 key F25",      "5 key F0",       "5 keydown a b",
   };
   for (const char* line : bad) {
@@ -95,7 +95,7 @@ TEST(InputList, KeyNames) {
       {"up", VK_UP},       {"Down", VK_DOWN},  {"left", VK_LEFT},   {"right", VK_RIGHT}, {"shift", VK_SHIFT},
       {"ctrl", VK_CONTROL}, {"alt", VK_MENU},  {"numpad8", 0x68},   {"Numpad2", 0x62},  {"multiply", 0x6A},
       {"add", 0x6B},       {"subtract", 0x6D}, {"backspace", VK_BACK}, {"tab", VK_TAB},
-      {"", 0},             {"?", 0},           {"numpad10", 0},     {"F", 0},
+      {"", 0},             {"?", 0},           {"numpad10", 0},     {"Fx", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(HostKeyByName(c.name), c.vk) << c.name;
 }

@@ -26,7 +26,7 @@ TEST(InstanceLock, NameIsCleanedForTheFileSystem) {
       {".", "_."},
       {"", "_"},
       {"v1.2-x_y", "v1.2-x_y"},
-      {"\x93\xf1\x8f\x64", "____"},  // Shift-JIS bytes
+      {"\x93\xf1\x8f\x64!", "___"},  // two Shift-JIS characters, one ASCII
   };
   for (const auto& c : cases) EXPECT_EQ(CHostInstanceLock::PathFor(c.name), dir.Path() + "/" + c.file) << c.name;
   EXPECT_EQ(CHostInstanceLock::PathFor(std::string(500, 'n').c_str()).size(), dir.Path().size() + 1 + 200);
