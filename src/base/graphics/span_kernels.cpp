@@ -113,34 +113,67 @@ void GreyTintSpanScalar(uint32_t* p, size_t n, const GreyTintArgs& a) {
   }
 }
 
-void GreyTintSpanSse2(uint32_t* p, size_t n, const GreyTintArgs& a) {
+namespace {
+
+// The grey of the two pixels in the 16-bit lanes of v, in all four lanes of
+// its pixel: 29 b + 150 g and 76 r come out of one multiply-add as two 32-bit
+// sums, each shifted before they are added as the rule says.
+inline __m128i GreyLanes(__m128i v) {
+  const __m128i w = _mm_set_epi16(0, 76, 150, 29, 0, 76, 150, 29);
+  const __m128i parts = _mm_srli_epi32(_mm_madd_epi16(v, w), 8);
+  const __m128i grey = _mm_add_epi32(parts, _mm_shuffle_epi32(parts, _MM_SHUFFLE(2, 3, 0, 1)));
+  return _mm_or_si128(grey, _mm_slli_epi32(grey, 16));
+}
+
+// The grey of four pixels, one per 32-bit lane, without unpacking: the
+// multiply-adds take blue and red, or green, from the lanes' 16-bit halves.
+inline __m128i Grey32(__m128i v) {
+  const __m128i low = _mm_set1_epi32(0x00FF00FF);
+  const __m128i br = _mm_and_si128(v, low);
+  const __m128i gx = _mm_and_si128(_mm_srli_epi32(v, 8), low);
+  const __m128i bg = _mm_add_epi32(_mm_madd_epi16(br, _mm_set1_epi32(29)), _mm_madd_epi16(gx, _mm_set1_epi32(150)));
+  const __m128i r = _mm_madd_epi16(br, _mm_set1_epi32(76 << 16));
+  return _mm_add_epi32(_mm_srli_epi32(bg, 8), _mm_srli_epi32(r, 8));
+}
+
+// Grey only (level 256, tones 256, 256, 256, 0): g in blue, green and red.
+void GreySse2(uint32_t* p, size_t n, const GreyTintArgs& a) {
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i g = Grey32(Load(p + i));
+    const __m128i gg = _mm_or_si128(g, _mm_slli_epi32(g, 8));
+    Store(p + i, _mm_or_si128(gg, _mm_slli_epi32(g, 16)));
+  }
+  GreyTintSpanScalar(p + i, n - i, a);
+}
+
+// untinted: tones all 256, so the tinted value is the grey itself.
+template <bool untinted>
+void GreyTintSse2(uint32_t* p, size_t n, const GreyTintArgs& a) {
   const __m128i zero = _mm_setzero_si128();
-  const __m128i low = _mm_set1_epi32(0xFF);
-  const __m128i wb = _mm_set1_epi32(29), wg = _mm_set1_epi32(150), wr = _mm_set1_epi32(76);
   const __m128i tone = Lanes2(a.tone);
   const __m128i level = _mm_set1_epi16(static_cast<short>(a.level));
   const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - a.level));
+  auto half = [&](__m128i c) {
+    __m128i t = GreyLanes(c);
+    if (!untinted) t = _mm_srli_epi16(_mm_mullo_epi16(t, tone), 8);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t, level), _mm_mullo_epi16(c, keep)), 8);
+  };
   size_t i = 0;
   for (; i + 4 <= n; i += 4) {
     const __m128i v = Load(p + i);
-    // Grey of four pixels, one per 32-bit lane. The channels sit in the low
-    // halves of the lanes, so 16-bit multiplies give the whole products.
-    const __m128i b = _mm_and_si128(v, low);
-    const __m128i g = _mm_and_si128(_mm_srli_epi32(v, 8), low);
-    const __m128i r = _mm_and_si128(_mm_srli_epi32(v, 16), low);
-    const __m128i bg = _mm_srli_epi32(_mm_add_epi16(_mm_mullo_epi16(b, wb), _mm_mullo_epi16(g, wg)), 8);
-    const __m128i grey = _mm_add_epi32(bg, _mm_srli_epi32(_mm_mullo_epi16(r, wr), 8));
-    // Each grey in all four 16-bit lanes of its pixel.
-    const __m128i gg = _mm_or_si128(grey, _mm_slli_epi32(grey, 16));
-    const __m128i glo = _mm_unpacklo_epi32(gg, gg), ghi = _mm_unpackhi_epi32(gg, gg);
-    const __m128i tlo = _mm_srli_epi16(_mm_mullo_epi16(glo, tone), 8);
-    const __m128i thi = _mm_srli_epi16(_mm_mullo_epi16(ghi, tone), 8);
-    __m128i lo = _mm_unpacklo_epi8(v, zero), hi = _mm_unpackhi_epi8(v, zero);
-    lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(tlo, level), _mm_mullo_epi16(lo, keep)), 8);
-    hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(thi, level), _mm_mullo_epi16(hi, keep)), 8);
-    Store(p + i, _mm_packus_epi16(lo, hi));
+    Store(p + i, _mm_packus_epi16(half(_mm_unpacklo_epi8(v, zero)), half(_mm_unpackhi_epi8(v, zero))));
   }
   GreyTintSpanScalar(p + i, n - i, a);
+}
+
+}  // namespace
+
+void GreyTintSpanSse2(uint32_t* p, size_t n, const GreyTintArgs& a) {
+  const bool untinted = a.tone[0] == 256 && a.tone[1] == 256 && a.tone[2] == 256;
+  if (untinted && a.level == 256 && a.tone[3] == 0) return GreySse2(p, n, a);
+  if (untinted && a.tone[3] == 256) return GreyTintSse2<true>(p, n, a);
+  GreyTintSse2<false>(p, n, a);
 }
 
 void GreyTintSpan(uint32_t* p, size_t n, const GreyTintArgs& a) {
@@ -202,4 +235,17 @@ void XorSpan(uint32_t* p, size_t n, uint32_t bits) {
   simd_spans ? XorSpanSse2(p, n, bits) : XorSpanScalar(p, n, bits);
 }
 
-void FillSpan(uint32_t* p, size_t n, uint32_t colour) { std::fill_n(p, n, colour); }
+void FillSpan(uint32_t* p, size_t n, uint32_t colour) {
+  const __m128i c = _mm_set1_epi32(static_cast<int>(colour));
+  size_t i = 0;
+  for (; i < n && (reinterpret_cast<uintptr_t>(p + i) & 15) != 0; ++i) p[i] = colour;
+  for (; i + 16 <= n; i += 16) {
+    __m128i* q = reinterpret_cast<__m128i*>(p + i);
+    _mm_store_si128(q, c);
+    _mm_store_si128(q + 1, c);
+    _mm_store_si128(q + 2, c);
+    _mm_store_si128(q + 3, c);
+  }
+  for (; i + 4 <= n; i += 4) _mm_store_si128(reinterpret_cast<__m128i*>(p + i), c);
+  for (; i < n; ++i) p[i] = colour;
+}
