@@ -1,0 +1,50 @@
+// Row kernels of the hot blitters, as a table with two fillings: the plain
+// path (the reference, one pixel at a time by the rules of blit_pixel.h) and
+// the SSE2 path, which gives the same bytes. The loops of blitters.cpp walk
+// the rows and call the active table.
+//
+// Weights L are 0..256. n may be 0. Destination and source rows never
+// overlap, except that the cross-fade may write its first source row.
+#pragma once
+
+#include <cstdint>
+
+// One scaled blit after clipping and setup (stretch_blt.cpp): destination
+// rectangle, source stepping in 16.16, and the rule to apply.
+struct StretchJob {
+  enum Mode { kCopy, kKey, kMask, kMaskLevel, kKeyLevel };
+  Mode mode;
+  const uint32_t* pixels;
+  const uint8_t* mask;  // kMask, kMaskLevel
+  int pw, ph;           // picture size (also the source stride)
+  uint32_t key;         // kKey, kKeyLevel
+  int L;                // kMaskLevel, kKeyLevel
+  bool offsets;         // add r, g, b to each source pixel first
+  int r, g, b;
+  int dx, dy, w, h;     // destination, already on the screen
+  int64_t x0, stepX;    // source column of the first destination column, step
+  int64_t y0, stepY;    // source row of the first destination row, step
+};
+
+struct BlitRowKernels {
+  void (*copy)(uint32_t* d, const uint32_t* s, int n);
+  void (*key)(uint32_t* d, const uint32_t* s, int n, uint32_t key);
+  void (*mask)(uint32_t* d, const uint32_t* s, const uint8_t* m, int n);
+  void (*trans)(uint32_t* d, const uint32_t* s, int n, int L);
+  void (*transKey)(uint32_t* d, const uint32_t* s, int n, uint32_t key, int L);
+  void (*transMask)(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int L);
+  void (*add)(uint32_t* d, const uint32_t* s, int n);
+  // d = (a * wa + b * wb) >> 8, wa + wb <= 256; d may be a.
+  void (*crossFade)(uint32_t* d, const uint32_t* a, const uint32_t* b, int n, int wa, int wb);
+  // A whole scaled blit into the back buffer (rows step by ScreenWidth).
+  void (*stretch)(const StretchJob& job, uint32_t* screen, int screenWidth);
+};
+
+const BlitRowKernels& ScalarBlitKernels();
+const BlitRowKernels& Sse2BlitKernels();
+
+// The table the loops use: SSE2 unless switched off (the setting that turns
+// the processor's packed paths off selects the plain path).
+const BlitRowKernels& ActiveBlitKernels();
+void SetBlitSimd(bool on);
+bool BlitSimd();
