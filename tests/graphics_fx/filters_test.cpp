@@ -73,7 +73,7 @@ TEST(ScreenFilters, HandWorkedPixelsReachEveryPixel) {
   for (bool simd : {true, false}) {
     for (const Golden& g : GoldenCases()) {
       FxScreen screen(13, 7);
-      SetSimdSpans(simd);
+      SetBlitSimd(simd);
       screen.Fill(g.in);
       g.apply();
       const std::vector<uint32_t> px = screen.Visible();
@@ -156,11 +156,11 @@ TEST(ScreenFilters, PackedEqualsPlainOnRandomScreens) {
       FxScreen screen(w, 3);
       screen.Randomise(static_cast<uint32_t>(w));
       const std::vector<uint32_t> before = screen.All();
-      SetSimdSpans(false);
+      SetBlitSimd(false);
       call();
       const std::vector<uint32_t> plain = screen.All();
       screen.Set(before);
-      SetSimdSpans(true);
+      SetBlitSimd(true);
       call();
       ASSERT_EQ(screen.All(), plain) << what << " width " << w;
     }

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "base/graphics/screen_buffer.h"
-#include "base/graphics/span_kernels.h"
+#include "base/graphics/blit_kernels.h"
 
 class FxScreen {
  public:
   FxScreen(int w, int h) { buffer_.Create(w, h, 0); }
   ~FxScreen() {
     buffer_.Destroy();
-    SetSimdSpans(true);
+    SetBlitSimd(true);
   }
   FxScreen(const FxScreen&) = delete;
   FxScreen& operator=(const FxScreen&) = delete;

@@ -349,7 +349,7 @@ TEST(ShapePainters, ClippingAtEveryEdgeMatchesALargerScreen) {
         std::vector<uint32_t> expect(kW * kH);
         {
           FxScreen big(kW + 2 * kPad, kH + 2 * kPad);
-          SetSimdSpans(simd);
+          SetBlitSimd(simd);
           for (int yy = 0; yy < big.H(); ++yy)
             for (int xx = 0; xx < big.W(); ++xx) big.At(xx, yy) = Pattern(xx - kPad, yy - kPad);
           s.draw(x + kPad, y + kPad);
@@ -357,7 +357,7 @@ TEST(ShapePainters, ClippingAtEveryEdgeMatchesALargerScreen) {
             for (int xx = 0; xx < kW; ++xx) expect[yy * kW + xx] = big.At(xx + kPad, yy + kPad);
         }
         FxScreen small(kW, kH);
-        SetSimdSpans(simd);
+        SetBlitSimd(simd);
         small.Randomise(1);  // marks the spare rows
         for (int yy = 0; yy < kH; ++yy)
           for (int xx = 0; xx < kW; ++xx) small.At(xx, yy) = Pattern(xx, yy);
@@ -378,7 +378,7 @@ TEST(ShapePainters, PackedEqualsPlain) {
       std::vector<uint32_t> out[2];
       for (int pass = 0; pass < 2; ++pass) {
         FxScreen screen(w, 40);
-        SetSimdSpans(pass == 1);
+        SetBlitSimd(pass == 1);
         screen.Randomise(static_cast<uint32_t>(w * 100 + level));
         g_pTransBoxFill->Paint(0, 0, w, 9, 255, 7, 128, level);
         g_pAddBoxFill->Paint(-1, 8, w, 9, 200, -120, 5, level * 2);

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "base/graphics/blit_kernels.h"
 
-bool simd_spans = true;
+namespace {
 
 inline uint32_t Byte(uint32_t p, int i) { return (p >> (8 * i)) & 0xFF; }
 
@@ -31,9 +31,6 @@ inline void Store(uint32_t* p, __m128i v) {
 }
 
 }  // namespace
-
-void SetSimdSpans(bool on) { simd_spans = on; }
-bool SimdSpansOn() { return simd_spans; }
 
 // ---- scale and add ----
 
@@ -61,7 +58,7 @@ void ScaleAddSpanSse2(uint32_t* p, size_t n, const ScaleAddArgs& a) {
 }
 
 void ScaleAddSpan(uint32_t* p, size_t n, const ScaleAddArgs& a) {
-  simd_spans ? ScaleAddSpanSse2(p, n, a) : ScaleAddSpanScalar(p, n, a);
+  BlitSimd() ? ScaleAddSpanSse2(p, n, a) : ScaleAddSpanScalar(p, n, a);
 }
 
 // ---- saturating add and subtract ----
@@ -94,7 +91,7 @@ void AddSubSpanSse2(uint32_t* p, size_t n, const AddSubArgs& a) {
 }
 
 void AddSubSpan(uint32_t* p, size_t n, const AddSubArgs& a) {
-  simd_spans ? AddSubSpanSse2(p, n, a) : AddSubSpanScalar(p, n, a);
+  BlitSimd() ? AddSubSpanSse2(p, n, a) : AddSubSpanScalar(p, n, a);
 }
 
 // ---- grey, tinted and blended back ----
@@ -177,7 +174,7 @@ void GreyTintSpanSse2(uint32_t* p, size_t n, const GreyTintArgs& a) {
 }
 
 void GreyTintSpan(uint32_t* p, size_t n, const GreyTintArgs& a) {
-  simd_spans ? GreyTintSpanSse2(p, n, a) : GreyTintSpanScalar(p, n, a);
+  BlitSimd() ? GreyTintSpanSse2(p, n, a) : GreyTintSpanScalar(p, n, a);
 }
 
 // ---- fade towards a colour ----
@@ -212,7 +209,7 @@ void FadeSpanSse2(uint32_t* p, size_t n, const FadeArgs& a) {
 }
 
 void FadeSpan(uint32_t* p, size_t n, const FadeArgs& a) {
-  simd_spans ? FadeSpanSse2(p, n, a) : FadeSpanScalar(p, n, a);
+  BlitSimd() ? FadeSpanSse2(p, n, a) : FadeSpanScalar(p, n, a);
 }
 
 // ---- invert bits, fill ----
@@ -232,7 +229,7 @@ void XorSpanSse2(uint32_t* p, size_t n, uint32_t bits) {
 }
 
 void XorSpan(uint32_t* p, size_t n, uint32_t bits) {
-  simd_spans ? XorSpanSse2(p, n, bits) : XorSpanScalar(p, n, bits);
+  BlitSimd() ? XorSpanSse2(p, n, bits) : XorSpanScalar(p, n, bits);
 }
 
 void FillSpan(uint32_t* p, size_t n, uint32_t colour) {

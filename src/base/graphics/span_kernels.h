@@ -12,10 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// Whether the packed (SSE2) loops are used; off selects the plain loops.
-// On by default.
-void SetSimdSpans(bool on);
-bool SimdSpansOn();
+// The packed loops are used while BlitSimd() is on (blit_kernels.h): the one
+// switch that selects the plain paths of the blitters, filters and painters.
 
 // c' = (add + c * mul) >> 8 per byte. Callers keep add + 255 * mul <= 65535,
 // so that the sum fits 16 bits as in the packed loop.
