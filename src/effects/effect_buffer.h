@@ -1,0 +1,14 @@
+// Effect 66, the invisible buffer layer: the layer keeps its picture for
+// other effects (a wipe target, a crossfade partner) but is never put.
+#pragma once
+
+#include "effects/common_effect.h"
+
+class CEffectBuffer : public CCommonEffect {
+ public:
+  static constexpr int kNumber = 66;
+  using CCommonEffect::CCommonEffect;
+  int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
+  int CheckPut(EffectLayer& record, int layer) override;
+  int CheckChange(EffectLayer& record, int layer) override;
+};

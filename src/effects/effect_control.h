@@ -1,0 +1,105 @@
+// The effect manager: the 32 screen layers of the story screen, their
+// pictures, the numbered effects that run on them and a snapshot of the
+// layer table for saving. One per game; the game object drives it once a
+// frame in this order: Calcu, FrameEnd, CheckRedraw, Print(0), the message
+// window, Print(1), CheckEnd, CountUp(frames elapsed).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "effects/effect_layer.h"
+
+class CCommonEffect;
+class CPicture;
+
+class CEffectControl {
+ public:
+  static constexpr int kLayers = 32;
+  static constexpr int kEffectSlots = 256;
+  static constexpr int kDefaultLayerCount = 16;
+  static constexpr int kNameBytes = 256;
+  static constexpr int kNameChars = 254;
+
+  // layerExpand: the game's "layerExpand", the layers the script may
+  // address; held to 1..32. The back buffer must exist: the scratch buffer
+  // and the work screen take its size.
+  explicit CEffectControl(int layerExpand = kDefaultLayerCount);
+  ~CEffectControl();
+  CEffectControl(const CEffectControl&) = delete;
+  CEffectControl& operator=(const CEffectControl&) = delete;
+
+  // Frees the pictures, the effects and the scratch buffer; safe twice.
+  void Release();
+
+  CPicture* GetLayerPicture(int n);
+  // The grab effect's screen-sized work screen; null when it is missing.
+  uint32_t* GetWorkScreen();
+  CPicture* GetWorkScreenPicture();
+  // The effect object of a number; null when the slot is empty.
+  CCommonEffect* GetEffect(int number) const;
+  int LayerCount() const { return layerCount_; }
+  // max(screen width, screen height) x 8 integers of working memory, valid
+  // within one Calcu or Print call.
+  int32_t* ScratchBuffer() { return scratch_.data(); }
+
+  void ResetLayer(int layer);
+  void ResetAllLayers();
+  void SetLayerPicture(int layer, int n);
+  int SetEffect(int layer, int effectNo, int count, const int32_t* params);
+
+  void Calcu();
+  void CountUp(int n);
+  void SkipAll();
+  void CheckEnd();
+  void CheckRedraw();
+  void FrameEnd();
+  void Print(int part, int onlyShown);
+  void PrintLayers(int first, int last);
+  // A wipe of the simple-wipe effect between two screen-sized pictures.
+  void SimpleWipe(int type, CPicture* from, CPicture* to, int frame, int total);
+
+  // After a load into the live table: checks every record (see
+  // CheckLoadedRecord) and lets each active layer's effect rebuild itself.
+  void ReSetParams();
+  // Copies the live records and the layer pictures' names.
+  void TakeSnapshot();
+  // Copies the snapshot back and lets each active layer's effect rebuild
+  // itself; the caller reloads the pictures from SnapshotName.
+  void RestoreLayers();
+  const char* SnapshotName(int layer) const;
+
+  // The save chunk of the layer records: the snapshot of the first
+  // LayerCount() layers, 1024 bytes each, little-endian. Returns the bytes
+  // written, or 0 when out holds fewer than SavedRecordBytes().
+  size_t SavedRecordBytes() const;
+  size_t SaveRecords(uint8_t* out, size_t capacity) const;
+  // The chunk read back into the live table. A body that is not a whole
+  // number of records is refused (0, nothing changed); records past the
+  // body or past the layer count leave their layers reset. The caller then
+  // reloads the pictures and calls ReSetParams.
+  int LoadRecords(const uint8_t* body, size_t size);
+
+  EffectLayer layers[kLayers];
+  EffectLayer snapshot[kLayers];
+  char snapshotNames[kLayers][kNameBytes];
+  int32_t layerShown[kLayers];
+  int32_t mouseX = 0;
+  int32_t mouseY = 0;
+  int32_t voicePlaying = 1;
+
+ private:
+  void PutLayer(int layer);
+  // Makes a record from a save safe to run: an unknown effect resets the
+  // layer, a picture word outside -1..31 becomes -1, and the effect gets to
+  // check its own words.
+  void CheckLoadedRecord(int layer);
+  void ReSetActive();
+
+  CCommonEffect* effects_[kEffectSlots] = {};
+  CPicture* pictures_[kLayers] = {};
+  std::vector<int32_t> scratch_;
+  int layerCount_ = kDefaultLayerCount;
+  bool released_ = false;
+};

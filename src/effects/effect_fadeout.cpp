@@ -1,0 +1,21 @@
+#include "effects/effect_fadeout.h"
+
+#include "base/graphics/all_graphics.h"
+#include "base/graphics/screen_filters.h"
+#include "effects/effect_fadein.h"
+#include "effects/effect_fill.h"
+
+int CEffectFadeout::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
+  return SetFadeParam(r, kNumber, count, params);
+}
+
+// The colour is already in words 30 to 32, where the fill reads it.
+int CEffectFadeout::CountIsEnd(EffectLayer& r, int) {
+  r[kLayerEffect] = CEffectFill::kNumber;
+  return 1;
+}
+
+void CEffectFadeout::Print(EffectLayer& r, int) {
+  const int p = FadePercent(r);
+  if (g_pFade) g_pFade->Apply(100 - p, r[30], r[31], r[32], p);
+}

@@ -1,0 +1,13 @@
+// Effect 1, leave the layer as it is. The manager answers it without a call.
+#pragma once
+
+#include "effects/common_effect.h"
+
+class CEffectMae : public CCommonEffect {
+ public:
+  static constexpr int kNumber = 1;
+  using CCommonEffect::CCommonEffect;
+  int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
+  int CheckPut(EffectLayer& record, int layer) override;
+  int CheckChange(EffectLayer& record, int layer) override;
+};

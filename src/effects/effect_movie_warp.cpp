@@ -1,0 +1,101 @@
+#include "effects/effect_movie_warp.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "base/graphics/picture.h"
+#include "base/graphics/screen_buffer.h"
+#include "effects/effect_control.h"
+#include "effects/effect_ease.h"
+#include "effects/effect_picture.h"
+
+namespace {
+
+// Percent x 10 for the zoom interpolation, kept inside 32 bits.
+int32_t Tenfold(int32_t v) { return static_cast<int32_t>(std::clamp<int64_t>(int64_t{v} * 10, INT_MIN, INT_MAX)); }
+
+int64_t TruncToInt64(double v) {
+  // Far outside any picture either way; keeps the conversion defined.
+  return static_cast<int64_t>(std::clamp(v, -1e15, 1e15));
+}
+
+}  // namespace
+
+// Words: 29 frames, 30/31 centre, 32 twist in degrees at the start, 33 kept,
+// 34/35 twist mode/period, 36/37 opacity end/start, 38/39 its mode/period,
+// 40/41 zoom end/start, 42/43 its mode/period, 44 kept.
+int CEffectMovieWarp::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
+  const EffectParams p(count, params, 16);
+  const int32_t total = p.Get(1, 20);
+  Start(r, kNumber, total);
+  r[29] = total;
+  r[30] = p.Get(2, ScreenWidth / 2);
+  r[31] = p.Get(3, ScreenHeight / 2);
+  r[32] = p.Get(4, 180);
+  r[33] = p.Get(5, 0);
+  r[34] = p.Get(6, 0);
+  r[35] = p.Get(7, 0);
+  r[36] = p.Get(8, 100);
+  r[37] = p.Get(9, r[36]);
+  r[38] = p.Get(10, 0);
+  r[39] = p.Get(11, 0);
+  r[40] = p.Get(12, 100);
+  r[41] = p.Get(13, r[40]);
+  r[42] = p.Get(14, 0);
+  r[43] = p.Get(15, 0);
+  r[44] = p.Get(16, 0);
+  return 1;
+}
+
+int CEffectMovieWarp::CheckPut(EffectLayer&, int) { return 0; }
+
+void CEffectMovieWarp::Print(EffectLayer& r, int layer) {
+  CPicture* pic = control_->GetLayerPicture(layer);
+  if (!PictureHasPixels32(pic) || !pic->MaskUsable() || !ScreenPixels) return;
+  const int32_t frame = r[kLayerFrame], total = r[kLayerTotal];
+
+  const int32_t unwound = EffectEase(frame, total, 0, 10000, r[35], r[34]);
+  const int64_t twist = (10000 - int64_t{unwound}) * r[32] / 10000;
+  const int32_t opacity = std::clamp(EffectEase(frame, total, r[37], r[36], r[39], r[38]), 0, 100);
+  const int32_t zoom = std::max(EffectEase(frame, total, Tenfold(r[41]), Tenfold(r[40]), r[43], r[42]), 1);
+  const double inverse = 1.0 / (zoom * 0.001);
+  const int64_t reach = int64_t{std::max(std::min(pic->width, pic->height) / 2, 1)} * 10;
+
+  const int64_t cx = r[30], cy = r[31];
+  const int64_t offX = int64_t{r[kLayerDst]} + cx, offY = int64_t{r[kLayerDst + 1]} + cy;
+  const int pw = pic->width, ph = pic->height;
+  for (int y = 0; y < ScreenHeight; ++y) {
+    uint32_t* row = ScreenPixels + static_cast<size_t>(y) * ScreenWidth;
+    const double dy = static_cast<double>(y - cy);
+    for (int x = 0; x < ScreenWidth; ++x) {
+      const double dx = static_cast<double>(x - cx);
+      const double dist = std::sqrt(dx * dx + dy * dy);
+      const double angle = std::atan2(dy, dx);
+      const double scaled = dist * inverse;
+      const int64_t radius = std::max<int64_t>(TruncToInt64(scaled), 1);
+      const __int128 turned = static_cast<__int128>(TruncToInt64(scaled * 10)) * twist / reach;
+      const int64_t s = static_cast<int64_t>(turned % 360);
+      const double phi = angle + static_cast<double>(s) / 360 * 6.28318;
+      const int64_t sx = TruncToInt64(std::cos(phi) * static_cast<double>(radius) + 0.5) + offX;
+      const int64_t sy = TruncToInt64(std::sin(phi) * static_cast<double>(radius) + 0.5) + offY;
+      if (sx < 0 || sy < 0 || sx >= pw || sy >= ph) continue;
+      const size_t at = static_cast<size_t>(sy) * pw + static_cast<size_t>(sx);
+      int a = pic->mask[at];
+      if (a == 0) continue;
+      if (opacity != 100) a = a * opacity / 100;
+      const uint32_t src = pic->pixels[at];
+      if (a == 255) {
+        row[x] = src;
+        continue;
+      }
+      const uint32_t dst = row[x];
+      uint32_t out = 0;
+      for (int shift = 0; shift <= 16; shift += 8) {
+        const uint32_t sc = (src >> shift) & 0xFF, dc = (dst >> shift) & 0xFF;
+        out |= (((sc * a + dc * (256 - a)) >> 8) & 0xFF) << shift;
+      }
+      row[x] = out;
+    }
+  }
+}

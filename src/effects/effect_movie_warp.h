@@ -1,0 +1,15 @@
+// Effect 105: the layer picture drawn twisted around a centre, the twist
+// growing with the distance and unwinding over the frames, while its
+// opacity and zoom move between a start and an end value.
+#pragma once
+
+#include "effects/common_effect.h"
+
+class CEffectMovieWarp : public CCommonEffect {
+ public:
+  static constexpr int kNumber = 105;
+  using CCommonEffect::CCommonEffect;
+  int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
+  void Print(EffectLayer& record, int layer) override;
+  int CheckPut(EffectLayer& record, int layer) override;
+};
