@@ -322,7 +322,8 @@ void CEffectControl::TakeSnapshot() {
   for (int i = 0; i < kLayers; ++i) {
     std::memset(snapshotNames[i], 0, kNameBytes);
     const char* name = pictures_[i] ? pictures_[i]->name : "";
-    std::strncpy(snapshotNames[i], name, kNameChars);
+    const size_t n = strnlen(name, kNameChars);
+    std::memcpy(snapshotNames[i], name, n);
   }
 }
 
