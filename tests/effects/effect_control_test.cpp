@@ -202,7 +202,7 @@ TEST_F(EffectControl, BlackFillUnlessALowLayerCoversTheScreen) {
     } else {
       L(c.layer)[0] = 1;
     }
-    ASSERT_EQ(Start(c.layer, c.effect), 1);
+    ASSERT_EQ(Start(c.layer, c.effect, {1, 9}), 1);  // a fill of 0x090909
     FillScreen(kGrey);
     C().Print(0, 1);
     EXPECT_EQ(At(kW - 1, kH - 1) == 0, c.black) << "layer " << c.layer << " effect " << c.effect;
