@@ -4,6 +4,7 @@
 // plain rules.
 #include <emmintrin.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/graphics/blit_kernels.h"
@@ -59,16 +60,11 @@ void Copy(uint32_t* d, const uint32_t* s, int n) {
 void Key(uint32_t* d, const uint32_t* s, int n, uint32_t key) {
   const __m128i k = _mm_set1_epi32(static_cast<int>(key));
   int i = 0;
+  // No branch on the comparison: keyed pixels are scattered through a
+  // picture, and a select costs less than a mispredicted jump.
   for (; i + 4 <= n; i += 4) {
     __m128i sv = Load(s + i);
-    __m128i eq = _mm_cmpeq_epi32(sv, k);
-    int bits = _mm_movemask_epi8(eq);
-    if (bits == 0xFFFF) continue;
-    if (bits == 0) {
-      Store(d + i, sv);
-    } else {
-      Store(d + i, Select(eq, Load(d + i), sv));
-    }
+    Store(d + i, Select(_mm_cmpeq_epi32(sv, k), Load(d + i), sv));
   }
   for (; i < n; ++i)
     if (s[i] != key) d[i] = s[i];
@@ -139,24 +135,38 @@ void TransKeyRow(uint32_t* d, const uint32_t* s, int n, uint32_t key, int L) {
     if (s[i] != key) d[i] = Trans(s[i], d[i], L);
 }
 
-// Per-lane weights of the masked translucent rule: 0 keeps D (weights 0 and
-// 256), 255 blends by L and 256 - L, else a = (m * L) >> 8 with 255 - a.
-inline __m128i TransMaskHalf(__m128i s16, __m128i d16, __m128i m16, __m128i L16) {
-  const __m128i c255 = _mm_set1_epi16(255), c256 = _mm_set1_epi16(256);
-  __m128i a = _mm_srli_epi16(_mm_mullo_epi16(m16, L16), 8);
-  __m128i wd = _mm_sub_epi16(c255, a);
-  __m128i full = _mm_cmpeq_epi16(m16, c255);
-  __m128i none = _mm_cmpeq_epi16(m16, _mm_setzero_si128());
-  __m128i ws = Select(full, L16, a);
-  wd = Select(full, _mm_sub_epi16(c256, L16), wd);
-  wd = Select(none, c256, wd);
-  return Mix16(s16, d16, ws, wd);
-}
-
-inline __m128i TransMaskGroup(__m128i sv, __m128i dv, uint32_t m4, __m128i L16) {
-  Weights w = Spread(m4);
-  return _mm_packus_epi16(TransMaskHalf(Lo16(sv), Lo16(dv), w.lo, L16),
-                          TransMaskHalf(Hi16(sv), Hi16(dv), w.hi, L16));
+// The masked translucent rule for eight pixels. Per pixel a weight w and a
+// destination factor K: mask 0 gives w = 0, K = 256 (D stays); 255 gives
+// w = L, K = 256; else w = a = (m * L) >> 8, K = 255. Then
+// D' = (D * K + (S - D) * w) >> 8, which equals (S * w + D * (K - w)) >> 8:
+// the 16-bit lanes wrap in between, but the true sum lies in 0..65280, so
+// the wrapped sum is exact.
+inline void TransMask8(uint32_t* d, const uint32_t* s, const uint8_t* m, __m128i L16) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i m16 =
+      _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(m)), zero);
+  const __m128i full = _mm_cmpeq_epi16(m16, _mm_set1_epi16(255));
+  const __m128i none = _mm_cmpeq_epi16(m16, zero);
+  const __m128i a = _mm_srli_epi16(_mm_mullo_epi16(m16, L16), 8);
+  const __m128i w = Select(full, L16, a);
+  const __m128i partial = _mm_andnot_si128(_mm_or_si128(full, none), _mm_set1_epi8(-1));
+  const __m128i wl = _mm_unpacklo_epi16(w, w), wh = _mm_unpackhi_epi16(w, w);
+  const __m128i pl = _mm_unpacklo_epi16(partial, partial), ph = _mm_unpackhi_epi16(partial, partial);
+  const __m128i ws[4] = {_mm_unpacklo_epi32(wl, wl), _mm_unpackhi_epi32(wl, wl),
+                         _mm_unpacklo_epi32(wh, wh), _mm_unpackhi_epi32(wh, wh)};
+  const __m128i ps[4] = {_mm_unpacklo_epi32(pl, pl), _mm_unpackhi_epi32(pl, pl),
+                         _mm_unpacklo_epi32(ph, ph), _mm_unpackhi_epi32(ph, ph)};
+  for (int g = 0; g < 2; ++g) {
+    const __m128i sv = Load(s + 4 * g), dv = Load(d + 4 * g);
+    __m128i half[2];
+    for (int k = 0; k < 2; ++k) {
+      const __m128i s16 = k ? Hi16(sv) : Lo16(sv), d16 = k ? Hi16(dv) : Lo16(dv);
+      const __m128i base = _mm_sub_epi16(_mm_slli_epi16(d16, 8), _mm_and_si128(d16, ps[2 * g + k]));
+      half[k] = _mm_srli_epi16(
+          _mm_add_epi16(base, _mm_mullo_epi16(_mm_sub_epi16(s16, d16), ws[2 * g + k])), 8);
+    }
+    Store(d + 4 * g, _mm_packus_epi16(half[0], half[1]));
+  }
 }
 
 void TransMaskRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int L) {
@@ -170,17 +180,10 @@ void TransMaskRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int L
       std::memcpy(d + i, s + i, 64);
       continue;
     }
-    for (int k = 0; k < 16; k += 4) {
-      uint32_t m4 = Load4(m + i + k);
-      if (m4 == 0) continue;
-      Store(d + i + k, TransMaskGroup(Load(s + i + k), Load(d + i + k), m4, L16));
-    }
+    TransMask8(d + i, s + i, m + i, L16);
+    TransMask8(d + i + 8, s + i + 8, m + i + 8, L16);
   }
-  for (; i + 4 <= n; i += 4) {
-    uint32_t m4 = Load4(m + i);
-    if (m4 == 0) continue;
-    Store(d + i, TransMaskGroup(Load(s + i), Load(d + i), m4, L16));
-  }
+  for (; i + 8 <= n; i += 8) TransMask8(d + i, s + i, m + i, L16);
   for (; i < n; ++i) d[i] = TransMask(s[i], d[i], m[i], L);
 }
 
@@ -227,16 +230,14 @@ void ColumnRange(int64_t x0, int64_t step, int n, int pw, int* lo, int* hi) {
   *hi = static_cast<int>(b);
 }
 
-inline __m128i Gather(const uint32_t* src, int64_t x, int64_t step) {
-  return _mm_set_epi32(static_cast<int>(src[(x + 3 * step) >> 16]),
-                       static_cast<int>(src[(x + 2 * step) >> 16]),
-                       static_cast<int>(src[(x + step) >> 16]), static_cast<int>(src[x >> 16]));
+inline __m128i Gather(const uint32_t* src, const int32_t* idx) {
+  return _mm_set_epi32(static_cast<int>(src[idx[3]]), static_cast<int>(src[idx[2]]),
+                       static_cast<int>(src[idx[1]]), static_cast<int>(src[idx[0]]));
 }
 
-inline uint32_t GatherMask(const uint8_t* m, int64_t x, int64_t step) {
-  return static_cast<uint32_t>(m[x >> 16]) | static_cast<uint32_t>(m[(x + step) >> 16]) << 8 |
-         static_cast<uint32_t>(m[(x + 2 * step) >> 16]) << 16 |
-         static_cast<uint32_t>(m[(x + 3 * step) >> 16]) << 24;
+inline uint32_t GatherMask(const uint8_t* m, const int32_t* idx) {
+  return static_cast<uint32_t>(m[idx[0]]) | static_cast<uint32_t>(m[idx[1]]) << 8 |
+         static_cast<uint32_t>(m[idx[2]]) << 16 | static_cast<uint32_t>(m[idx[3]]) << 24;
 }
 
 // ((S * ws) >> 8) + ((D * (255 - ws)) >> 8) with per-pixel weights; weight
@@ -255,64 +256,69 @@ inline __m128i StretchMaskGroup(__m128i sv, __m128i dv, uint32_t m4, uint32_t w4
 // a = (L * m) >> 8 for four mask bytes.
 inline uint32_t LevelWeights(uint32_t m4, int L) {
   uint32_t w = 0;
-  for (int c = 0; c < 4; ++c) w |= static_cast<uint32_t>(((L * ((m4 >> (8 * c)) & 0xFF)) >> 8) & 0xFF) << (8 * c);
+  for (int c = 0; c < 4; ++c)
+    w |= static_cast<uint32_t>(((L * ((m4 >> (8 * c)) & 0xFF)) >> 8) & 0xFF) << (8 * c);
   return w;
 }
 
+// One destination row from the source columns idx[0..n).
 void StretchRow(const StretchJob& j, uint32_t* d, const uint32_t* src, const uint8_t* msk,
-                int64_t x, int n) {
-  const int64_t st = j.stepX;
+                const int32_t* idx, int n) {
+  int i = 0;
+  if (j.mode == StretchJob::kCopy) {
+    for (; i + 4 <= n; i += 4) {
+      d[i] = src[idx[i]];
+      d[i + 1] = src[idx[i + 1]];
+      d[i + 2] = src[idx[i + 2]];
+      d[i + 3] = src[idx[i + 3]];
+    }
+    for (; i < n; ++i) d[i] = src[idx[i]];
+    return;
+  }
   const __m128i k = _mm_set1_epi32(static_cast<int>(j.key));
   const __m128i L16 = _mm_set1_epi16(static_cast<int16_t>(j.L));
   const __m128i W16 = _mm_set1_epi16(static_cast<int16_t>(255 - j.L));
-  int i = 0;
-  for (; i + 4 <= n; i += 4, x += 4 * st) {
-    __m128i sv = Gather(src, x, st);
+  for (; i + 4 <= n; i += 4) {
+    const __m128i sv = Gather(src, idx + i);
     switch (j.mode) {
       case StretchJob::kCopy:
-        Store(d + i, sv);
         break;
-      case StretchJob::kKey: {
-        __m128i eq = _mm_cmpeq_epi32(sv, k);
-        Store(d + i, Select(eq, Load(d + i), sv));
+      case StretchJob::kKey:
+        Store(d + i, Select(_mm_cmpeq_epi32(sv, k), Load(d + i), sv));
         break;
-      }
       case StretchJob::kMask: {
-        uint32_t m4 = GatherMask(msk, x, st);
-        if (m4 == 0) break;
-        Store(d + i, StretchMaskGroup(sv, Load(d + i), m4, m4, true));
+        const uint32_t m4 = GatherMask(msk, idx + i);
+        if (m4 != 0) Store(d + i, StretchMaskGroup(sv, Load(d + i), m4, m4, true));
         break;
       }
       case StretchJob::kMaskLevel: {
-        uint32_t m4 = GatherMask(msk, x, st);
-        if (m4 == 0) break;
-        Store(d + i, StretchMaskGroup(sv, Load(d + i), m4, LevelWeights(m4, j.L), false));
+        const uint32_t m4 = GatherMask(msk, idx + i);
+        if (m4 != 0)
+          Store(d + i, StretchMaskGroup(sv, Load(d + i), m4, LevelWeights(m4, j.L), false));
         break;
       }
       case StretchJob::kKeyLevel: {
-        __m128i eq = _mm_cmpeq_epi32(sv, k);
-        __m128i dv = Load(d + i);
-        __m128i r = _mm_packus_epi16(MixSplit16(Lo16(sv), Lo16(dv), L16, W16),
-                                     MixSplit16(Hi16(sv), Hi16(dv), L16, W16));
-        Store(d + i, Select(eq, dv, r));
+        const __m128i dv = Load(d + i);
+        const __m128i r = _mm_packus_epi16(MixSplit16(Lo16(sv), Lo16(dv), L16, W16),
+                                           MixSplit16(Hi16(sv), Hi16(dv), L16, W16));
+        Store(d + i, Select(_mm_cmpeq_epi32(sv, k), dv, r));
         break;
       }
     }
   }
-  for (; i < n; ++i, x += st) {
-    uint32_t s = src[x >> 16];
+  for (; i < n; ++i) {
+    const uint32_t s = src[idx[i]];
     switch (j.mode) {
       case StretchJob::kCopy:
-        d[i] = s;
         break;
       case StretchJob::kKey:
         if (s != j.key) d[i] = s;
         break;
       case StretchJob::kMask:
-        d[i] = StretchMask(s, d[i], msk[x >> 16]);
+        d[i] = StretchMask(s, d[i], msk[idx[i]]);
         break;
       case StretchJob::kMaskLevel:
-        d[i] = StretchMaskLevel(s, d[i], msk[x >> 16], j.L);
+        d[i] = StretchMaskLevel(s, d[i], msk[idx[i]], j.L);
         break;
       case StretchJob::kKeyLevel:
         if (s != j.key) d[i] = StretchLevel(s, d[i], j.L);
@@ -321,6 +327,9 @@ void StretchRow(const StretchJob& j, uint32_t* d, const uint32_t* src, const uin
   }
 }
 
+// The source columns are worked out once per strip of up to kStrip
+// destination columns (on the stack) and reused by every row; an opaque copy
+// of a source row already drawn is a copy of that destination row.
 void Stretch(const StretchJob& j, uint32_t* screen, int screenWidth) {
   if (j.offsets) {
     ScalarBlitKernels().stretch(j, screen, screenWidth);
@@ -328,25 +337,28 @@ void Stretch(const StretchJob& j, uint32_t* screen, int screenWidth) {
   }
   int lo, hi;
   ColumnRange(j.x0, j.stepX, j.w, j.pw, &lo, &hi);
-  if (lo >= hi) return;
-  const int64_t xs = j.x0 + lo * j.stepX;
-  const int n = hi - lo;
-  int64_t y = j.y0;
-  int64_t lastSy = -1;
-  const uint32_t* lastRow = nullptr;
-  for (int row = 0; row < j.h; ++row, y += j.stepY) {
-    int64_t sy = y >> 16;
-    if (sy < 0 || sy >= j.ph) continue;
-    uint32_t* d = screen + static_cast<int64_t>(j.dy + row) * screenWidth + j.dx + lo;
-    // An opaque copy of a source row already drawn gives the same pixels.
-    if (j.mode == StretchJob::kCopy && sy == lastSy) {
-      std::memcpy(d, lastRow, static_cast<size_t>(n) * 4);
-      continue;
+  constexpr int kStrip = 1024;
+  int32_t idx[kStrip];
+  for (int c0 = lo; c0 < hi; c0 += kStrip) {
+    const int n = std::min(kStrip, hi - c0);
+    int64_t x = j.x0 + c0 * j.stepX;
+    for (int i = 0; i < n; ++i, x += j.stepX) idx[i] = static_cast<int32_t>(x >> 16);
+    int64_t y = j.y0;
+    int64_t lastSy = -1;
+    const uint32_t* lastRow = nullptr;
+    for (int row = 0; row < j.h; ++row, y += j.stepY) {
+      const int64_t sy = y >> 16;
+      if (sy < 0 || sy >= j.ph) continue;
+      uint32_t* d = screen + static_cast<int64_t>(j.dy + row) * screenWidth + j.dx + c0;
+      if (j.mode == StretchJob::kCopy && sy == lastSy) {
+        std::memcpy(d, lastRow, static_cast<size_t>(n) * 4);
+        continue;
+      }
+      const uint8_t* msk = j.mask ? j.mask + sy * j.pw : nullptr;
+      StretchRow(j, d, j.pixels + sy * j.pw, msk, idx, n);
+      lastSy = sy;
+      lastRow = d;
     }
-    const uint8_t* msk = j.mask ? j.mask + sy * j.pw : nullptr;
-    StretchRow(j, d, j.pixels + sy * j.pw, msk, xs, n);
-    lastSy = sy;
-    lastRow = d;
   }
 }
 
