@@ -106,6 +106,16 @@ TEST_F(PictureTest, PutCutsAtTheScreenAndAtTheValidRectangle) {
   EXPECT_EQ(At(24, 18), 0u);
 }
 
+TEST_F(PictureTest, FullWidthCopiesReachTheLastColumnOfAnOddWidthScreen) {
+  for (bool simd : {false, true}) {
+    SetBlitSimd(simd);
+    auto p = Tagged(ScreenWidth, ScreenHeight);
+    FillScreen(0);
+    p->Put(0, 0, 0);
+    EXPECT_EQ(Screen(), std::vector<uint32_t>(p->pixels, p->pixels + ScreenWidth * ScreenHeight));
+  }
+}
+
 TEST_F(PictureTest, TransparentBltUsesTheKeyWithoutAMaskAndTheMaskWithOne) {
   auto p = Solid(4, 1, 0x00AAAAAA);
   p->pixels[1] = 0x00BBBBBB;
@@ -256,6 +266,12 @@ TEST_F(PictureTest, LayerRowsAndScreenOpColumns) {
   EXPECT_EQ(At(2, 0), Tag(2, 0));
   EXPECT_EQ(At(0, 1), Tag(0, 1));
   EXPECT_EQ(At(3, 2), 0u);
+  // Cut at the top: the first row's entry is skipped with it, and the limit
+  // counts from the clipped source column.
+  FillScreen(0);
+  p->BltScreenOp(-1, -1, 0, 0, 4, 3, limits, 100);
+  EXPECT_EQ(At(0, 0), 0u);  // row 1: limit 0 draws nothing
+  EXPECT_EQ(At(2, 1), Tag(3, 2));  // row 2: limit 9 - 1 draws all
 }
 
 }  // namespace
