@@ -220,10 +220,9 @@ TEST(Headless, PresentKeepsTheFrameAndShotsAreWritten) {
   ASSERT_TRUE(d->ReadFrame(&got, &w, &h));
   ASSERT_EQ(w, 6);
   ASSERT_EQ(h, 4);
-  const uint32_t row0[3] = {0xFF0000, 0x00FF00, 0x0000FF};
-  const uint32_t row1[3] = {0xFFFFFF, 0x000000, 0x848284};
+  const uint32_t want[2][3] = {{0xFF0000, 0x00FF00, 0x0000FF}, {0xFFFFFF, 0x000000, 0x848284}};
   for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 6; ++x) EXPECT_EQ(got[y * 6 + x], (y < 2 ? row0 : row1)[x / 2]) << x << "," << y;
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(got[y * 6 + x], want[y / 2][x / 2]) << x << "," << y;
 
   // A smaller present leaves the fill colour around it.
   ASSERT_TRUE(d->Present(f, HostRect{1, 0, 1, 1}, HostRect{2, 1, 1, 1}, false));

@@ -9,21 +9,6 @@
 #include "host/host_text.h"
 #include "host/sdl/sdl_keys.h"
 
-namespace {
-
-Uint32 SdlFormat(EHostPixelFormat f) {
-  switch (f) {
-    case kHostXrgb8888: return SDL_PIXELFORMAT_RGB888;
-    case kHostXbgr8888: return SDL_PIXELFORMAT_BGR888;
-    case kHostBgr888: return SDL_PIXELFORMAT_BGR24;
-    case kHostRgb888: return SDL_PIXELFORMAT_RGB24;
-    case kHostRgb565: return SDL_PIXELFORMAT_RGB565;
-    case kHostRgb555: return SDL_PIXELFORMAT_RGB555;
-  }
-  return SDL_PIXELFORMAT_RGB888;
-}
-
-}  // namespace
 
 CSdlDisplay::CSdlDisplay(SDL_Window* window, int width, int height) : window_(window) {
   renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
@@ -135,7 +120,12 @@ bool CSdlDisplay::Present(const HostFrame& frame, const HostRect& src, const Hos
         std::memcpy(static_cast<uint8_t*>(out) + static_cast<ptrdiff_t>(y) * out_pitch,
                     in + static_cast<ptrdiff_t>(y) * frame.pitch, static_cast<size_t>(r.w) * 4);
     } else {
-      SDL_ConvertPixels(r.w, r.h, SdlFormat(frame.format), in, frame.pitch, SDL_PIXELFORMAT_RGB888, out, out_pitch);
+      // Other formats are widened here, the same way as the headless display
+      // does it, so that both show the same picture.
+      for (int y = 0; y < r.h; ++y) {
+        uint32_t* o = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<ptrdiff_t>(y) * out_pitch);
+        for (int x = 0; x < r.w; ++x) o[x] = HostFramePixel(frame, sx0 + x, sy0 + y);
+      }
     }
     SDL_UnlockTexture(texture_);
     src_ = r;
