@@ -21,8 +21,13 @@ void MakeLinePicture(CPicture& p, int w) {
 }
 
 void CopyName(char* dst, const char* src) {
-  std::strncpy(dst, src ? src : "", 255);
-  dst[255] = 0;
+  size_t n = 0;
+  if (src)
+    while (n < 255 && src[n]) {
+      dst[n] = src[n];
+      ++n;
+    }
+  dst[n] = 0;
 }
 
 int Clamp64(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -(1 << 30), 1 << 30)); }
