@@ -73,6 +73,8 @@ int CStringImageCache::Add(std::string_view key, int size, int r, int g, int b, 
   // The rows the picture really takes decide the fit, whatever size was
   // asked for.
   const int h = std::max(height, 1);
+  // A picture taller than the page never fits; the lines on it stay.
+  if (h > height_) return -1;
   if (h > freeRows_ || count_ == capacity_) {
     const int n = count_;
     for (int k = 0; k < n; ++k) {
