@@ -75,6 +75,9 @@ TEST(SpanKernels, AddSubPackedEqualsPlain) {
       {{0, 0, 0, 0}, {255, 255, 255, 0}, 0xFFFFFFFF},
       {{1, 0, 128, 0}, {0, 7, 0, 0}, 0xFFFFFFFF},
       {{40, 0, 0, 0}, {0, 200, 1, 0}, 0x00FFFFFF},
+      {{0, 0, 90, 0}, {0, 0, 0, 0}, 0x00FFFFFF},
+      {{0, 0, 0, 0}, {9, 0, 0, 0}, 0x00FFFFFF},
+      {{0, 0, 0, 0}, {0, 0, 0, 0}, 0x00FFFFFF},
   };
   for (const auto& c : cases) {
     ExpectSameBytes("add-sub", [&](uint32_t* p, size_t n) { AddSubSpanScalar(p, n, c); },

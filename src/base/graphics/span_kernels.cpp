@@ -76,18 +76,40 @@ void AddSubSpanScalar(uint32_t* p, size_t n, const AddSubArgs& a) {
   }
 }
 
-void AddSubSpanSse2(uint32_t* p, size_t n, const AddSubArgs& a) {
+namespace {
+
+// ops: 1 add only, 2 subtract only, 3 both; masked: the keep mask is applied.
+template <int ops, bool masked>
+void AddSubSse2(uint32_t* p, size_t n, const AddSubArgs& a) {
   const __m128i add = Bytes4(a.add), sub = Bytes4(a.sub);
   const __m128i keep = _mm_set1_epi32(static_cast<int>(a.keep));
+  auto step = [&](__m128i v) {
+    if (ops & 1) v = _mm_adds_epu8(v, add);
+    if (ops & 2) v = _mm_subs_epu8(v, sub);
+    if (masked) v = _mm_and_si128(v, keep);
+    return v;
+  };
   size_t i = 0;
   for (; i + 8 <= n; i += 8) {
-    __m128i v0 = Load(p + i), v1 = Load(p + i + 4);
-    v0 = _mm_and_si128(_mm_subs_epu8(_mm_adds_epu8(v0, add), sub), keep);
-    v1 = _mm_and_si128(_mm_subs_epu8(_mm_adds_epu8(v1, add), sub), keep);
-    Store(p + i, v0);
-    Store(p + i + 4, v1);
+    const __m128i v0 = Load(p + i), v1 = Load(p + i + 4);
+    Store(p + i, step(v0));
+    Store(p + i + 4, step(v1));
   }
   AddSubSpanScalar(p + i, n - i, a);
+}
+
+}  // namespace
+
+void AddSubSpanSse2(uint32_t* p, size_t n, const AddSubArgs& a) {
+  uint32_t add = 0, sub = 0;
+  for (int k = 0; k < 4; ++k) add |= a.add[k], sub |= a.sub[k];
+  const int ops = (add ? 1 : 0) | (sub ? 2 : 0);
+  if (a.keep != 0xFFFFFFFF) {
+    ops == 1 ? AddSubSse2<1, true>(p, n, a) : ops == 2 ? AddSubSse2<2, true>(p, n, a) : AddSubSse2<3, true>(p, n, a);
+    return;
+  }
+  if (ops == 0) return;  // nothing to add, subtract or clear
+  ops == 1 ? AddSubSse2<1, false>(p, n, a) : ops == 2 ? AddSubSse2<2, false>(p, n, a) : AddSubSse2<3, false>(p, n, a);
 }
 
 void AddSubSpan(uint32_t* p, size_t n, const AddSubArgs& a) {
