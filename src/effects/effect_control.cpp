@@ -20,6 +20,7 @@ constexpr int kEffectFill = 54;
 constexpr int kEffectSimpleWipe = 59;
 constexpr int kEffectBuffer = 66;
 constexpr int kEffectFullAnime = 79;
+constexpr int32_t kMaxLoadedCoord = 1 << 24;
 
 // The layers are drawn again; the whole-screen present is left to the
 // caller's full-redraw test.
@@ -302,6 +303,12 @@ void CEffectControl::CheckLoadedRecord(int layer) {
     return;
   }
   if (r[kLayerPicture] < -1 || r[kLayerPicture] >= kLayers) r[kLayerPicture] = -1;
+  // Rectangles far beyond any screen mean nothing, and at the ends of the
+  // integer range the blitters' edge sums would overflow.
+  for (int k = kLayerSrc; k < kLayerFrame; ++k) r[k] = std::clamp(r[k], -kMaxLoadedCoord, kMaxLoadedCoord);
+  // The counter runs from 0 to the total; outside it the move would be
+  // extrapolated far off the screen.
+  r[kLayerFrame] = std::clamp(r[kLayerFrame], 0, std::max(r[kLayerTotal], 0));
   if (e >= 0 && !effects_[e]->CheckRecord(r, layer)) ResetLayer(layer);
 }
 

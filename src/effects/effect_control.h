@@ -92,8 +92,9 @@ class CEffectControl {
  private:
   void PutLayer(int layer);
   // Makes a record from a save safe to run: an unknown effect resets the
-  // layer, a picture word outside -1..31 becomes -1, and the effect gets to
-  // check its own words.
+  // layer, a picture word outside -1..31 becomes -1, rectangles are held to
+  // +-2^24 and the frame counter to 0..total, and the effect checks its own
+  // words.
   void CheckLoadedRecord(int layer);
   void ReSetActive();
 

@@ -129,6 +129,12 @@ TEST_F(Records, LoadedRecordsAreMadeSafeOrReset) {
   put(5, 2, 40);             // a crossfade that is fine
   put(5, 30, 6);
   put(5, 1, 5);
+  put(5, 27, -9);            // a counter below 0 ...
+  put(5, 28, 20);
+  put(5, 23, INT_MAX);       // ... would throw the move far off the screen
+  put(6, 2, 0);
+  put(6, 27, 50);            // a counter past the total
+  put(6, 28, 10);
   ASSERT_EQ(C().LoadRecords(body.data(), body.size()), 1);
   C().ReSetParams();
   for (int l : {0, 1, 2, 4}) {
@@ -141,6 +147,9 @@ TEST_F(Records, LoadedRecordsAreMadeSafeOrReset) {
   EXPECT_EQ(L(5)[2], 40);
   EXPECT_EQ(L(5)[30], 6);
   EXPECT_EQ(L(5)[1], 5);
+  EXPECT_EQ(L(5)[27], 0);
+  EXPECT_EQ(L(5)[23], 1 << 24);
+  EXPECT_EQ(L(6)[27], 10);
 }
 
 }  // namespace
