@@ -1,0 +1,302 @@
+#include "base/graphics/jpeg_decoder.h"
+
+#include <cstring>
+
+#include "base/graphics/jpeg_transform.h"
+
+namespace {
+
+// Natural (row-major) position of each zig-zag index.
+constexpr uint8_t kZigZag[64] = {
+    0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
+    41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
+    30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+
+inline int Be16(const uint8_t* p) { return (p[0] << 8) | p[1]; }
+
+}  // namespace
+
+CJpegDecoder::CJpegDecoder() {
+  JpegAanScaleFloat(float_scale_);
+  std::memset(quant_, 0, sizeof(quant_));
+  for (CJpegHuffTable& t : huff_) t.Clear();
+  std::memset(has_ac_, 0, sizeof(has_ac_));
+}
+
+int CJpegDecoder::Decode(const uint8_t* data, size_t size, CJpegTarget* target) {
+  restart_interval_ = 0;
+  frame_seen_ = false;
+  scan_decoded_ = false;
+  plane_ = nullptr;
+  if (data == nullptr || target == nullptr) return 0;
+  size_t i = 0;
+  for (;;) {
+    // The next 0xFF followed by a byte other than 0xFF and 0x00; the 0xFF
+    // bytes before it are fill.
+    while (i + 1 < size && !(data[i] == 0xFF && data[i + 1] != 0x00 && data[i + 1] != 0xFF)) ++i;
+    if (i + 1 >= size) return 0;
+    uint8_t marker = data[i + 1];
+    i += 2;
+    if (marker == 0xD8) continue;
+    if (marker == 0xD9) return 1;
+    if (size - i < 2) return 0;
+    size_t len = static_cast<size_t>(Be16(data + i));
+    if (len < 2 || len > size - i) return 0;
+    const uint8_t* seg = data + i + 2;
+    size_t seg_len = len - 2;
+    switch (marker) {
+      case 0xC0:
+        if (!ReadFrame(seg, seg_len, target)) return 0;
+        break;
+      case 0xC4:
+        if (!ReadHuffman(seg, seg_len)) return 0;
+        break;
+      case 0xDB:
+        if (!ReadQuant(seg, seg_len)) return 0;
+        break;
+      case 0xDD:
+        if (seg_len < 2) return 0;
+        restart_interval_ = Be16(seg);
+        break;
+      case 0xDA:
+        return DecodeScan(seg, seg_len, data + size);
+      default:
+        break;  // other segments, other frame types: skipped
+    }
+    i += len;
+  }
+}
+
+bool CJpegDecoder::ReadFrame(const uint8_t* p, size_t len, CJpegTarget* target) {
+  frame_seen_ = false;
+  plane_ = nullptr;
+  if (len < 6) return false;
+  int precision = p[0];
+  int height = Be16(p + 1);
+  int width = Be16(p + 3);
+  int count = p[5];
+  // The subset: 8-bit samples, three components (Y, Cb, Cr in this order) or
+  // one grey component, and a frame size (no height given later).
+  if (precision != 8 || (count != 3 && count != 1) || width == 0 || height == 0) return false;
+  if (len < 6 + 3 * static_cast<size_t>(count)) return false;
+  for (int c = 0; c < count; ++c) {
+    int sampling = p[6 + 3 * c + 1];
+    int q = p[6 + 3 * c + 2];
+    if (q > 3) return false;
+    quant_id_[c] = static_cast<uint8_t>(q);
+    if (c == 0) {
+      mcu_h_ = sampling >> 4;
+      mcu_v_ = sampling & 15;
+    } else if (sampling != 0x11) {
+      return false;  // chroma with more than one block per MCU
+    }
+  }
+  if (count == 1) {
+    mcu_h_ = 1;  // a single component's MCU is one block
+    mcu_v_ = 1;
+  }
+  auto good = [](int f) { return f == 1 || f == 2 || f == 4; };
+  if (!good(mcu_h_) || !good(mcu_v_) || mcu_h_ * mcu_v_ > 4) return false;
+  components_ = count;
+  width_ = width;
+  height_ = height;
+  plane_ = target->Resize(width, height);
+  if (plane_ == nullptr) return false;
+  frame_seen_ = true;
+  return true;
+}
+
+bool CJpegDecoder::ReadHuffman(const uint8_t* p, size_t len) {
+  size_t at = 0;
+  while (at < len) {
+    if (len - at < 17) return false;
+    int cls = p[at] >> 4;
+    int id = p[at] & 15;
+    if (cls > 1 || id > 1) return false;
+    const uint8_t* counts = p + at + 1;
+    int total = 0;
+    for (int k = 0; k < 16; ++k) total += counts[k];
+    if (total > 256 || len - at - 17 < static_cast<size_t>(total)) return false;
+    if (!huff_[id + 2 * cls].Build(counts, p + at + 17, total)) return false;
+    at += 17 + static_cast<size_t>(total);
+  }
+  return true;
+}
+
+bool CJpegDecoder::ReadQuant(const uint8_t* p, size_t len) {
+  size_t at = 0;
+  while (at < len) {
+    bool wide = (p[at] >> 4) != 0;
+    int id = p[at] & 3;
+    size_t need = 1 + (wide ? 128 : 64);
+    if (len - at < need) return false;
+    const uint8_t* e = p + at + 1;
+    for (int k = 0; k < 64; ++k)
+      quant_[id][kZigZag[k]] = static_cast<uint16_t>(wide ? Be16(e + 2 * k) : e[k]);
+    at += need;
+  }
+  return true;
+}
+
+bool CJpegDecoder::DecodeBlock(CJpegBitReader* br, int comp, int blk) {
+  const CJpegHuffTable& dc = huff_[comp == 0 ? 0 : 1];
+  const CJpegHuffTable& ac = huff_[comp == 0 ? 2 : 3];
+  const uint16_t* q = quant_[quant_id_[comp]];
+  const uint16_t* a = JpegAanScaleQ14();
+  br->Fill();
+  int s = JpegDecodeSymbol(br, dc);
+  if (s < 0 || s > 16) return false;
+  int32_t diff = s ? JpegExtend(br->Get(s), s) : 0;
+  dc_pred_[comp] = static_cast<int32_t>(static_cast<uint32_t>(dc_pred_[comp]) + static_cast<uint32_t>(diff));
+  int16_t* fixed = coef_[blk];
+  int32_t* raw = raw_[blk];
+  if (float_path_) {
+    std::memset(raw, 0, sizeof(raw_[0]));
+    raw[0] = dc_pred_[comp];
+  } else {
+    std::memset(fixed, 0, sizeof(coef_[0]));
+    fixed[0] = JpegPrescaleFixed(dc_pred_[comp], a[0], q[0]);
+  }
+  bool any_ac = false;
+  for (int k = 1; k < 64;) {
+    if (br->Bits() < 31) br->Fill();
+    int32_t f = ac.ac_fast_[br->Peek(kJpegLookBits)];
+    int32_t value;
+    if (f != 0) {
+      br->Skip(f & 0xFF);
+      k += (f >> 8) & 0xFF;
+      value = f >> 16;
+    } else {
+      int rs = JpegDecodeSymbol(br, ac);
+      if (rs < 0) return false;
+      int size = rs & 15;
+      if (size == 0) {
+        if (rs != 0xF0) break;  // end of block
+        k += 16;
+        continue;
+      }
+      k += rs >> 4;
+      value = JpegExtend(br->Get(size), size);
+    }
+    if (k > 63) return false;
+    int n = kZigZag[k];
+    if (float_path_) {
+      raw[n] = value;
+    } else {
+      fixed[n] = JpegPrescaleFixed(value, a[n], q[n]);
+    }
+    any_ac = true;
+    ++k;
+  }
+  has_ac_[blk] = any_ac;
+  return true;
+}
+
+void CJpegDecoder::TransformBlock(int comp, int blk) {
+  if (float_path_) {
+    float* out = fsamples_[blk];
+    if (!has_ac_[blk]) {
+      float v = static_cast<float>(raw_[blk][0]) * float_scale_[0] * static_cast<float>(quant_[quant_id_[comp]][0]);
+      for (int i = 0; i < 64; ++i) out[i] = v;
+    } else {
+      JpegIdctFloat(raw_[blk], float_scale_, quant_[quant_id_[comp]], out);
+    }
+    return;
+  }
+  int16_t* out = samples_[blk];
+  if (!has_ac_[blk]) {
+    // Only the DC term: both passes keep it as it is.
+    int16_t dc = coef_[blk][0];
+    int16_t v = static_cast<int16_t>(static_cast<uint16_t>((static_cast<int16_t>(static_cast<uint16_t>(dc) + 8) >> 4) + 128));
+    for (int i = 0; i < 64; ++i) out[i] = v;
+  } else if (simd_) {
+    JpegIdctFixedSse2(coef_[blk], out);
+  } else {
+    JpegIdctFixedScalar(coef_[blk], out);
+  }
+}
+
+void CJpegDecoder::PutMcu(int x0, int y0) {
+  const int luma = mcu_h_ * mcu_v_;
+  for (int by = 0; by < mcu_v_; ++by) {
+    int py = y0 + 8 * by;
+    if (py >= height_) break;
+    for (int bx = 0; bx < mcu_h_; ++bx) {
+      int px = x0 + 8 * bx;
+      if (px >= width_) break;
+      int blk = by * mcu_h_ + bx;
+      bool inside = px + 8 <= width_ && py + 8 <= height_;
+      uint32_t* dst = inside ? plane_ + static_cast<size_t>(py) * width_ + px : mcu_pixels_;
+      int stride = inside ? width_ : 8;
+      if (components_ == 1) {
+        if (float_path_) {
+          JpegGreyFloat(fsamples_[blk], dst, stride);
+        } else if (simd_) {
+          JpegGreyFixedSse2(samples_[blk], dst, stride);
+        } else {
+          JpegGreyFixedScalar(samples_[blk], dst, stride);
+        }
+      } else {
+        int off = (by * 8 / mcu_v_) * 8 + bx * 8 / mcu_h_;
+        if (float_path_) {
+          JpegColourFloat(fsamples_[blk], fsamples_[luma] + off, fsamples_[luma + 1] + off, mcu_h_, mcu_v_,
+                          dst, stride);
+        } else if (simd_) {
+          JpegColourFixedSse2(samples_[blk], samples_[luma] + off, samples_[luma + 1] + off, mcu_h_,
+                              mcu_v_, dst, stride);
+        } else {
+          JpegColourFixedScalar(samples_[blk], samples_[luma] + off, samples_[luma + 1] + off, mcu_h_,
+                                mcu_v_, dst, stride);
+        }
+      }
+      if (!inside) {
+        // Cut at the picture's right and bottom edges.
+        int w = width_ - px < 8 ? width_ - px : 8;
+        int h = height_ - py < 8 ? height_ - py : 8;
+        for (int r = 0; r < h; ++r)
+          std::memcpy(plane_ + static_cast<size_t>(py + r) * width_ + px, mcu_pixels_ + r * 8,
+                      static_cast<size_t>(w) * 4);
+      }
+    }
+  }
+}
+
+int CJpegDecoder::DecodeScan(const uint8_t* p, size_t len, const uint8_t* end) {
+  if (!frame_seen_ || plane_ == nullptr) return 0;
+  // The scan must hold every component of the frame (one interleaved scan).
+  if (len < 1 || p[0] != components_) return 0;
+  dc_pred_[0] = dc_pred_[1] = dc_pred_[2] = 0;
+  CJpegBitReader br;
+  br.Start(p + len, end);
+  const int luma = mcu_h_ * mcu_v_;
+  const int mcu_w = 8 * mcu_h_;
+  const int mcu_hgt = 8 * mcu_v_;
+  const int across = ((width_ + 7) / 8 + mcu_h_ - 1) / mcu_h_;
+  const int down = ((height_ + 7) / 8 + mcu_v_ - 1) / mcu_v_;
+  int since_restart = 0;
+  for (int my = 0; my < down; ++my) {
+    for (int mx = 0; mx < across; ++mx) {
+      if (restart_interval_ > 0 && since_restart == restart_interval_) {
+        br.Restart();
+        dc_pred_[0] = dc_pred_[1] = dc_pred_[2] = 0;
+        since_restart = 0;
+      }
+      for (int b = 0; b < luma; ++b)
+        if (!DecodeBlock(&br, 0, b)) return 0;
+      if (components_ == 3) {
+        if (!DecodeBlock(&br, 1, luma) || !DecodeBlock(&br, 2, luma + 1)) return 0;
+      }
+      // A code that reached past a marker or the end of the data.
+      if (br.Overrun()) return 0;
+      for (int b = 0; b < luma; ++b) TransformBlock(0, b);
+      if (components_ == 3) {
+        TransformBlock(1, luma);
+        TransformBlock(2, luma + 1);
+      }
+      PutMcu(mx * mcu_w, my * mcu_hgt);
+      ++since_restart;
+    }
+  }
+  scan_decoded_ = true;
+  return 1;
+}

@@ -1,0 +1,330 @@
+#include "base/graphics/jpeg_transform.h"
+
+#include <emmintrin.h>
+
+#include <cmath>
+
+namespace {
+
+struct AanTables {
+  uint16_t q14[64];
+  double a[8];
+  AanTables() {
+    const double pi = 3.14159265358979323846;
+    a[0] = 1.0;
+    for (int k = 1; k < 8; ++k) a[k] = std::sqrt(2.0) * std::cos(k * pi / 16.0);
+    for (int v = 0; v < 8; ++v)
+      for (int u = 0; u < 8; ++u) q14[v * 8 + u] = static_cast<uint16_t>(std::lround(16384.0 * a[u] * a[v]));
+  }
+};
+
+const AanTables& Aan() {
+  static const AanTables tables;
+  return tables;
+}
+
+// 16-bit wrap-around helpers of the plain fixed-point path.
+inline int16_t Add(int16_t a, int16_t b) {
+  return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint16_t>(a) + static_cast<uint16_t>(b)));
+}
+inline int16_t Sub(int16_t a, int16_t b) {
+  return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint16_t>(a) - static_cast<uint16_t>(b)));
+}
+inline int16_t Shl(int16_t a, int s) {
+  return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint16_t>(a) << s));
+}
+// The high 16 bits of a signed 16 x 16 product (floor of the product / 65536).
+inline int16_t MulHi(int16_t a, int16_t k) {
+  return static_cast<int16_t>((static_cast<int32_t>(a) * k) >> 16);
+}
+inline int16_t Mul4(int16_t x, int16_t k) { return MulHi(Shl(x, 2), k); }
+inline int16_t Mul8(int16_t x, int16_t k) { return MulHi(Shl(x, 3), k); }
+
+// One-dimensional AAN inverse transform on eight values a stride apart.
+inline void Idct1dFixed(int16_t* d, int s) {
+  int16_t tmp10 = Add(d[0], d[4 * s]);
+  int16_t tmp11 = Sub(d[0], d[4 * s]);
+  int16_t tmp13 = Add(d[2 * s], d[6 * s]);
+  int16_t tmp12 = Sub(Mul4(Sub(d[2 * s], d[6 * s]), kJpegK1414), tmp13);
+  int16_t tmp0 = Add(tmp10, tmp13);
+  int16_t tmp3 = Sub(tmp10, tmp13);
+  int16_t tmp1 = Add(tmp11, tmp12);
+  int16_t tmp2 = Sub(tmp11, tmp12);
+
+  int16_t z13 = Add(d[5 * s], d[3 * s]);
+  int16_t z10 = Sub(d[5 * s], d[3 * s]);
+  int16_t z11 = Add(d[1 * s], d[7 * s]);
+  int16_t z12 = Sub(d[1 * s], d[7 * s]);
+  int16_t tmp7 = Add(z11, z13);
+  int16_t t11 = Mul4(Sub(z11, z13), kJpegK1414);
+  int16_t z5 = Mul4(Add(z10, z12), kJpegK1847);
+  int16_t t10 = Sub(Mul4(z12, kJpegK1082), z5);
+  int16_t t12 = Add(Mul8(z10, kJpegKm2613), z5);
+  int16_t tmp6 = Sub(t12, tmp7);
+  int16_t tmp5 = Sub(t11, tmp6);
+  int16_t tmp4 = Add(t10, tmp5);
+
+  d[0] = Add(tmp0, tmp7);
+  d[7 * s] = Sub(tmp0, tmp7);
+  d[1 * s] = Add(tmp1, tmp6);
+  d[6 * s] = Sub(tmp1, tmp6);
+  d[2 * s] = Add(tmp2, tmp5);
+  d[5 * s] = Sub(tmp2, tmp5);
+  d[4 * s] = Add(tmp3, tmp4);
+  d[3 * s] = Sub(tmp3, tmp4);
+}
+
+inline int16_t Descale(int16_t v) { return Add(static_cast<int16_t>(Add(v, 8) >> 4), 128); }
+
+inline uint32_t Clamp255(int v) { return v < 0 ? 0u : (v > 255 ? 255u : static_cast<uint32_t>(v)); }
+
+// ---- SSE2 forms: the same operations, eight lanes at a time ----
+
+inline __m128i MulV4(__m128i x, __m128i k) { return _mm_mulhi_epi16(_mm_slli_epi16(x, 2), k); }
+inline __m128i MulV8(__m128i x, __m128i k) { return _mm_mulhi_epi16(_mm_slli_epi16(x, 3), k); }
+
+inline void Idct1dSse2(__m128i* d) {
+  const __m128i k1414 = _mm_set1_epi16(kJpegK1414);
+  const __m128i k1847 = _mm_set1_epi16(kJpegK1847);
+  const __m128i k1082 = _mm_set1_epi16(kJpegK1082);
+  const __m128i km2613 = _mm_set1_epi16(kJpegKm2613);
+  __m128i tmp10 = _mm_add_epi16(d[0], d[4]);
+  __m128i tmp11 = _mm_sub_epi16(d[0], d[4]);
+  __m128i tmp13 = _mm_add_epi16(d[2], d[6]);
+  __m128i tmp12 = _mm_sub_epi16(MulV4(_mm_sub_epi16(d[2], d[6]), k1414), tmp13);
+  __m128i tmp0 = _mm_add_epi16(tmp10, tmp13);
+  __m128i tmp3 = _mm_sub_epi16(tmp10, tmp13);
+  __m128i tmp1 = _mm_add_epi16(tmp11, tmp12);
+  __m128i tmp2 = _mm_sub_epi16(tmp11, tmp12);
+
+  __m128i z13 = _mm_add_epi16(d[5], d[3]);
+  __m128i z10 = _mm_sub_epi16(d[5], d[3]);
+  __m128i z11 = _mm_add_epi16(d[1], d[7]);
+  __m128i z12 = _mm_sub_epi16(d[1], d[7]);
+  __m128i tmp7 = _mm_add_epi16(z11, z13);
+  __m128i t11 = MulV4(_mm_sub_epi16(z11, z13), k1414);
+  __m128i z5 = MulV4(_mm_add_epi16(z10, z12), k1847);
+  __m128i t10 = _mm_sub_epi16(MulV4(z12, k1082), z5);
+  __m128i t12 = _mm_add_epi16(MulV8(z10, km2613), z5);
+  __m128i tmp6 = _mm_sub_epi16(t12, tmp7);
+  __m128i tmp5 = _mm_sub_epi16(t11, tmp6);
+  __m128i tmp4 = _mm_add_epi16(t10, tmp5);
+
+  d[0] = _mm_add_epi16(tmp0, tmp7);
+  d[7] = _mm_sub_epi16(tmp0, tmp7);
+  d[1] = _mm_add_epi16(tmp1, tmp6);
+  d[6] = _mm_sub_epi16(tmp1, tmp6);
+  d[2] = _mm_add_epi16(tmp2, tmp5);
+  d[5] = _mm_sub_epi16(tmp2, tmp5);
+  d[4] = _mm_add_epi16(tmp3, tmp4);
+  d[3] = _mm_sub_epi16(tmp3, tmp4);
+}
+
+inline void Transpose8x8(__m128i* r) {
+  __m128i a0 = _mm_unpacklo_epi16(r[0], r[1]);
+  __m128i a1 = _mm_unpackhi_epi16(r[0], r[1]);
+  __m128i a2 = _mm_unpacklo_epi16(r[2], r[3]);
+  __m128i a3 = _mm_unpackhi_epi16(r[2], r[3]);
+  __m128i a4 = _mm_unpacklo_epi16(r[4], r[5]);
+  __m128i a5 = _mm_unpackhi_epi16(r[4], r[5]);
+  __m128i a6 = _mm_unpacklo_epi16(r[6], r[7]);
+  __m128i a7 = _mm_unpackhi_epi16(r[6], r[7]);
+  __m128i b0 = _mm_unpacklo_epi32(a0, a2);
+  __m128i b1 = _mm_unpackhi_epi32(a0, a2);
+  __m128i b2 = _mm_unpacklo_epi32(a1, a3);
+  __m128i b3 = _mm_unpackhi_epi32(a1, a3);
+  __m128i b4 = _mm_unpacklo_epi32(a4, a6);
+  __m128i b5 = _mm_unpackhi_epi32(a4, a6);
+  __m128i b6 = _mm_unpacklo_epi32(a5, a7);
+  __m128i b7 = _mm_unpackhi_epi32(a5, a7);
+  r[0] = _mm_unpacklo_epi64(b0, b4);
+  r[1] = _mm_unpackhi_epi64(b0, b4);
+  r[2] = _mm_unpacklo_epi64(b1, b5);
+  r[3] = _mm_unpackhi_epi64(b1, b5);
+  r[4] = _mm_unpacklo_epi64(b2, b6);
+  r[5] = _mm_unpackhi_epi64(b2, b6);
+  r[6] = _mm_unpacklo_epi64(b3, b7);
+  r[7] = _mm_unpackhi_epi64(b3, b7);
+}
+
+// Eight chroma values for one row of eight pixels, each sample repeated h
+// times (h = 1, 2 or 4).
+inline __m128i LoadChroma(const int16_t* c, int h) {
+  if (h == 1) return _mm_loadu_si128(reinterpret_cast<const __m128i*>(c));
+  if (h == 2) {
+    __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(c));
+    return _mm_unpacklo_epi16(v, v);
+  }
+  int32_t two;
+  __builtin_memcpy(&two, c, 4);
+  __m128i v = _mm_cvtsi32_si128(two);
+  v = _mm_unpacklo_epi16(v, v);
+  return _mm_unpacklo_epi32(v, v);
+}
+
+// Packs eight 16-bit R, G, B values (saturated to 0..255) into eight pixels.
+inline void StorePixels(__m128i r, __m128i g, __m128i b, uint32_t* dst) {
+  const __m128i zero = _mm_setzero_si128();
+  __m128i b8 = _mm_packus_epi16(b, b);
+  __m128i g8 = _mm_packus_epi16(g, g);
+  __m128i r8 = _mm_packus_epi16(r, r);
+  __m128i bg = _mm_unpacklo_epi8(b8, g8);
+  __m128i rx = _mm_unpacklo_epi8(r8, zero);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_unpacklo_epi16(bg, rx));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4), _mm_unpackhi_epi16(bg, rx));
+}
+
+// ---- floating point ----
+
+inline void Idct1dFloat(float* d, int s) {
+  float tmp0 = d[0], tmp1 = d[2 * s], tmp2 = d[4 * s], tmp3 = d[6 * s];
+  float tmp10 = tmp0 + tmp2;
+  float tmp11 = tmp0 - tmp2;
+  float tmp13 = tmp1 + tmp3;
+  float tmp12 = (tmp1 - tmp3) * 1.414213562f - tmp13;
+  tmp0 = tmp10 + tmp13;
+  tmp3 = tmp10 - tmp13;
+  tmp1 = tmp11 + tmp12;
+  tmp2 = tmp11 - tmp12;
+
+  float tmp4 = d[1 * s], tmp5 = d[3 * s], tmp6 = d[5 * s], tmp7 = d[7 * s];
+  float z13 = tmp6 + tmp5;
+  float z10 = tmp6 - tmp5;
+  float z11 = tmp4 + tmp7;
+  float z12 = tmp4 - tmp7;
+  tmp7 = z11 + z13;
+  tmp11 = (z11 - z13) * 1.414213562f;
+  float z5 = (z10 + z12) * 1.847759065f;
+  tmp10 = 1.082392200f * z12 - z5;
+  tmp12 = -2.613125930f * z10 + z5;
+  tmp6 = tmp12 - tmp7;
+  tmp5 = tmp11 - tmp6;
+  tmp4 = tmp10 + tmp5;
+
+  d[0] = tmp0 + tmp7;
+  d[7 * s] = tmp0 - tmp7;
+  d[1 * s] = tmp1 + tmp6;
+  d[6 * s] = tmp1 - tmp6;
+  d[2 * s] = tmp2 + tmp5;
+  d[5 * s] = tmp2 - tmp5;
+  d[4 * s] = tmp3 + tmp4;
+  d[3 * s] = tmp3 - tmp4;
+}
+
+// trunc toward zero, then 0..255.
+inline uint32_t FloatChannel(float v) {
+  if (!(v > 0.0f)) return 0;
+  if (v >= 255.0f) return 255;
+  return static_cast<uint32_t>(v);
+}
+
+}  // namespace
+
+const uint16_t* JpegAanScaleQ14() { return Aan().q14; }
+
+void JpegAanScaleFloat(float out[64]) {
+  const AanTables& t = Aan();
+  for (int v = 0; v < 8; ++v)
+    for (int u = 0; u < 8; ++u) out[v * 8 + u] = static_cast<float>(t.a[u] * t.a[v] / 8.0);
+}
+
+void JpegIdctFixedScalar(const int16_t in[64], int16_t out[64]) {
+  int16_t ws[64];
+  for (int i = 0; i < 64; ++i) ws[i] = in[i];
+  for (int c = 0; c < 8; ++c) Idct1dFixed(ws + c, 8);
+  for (int r = 0; r < 8; ++r) Idct1dFixed(ws + r * 8, 1);
+  for (int i = 0; i < 64; ++i) out[i] = Descale(ws[i]);
+}
+
+void JpegIdctFixedSse2(const int16_t in[64], int16_t out[64]) {
+  __m128i r[8];
+  for (int i = 0; i < 8; ++i) r[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8 * i));
+  Idct1dSse2(r);  // columns: each register is one row
+  Transpose8x8(r);
+  Idct1dSse2(r);  // rows
+  Transpose8x8(r);
+  const __m128i eight = _mm_set1_epi16(8);
+  const __m128i level = _mm_set1_epi16(128);
+  for (int i = 0; i < 8; ++i) {
+    __m128i v = _mm_add_epi16(_mm_srai_epi16(_mm_add_epi16(r[i], eight), 4), level);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8 * i), v);
+  }
+}
+
+void JpegIdctFloat(const int32_t in[64], const float scale[64], const uint16_t q[64], float out[64]) {
+  for (int i = 0; i < 64; ++i) out[i] = static_cast<float>(in[i]) * scale[i] * static_cast<float>(q[i]);
+  for (int r = 0; r < 8; ++r) Idct1dFloat(out + r * 8, 1);
+  for (int c = 0; c < 8; ++c) Idct1dFloat(out + c, 8);
+}
+
+void JpegColourFixedScalar(const int16_t* y, const int16_t* cb, const int16_t* cr, int h, int v,
+                           uint32_t* dst, int stride) {
+  for (int row = 0; row < 8; ++row) {
+    const int16_t* yr = y + row * 8;
+    const int16_t* cbr = cb + (row / v) * 8;
+    const int16_t* crr = cr + (row / v) * 8;
+    uint32_t* d = dst + row * stride;
+    for (int x = 0; x < 8; ++x) {
+      int16_t dcb = Shl(Sub(cbr[x / h], 128), 2);
+      int16_t dcr = Shl(Sub(crr[x / h], 128), 2);
+      int16_t r = Add(yr[x], MulHi(dcr, 22970));
+      int16_t g = Add(Add(yr[x], MulHi(dcr, -11699)), MulHi(dcb, -5637));
+      int16_t b = Add(yr[x], MulHi(dcb, 29032));
+      d[x] = (Clamp255(r) << 16) | (Clamp255(g) << 8) | Clamp255(b);
+    }
+  }
+}
+
+void JpegColourFixedSse2(const int16_t* y, const int16_t* cb, const int16_t* cr, int h, int v,
+                         uint32_t* dst, int stride) {
+  const __m128i level = _mm_set1_epi16(128);
+  const __m128i kr = _mm_set1_epi16(22970);
+  const __m128i kgr = _mm_set1_epi16(-11699);
+  const __m128i kgb = _mm_set1_epi16(-5637);
+  const __m128i kb = _mm_set1_epi16(29032);
+  for (int row = 0; row < 8; ++row) {
+    __m128i yv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + row * 8));
+    __m128i dcb = _mm_slli_epi16(_mm_sub_epi16(LoadChroma(cb + (row / v) * 8, h), level), 2);
+    __m128i dcr = _mm_slli_epi16(_mm_sub_epi16(LoadChroma(cr + (row / v) * 8, h), level), 2);
+    __m128i r = _mm_add_epi16(yv, _mm_mulhi_epi16(dcr, kr));
+    __m128i g = _mm_add_epi16(_mm_add_epi16(yv, _mm_mulhi_epi16(dcr, kgr)), _mm_mulhi_epi16(dcb, kgb));
+    __m128i b = _mm_add_epi16(yv, _mm_mulhi_epi16(dcb, kb));
+    StorePixels(r, g, b, dst + row * stride);
+  }
+}
+
+void JpegColourFloat(const float* y, const float* cb, const float* cr, int h, int v, uint32_t* dst,
+                     int stride) {
+  for (int row = 0; row < 8; ++row) {
+    const float* yr = y + row * 8;
+    const float* cbr = cb + (row / v) * 8;
+    const float* crr = cr + (row / v) * 8;
+    uint32_t* d = dst + row * stride;
+    for (int x = 0; x < 8; ++x) {
+      float yy = yr[x] + 128.0f;
+      float b = cbr[x / h];
+      float r = crr[x / h];
+      uint32_t rr = FloatChannel(yy + 1.402f * r + 0.5f);
+      uint32_t gg = FloatChannel(yy - 0.344f * b - 0.714f * r + 0.5f);
+      uint32_t bb = FloatChannel(yy + 1.772f * b + 0.5f);
+      d[x] = (rr << 16) | (gg << 8) | bb;
+    }
+  }
+}
+
+void JpegGreyFixedScalar(const int16_t* y, uint32_t* dst, int stride) {
+  for (int row = 0; row < 8; ++row)
+    for (int x = 0; x < 8; ++x) dst[row * stride + x] = Clamp255(y[row * 8 + x]) * 0x010101u;
+}
+
+void JpegGreyFixedSse2(const int16_t* y, uint32_t* dst, int stride) {
+  for (int row = 0; row < 8; ++row) {
+    __m128i yv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + row * 8));
+    StorePixels(yv, yv, yv, dst + row * stride);
+  }
+}
+
+void JpegGreyFloat(const float* y, uint32_t* dst, int stride) {
+  for (int row = 0; row < 8; ++row)
+    for (int x = 0; x < 8; ++x) dst[row * stride + x] = FloatChannel(y[row * 8 + x] + 128.0f + 0.5f) * 0x010101u;
+}
