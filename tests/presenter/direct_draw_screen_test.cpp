@@ -8,8 +8,10 @@
 
 #include "base/graphics/direct_draw_screen.h"
 #include "base/graphics/pixel_converter.h"
+#include "base/graphics/screen_buffer.h"
 #include "host/headless/headless_backend.h"
 #include "host/headless/headless_window.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -208,6 +210,41 @@ TEST(DirectDrawScreen, TheWindowShowsTheBackBuffer) {
       }
     }
   }
+}
+
+TEST(DirectDrawScreen, TheGameScreenCentredInALargerWindow) {
+  // The game's back buffer, 40 x 30, in a 48 x 36 window: the picture sits
+  // at the centring offset (4, 3) in the outer fill colour.
+  ScratchDir dir;
+  CScreenBuffer screen;
+  screen.Create(40, 30, 0);
+  ASSERT_TRUE(ScreenPixels);
+  for (int y = 0; y < ScreenHeight; ++y)
+    for (int x = 0; x < ScreenWidth; ++x) ScreenPixels[y * ScreenWidth + x] = 0x010000u * (x * 6) + 0x0100u * (y * 8) + 0x7F;
+  Rig rig = MakeRig(HostFormatOfDepth(32), 48, 36, 0x11, 0x22, 0x33);
+  CDirectDrawScreen* s = rig.screen.get();
+  CPixelConverter conv;
+  conv.dstWidth = 48;
+  conv.dstHeight = 36;
+  conv.dstOffsetX = 4;
+  conv.dstOffsetY = 3;
+  ASSERT_EQ(s->Lock(), 1);
+  conv.srcPixels = ScreenPixels;
+  conv.srcStride = 4 * ScreenWidth;
+  conv.srcWidth = ScreenWidth;
+  conv.srcHeight = ScreenHeight;
+  conv.dstBits = s->lockedBits;
+  conv.dstPitch = s->lockedPitch;
+  conv.Convert(s->bitCount, 0, 0, ScreenWidth, ScreenHeight);
+  s->Unlock();
+  ASSERT_EQ(s->BltRect(0, 0, 48, 36, 0, 0, 48, 36, 0), 1);
+  const std::vector<uint32_t> px = Shown(rig);
+  for (int y = 0; y < 36; ++y)
+    for (int x = 0; x < 48; ++x) {
+      const bool inside = x >= 4 && x < 44 && y >= 3 && y < 33;
+      ASSERT_EQ(px[y * 48 + x], inside ? ScreenPixels[(y - 3) * ScreenWidth + (x - 4)] : 0x112233u) << x << "," << y;
+    }
+  screen.Destroy();
 }
 
 }  // namespace
