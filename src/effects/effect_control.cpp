@@ -354,6 +354,13 @@ size_t CEffectControl::SaveRecords(uint8_t* out, size_t capacity) const {
   return bytes;
 }
 
+size_t CEffectControl::SaveNames(uint8_t* out, size_t capacity) const {
+  const size_t bytes = static_cast<size_t>(layerCount_) * kNameBytes;
+  if (!out || capacity < bytes) return 0;
+  std::memcpy(out, snapshotNames, bytes);
+  return bytes;
+}
+
 int CEffectControl::LoadRecords(const uint8_t* body, size_t size) {
   if ((size % kEffectLayerBytes) != 0 || (size > 0 && !body)) {
     HostDebugOutput("EFFECT chunk is not a whole number of layer records: not loaded\n");

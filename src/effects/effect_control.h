@@ -80,6 +80,9 @@ class CEffectControl {
   // body or past the layer count leave their layers reset. The caller then
   // reloads the pictures and calls ReSetParams.
   int LoadRecords(const uint8_t* body, size_t size);
+  // The save chunk of the picture names: the snapshot's names of the first
+  // LayerCount() layers, 256 bytes each (at most 254 characters, then NULs).
+  size_t SaveNames(uint8_t* out, size_t capacity) const;
 
   EffectLayer layers[kLayers];
   EffectLayer snapshot[kLayers];

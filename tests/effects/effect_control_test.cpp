@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "effects/common_effect.h"
@@ -261,6 +262,14 @@ TEST_F(EffectControl, SnapshotIsWhatIsSavedAndRestored) {
   C().TakeSnapshot();
   const EffectLayer taken = L(2);
   EXPECT_STREQ(C().SnapshotName(2), "bg\\room");
+  std::memset(C().GetLayerPicture(5)->name, 'x', 255);  // longer than a saved name holds
+  C().TakeSnapshot();
+  std::vector<uint8_t> names(16 * 256, 0xEE);
+  ASSERT_EQ(C().SaveNames(names.data(), names.size()), names.size());
+  EXPECT_STREQ(reinterpret_cast<const char*>(&names[2 * 256]), "bg\\room");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&names[5 * 256])), std::string(254, 'x'));
+  EXPECT_EQ(names[5 * 256 + 255], 0);
+  EXPECT_EQ(names[3 * 256], 0);
   // The menus change the live layers afterwards.
   C().ResetAllLayers();
   ASSERT_EQ(Start(2, 54, {1, 2, 3, 4}), 1);
