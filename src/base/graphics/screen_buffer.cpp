@@ -1,5 +1,7 @@
 #include "base/graphics/screen_buffer.h"
 
+#include <cstdint>
+
 #include <cstring>
 
 #include "base/graphics/aligned_block.h"
@@ -74,26 +76,19 @@ void CScreenBuffer::ClearDirtyRects() {
 }
 
 int ClipToScreen(int& x, int& y, int& width, int& height) {
-  int cx = x, cy = y, cw = width, ch = height;
-  if (cw <= 0 || ch <= 0 || cx >= ScreenWidth || cy >= ScreenHeight || cx + cw < 0 ||
-      cy + ch < 0)
-    return 0;
-  if (cx < 0) {
-    cw += cx;
-    cx = 0;
-  }
-  if (cy < 0) {
-    ch += cy;
-    cy = 0;
-  }
-  if (cw <= 0 || ch <= 0) return 0;
-  if (cx + cw > ScreenWidth) cw = ScreenWidth - cx;
-  if (cy + ch > ScreenHeight) ch = ScreenHeight - cy;
-  if (cw <= 0 || ch <= 0) return 0;
-  x = cx;
-  y = cy;
-  width = cw;
-  height = ch;
+  // Edges in 64 bits: x + width must not overflow for extreme rectangles.
+  int64_t left = x, top = y;
+  int64_t right = left + width, bottom = top + int64_t{height};
+  if (width <= 0 || height <= 0) return 0;
+  if (left < 0) left = 0;
+  if (top < 0) top = 0;
+  if (right > ScreenWidth) right = ScreenWidth;
+  if (bottom > ScreenHeight) bottom = ScreenHeight;
+  if (right <= left || bottom <= top) return 0;
+  x = static_cast<int>(left);
+  y = static_cast<int>(top);
+  width = static_cast<int>(right - left);
+  height = static_cast<int>(bottom - top);
   return 1;
 }
 
