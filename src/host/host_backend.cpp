@@ -48,6 +48,7 @@ uint32_t HostTicks() { return HostCurrentBackend().ticks(); }
 void HostSleep(uint32_t ms) { HostCurrentBackend().sleep(ms); }
 void HostLocalTime(HostDateTime* out) { HostCurrentBackend().localTime(out); }
 void HostUtcTime(HostDateTime* out) { HostCurrentBackend().utcTime(out); }
+void HostGetDesktop(HostPixelFormat* format, HostRect* rect) { HostCurrentBackend().desktop(format, rect); }
 
 uint32_t HostRealTicks() {
   timespec ts;

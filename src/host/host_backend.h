@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "host/host_clock.h"
+#include "host/host_display.h"
 
 class CHostWindow;
 
@@ -17,6 +18,7 @@ struct HostBackend {
   void (*sleep)(uint32_t ms);
   void (*localTime)(HostDateTime* out);
   void (*utcTime)(HostDateTime* out);
+  void (*desktop)(HostPixelFormat* format, HostRect* rect);
 };
 
 // Installs a backend (the table is copied). Call before anything else runs.

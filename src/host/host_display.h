@@ -40,6 +40,10 @@ struct HostFrame {
   int height = 0;
 };
 
+// The desktop before any window exists: its pixel format and the rectangle
+// of all its screens (the same as a window's display reports).
+void HostGetDesktop(HostPixelFormat* format, HostRect* rect);
+
 class CHostDisplay {
  public:
   virtual ~CHostDisplay() = default;

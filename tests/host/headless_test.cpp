@@ -261,7 +261,41 @@ TEST(Headless, ReportsTheDepthItWasToldOf) {
     EXPECT_EQ(f.bits, c.bits);
     EXPECT_EQ(f.redMask, c.red);
     EXPECT_EQ(f.greenMask, c.green);
+    // The same before any window, with the desktop's rectangle.
+    HostPixelFormat g;
+    HostRect r;
+    HostGetDesktop(&g, &r);
+    EXPECT_EQ(g.bits, c.bits);
+    EXPECT_EQ(g.greenMask, c.green);
+    EXPECT_EQ(r.w, 1920);
+    EXPECT_EQ(r.h, 1080);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MessageQueue, AutoRepeatIsARepeatedKeyDown) {
+  CHostMessageQueue q;
+  q.Key('A', true);
+  q.Key('A', true, true);
+  q.Key('A', true, true);
+  q.Key('A', false);
+  HostMessage m;
+  const uint32_t want[][2] = {{WM_KEYDOWN, 1u}, {WM_KEYDOWN, 0x40000001u}, {WM_KEYDOWN, 0x40000001u},
+                              {WM_KEYUP, 0xC0000001u}};
+  for (const auto& w : want) {
+    ASSERT_TRUE(q.Pop(&m));
+    EXPECT_EQ(m.message, w[0]);
+    EXPECT_EQ(m.wParam, static_cast<uintptr_t>('A'));
+    EXPECT_EQ(static_cast<uint32_t>(m.lParam), w[1]);
+  }
+  EXPECT_FALSE(q.Pop(&m));
+  // Codes outside 1..255 are not keys.
+  q.Key(0, true);
+  q.Key(300, true);
+  EXPECT_TRUE(q.Empty());
 }
 
 }  // namespace

@@ -34,6 +34,12 @@ class SdlWindow : public testing::Test {
 
   void Open() {
     HostUseSdl();
+    HostPixelFormat f;
+    HostRect desk;
+    HostGetDesktop(&f, &desk);
+    EXPECT_EQ(f.bits, 32);
+    EXPECT_GE(desk.w, kW);
+    EXPECT_GE(desk.h, kH);
     window_.reset(HostCreateWindow());
     ASSERT_TRUE(window_->Create(SjisLiteral("テスト"), 40, 30, kW, kH));
     window_->Show(true);

@@ -43,6 +43,12 @@ void VirtualTime(HostDateTime* out) {
   out->weekday = tm.tm_wday;
 }
 
+void Desktop(HostPixelFormat* format, HostRect* rect) {
+  std::lock_guard<std::mutex> lock(g_options_mutex);
+  if (format) *format = g_options.desktopFormat;
+  if (rect) *rect = g_options.desktop;
+}
+
 CHostWindow* CreateHeadlessWindow() {
   std::lock_guard<std::mutex> lock(g_options_mutex);
   return new CHeadlessWindow(g_options);
@@ -78,6 +84,7 @@ void HostUseHeadless(const HostHeadlessOptions& options) {
   b.sleep = VirtualSleep;
   b.localTime = VirtualTime;
   b.utcTime = VirtualTime;
+  b.desktop = Desktop;
   HostInstallBackend(b);
 }
 

@@ -10,6 +10,16 @@ namespace {
 
 CHostWindow* CreateSdlWindow() { return new CSdlWindow(); }
 
+void SdlDesktop(HostPixelFormat* format, HostRect* rect) {
+  // Every frame goes to a 32-bit texture: the desktop counts as 32 bits.
+  if (format) *format = HostPixelFormat();
+  if (!rect) return;
+  *rect = HostRect{0, 0, 0, 0};
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+  *rect = HostSdlDesktopRect();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace
 
 void HostUseSdl() {
@@ -25,5 +35,6 @@ void HostUseSdl() {
   b.sleep = HostRealSleep;
   b.localTime = HostRealLocalTime;
   b.utcTime = HostRealUtcTime;
+  b.desktop = SdlDesktop;
   HostInstallBackend(b);
 }

@@ -30,7 +30,9 @@ HostPixelFormat CSdlDisplay::DesktopFormat() const {
   return HostPixelFormat();
 }
 
-HostRect CSdlDisplay::DesktopRect() const {
+HostRect CSdlDisplay::DesktopRect() const { return HostSdlDesktopRect(); }
+
+HostRect HostSdlDesktopRect() {
   HostRect all;
   const int n = SDL_GetNumVideoDisplays();
   bool first = true;

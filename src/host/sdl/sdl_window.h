@@ -10,6 +10,9 @@
 #include "host/host_display.h"
 #include "host/host_window.h"
 
+// The rectangle of all screens (video must be initialised).
+HostRect HostSdlDesktopRect();
+
 class CSdlDisplay : public CHostDisplay {
  public:
   // Takes a renderer for the window; Ok() tells whether one was made.
