@@ -114,6 +114,12 @@ TEST_P(GoldenTest, TwoPictureBlend) {
   At(1, 1) = kD;
   a->ChangeTransLucentBlt(1, 1, 0, 0, 1, 1, 100, 100, b.get(), 0, 0);
   EXPECT_EQ(At(1, 1), 0x00EAA694u);  // 201 + 33, 101 + 65, 51 + 97
+  // Rectangles far outside any screen draw nothing (and their sums must not
+  // overflow on the way).
+  At(1, 1) = kD;
+  EXPECT_EQ(a->ChangeTransLucentBlt(2147483647 - 1, 1, 0, 0, 1, 1, 50, 50, b.get(), 0, 0), 0);
+  EXPECT_EQ(a->ChangeTransLucentBlt(1, -2147483647, 0, 0, 1, 1, 50, 50, b.get(), 2147483647, 0), 0);
+  EXPECT_EQ(At(1, 1), kD);
 }
 
 TEST_P(GoldenTest, GreyTintLuminanceAndCrossFade) {

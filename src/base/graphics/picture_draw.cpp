@@ -186,6 +186,12 @@ struct Rect6 {
 // united, both sources are shifted to the union and both are cut to the
 // screen and their pictures; the part both keep is drawn.
 bool PairRects(const CPicture& a, const CPicture& b, Rect6* ra, Rect6* rb) {
+  // Pictures and screens are far smaller than 2^24: a rectangle beyond that
+  // draws nothing, and refusing it keeps the sums below from overflowing.
+  constexpr int kFar = 1 << 24;
+  for (const Rect6* r : {ra, rb})
+    for (int v : {r->dx, r->dy, r->sx, r->sy, r->w, r->h})
+      if (v > kFar || v < -kFar) return false;
   Rect6 ca = *ra, cb = *rb;
   const bool okA = a.ClipSrc(ca.dx, ca.dy, ca.sx, ca.sy, ca.w, ca.h);
   const bool okB = b.ClipSrc(cb.dx, cb.dy, cb.sx, cb.sy, cb.w, cb.h);
