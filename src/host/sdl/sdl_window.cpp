@@ -10,7 +10,7 @@
 #include "host/sdl/sdl_keys.h"
 
 
-CSdlDisplay::CSdlDisplay(SDL_Window* window, int width, int height) : window_(window) {
+CSdlDisplay::CSdlDisplay(SDL_Window* window, int width, int height) {
   renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {

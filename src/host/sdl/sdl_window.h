@@ -37,7 +37,6 @@ class CSdlDisplay : public CHostDisplay {
  private:
   void Draw();
 
-  SDL_Window* window_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int texture_w_ = 0;
