@@ -341,3 +341,45 @@ TEST_F(MyFontTest, RubySizeIsHeldToTheRendererRange) {
   EXPECT_TRUE(f.IsReady());
   EXPECT_EQ(f.CurrentSize(), 2);
 }
+
+TEST_F(MyFontTest, FaceNamesFromTheSettings) {
+  SetFontFaceName("MS?UI?Gothic");
+  EXPECT_STREQ(g_MyFontConfig.faceName, "MS UI Gothic");
+  EXPECT_EQ(g_MyFontConfig.faceGiven, 1);
+  SetFontFaceName("\x81?a?");  // a lead byte takes the "?" after it along
+  EXPECT_STREQ(g_MyFontConfig.faceName, "\x81?a ");
+
+  struct Case {
+    int textMode, mincho, given;
+    const char* face;
+    const char* primary;
+    const char* fallback;
+  } cases[] = {
+      {2, 0, 0, "", "ＭＳ ゴシック", "ＭＳ ゴシック"},
+      {2, 1, 0, "", "ＭＳ 明朝", "ＭＳ 明朝"},
+      {2, 0, 1, "NoSuchFace", "NoSuchFace", "ＭＳ ゴシック"},
+      {1, 0, 0, "", "Consolas", "Consolas"},
+      {1, 1, 0, "", "Courier New", "Courier New"},
+  };
+  for (const Case& c : cases) {
+    MakeScreen(320, 240);
+    g_MyFontConfig.textMode = c.textMode;
+    g_MyFontConfig.mincho = c.mincho;
+    if (c.given) SetFontFaceName(c.face);
+    CMyFont& f = Font();
+    EXPECT_STREQ(f.PrimaryFace(), HostUtf8ToSjis(c.primary).c_str());
+    EXPECT_STREQ(f.FallbackFace(), HostUtf8ToSjis(c.fallback).c_str());
+    // Whatever the name, the line gets glyphs.
+    if (c.textMode == 2) {
+      SetLine({{0x82, 0xA0}});
+    } else {
+      SetLine({{'W', 'W'}});
+    }
+    f.SetFontSize(20);
+    ASSERT_GT(f.PrintText("face", 255, 255, 255, 0, -1, nullptr, 0, 1, nullptr, nullptr), 0);
+    int ink = 0;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < (c.textMode == 1 ? 10 : 20); ++x) ink += Line(f, x, y).alpha != 0;
+    EXPECT_GT(ink, 10) << c.primary;
+  }
+}
