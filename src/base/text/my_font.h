@@ -70,6 +70,7 @@ class CMyFont {
   // Special character `number` (1..20) at (x, y) of the work surface.
   void DrawSpecialChar(int x, int y, uint32_t colour, int number);
 
+  CHostWindow* Window() const { return window_; }
   bool IsReady() const { return ready_ != 0; }
   void SetReady(bool ready) { ready_ = ready ? 1 : 0; }
   int RequestedSize() const { return requestedSize_; }
