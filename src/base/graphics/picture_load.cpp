@@ -256,6 +256,8 @@ bool LoadDwqFromStream(CPicture* p, FILE* f, const char** why) {
     CPngHolder* holder = DwqPngHolder();
     const char* error = "no memory";
     if (holder == nullptr || !holder->ReadPng(f, p->bytesLeft, kDwqMaxPlanePixels, &error)) {
+      if (holder != nullptr && int64_t{holder->Width()} * holder->Height() > kDwqMaxPlanePixels)
+        DwqPlaneAllowed(p, holder->Width(), holder->Height());
       *why = error;
       return false;
     }

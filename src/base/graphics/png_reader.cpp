@@ -71,6 +71,8 @@ bool CPngHolder::ReadPng(FILE* stream, int64_t limit, int64_t max_pixels, const 
   }
   session->stream = stream;
   session->left = limit;
+  width_ = 0;
+  height_ = 0;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, session, PngError, PngWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (png == nullptr || info == nullptr) {
@@ -86,9 +88,9 @@ bool CPngHolder::ReadPng(FILE* stream, int64_t limit, int64_t max_pixels, const 
     png_uint_32 w = 0, h = 0;
     int depth = 0, type = 0, interlace = 0;
     png_get_IHDR(png, info, &w, &h, &depth, &type, &interlace, nullptr, nullptr);
-    if (static_cast<int64_t>(w) * static_cast<int64_t>(h) > max_pixels) png_error(png, "the picture is too large");
     width_ = static_cast<int>(w);
     height_ = static_cast<int>(h);
+    if (static_cast<int64_t>(w) * static_cast<int64_t>(h) > max_pixels) png_error(png, "the picture is too large");
     depth_ = depth;
     color_type_ = type;
     alpha_ = false;

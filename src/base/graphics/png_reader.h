@@ -18,7 +18,8 @@ class CPngHolder {
 
   // Reads one PNG from the stream, at most `limit` bytes of it. False when
   // libpng reports an error, the data end early, or the picture would pass
-  // `max_pixels` pixels; `error` then says why.
+  // `max_pixels` pixels (Width and Height then tell its size); `error` then
+  // says why.
   bool ReadPng(FILE* stream, int64_t limit, int64_t max_pixels, const char** error);
 
   // Whether the rows can become 32-bit pixels (ExpandPngRows) and whether
