@@ -172,7 +172,7 @@ void ReadText(Reader& r, CGameSetup& s) {
 }
 
 void ReadScreen(Reader& r, CGameSetup& s, int screen_width, int screen_height) {
-  s.layerExpand = Clamp(r, r.Int("layerExpand", 16), 0, CGameSetup::kMaxLayers);
+  s.layerExpand = Clamp(r, r.Int("layerExpand", 16), 1, CGameSetup::kMaxLayers);
   s.animeEffectEnable = r.Int("animeEffectEnable", 0);
   s.animeBufferMax = r.Int("animeBufferMax", 60);
   s.animeBufferDepth = r.Int("animeBufferDepth", 32);

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         SetupCase{"rubiPercent 70", "rubiPercent", "40", "default"},  // ruby is off
         SetupCase{"rubiFlag 1 rubiPercent 70", "rubiPercent", "70", "list"},
         SetupCase{"layerExpand 40", "layerExpand", "32", "list"},
-        SetupCase{"layerExpand -2", "layerExpand", "0", "list"},
+        SetupCase{"layerExpand -2", "layerExpand", "1", "list"},
         SetupCase{"miniCGReduce 8", "miniCGSizeX", "100", "=miniCGReduce"},
         SetupCase{"miniCGReduce 8", "miniCGSizeY", "75", "=miniCGReduce"},
         SetupCase{"miniCGReduce 0", "miniCGSizeX", "132", "default"},

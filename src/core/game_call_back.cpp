@@ -1,0 +1,168 @@
+#include "core/game_call_back.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "base/files/file_access.h"
+#include "base/graphics/picture.h"
+#include "base/graphics/screen_buffer.h"
+#include "base/lists/list_atoi.h"
+#include "base/lists/name_list.h"
+#include "core/common_general.h"
+#include "core/game_call_back_operations.h"
+#include "core/game_lists.h"
+#include "core/mode_factory.h"
+#include "effects/effect_control.h"
+#include "parts/okikae_data.h"
+
+static_assert(GameCallBackOperationCount() == CGameCallBack::kOperationCount,
+              "the game object's operations are not all listed in their order");
+
+CGameCallBack::CGameCallBack(CHostWindow* window, CCommonSystemFile* system_file, int screen_width,
+                             int screen_height, int desktop_depth)
+    : window_(window),
+      systemFile_(system_file),
+      screenWidth_(screen_width),
+      screenHeight_(screen_height),
+      desktopDepth_(desktop_depth) {
+  for (int& v : layerOffVar_) v = -1;
+  for (int& v : functionIndex_) v = -1;
+  for (int& v : specialVars_) v = -1;
+  for (int& v : expModeVars_) v = -1;
+  for (int& v : expCheckVars_) v = -1;
+  // The display the window is on; the desktop is all there is to ask.
+  displayWidth_ = screen_width;
+  displayHeight_ = screen_height;
+  displayRefresh_ = 60;
+}
+
+// Teardown runs only for an object whose creation finished; the order keeps
+// the sound quiet before its players go and the back buffer alive until
+// every drawing object is gone.
+CGameCallBack::~CGameCallBack() {
+  if (!created_) return;
+  // 1. Tables of names and expansion options.
+  delete[] specialVoiceNames_;
+  specialVoiceNames_ = nullptr;
+  delete[] expOptionMode_;
+  delete[] expOptionCommand_;
+  delete[] expOptionKey_;
+  expOptionMode_ = expOptionCommand_ = expOptionKey_ = nullptr;
+  // 2, 3. Sound: no channels, players or device exist yet, so there is no
+  // music to stop and nothing to wait for.
+  // 4. Drawing objects, the screen pictures, then every mode by number.
+  for (CPicture*& p : screenPictures_) {
+    delete p;
+    p = nullptr;
+  }
+  for (CCommonGeneral*& m : modes_) {
+    delete m;
+    m = nullptr;
+  }
+  // 5. Lists, the effect manager, buffers, replacement strings, then the
+  // back buffer (which frees the picture-pack tables with it).
+  delete[] answerStrings_;
+  delete[] renameTags_;
+  answerStrings_ = nullptr;
+  renameTags_ = nullptr;
+  lists_.reset();
+  if (effectControl_) effectControl_->Release();
+  delete effectControl_;
+  effectControl_ = nullptr;
+  std::free(miniCGBuffer_);
+  std::free(workBuffer_);
+  miniCGBuffer_ = workBuffer_ = nullptr;
+  delete okikae_;
+  okikae_ = nullptr;
+  if (screenBuffer_) screenBuffer_->Destroy();
+  delete screenBuffer_;
+  screenBuffer_ = nullptr;
+  // 6. The display mode is never changed, so there is nothing to restore.
+  displayRefresh_ = -1;
+  // 7. Extension tables, the settings lists.
+  delete[] extSizes_;
+  extSizes_ = nullptr;
+  delete miniGameList_;
+  delete gameList_;
+  miniGameList_ = gameList_ = nullptr;
+  created_ = 0;
+}
+
+// --- settings lists ---------------------------------------------------------
+
+int CGameCallBack::ReadGameInt(int* out, const char* key) const {
+  if (!gameList_ || !out) return 0;
+  const int i = gameList_->SearchName(key);
+  if (i < 0) return 0;
+  *out = ListAtoi(gameList_->GetName(i + 1));
+  return 1;
+}
+
+int CGameCallBack::ReadGameString(const char** out, const char* key) const {
+  if (!gameList_ || !out) return 0;
+  const int i = gameList_->SearchName(key);
+  if (i < 0) return 0;
+  *out = gameList_->GetName(i + 1);
+  return 1;
+}
+
+int CGameCallBack::ReadMiniGameInt(int* out, const char* key) const {
+  if (!miniGameList_ || !out) return 0;
+  const int i = miniGameList_->SearchName(key);
+  if (i < 0) return 0;
+  *out = ListAtoi(miniGameList_->GetName(i + 1));
+  return 1;
+}
+
+int CGameCallBack::LoadGameList() {
+  if (!gameList_) gameList_ = new CNameList(512);
+  return gameList_->LoadInit("game");
+}
+
+int CGameCallBack::LoadMiniGameList() {
+  if (!miniGameList_) miniGameList_ = new CNameList(1024);
+  return miniGameList_->LoadInit("miniGame");
+}
+
+// --- progress log -------------------------------------------------------------
+
+void CGameCallBack::DebugLog(const char* text) {
+  if (!logSwitch_) return;
+  FILE* f = OpenFileWithSize("debuglog666.txt", text ? "ab" : "wb");
+  if (!f) return;
+  if (text) {
+    std::fputs(text, f);
+    std::fputs("\r\n", f);
+  }
+  std::fclose(f);
+}
+
+// --- modes --------------------------------------------------------------------
+
+int CGameCallBack::CreateModeClass(int mode) {
+  if (mode < 0 || mode >= kModeCount || modes_[mode] || classDisable_[mode]) return 0;
+  CCommonGeneral* object = NewModeObject(mode, this);
+  if (!object) return 0;
+  modes_[mode] = object;
+  return 1;
+}
+
+void CGameCallBack::CreateAllModeClass() {
+  // Constructors read other modes' objects and settings: keep this order.
+  static constexpr int kOrder[] = {1,  2,  4,  3,  12, 10, 22, 35, 41, 42, 43, 38, 49, 44,
+                                   46, 47, 48, 7,  14, 9,  13, 32, 27, 31, 30, 27, 29, 33,
+                                   34, 24, 45, 15, 16, 17, 20, 18, 8,  23, 5,  6,  40};
+  for (int mode : kOrder) CreateModeClass(mode);
+}
+
+void CGameCallBack::ReadClassDisable() {
+  for (int n = 0; n < kModeCount; ++n) {
+    const char* name = GetModeName(n);
+    if (name[0] == '\0') continue;
+    char key[64];
+    std::snprintf(key, sizeof(key), "%sClassDisable", name);
+    int value = 0;
+    if (ReadGameInt(&value, key)) classDisable_[n] = value != 0 ? 1 : 0;
+  }
+}

@@ -1,0 +1,501 @@
+// The game object's service interface. Every mode, interface part and script
+// handler reaches the engine through it: the script callbacks first, then
+// the services (screen and layer calls, system settings, sounds, variables,
+// save-state hand-over, window procedure) and the hooks a game built on the
+// engine may replace, which do nothing here.
+//
+// The virtual operations are declared in their fixed order, each with its
+// number in that order (counting from 0, the destructor first); the list of
+// them in game_call_back.cpp checks the count, and a test checks that every
+// operation sits at its number. Nothing depends on the order at run time.
+//
+// Every engine object the game owns is optional: an operation whose object
+// is absent does nothing and answers its default. Operations whose work
+// belongs to services not built yet answer the defaults of their
+// descriptions and never report work they did not do.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "core/game_setup.h"
+#include "core/mode_names.h"
+#include "core/script_call_back.h"
+
+class CCgList;
+class CCommonBackButton;
+class CCommonGeneral;
+class CCommonMessageWindow;
+class CCommonSystemFile;
+class CCommonUpdownBack;
+class CDataFileSetup;
+class CDirectSoundDevice;
+class CEffectControl;
+class CGameLists;
+class CHostWindow;
+class CInputStatus;
+class CMainControl;
+class CMouseStatus;
+class CMoviePlayer;
+class CMusicControl;
+class CMyFont;
+class CNameList;
+class COkikaeData;
+class CPageUpDown;
+class CPicture;
+class CSceneOptionButton;
+class CScreenBuffer;
+class CScriptInterpreter;
+class CTextDrawer;
+struct WindowFit;
+
+class CGameCallBack : public CScriptCallBack {
+ public:
+  // The number of virtual operations, the destructor included.
+  static constexpr int kOperationCount = 279;
+  static constexpr int kLayerMax = 32;
+  static constexpr int kVarCount = 1000;
+
+  // The window, the system file (already loaded by the start-up object), the
+  // game screen size and the desktop colour depth. Creates nothing.
+  CGameCallBack(CHostWindow* window, CCommonSystemFile* system_file, int screen_width, int screen_height,
+                int desktop_depth);
+  CGameCallBack(const CGameCallBack&) = delete;
+  CGameCallBack& operator=(const CGameCallBack&) = delete;
+
+  /*   0 */ ~CGameCallBack() override;
+  /*   1 */ int Function(int code, int count, int* args, int extra) override;
+  /*   2 */ void ReceiveParam(int code, int count, const char* text) override;
+  /*   3 */ void CallUserCommand(int command, int count, int* values) override;
+  /*   4 */ int SetSpecialVar(int command, int count, int* values) override;
+  /*   5 */ int GetVar(int n) override;
+  /*   6 */ int GetSpecialVar(int n) override;
+  /*   7 */ void SetVar(int n, int value) override;
+  /*   8 */ virtual void UserHook1(int command, int count, int* values);
+  /*   9 */ virtual void UserHook2(int command, int count, int* values);
+  /*  10 */ virtual CPicture* GetCommonPicture();
+  /*  11 */ virtual CPicture* GetCommonPicture2();
+  /*  12 */ virtual CMouseStatus* GetMouseStatus();
+  /*  13 */ virtual CInputStatus* GetInputStatus();
+  /*  14 */ virtual CMyFont* GetFont();
+  /*  15 */ virtual CTextDrawer* GetTextDrawer();
+  /*  16 */ virtual void ClearSceneSkip();
+  /*  17 */ virtual void SetScriptRunFlag(int flag);
+  /*  18 */ virtual int CheckKeyTrig(int key);
+  /*  19 */ virtual void SetSceneReplay(int flag);
+  /*  20 */ virtual void SetModeParam(int mode, int value);
+  /*  21 */ virtual int ChangeToWindow(int flag);
+  /*  22 */ virtual int ChangeToFullScreen(int flag);
+  /*  23 */ virtual int ToWindowScreen();
+  /*  24 */ virtual int ToFullScreen();
+  /*  25 */ virtual int GetShiftSkip();
+  /*  26 */ virtual void SetShiftSkip(int flag);
+  /*  27 */ virtual void EffectCalcu();
+  /*  28 */ virtual void EffectCountUp(int frames);
+  /*  29 */ virtual void EffectHook();
+  /*  30 */ virtual void EffectSkipAll();
+  /*  31 */ virtual void EffectPrint(int part);
+  /*  32 */ virtual void EffectPrintLayers(int first, int last);
+  /*  33 */ virtual uint32_t* GetWorkBuffer();
+  /*  34 */ virtual int RunActiveScript(int start);
+  /*  35 */ virtual CPicture* GetScreenPicture(int n);
+  /*  36 */ virtual int GetWindowWipeNumber();
+  /*  37 */ virtual int GetWindowWipeTime();
+  /*  38 */ virtual int IsSystemParam2();
+  /*  39 */ virtual int IsCharaVoiceOn(int character);
+  /*  40 */ virtual int SystemFileCall14();
+  /*  41 */ virtual void SetCharaVoiceOn(int character, int on);
+  /*  42 */ virtual void SetSaveModeNumber(int mode);
+  /*  43 */ virtual void PrintWindowWipe(int progress);
+  /*  44 */ virtual int IsReserved();
+  /*  45 */ virtual void AddBackLog(const char* text, int red, int green, int blue);
+  /*  46 */ virtual int GetVoiceSyncFlag();
+  /*  47 */ virtual int GetVoiceSyncTime();
+  /*  48 */ virtual void SetMessageRead(int message, int script);
+  /*  49 */ virtual int IsMessageRead(int message, int script);
+  /*  50 */ virtual void SetBackLogColor(int back, int red, int green, int blue);
+  /*  51 */ virtual int GetSkipAllowance();
+  /*  52 */ virtual int IsSkipAllowanceOff();
+  /*  53 */ virtual int IsSceneReplay();
+  /*  54 */ virtual void PrintMessageWindow(int show, int show_name, int offset);
+  /*  55 */ virtual void PrintMessageWindowAt(int show, int show_name, int x, int y);
+  /*  56 */ virtual void PrintMessageWindowIfShown(int show, int show_name, int offset);
+  /*  57 */ virtual CPicture* GetSystemPicture(const char* name, int flag);
+  /*  58 */ virtual int GetSystemParam(int number);
+  /*  59 */ virtual void SetSystemParam(int number, int value);
+  /*  60 */ virtual void PostClose();
+  /*  61 */ virtual CCommonBackButton* GetCommonBackButton();
+  /*  62 */ virtual CPageUpDown* GetCommonUpDownHolder();
+  /*  63 */ virtual CCommonUpdownBack* GetCommonUpdownBack();
+  /*  64 */ virtual void ReplayVoice(const char* voice_name);
+  /*  65 */ virtual void SetLink1(int value);
+  /*  66 */ virtual void SetLink2(int value);
+  /*  67 */ virtual void NotifyClassInit(int mode);
+  /*  68 */ virtual int SaveChunk(int kind, char* chunk);
+  /*  69 */ virtual int SaveGameState(char* chunk);
+  /*  70 */ virtual int SaveMiniCG(char* chunk);
+  /*  71 */ virtual int SaveGameVar(char* chunk);
+  /*  72 */ virtual int SaveEffect(char* chunk);
+  /*  73 */ virtual int SaveEffectFileName(char* chunk);
+  /*  74 */ virtual int SaveMessage(char* chunk);
+  /*  75 */ virtual int SaveOmakeClass(char* chunk);
+  /*  76 */ virtual int SaveCutin(char* chunk);
+  /*  77 */ virtual int LoadChunk(int kind, const char* chunk);
+  /*  78 */ virtual int ReadInfoChunk(const char* chunk);
+  /*  79 */ virtual int LoadGameState(const char* chunk);
+  /*  80 */ virtual int LoadGameVar(const char* chunk);
+  /*  81 */ virtual int LoadEffect(const char* chunk);
+  /*  82 */ virtual int LoadEffectFileName(const char* chunk);
+  /*  83 */ virtual int LoadMessage(const char* chunk);
+  /*  84 */ virtual int LoadOmakeClass(const char* chunk);
+  /*  85 */ virtual int LoadCutin(const char* chunk);
+  /*  86 */ virtual int DayOfWeek(int month_day);
+  /*  87 */ virtual void PlaySystemSeByKind(int kind);
+  /*  88 */ virtual int GetWindowNumberSetting();
+  /*  89 */ virtual void MakeThumbnail();
+  /*  90 */ virtual int ResetPlayState(int ignored, int flag, int variable, int value);
+  /*  91 */ virtual void ReEnterModeAfterLoad();
+  /*  92 */ virtual void NewGame(int variable, int value);
+  /*  93 */ virtual void InitExtClasses();
+  /*  94 */ virtual void SetOptionOff(int flag);
+  /*  95 */ virtual void ResetFrameCounters();
+  /*  96 */ virtual void CountFrame(int ms);
+  /*  97 */ virtual int GameFrame(int elapsed);
+  /*  98 */ virtual intptr_t WindowProc(CHostWindow* window, unsigned message, uintptr_t wparam, intptr_t lparam);
+  /*  99 */ virtual int ClearKeyStatus();
+  /* 100 */ virtual void ToggleScreenMode(int flag);
+  /* 101 */ virtual void StoreCloseData();
+  /* 102 */ virtual void AddPaintRect(int x, int y, int width, int height);
+  /* 103 */ virtual int WindowFrameStep(int elapsed);
+  /* 104 */ virtual int IsHoliday(int year, int month, int day);
+  /* 105 */ virtual void RegisterSpecialVars();
+  /* 106 */ virtual void PrintInitializing();
+  /* 107 */ virtual int IsReadyToRun();
+  /* 108 */ virtual int NextSceneSegment();
+  /* 109 */ virtual int LoadSceneScript();
+  /* 110 */ virtual void SetScreenSize(int width, int height);
+  /* 111 */ virtual void SetScreenOrigin(int left, int top);
+  /* 112 */ virtual void SetScreenEnd(int right, int bottom);
+  /* 113 */ virtual void EraseFloatingParts();
+  /* 114 */ virtual void ClearFloatingMarks();
+  /* 115 */ virtual int GetVarNumber(const char* name);
+  /* 116 */ virtual void OnResetPlayState(int a, int b);
+  /* 117 */ virtual void OnAfterLoad();
+  /* 118 */ virtual CPageUpDown* GetCommonUpDown();
+  /* 119 */ virtual void SaveAtClose();
+  /* 120 */ virtual void Hook120(int value);
+  /* 121 */ virtual void RepeatPointerRequest(int kind);
+  /* 122 */ virtual void SetPointerRequest(int x, int y, int kind);
+  /* 123 */ virtual int GetReservedValue();
+  /* 124 */ virtual int GetSystemParam0();
+  /* 125 */ virtual CDirectSoundDevice* GetSoundDevice();
+  /* 126 */ virtual CMoviePlayer* GetMoviePlayer();
+  /* 127 */ virtual int IsBossComing();
+  /* 128 */ virtual void SetBossComing(int flag);
+  /* 129 */ virtual void SetOptionOffVar(int flag);
+  /* 130 */ virtual void SetMessageWindowOff(int flag);
+  /* 131 */ virtual void PlaySystemSe(int number, int voice_kind);
+  /* 132 */ virtual void PlaySystemSound(const char* name, int volume_offset);
+  /* 133 */ virtual int GetExtChunkCount();
+  /* 134 */ virtual int GetExtChunkSize(int index);
+  /* 135 */ virtual int SaveExtChunk(char* buffer, int index);
+  /* 136 */ virtual int LoadExtChunk(const char* buffer, int index);
+  /* 137 */ virtual int SaveExtDefault(char* buffer, int index);
+  /* 138 */ virtual int LoadExtDefault(const char* buffer, int index);
+  /* 139 */ virtual int GetVersion();
+  /* 140 */ virtual int SetVersion(int high, int middle, int low);
+  /* 141 */ virtual int GetMusicCount();
+  /* 142 */ virtual const char* GetMusicName(int n);
+  /* 143 */ virtual const char* GetMusicTitle(int n);
+  /* 144 */ virtual void PlaySystemVoice(const char* name, int ignored, int keep_buffer);
+  /* 145 */ virtual int ApplyVolumeSwitch(int number);
+  /* 146 */ virtual CHostWindow* GetWindowHandle();
+  /* 147 */ virtual void PrintDebugParam();
+  /* 148 */ virtual void PrintDebugParamBox();
+  /* 149 */ virtual void OnUserCommand();
+  /* 150 */ virtual int IsCharaVoiceOff(const char* voice_name);
+  /* 151 */ virtual int GetCharaVoiceVolume(const char* voice_name);
+  /* 152 */ virtual void SetWordTable(int count, const int* values);
+  /* 153 */ virtual void CopyScreenToSurface();
+  /* 154 */ virtual void PresentToWindow();
+  /* 155 */ virtual int GetVoiceWaitFlag();
+  /* 156 */ virtual const char* GetSaveHeaderName();
+  /* 157 */ virtual void ResetFloatingList();
+  /* 158 */ virtual void PrintWipeBetween(CPicture* from, CPicture* to, int progress, int total, int wipe);
+  /* 159 */ virtual void PrintWipe(int progress, int total, int wipe);
+  /* 160 */ virtual int FindCGRange(int row, int value);
+  /* 161 */ virtual int GetFrameTime();
+  /* 162 */ virtual int GetStartFrameTime();
+  /* 163 */ virtual void GetMiniCGSize(int* size);
+  /* 164 */ virtual void RestoreFrameTime();
+  /* 165 */ virtual CDataFileSetup* GetDataFileSetup();
+  /* 166 */ virtual int AltGameFrame(int ms);
+  /* 167 */ virtual void StartGameThread();
+  /* 168 */ virtual void StopGameThread();
+  /* 169 */ virtual void FrameHook1(int elapsed);
+  /* 170 */ virtual void FrameHook2();
+  /* 171 */ virtual void FrameHook3();
+  /* 172 */ virtual void FrameHook4();
+  /* 173 */ virtual void FrameHook5();
+  /* 174 */ virtual void FrameHook6();
+  /* 175 */ virtual void FrameHook7();
+  /* 176 */ virtual void FrameHook8();
+  /* 177 */ virtual void FrameHook9();
+  /* 178 */ virtual void FrameHook10();
+  /* 179 */ virtual void FrameHook11();
+  /* 180 */ virtual void FrameHook12();
+  /* 181 */ virtual void FrameHook13();
+  /* 182 */ virtual void FrameHook14();
+  /* 183 */ virtual void FrameHook15();
+  /* 184 */ virtual void SetFrameTime(int ms);
+  /* 185 */ virtual void NotifyChangeMode(int next);
+  /* 186 */ virtual const char* GetSaveListText();
+  /* 187 */ virtual int GetStoryStartFlag();
+  /* 188 */ virtual void SetStoryStartFlag(int flag);
+  /* 189 */ virtual CNameList* GetCharaNameList();
+  /* 190 */ virtual void SetBackScriptFlag(int flag);
+  /* 191 */ virtual int IsBackScriptActive();
+  /* 192 */ virtual int LoadBackScript(const char* name);
+  /* 193 */ virtual CNameList* GetScriptNameList();
+  /* 194 */ virtual int StepBackScript(int loop);
+  /* 195 */ virtual void PrintBackScript();
+  /* 196 */ virtual void PrintBackScriptPart(int a, int b);
+  /* 197 */ virtual void RestartBackScript();
+  /* 198 */ virtual int Hook198();
+  /* 199 */ virtual void Hook199(int a, int b, int c, int d);
+  /* 200 */ virtual int Hook200();
+  /* 201 */ virtual void Hook201(int a, int b, int c, int d);
+  /* 202 */ virtual void Hook202();
+  /* 203 */ virtual void PlayNoteSound(int n);
+  /* 204 */ virtual void PrintBossComing();
+  /* 205 */ virtual void Hook205();
+  /* 206 */ virtual void Hook206(int a, int b);
+  /* 207 */ virtual int Hook207();
+  /* 208 */ virtual int RunScript(int start);
+  /* 209 */ virtual void SnapshotState();
+  /* 210 */ virtual void RestoreState();
+  /* 211 */ virtual int ShortCutKeys(int own_mode);
+  /* 212 */ virtual void StartMusic(const char* name, int loop, int volume_offset, int fade, int option);
+  /* 213 */ virtual void PlayBGM(int number, int loop, int volume_offset, int fade, int option);
+  /* 214 */ virtual void StopBGM(int fade);
+  /* 215 */ virtual void CaptureScreen();
+  /* 216 */ virtual CMusicControl* GetMusicControl();
+  /* 217 */ virtual int CheckFreeButtons();
+  /* 218 */ virtual int CheckSceneButton();
+  /* 219 */ virtual int CheckSkipFilmButton();
+  /* 220 */ virtual int TakeFreeButton(CSceneOptionButton* button, int code, int kind, int* out_code, int* out_sound);
+  /* 221 */ virtual void PrintFloatingButtons();
+  /* 222 */ virtual void UpdateFreeButton(CSceneOptionButton* button, int entry);
+  /* 223 */ virtual void PrintSceneButton();
+  /* 224 */ virtual void PrintSkipFilmButton();
+  /* 225 */ virtual void RequestFloatingButtons();
+  /* 226 */ virtual void RequestSceneButton();
+  /* 227 */ virtual void RequestSkipFilmButton();
+  /* 228 */ virtual void ShowFloatingButtons();
+  /* 229 */ virtual void ShowSceneButton();
+  /* 230 */ virtual void ShowSkipFilmButton();
+  /* 231 */ virtual void ShowFreeButton(CSceneOptionButton* button, int entry);
+  /* 232 */ virtual int GetCodecCheckResult();
+  /* 233 */ virtual int PrepareMenuOpen(int result, int mode);
+  /* 234 */ virtual int WaitGameThreadEvent(int n);
+  /* 235 */ virtual void SignalGameThreadEvent(int n);
+  /* 236 */ virtual void PassToGameThread(int value);
+  /* 237 */ virtual void GameThread();
+  /* 238 */ virtual int GetScriptSwitch57();
+  /* 239 */ virtual int GetScriptSwitch58();
+  /* 240 */ virtual int GetScriptSwitch59();
+  /* 241 */ virtual int IsFloatingOff();
+  /* 242 */ virtual void ResetForTitle();
+  /* 243 */ virtual int HitMiniGameArea(int mode);
+  /* 244 */ virtual int Hook244();
+  /* 245 */ virtual void Hook245();
+  /* 246 */ virtual int Hook246();
+  /* 247 */ virtual void Hook247();
+  /* 248 */ virtual void PostCreate();
+  /* 249 */ virtual void Hook249();
+  /* 250 */ virtual void Hook250();
+  /* 251 */ virtual void Hook251();
+  /* 252 */ virtual void Hook252();
+  /* 253 */ virtual void CallHook251();
+  /* 254 */ virtual void CallHook252();
+  /* 255 */ virtual const char* GetFamilyName();
+  /* 256 */ virtual const char* GetGivenName();
+  /* 257 */ virtual const char* GetDefaultFamilyName();
+  /* 258 */ virtual const char* GetDefaultGivenName();
+  /* 259 */ virtual void SetPlayerName(const char* family, const char* given);
+  /* 260 */ virtual int OnOtherQuickKind();
+  /* 261 */ virtual void CopyThumbnail(uint32_t* destination, int kind, int count, int width);
+  /* 262 */ virtual int IsCutInUsed();
+  /* 263 */ virtual void OnScriptValue(int value);
+  /* 264 */ virtual int RegisterScriptMode(int mode, const char* name, CCommonGeneral* object);
+  /* 265 */ virtual void ApplyExtSetting(int number, int value);
+  /* 266 */ virtual int OnExtendedCheckSet(int number, int value);
+  /* 267 */ virtual int OnExtendedSettingSet(int number, int value);
+  /* 268 */ virtual void AddStartBackLog();
+  /* 269 */ virtual void OnSaveAtClose();
+  /* 270 */ virtual void Hook270();
+  /* 271 */ virtual void Hook271(int value);
+  /* 272 */ virtual int RegisterUserCommand(int mode, const char* name, CCommonGeneral* object);
+  /* 273 */ virtual void ReadBossComingSetup();
+  /* 274 */ virtual void ReadFukaPrintSetup();
+  /* 275 */ virtual void ReadFpsPrintSetup();
+  /* 276 */ virtual void ReadBackButtonSetup();
+  /* 277 */ virtual void CreateCommonBackButton();
+  /* 278 */ virtual int IsDebug();
+
+  // --- settings lists ----------------------------------------------------
+  // 1 and out = atoi of the value when key is in "game", else 0 (out kept).
+  int ReadGameInt(int* out, const char* key) const;
+  // 1 and out = the value word when key is in "game", else 0 (out kept).
+  int ReadGameString(const char** out, const char* key) const;
+  // As ReadGameInt on "miniGame"; 0 when that list does not exist.
+  int ReadMiniGameInt(int* out, const char* key) const;
+  // Create the list when absent and load it; the load's result.
+  int LoadGameList();
+  int LoadMiniGameList();
+  const CGameSetup& Setup() const { return setup_; }
+
+  // --- progress log --------------------------------------------------------
+  // While the log switch is on, appends text and CR LF to "debuglog666.txt";
+  // a null text empties the file. Nothing while the switch is off.
+  void DebugLog(const char* text);
+  void SetLogSwitch(int on) { logSwitch_ = on; }
+  int LogSwitch() const { return logSwitch_; }
+
+  // --- modes -------------------------------------------------------------
+  // 1 when it made the mode object of that number.
+  int CreateModeClass(int mode);
+  void CreateAllModeClass();
+  // "%sClassDisable" of every named mode, where present, overrides.
+  void ReadClassDisable();
+  CCommonGeneral* ModeObject(int mode) const { return mode >= 0 && mode < kModeCount ? modes_[mode] : nullptr; }
+  int CurrentMode() const { return currentMode_; }
+  int IsClassDisabled(int mode) const { return mode >= 0 && mode < kModeCount ? classDisable_[mode] : 1; }
+
+  // --- small services without a place in the order ------------------------
+  // The window procedure's Shift toggle: off always, on only when
+  // "shiftSkipMessageOnly" is 0 or the current mode is the message screen.
+  void ToggleShiftSkip();
+  // The effect manager's layer picture n (null without the manager).
+  CPicture* GetEffectPicture(int n);
+  int IsCreated() const { return created_; }
+  void SetMainControl(CMainControl* main_control) { mainControl_ = main_control; }
+
+  // The objects creation made (null when absent).
+  CCommonSystemFile* SystemFile() const { return systemFile_; }
+  CScreenBuffer* ScreenBuffer() const { return screenBuffer_; }
+  COkikaeData* OkikaeData() const { return okikae_; }
+  CEffectControl* EffectControl() const { return effectControl_; }
+  CGameLists* Lists() const { return lists_.get(); }
+
+ protected:
+  // The lists' file of record, the settings read from it once.
+  CNameList* gameList_ = nullptr;
+  CNameList* miniGameList_ = nullptr;
+  CGameSetup setup_;
+
+  // Construction arguments.
+  CHostWindow* window_ = nullptr;
+  CCommonSystemFile* systemFile_ = nullptr;
+  int screenWidth_ = 800, screenHeight_ = 600;
+  int desktopDepth_ = 32;
+  CMainControl* mainControl_ = nullptr;
+  const WindowFit* windowFit_ = nullptr;
+
+  // Start values of the constructor.
+  int created_ = 0;
+  int logSwitch_ = 0;
+  int layerCount_ = 16, layerExpandCount_ = 16;
+  int escKeyExitOffFlag_ = 1;
+  int f9KeyExitOffFlag_ = 0;
+  int adjustFullScreenLost_ = 1;
+  int floatingLayerFlashFlag_ = 0;
+  int standardOptionCount_ = 9;
+  int displayWidth_ = 0, displayHeight_ = 0, displayRefresh_ = 0;
+  int displayModeChanged_ = 0;
+  int modeStackDepth_ = 0;
+  int lastPlayMode_ = 10;
+
+  // Owned objects.
+  CScreenBuffer* screenBuffer_ = nullptr;
+  COkikaeData* okikae_ = nullptr;
+  CEffectControl* effectControl_ = nullptr;
+  std::unique_ptr<CGameLists> lists_;
+  CPicture* screenPictures_[4] = {};  // two common pictures, two fade pictures
+  uint32_t* workBuffer_ = nullptr;
+  uint32_t* miniCGBuffer_ = nullptr;
+  CCommonGeneral* modes_[kModeCount] = {};
+  int classDisable_[kModeCount] = {};
+  int scriptModeCount_ = 0;
+
+  // Tables made at creation.
+  int layerFlags_[kLayerMax] = {};
+  int layerOffVar_[kVarCount] = {};  // variable -> layer it switches off, -1 none
+  int autoExtModes_[256] = {}, autoExtKinds_[256] = {};
+  void* autoExtObjects_[256] = {};
+  int autoExtModeCount_ = 0, autoExtKindCount_ = 0;
+  int* extSizes_ = nullptr;
+  int extSizeCount_ = 0;
+  int freeButtons_[256] = {};
+  int partsTable_[kModeCount][32] = {};  // 128 bytes per mode
+  int useExtClass_ = 0;
+  char textBuffers_[4][256] = {};
+  int expModeCheck_[256] = {};  // mode -> bound variable, 0 none
+  char (*specialVoiceNames_)[64] = nullptr;
+  int specialVoiceNameCount_ = 0;
+  char (*answerStrings_)[128] = nullptr;
+  char (*renameTags_)[64] = nullptr;
+  int expOptionCount_ = 0;
+  int* expOptionMode_ = nullptr;
+  int* expOptionCommand_ = nullptr;
+  int* expOptionKey_ = nullptr;
+
+  // Script bindings (-1 unbound).
+  int functionIndex_[16] = {};
+  int compareResultVar_ = -1, getResultVar_ = -1, renameLayerVar_ = -1;
+  int optionOffVar_ = -1, specialNumberForSaveVar_ = -1;
+  // "rnd", "date", "year", "holiday", "week", then the 25 named at creation.
+  int specialVars_[30] = {};
+  int expModeVars_[16] = {}, expCheckVars_[16] = {};
+  int userCommandCount_ = 0;
+  int userCommandIndex_[50] = {}, userCommandMode_[50] = {};
+  CCommonGeneral* userCommandObject_[50] = {};
+  int scriptModeEntries_ = 0;
+  int scriptModeIndex_[50] = {}, scriptModeMode_[50] = {};
+
+  // Play state (the services own these fields).
+  int vars_[kVarCount] = {};
+  int currentMode_ = 1;
+  int scriptLevel_ = 0;
+  int scriptRunFlag_ = 0;
+  int shiftSkip_ = 0;
+  int sceneSkip_[3] = {};
+  int sceneReplay_ = 0;
+  int storyStartFlag_ = 0;
+  int backScriptFlag_ = 0;
+  int bossComing_ = 0;
+  int link1_ = 0, link2_ = 0;
+  int version_ = 0;
+  int frameTime_ = 50, startFrameTime_ = 50;
+  int voiceSyncFlag_ = 0, voiceSyncTime_ = 7000;
+  int voiceWaitFlag_ = 0;
+  int skipAllowance_ = 0;
+  int windowWipeNumber_ = 0, windowWipeTime_ = 0;
+  int saveModeNumber_ = 0;
+  int optionOff_ = 0;
+  int scriptSwitch_[4] = {};
+  int reservedValue_ = 0;
+  int records_[20][5] = {};
+  int fullScreen_ = 0;
+  int directDrawOff_ = 0;
+  int codecCheckResult_ = -1;
+  int screenLeft_ = 0, screenTop_ = 0, screenRight_ = 800, screenBottom_ = 600;
+  int pointerX_ = 0, pointerY_ = 0, pointerKind_ = 0, pointerPending_ = 0;
+  int wordTableCount_ = 0;
+  int wordTable_[256] = {};
+  int paintRectCount_ = 0;
+  int paintRects_[100][4] = {};
+  int messageWindowShown_ = 1;
+  int familyNameMark_ = 0;
+};
+

@@ -1,0 +1,221 @@
+// The hooks of the game object, which do nothing here and exist for a game
+// built on the engine to replace, and the services whose objects or work
+// come with later parts of the engine (script commands, sound, frame and
+// window, save records, floating buttons, back scripts). Until their work is
+// built they answer the defaults of their descriptions and do nothing, so
+// that no caller is told of work that was not done.
+#include "core/game_call_back.h"
+
+// --- hooks -------------------------------------------------------------------
+
+void CGameCallBack::UserHook1(int, int, int*) {}
+void CGameCallBack::UserHook2(int, int, int*) {}
+void CGameCallBack::EffectHook() {}
+void CGameCallBack::NotifyClassInit(int) {}
+void CGameCallBack::OnResetPlayState(int, int) {}
+void CGameCallBack::OnAfterLoad() {}
+void CGameCallBack::Hook120(int) {}
+void CGameCallBack::OnUserCommand() {}
+int CGameCallBack::SaveExtDefault(char*, int) { return 0; }
+int CGameCallBack::LoadExtDefault(const char*, int) { return 0; }
+void CGameCallBack::FrameHook1(int) {}
+void CGameCallBack::FrameHook2() {}
+void CGameCallBack::FrameHook3() {}
+void CGameCallBack::FrameHook4() {}
+void CGameCallBack::FrameHook5() {}
+void CGameCallBack::FrameHook6() {}
+void CGameCallBack::FrameHook7() {}
+void CGameCallBack::FrameHook8() {}
+void CGameCallBack::FrameHook9() {}
+void CGameCallBack::FrameHook10() {}
+void CGameCallBack::FrameHook11() {}
+void CGameCallBack::FrameHook12() {}
+void CGameCallBack::FrameHook13() {}
+void CGameCallBack::FrameHook14() {}
+void CGameCallBack::FrameHook15() {}
+void CGameCallBack::NotifyChangeMode(int) {}
+const char* CGameCallBack::GetSaveListText() { return nullptr; }
+int CGameCallBack::Hook198() { return -1; }
+void CGameCallBack::Hook199(int, int, int, int) {}
+int CGameCallBack::Hook200() { return -1; }
+void CGameCallBack::Hook201(int, int, int, int) {}
+void CGameCallBack::Hook202() {}
+void CGameCallBack::Hook205() {}
+void CGameCallBack::Hook206(int, int) {}
+int CGameCallBack::Hook207() { return 0; }
+int CGameCallBack::Hook244() { return 1; }
+void CGameCallBack::Hook245() {}
+int CGameCallBack::Hook246() { return 1; }
+void CGameCallBack::Hook247() {}
+void CGameCallBack::PostCreate() {}
+void CGameCallBack::Hook249() {}
+void CGameCallBack::Hook250() {}
+void CGameCallBack::Hook251() {}
+void CGameCallBack::Hook252() {}
+int CGameCallBack::OnOtherQuickKind() { return -1; }
+void CGameCallBack::OnScriptValue(int) {}
+int CGameCallBack::OnExtendedCheckSet(int, int) { return 0; }
+int CGameCallBack::OnExtendedSettingSet(int, int) { return 0; }
+void CGameCallBack::OnSaveAtClose() {}
+void CGameCallBack::Hook270() {}
+void CGameCallBack::Hook271(int) {}
+void CGameCallBack::CreateCommonBackButton() {}
+
+// --- the nested game thread, which nothing starts ---------------------------------
+
+void CGameCallBack::StartGameThread() {}
+void CGameCallBack::StopGameThread() {}
+int CGameCallBack::WaitGameThreadEvent(int) { return 0; }
+void CGameCallBack::SignalGameThreadEvent(int) {}
+void CGameCallBack::PassToGameThread(int) {}
+void CGameCallBack::GameThread() {}
+
+// --- script callbacks and script levels ----------------------------------------------
+
+int CGameCallBack::Function(int, int, int*, int) { return 0; }
+void CGameCallBack::ReceiveParam(int, int, const char*) {}
+void CGameCallBack::CallUserCommand(int, int, int*) {}
+int CGameCallBack::SetSpecialVar(int, int, int*) { return 0; }
+int CGameCallBack::GetSpecialVar(int n) { return GetVar(n); }
+// No interpreter runs yet: every run is the error result.
+int CGameCallBack::RunActiveScript(int) { return -1; }
+int CGameCallBack::RunScript(int) { return -1; }
+int CGameCallBack::NextSceneSegment() { return 0; }
+int CGameCallBack::LoadSceneScript() { return 0; }
+void CGameCallBack::InitExtClasses() {}
+int CGameCallBack::LoadBackScript(const char*) { return 0; }
+int CGameCallBack::StepBackScript(int) { return 0; }
+void CGameCallBack::PrintBackScript() {}
+void CGameCallBack::PrintBackScriptPart(int, int) {}
+void CGameCallBack::RestartBackScript() {}
+
+// --- objects not built yet ------------------------------------------------------------
+
+CMouseStatus* CGameCallBack::GetMouseStatus() { return nullptr; }
+CInputStatus* CGameCallBack::GetInputStatus() { return nullptr; }
+CMyFont* CGameCallBack::GetFont() { return nullptr; }
+CTextDrawer* CGameCallBack::GetTextDrawer() { return nullptr; }
+CCommonBackButton* CGameCallBack::GetCommonBackButton() { return nullptr; }
+CPageUpDown* CGameCallBack::GetCommonUpDownHolder() { return nullptr; }
+CCommonUpdownBack* CGameCallBack::GetCommonUpdownBack() { return nullptr; }
+CPageUpDown* CGameCallBack::GetCommonUpDown() { return nullptr; }
+CDirectSoundDevice* CGameCallBack::GetSoundDevice() { return nullptr; }
+CMoviePlayer* CGameCallBack::GetMoviePlayer() { return nullptr; }
+CMusicControl* CGameCallBack::GetMusicControl() { return nullptr; }
+CDataFileSetup* CGameCallBack::GetDataFileSetup() { return nullptr; }
+CPicture* CGameCallBack::GetSystemPicture(const char*, int) { return nullptr; }
+int CGameCallBack::CheckKeyTrig(int) { return 0; }
+int CGameCallBack::ClearKeyStatus() { return 0; }
+int CGameCallBack::FindCGRange(int, int) { return 0; }
+int CGameCallBack::IsHoliday(int, int, int) { return 0; }
+int CGameCallBack::SystemFileCall14() { return 0; }
+
+// --- window, frame and present -----------------------------------------------------------
+
+int CGameCallBack::ChangeToWindow(int) { return 0; }
+int CGameCallBack::ChangeToFullScreen(int) { return 0; }
+int CGameCallBack::ToWindowScreen() { return 0; }
+int CGameCallBack::ToFullScreen() { return 0; }
+void CGameCallBack::PostClose() {}
+int CGameCallBack::GameFrame(int) { return 0; }
+int CGameCallBack::WindowFrameStep(int) { return 0; }
+intptr_t CGameCallBack::WindowProc(CHostWindow*, unsigned, uintptr_t, intptr_t) { return 0; }
+void CGameCallBack::CopyScreenToSurface() {}
+void CGameCallBack::PresentToWindow() {}
+void CGameCallBack::PrintInitializing() {}
+void CGameCallBack::PrintDebugParam() {}
+void CGameCallBack::PrintDebugParamBox() {}
+void CGameCallBack::EraseFloatingParts() {}
+void CGameCallBack::ClearFloatingMarks() {}
+void CGameCallBack::ResetFloatingList() {}
+void CGameCallBack::ResetFrameCounters() {}
+void CGameCallBack::CountFrame(int) {}
+int CGameCallBack::ShortCutKeys(int) { return -1; }
+
+// --- effect layers and wipes --------------------------------------------------------------
+
+void CGameCallBack::EffectCalcu() {}
+void CGameCallBack::EffectCountUp(int) {}
+void CGameCallBack::EffectSkipAll() {}
+void CGameCallBack::EffectPrint(int) {}
+void CGameCallBack::EffectPrintLayers(int, int) {}
+void CGameCallBack::PrintWindowWipe(int progress) { PrintWipe(progress, windowWipeTime_, windowWipeNumber_); }
+void CGameCallBack::PrintWipe(int, int, int) {}
+void CGameCallBack::PrintWipeBetween(CPicture*, CPicture*, int, int, int) {}
+
+// --- message window, backlog and names on screen --------------------------------------------
+
+void CGameCallBack::PrintMessageWindow(int, int, int) {}
+void CGameCallBack::PrintMessageWindowAt(int, int, int, int) {}
+void CGameCallBack::PrintMessageWindowIfShown(int, int, int) {}
+void CGameCallBack::SetMessageWindowOff(int) {}
+void CGameCallBack::AddBackLog(const char*, int, int, int) {}
+void CGameCallBack::SetBackLogColor(int, int, int, int) {}
+void CGameCallBack::AddStartBackLog() {}
+
+// --- sound and music -------------------------------------------------------------------------
+
+void CGameCallBack::ReplayVoice(const char*) {}
+void CGameCallBack::PlaySystemSe(int, int) {}
+void CGameCallBack::PlaySystemSound(const char*, int) {}
+void CGameCallBack::PlaySystemVoice(const char*, int, int) {}
+// No device or system volume to apply a value to: nothing was applied.
+int CGameCallBack::ApplyVolumeSwitch(int) { return 0; }
+void CGameCallBack::StartMusic(const char*, int, int, int, int) {}
+void CGameCallBack::PlayBGM(int, int, int, int, int) {}
+void CGameCallBack::StopBGM(int) {}
+
+// --- save records ------------------------------------------------------------------------------
+
+int CGameCallBack::SaveChunk(int, char*) { return 0; }
+int CGameCallBack::SaveGameState(char*) { return 0; }
+int CGameCallBack::SaveMiniCG(char*) { return 0; }
+int CGameCallBack::SaveGameVar(char*) { return 0; }
+int CGameCallBack::SaveEffect(char*) { return 0; }
+int CGameCallBack::SaveEffectFileName(char*) { return 0; }
+int CGameCallBack::SaveMessage(char*) { return 0; }
+int CGameCallBack::SaveOmakeClass(char*) { return 0; }
+int CGameCallBack::SaveCutin(char*) { return 0; }
+int CGameCallBack::LoadChunk(int, const char*) { return 0; }
+int CGameCallBack::ReadInfoChunk(const char*) { return 0; }
+int CGameCallBack::LoadGameState(const char*) { return 0; }
+int CGameCallBack::LoadGameVar(const char*) { return 0; }
+int CGameCallBack::LoadEffect(const char*) { return 0; }
+int CGameCallBack::LoadEffectFileName(const char*) { return 0; }
+int CGameCallBack::LoadMessage(const char*) { return 0; }
+int CGameCallBack::LoadOmakeClass(const char*) { return 0; }
+int CGameCallBack::LoadCutin(const char*) { return 0; }
+int CGameCallBack::SaveExtChunk(char*, int) { return 0; }
+int CGameCallBack::LoadExtChunk(const char*, int) { return 0; }
+void CGameCallBack::SnapshotState() {}
+void CGameCallBack::RestoreState() {}
+void CGameCallBack::ReEnterModeAfterLoad() {}
+void CGameCallBack::MakeThumbnail() {}
+
+// --- play state --------------------------------------------------------------------------------
+
+int CGameCallBack::ResetPlayState(int, int, int, int) { return -1; }
+void CGameCallBack::NewGame(int, int) {}
+
+// --- floating buttons, boss screen, mini-game areas -----------------------------------------------
+
+int CGameCallBack::CheckFreeButtons() { return -1; }
+int CGameCallBack::CheckSceneButton() { return -1; }
+int CGameCallBack::CheckSkipFilmButton() { return 0; }
+int CGameCallBack::TakeFreeButton(CSceneOptionButton*, int, int, int*, int*) { return 0; }
+void CGameCallBack::PrintFloatingButtons() {}
+void CGameCallBack::UpdateFreeButton(CSceneOptionButton*, int) {}
+void CGameCallBack::PrintSceneButton() {}
+void CGameCallBack::PrintSkipFilmButton() {}
+void CGameCallBack::RequestFloatingButtons() {}
+void CGameCallBack::RequestSceneButton() {}
+void CGameCallBack::RequestSkipFilmButton() {}
+void CGameCallBack::ShowFloatingButtons() {}
+void CGameCallBack::ShowSceneButton() {}
+void CGameCallBack::ShowSkipFilmButton() {}
+void CGameCallBack::ShowFreeButton(CSceneOptionButton*, int) {}
+void CGameCallBack::PrintBossComing() {}
+int CGameCallBack::HitMiniGameArea(int) { return 0; }
+void CGameCallBack::ReadBossComingSetup() {}
+void CGameCallBack::ReadFukaPrintSetup() {}
+void CGameCallBack::ReadFpsPrintSetup() {}

@@ -1,0 +1,440 @@
+// The accessors and small services of the game object: getters of what it
+// owns, the numbered system settings, variables, names, registrations and
+// the forwarders whose objects may be absent.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "base/files/file_access.h"
+#include "base/graphics/picture.h"
+#include "base/graphics/screen_buffer.h"
+#include "base/lists/name_list.h"
+#include "core/common_general.h"
+#include "core/game_call_back.h"
+#include "core/game_lists.h"
+#include "effects/effect_control.h"
+#include "host/sjis.h"
+#include "modes/story/common_system_file.h"
+
+namespace {
+
+// Copies a name into a 16-byte field: at most 15 bytes, never half of a
+// double-byte character.
+void CopyName(char* field, const char* name) {
+  size_t n = 0;
+  const size_t len = std::strlen(name);
+  while (n < len) {
+    const size_t step = SjisIsLead(static_cast<unsigned char>(name[n])) && n + 1 < len ? 2 : 1;
+    if (n + step > 15) break;
+    n += step;
+  }
+  std::memset(field, 0, 16);
+  std::memcpy(field, name, n);
+}
+
+}  // namespace
+
+// --- script callbacks: variables ---------------------------------------------
+
+int CGameCallBack::GetVar(int n) {
+  const unsigned u = static_cast<unsigned>(n);
+  if (u < kVarCount) return vars_[u];
+  if (u & 0x8000u) return static_cast<int>(u & 0x7FFFu);
+  return 0;
+}
+
+void CGameCallBack::SetVar(int n, int value) {
+  const unsigned u = static_cast<unsigned>(n);
+  if (u >= kVarCount) return;
+  const int layer = layerOffVar_[u];
+  if (layer >= 0 && layer < kLayerMax && effectControl_) effectControl_->layerShown[layer] = value != 0 ? 0 : 1;
+  vars_[u] = value;
+}
+
+int CGameCallBack::GetVarNumber(const char* name) { return lists_ ? lists_->VarNames().SearchVarName(name) : -1; }
+
+// --- owned objects ------------------------------------------------------------
+
+CPicture* CGameCallBack::GetCommonPicture() { return screenPictures_[0]; }
+CPicture* CGameCallBack::GetCommonPicture2() { return screenPictures_[1]; }
+CPicture* CGameCallBack::GetScreenPicture(int n) { return n == 0 || n == 1 ? screenPictures_[2 + n] : nullptr; }
+uint32_t* CGameCallBack::GetWorkBuffer() { return workBuffer_; }
+CHostWindow* CGameCallBack::GetWindowHandle() { return window_; }
+CNameList* CGameCallBack::GetCharaNameList() { return lists_ ? &lists_->CharaNameList() : nullptr; }
+CNameList* CGameCallBack::GetScriptNameList() { return lists_ ? &lists_->ProjectList() : nullptr; }
+
+CPicture* CGameCallBack::GetEffectPicture(int n) {
+  return effectControl_ ? effectControl_->GetLayerPicture(n) : nullptr;
+}
+
+// --- flags and values kept for the screens -------------------------------------
+
+void CGameCallBack::ClearSceneSkip() { sceneSkip_[0] = 0; }
+void CGameCallBack::SetScriptRunFlag(int flag) { scriptRunFlag_ = flag; }
+void CGameCallBack::SetSceneReplay(int flag) { sceneReplay_ = flag; }
+int CGameCallBack::IsSceneReplay() { return sceneReplay_; }
+int CGameCallBack::GetShiftSkip() { return shiftSkip_; }
+void CGameCallBack::SetShiftSkip(int flag) { shiftSkip_ = flag; }
+
+void CGameCallBack::ToggleShiftSkip() {
+  if (shiftSkip_) {
+    shiftSkip_ = 0;
+  } else if (!setup_.shiftSkipMessageOnly || currentMode_ == 10) {
+    shiftSkip_ = 1;
+  }
+}
+
+void CGameCallBack::SetModeParam(int mode, int value) {
+  if (CCommonGeneral* m = ModeObject(mode)) m->SetParam(value);
+}
+
+int CGameCallBack::GetWindowWipeNumber() { return windowWipeNumber_; }
+int CGameCallBack::GetWindowWipeTime() { return windowWipeTime_; }
+void CGameCallBack::SetSaveModeNumber(int mode) { saveModeNumber_ = mode; }
+int CGameCallBack::IsReserved() { return 0; }
+int CGameCallBack::GetReservedValue() { return reservedValue_; }
+int CGameCallBack::GetVoiceSyncFlag() { return voiceSyncFlag_; }
+int CGameCallBack::GetVoiceSyncTime() { return voiceSyncTime_; }
+int CGameCallBack::GetVoiceWaitFlag() { return voiceWaitFlag_; }
+int CGameCallBack::GetSkipAllowance() { return skipAllowance_; }
+void CGameCallBack::SetLink1(int value) { link1_ = value; }
+void CGameCallBack::SetLink2(int value) { link2_ = value; }
+int CGameCallBack::IsBossComing() { return bossComing_; }
+void CGameCallBack::SetBossComing(int flag) { bossComing_ = flag; }
+int CGameCallBack::GetStoryStartFlag() { return storyStartFlag_; }
+void CGameCallBack::SetStoryStartFlag(int flag) { storyStartFlag_ = flag; }
+void CGameCallBack::SetBackScriptFlag(int flag) { backScriptFlag_ = flag; }
+int CGameCallBack::IsBackScriptActive() { return backScriptFlag_; }
+int CGameCallBack::GetScriptSwitch57() { return scriptSwitch_[0]; }
+int CGameCallBack::GetScriptSwitch58() { return scriptSwitch_[1]; }
+int CGameCallBack::GetScriptSwitch59() { return scriptSwitch_[2]; }
+int CGameCallBack::IsFloatingOff() { return scriptSwitch_[3]; }
+int CGameCallBack::IsCutInUsed() { return setup_.useCutinFlag; }
+const char* CGameCallBack::GetSaveHeaderName() { return setup_.saveHeaderName.c_str(); }
+
+int CGameCallBack::GetVersion() { return version_; }
+int CGameCallBack::SetVersion(int high, int middle, int low) {
+  version_ = (high << 16) | (middle << 8) | low;
+  return version_;
+}
+
+int CGameCallBack::GetFrameTime() { return frameTime_; }
+int CGameCallBack::GetStartFrameTime() { return startFrameTime_; }
+void CGameCallBack::SetFrameTime(int ms) { frameTime_ = ms; }
+void CGameCallBack::RestoreFrameTime() { SetFrameTime(GetStartFrameTime()); }
+
+void CGameCallBack::GetMiniCGSize(int* size) {
+  if (!size) return;
+  size[0] = setup_.miniCGSizeX;
+  size[1] = setup_.miniCGSizeY;
+}
+
+void CGameCallBack::SetScreenSize(int width, int height) {
+  screenRight_ = screenLeft_ + width;
+  screenBottom_ = screenTop_ + height;
+}
+void CGameCallBack::SetScreenOrigin(int left, int top) {
+  screenLeft_ = left;
+  screenTop_ = top;
+}
+void CGameCallBack::SetScreenEnd(int right, int bottom) {
+  screenRight_ = right;
+  screenBottom_ = bottom;
+}
+
+void CGameCallBack::SetPointerRequest(int x, int y, int kind) {
+  pointerX_ = x;
+  pointerY_ = y;
+  pointerKind_ = kind;
+  pointerPending_ = 1;
+}
+void CGameCallBack::RepeatPointerRequest(int kind) { SetPointerRequest(pointerX_, pointerY_, kind); }
+
+void CGameCallBack::SetWordTable(int count, const int* values) {
+  wordTableCount_ = std::clamp(count, 0, 256);
+  if (values) std::copy(values, values + wordTableCount_, wordTable_);
+}
+
+void CGameCallBack::AddPaintRect(int x, int y, int width, int height) {
+  if (paintRectCount_ >= 100) return;
+  int* r = paintRects_[paintRectCount_++];
+  r[0] = x;
+  r[1] = y;
+  r[2] = width;
+  r[3] = height;
+}
+
+int CGameCallBack::IsReadyToRun() { return 1; }
+int CGameCallBack::AltGameFrame(int /*ms*/) { return 0; }
+
+int CGameCallBack::GetCodecCheckResult() {
+  // Without the movie screen and player the check cannot run: it keeps 0.
+  if (codecCheckResult_ == -1) codecCheckResult_ = 0;
+  return codecCheckResult_;
+}
+
+int CGameCallBack::IsDebug() {
+  FILE* f = OpenGameFile("debug.txt");
+  if (!f) return 0;
+  std::fclose(f);
+  return 1;
+}
+
+// --- numbered system settings ---------------------------------------------------
+
+int CGameCallBack::GetSystemParam(int number) {
+  if (!systemFile_) return 0;
+  CCommonSystemFile& f = *systemFile_;
+  switch (number) {
+    case 103:
+      if (setup_.movieVolumeNotUse >= 1 && setup_.movieVolumeNotUse <= 3)
+        return GetSystemParam(99 + setup_.movieVolumeNotUse);
+      break;
+    case 203:
+      if (setup_.movieVolumeNotUse >= 1 && setup_.movieVolumeNotUse <= 3)
+        return GetSystemParam(199 + setup_.movieVolumeNotUse);
+      break;
+    case 104:
+      if (setup_.soundVoiceVolumeNotUse == 1) return f.voiceVolume;
+      if (setup_.soundVoiceVolumeNotUse != 0) return f.seVolume;
+      break;
+    case 204:
+      if (setup_.soundVoiceVolumeNotUse != 0) return f.voiceOn;
+      break;
+    default:
+      break;
+  }
+  if (number >= 500 && number <= 571) return f.GetVoiceVolumeOffset(number - 500);
+  const int32_t* v = f.Setting(number);
+  return v ? *v : 0;
+}
+
+void CGameCallBack::SetSystemParam(int number, int value) {
+  if (!systemFile_) return;
+  if ((number == 103 || number == 203) && setup_.movieVolumeNotUse != 0) return;
+  if ((number == 104 || number == 204) && setup_.soundVoiceVolumeNotUse != 0) return;
+  if ((number == 108 || number == 208) && setup_.totalVolumeUseFlag == 0) return;
+  if (number >= 500 && number <= 571) {
+    systemFile_->SetVoiceVolumeOffset(number - 500, value);
+    return;
+  }
+  int32_t* v = systemFile_->Setting(number);
+  if (!v) return;
+  *v = value;
+  // The settings that apply at once do so through objects that do not exist
+  // yet (music controller, message window, system volume); the extended
+  // settings and checks reach their hooks.
+  if (number >= 400) {
+    OnExtendedCheckSet(number, value);
+  } else if (number >= 300) {
+    if (OnExtendedSettingSet(number, value) == 0) ApplyExtSetting(number, value);
+  }
+}
+
+int CGameCallBack::GetSystemParam0() { return GetSystemParam(0); }
+int CGameCallBack::IsSystemParam2() { return GetSystemParam(2) != 0 ? 1 : 0; }
+
+void CGameCallBack::ApplyExtSetting(int number, int value) {
+  const int k = number - 300;
+  if (!systemFile_ || k < 0 || k >= 16) return;
+  if (k + 1 == setup_.expModeButtonIsMouse) systemFile_->mouseKind = value;
+  if (k + 1 == setup_.expModeButtonIsMessageCursor) systemFile_->cursorKind = value;
+}
+
+int CGameCallBack::IsCharaVoiceOn(int character) {
+  if (!systemFile_ || character < 0 || character >= 1024) return 1;
+  return (systemFile_->charaVoiceOff[character % 32] >> (character / 32) & 1) ? 0 : 1;
+}
+
+void CGameCallBack::SetCharaVoiceOn(int character, int on) {
+  if (!systemFile_ || character < 0 || character >= 1024) return;
+  const int32_t bit = static_cast<int32_t>(1u << (character / 32));
+  int32_t& word = systemFile_->charaVoiceOff[character % 32];
+  word = on ? (word & ~bit) : (word | bit);
+}
+
+int CGameCallBack::IsSkipAllowanceOff() { return systemFile_ && systemFile_->noSkipSwitch ? 1 : 0; }
+int CGameCallBack::GetWindowNumberSetting() { return systemFile_ ? systemFile_->deviceVolumeSwitch : 0; }
+
+void CGameCallBack::SetMessageRead(int message, int script) {
+  if (systemFile_) systemFile_->SetMessageFlag(script, message);
+}
+int CGameCallBack::IsMessageRead(int message, int script) {
+  return systemFile_ ? systemFile_->CheckMessageFlag(script, message) : 0;
+}
+
+void CGameCallBack::StoreCloseData() {
+  if (!systemFile_) return;
+  std::copy(vars_ + 200, vars_ + 300, systemFile_->systemVars);
+  std::memcpy(systemFile_->records, records_, sizeof(records_));
+}
+
+void CGameCallBack::SaveAtClose() {
+  OnSaveAtClose();
+  if (!systemFile_) return;
+  std::copy(vars_ + 200, vars_ + 300, systemFile_->systemVars);
+  systemFile_->Save(0);
+}
+
+// --- sound lookups --------------------------------------------------------------
+
+int CGameCallBack::GetMusicCount() { return lists_ ? lists_->MusicCount() : 0; }
+const char* CGameCallBack::GetMusicName(int n) { return lists_ ? lists_->MusicName(n) : nullptr; }
+const char* CGameCallBack::GetMusicTitle(int n) { return lists_ ? lists_->MusicTitle(n) : nullptr; }
+
+int CGameCallBack::IsCharaVoiceOff(const char* voice_name) {
+  const int c = lists_ ? lists_->CharaNumber(voice_name) : -1;
+  if (c < 0) return 0;
+  return IsCharaVoiceOn(c) ? 0 : 1;
+}
+
+int CGameCallBack::GetCharaVoiceVolume(const char* voice_name) {
+  const int c = lists_ ? lists_->CharaNumber(voice_name) : -1;
+  if (c < 0 || c > 71) return 0;
+  return GetSystemParam(500 + c) * setup_.charaVoiceVolumeDelta;
+}
+
+void CGameCallBack::PlaySystemSeByKind(int kind) { PlaySystemSe(kind == 4 ? 2 : kind, 0); }
+
+void CGameCallBack::PlayNoteSound(int n) {
+  if (n < 0 || n > 41) return;
+  static constexpr char kNotes[] = "cdefgab";
+  char name[8];
+  std::snprintf(name, sizeof(name), "o%d%c", n / 7 + 4, kNotes[n % 7]);
+  PlaySystemSound(name, 0);
+}
+
+// --- names ------------------------------------------------------------------------
+
+const char* CGameCallBack::GetFamilyName() { return systemFile_ ? systemFile_->familyName : ""; }
+const char* CGameCallBack::GetGivenName() { return systemFile_ ? systemFile_->givenName : ""; }
+
+const char* CGameCallBack::GetDefaultFamilyName() {
+  const char* v = nullptr;
+  return ReadGameString(&v, "defaultNameSei") && v ? v : "";
+}
+
+const char* CGameCallBack::GetDefaultGivenName() {
+  const char* v = nullptr;
+  return ReadGameString(&v, "defaultNameMei") && v ? v : "";
+}
+
+void CGameCallBack::SetPlayerName(const char* family, const char* given) {
+  if (!systemFile_) return;
+  if (family) CopyName(systemFile_->familyName, family);
+  if (given) CopyName(systemFile_->givenName, given);
+}
+
+// --- day of week, thumbnails, extension chunks --------------------------------------
+
+int CGameCallBack::DayOfWeek(int month_day) {
+  const int year_var = specialVars_[2];
+  int y = year_var >= 0 ? GetVar(year_var) : 2000;
+  int m = month_day / 100;
+  const int d = month_day % 100;
+  if (m < 3) {
+    y -= 1;
+    m += 12;
+  }
+  const int r = ((13 * m + 8) / 5 + y + y / 4 - y / 100 + y / 400 + d) % 7;
+  return r < 0 ? r + 7 : r;
+}
+
+void CGameCallBack::CopyThumbnail(uint32_t* destination, int kind, int count, int width) {
+  if (!destination || !miniCGBuffer_) return;
+  int64_t wanted = 13200;
+  if (kind == 0) wanted = 4800;
+  if (kind == -2) wanted = static_cast<int64_t>(setup_.miniCGSizeX) * setup_.miniCGSizeY;
+  if (kind == -1) wanted = static_cast<int64_t>(count) * width;
+  if (wanted <= 0) return;
+  // Never read past the thumbnail buffer: what it does not hold is zero.
+  const int64_t have = static_cast<int64_t>(setup_.miniCGSizeX) * setup_.miniCGSizeY;
+  const int64_t n = std::min(wanted, have);
+  std::memcpy(destination, miniCGBuffer_, static_cast<size_t>(n) * 4);
+  if (wanted > n) std::memset(destination + n, 0, static_cast<size_t>(wanted - n) * 4);
+}
+
+int CGameCallBack::GetExtChunkCount() { return extSizeCount_; }
+int CGameCallBack::GetExtChunkSize(int index) {
+  return extSizes_ && index >= 0 && index < extSizeCount_ ? extSizes_[index] : 0;
+}
+
+// --- registrations -------------------------------------------------------------------
+
+int CGameCallBack::RegisterScriptMode(int mode, const char* name, CCommonGeneral* /*object*/) {
+  if (scriptModeEntries_ >= 50 || IsClassDisabled(mode) || !lists_) return 0;
+  const int i = lists_->ProjectList().SearchName(name);
+  if (i < 0) return 0;
+  scriptModeIndex_[scriptModeEntries_] = i / 2;
+  scriptModeMode_[scriptModeEntries_] = mode;
+  ++scriptModeEntries_;
+  return 1;
+}
+
+int CGameCallBack::RegisterUserCommand(int mode, const char* name, CCommonGeneral* object) {
+  if (userCommandCount_ >= 50 || !lists_) return 0;
+  if (mode < 50 && IsClassDisabled(mode)) return 0;
+  const int command = lists_->CommandNumber(name);
+  if (command < 0) return 0;
+  userCommandIndex_[userCommandCount_] = command;
+  userCommandMode_[userCommandCount_] = mode;
+  userCommandObject_[userCommandCount_] = object;
+  ++userCommandCount_;
+  return 1;
+}
+
+void CGameCallBack::RegisterSpecialVars() {
+  if (!lists_) return;
+  static constexpr const char* kNames[] = {"rnd", "date", "year", "holiday", "week"};
+  for (int i = 0; i < 5; ++i) specialVars_[i] = lists_->VarNames().SearchVarName(kNames[i]);
+}
+
+// --- screen capture and menus ----------------------------------------------------------
+
+void CGameCallBack::CaptureScreen() {
+  EraseFloatingParts();
+  if (screenPictures_[2]) screenPictures_[2]->GetScreen();
+}
+
+int CGameCallBack::PrepareMenuOpen(int result, int mode) {
+  if (mode == 0) mode = 10;
+  SnapshotState();
+  SetSaveModeNumber(mode);
+  MakeThumbnail();
+  for (int target : {6, 5, 12, 13}) SetModeParam(target, mode);
+  SetFullRedraw();
+  return result;
+}
+
+void CGameCallBack::ToggleScreenMode(int flag) {
+  if (GetSystemParam(4)) {
+    ChangeToWindow(flag);
+  } else {
+    ChangeToFullScreen(flag);
+  }
+}
+
+void CGameCallBack::SetOptionOff(int flag) {
+  optionOff_ = flag;
+  if (optionOffVar_ >= 0) SetVar(optionOffVar_, flag ? 1 : 0);
+}
+
+void CGameCallBack::SetOptionOffVar(int flag) {
+  if (optionOffVar_ >= 0) SetVar(optionOffVar_, flag ? 0 : 1);
+}
+
+void CGameCallBack::ResetForTitle() {
+  SetSystemParam(6, 0);
+  SetShiftSkip(0);
+  ClearSceneSkip();
+  SetStoryStartFlag(0);
+  for (int& s : scriptSwitch_) s = 0;
+}
+
+void CGameCallBack::ReadBackButtonSetup() {
+  if (setup_.createBackButtonFlag) CreateCommonBackButton();
+}
+
+void CGameCallBack::CallHook251() { Hook251(); }
+void CGameCallBack::CallHook252() { Hook252(); }

@@ -1,0 +1,3 @@
+#include "core/mode_factory.h"
+
+CCommonGeneral* NewModeObject(int /*mode*/, CGameCallBack* /*game*/) { return nullptr; }

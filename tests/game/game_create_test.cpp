@@ -1,0 +1,288 @@
+// Creating and destroying the game object: the progress labels in their
+// order, what the settings make of creation, and a full create and destroy
+// (the sanitizer build checks that nothing leaks).
+#include "core/game.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/graphics/picture.h"
+#include "base/graphics/screen_buffer.h"
+#include "core/common_general.h"
+#include "core/game_lists.h"
+#include "core/main_control.h"
+#include "effects/effect_control.h"
+#include "host/host_dialog.h"
+#include "modes/story/common_system_file.h"
+#include "parts/okikae_data.h"
+#include "support/scratch.h"
+#include "writers/list_writer.h"
+
+namespace {
+
+std::vector<std::string> ReadLog() {
+  std::ifstream in("debuglog666.txt", std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  std::vector<std::string> lines;
+  std::string text = ss.str(), line;
+  for (size_t p = 0; p < text.size();) {
+    const size_t e = text.find("\r\n", p);
+    if (e == std::string::npos) break;
+    lines.push_back(text.substr(p, e - p));
+    p = e + 2;
+  }
+  return lines;
+}
+
+std::vector<std::string> ExpectedLabels() {
+  std::vector<std::string> labels;
+  for (int i = 1; i <= 21; ++i) labels.push_back("CGame::GeneralCreate" + std::to_string(i));
+  for (int i = 1; i <= 22; ++i) labels.push_back("CGame::log" + std::to_string(i));
+  return labels;
+}
+
+// A created game over a system file of defaults, as the message loop makes it.
+struct Fixture {
+  explicit Fixture(int width = 800, int height = 600, bool log = false) {
+    system_file.Load(0);
+    game = std::make_unique<CGame>(nullptr, &system_file, width, height, 32);
+    game->SetMainControl(&main_control);
+    if (log) game->SetLogSwitch(1);
+    g_pGame = game.get();
+    game->GeneralCreate();
+    game->PostCreate();
+    game->CopyExpansionOptions();
+  }
+  ~Fixture() {
+    game.reset();
+    g_pGame = nullptr;
+  }
+  CCommonSystemFile system_file;
+  CMainControl main_control;
+  std::unique_ptr<CGame> game;
+};
+
+void CopyDemo() {
+  namespace fs = std::filesystem;
+  fs::copy(fs::path(ZAV_SOURCE_DIR) / "demo" / "data", fs::current_path(), fs::copy_options::recursive);
+}
+
+TEST(GameCreate, LabelsRunInOrderWhileTheLogIsOn) {
+  ScratchDir dir;
+  CopyDemo();
+  HostSetBoxEcho(false);
+  {
+    Fixture f(800, 600, true);
+    EXPECT_TRUE(f.game->IsCreated());
+    EXPECT_EQ(ReadLog(), ExpectedLabels());
+  }
+  HostSetBoxEcho(true);
+  HostTakeBoxes();
+}
+
+TEST(GameCreate, NoLogWhileTheSwitchIsOff) {
+  ScratchDir dir;
+  CopyDemo();
+  HostSetBoxEcho(false);
+  {
+    Fixture f;
+    f.game->DebugLog("a line");
+  }
+  EXPECT_FALSE(std::filesystem::exists("debuglog666.txt"));
+  HostSetBoxEcho(true);
+  HostTakeBoxes();
+}
+
+TEST(GameCreate, LogLinesAppendAndANullTextEmptiesTheFile) {
+  ScratchDir dir;
+  CCommonSystemFile file;
+  CGame game(nullptr, &file, 800, 600, 32);
+  game.SetLogSwitch(1);
+  game.DebugLog("one");
+  game.DebugLog("two");
+  EXPECT_EQ(ReadLog(), (std::vector<std::string>{"one", "two"}));
+  game.DebugLog(nullptr);
+  EXPECT_TRUE(ReadLog().empty());
+  EXPECT_TRUE(std::filesystem::exists("debuglog666.txt"));
+}
+
+TEST(GameCreate, DemoGameCreatesAndDestroys) {
+  ScratchDir dir;
+  CopyDemo();
+  HostSetBoxEcho(false);
+  {
+    Fixture f;
+    CGame& g = *f.game;
+    EXPECT_NE(g.ScreenBuffer(), nullptr);
+    EXPECT_EQ(AlwaysFullUpdate, 1);
+    EXPECT_EQ(g_pOkikaeData, g.OkikaeData());
+    EXPECT_NE(g.GetCommonPicture(), nullptr);
+    EXPECT_NE(g.GetScreenPicture(1), nullptr);
+    EXPECT_EQ(g.GetScreenPicture(2), nullptr);
+    EXPECT_EQ(g.GetFrameTime(), 50);
+    EXPECT_EQ(g.CurrentMode(), 1);
+    EXPECT_STREQ(g.GetSaveHeaderName(), "SAVEDATA");
+    // The identity stamp is made unless the settings forbid it.
+    bool stamped = false;
+    for (uint8_t b : f.system_file.identity) stamped |= b != 0;
+    EXPECT_TRUE(stamped);
+  }
+  EXPECT_EQ(g_pOkikaeData, nullptr);
+  HostSetBoxEcho(true);
+  HostTakeBoxes();
+}
+
+TEST(GameCreate, DestroyingAnUncreatedGameReleasesNothing) {
+  ScratchDir dir;
+  CCommonSystemFile file;
+  auto game = std::make_unique<CGame>(nullptr, &file, 800, 600, 32);
+  EXPECT_FALSE(game->IsCreated());
+  game.reset();  // nothing was made, nothing is freed
+  SUCCEED();
+}
+
+void WriteGame(const std::string& text) { WriteListFile("init/game.xtx", text, false); }
+
+TEST(GameCreate, SettingsShapeCreation) {
+  ScratchDir dir;
+  HostSetBoxEcho(false);
+  WriteGame(
+      "noScriptFlag 1 dontCreateGUID 1 frameTime 33 highVersion 1 middleVersion 2 lowVersion 3 "
+      "autoExtDataMode1 title autoExtDataMode2 nomode autoExtDataMode3 12 "
+      "autoExtDataSub1 okikae autoExtDataSub2 bogus autoExtDataSub3 face facePrintMode 1 "
+      "extSaveDataNumber 2 extSaveDataSize2 4096 "
+      "minigameClassDisable 1 selectplaceIsDefault 1");
+  {
+    Fixture f(640, 480);
+    CGame& g = *f.game;
+    bool stamped = false;
+    for (uint8_t b : f.system_file.identity) stamped |= b != 0;
+    EXPECT_FALSE(stamped);
+    EXPECT_EQ(g.GetFrameTime(), 33);
+    EXPECT_EQ(g.GetStartFrameTime(), 33);
+    EXPECT_EQ(g.GetVersion(), 0x010203);
+    // Modes "title" and 12 (the word naming no mode is skipped); kinds
+    // "okikae" and "face" (the unknown one skipped), then "face" for the
+    // face switch and "okikae" always; then the two game entries.
+    EXPECT_EQ(g.GetExtChunkCount(), 2 + 4 + 2);
+    EXPECT_EQ(g.GetExtChunkSize(6), 0);
+    EXPECT_EQ(g.GetExtChunkSize(7), 4096);
+    EXPECT_EQ(g.GetExtChunkSize(8), 0);
+    EXPECT_EQ(g.IsClassDisabled(40), 1);
+    EXPECT_EQ(g.Setup().miniGameRead, false);
+    EXPECT_EQ(g.IsClassDisabled(22), 0);
+    EXPECT_EQ(g.IsClassDisabled(48), 1);
+    // Without scripts the lists stay empty and nothing is bound.
+    EXPECT_EQ(g.Lists()->ScriptCount(), 0);
+    EXPECT_EQ(g.Lists()->FunctionIndex("layer"), -1);
+    // A small screen still has an 800 x 600 work buffer.
+    uint32_t* work = g.GetWorkBuffer();
+    ASSERT_NE(work, nullptr);
+    work[479999] = 1;
+  }
+  for (const HostBoxRecord& b : HostTakeBoxes()) {
+    // Only the non-script lists may be missing here.
+    EXPECT_TRUE(b.text == "spt\\bgmlist.xtx" || b.text == "qoz\\systemse.xtx" || b.text == "init\\miniGame.xtx")
+        << b.caption << ": " << b.text;
+  }
+  HostSetBoxEcho(true);
+}
+
+TEST(GameCreate, TheMiniGameListIsReadWhileItsScreenIsEnabled) {
+  ScratchDir dir;
+  HostSetBoxEcho(false);
+  WriteGame("noScriptFlag 1");
+  WriteListFile("init/miniGame.xtx", "areaButtonMode 2 miniGameCheckNumber 5", false);
+  {
+    Fixture f;
+    EXPECT_TRUE(f.game->Setup().miniGameRead);
+    EXPECT_EQ(f.game->Setup().areaButtonMode, 2);
+    int v = 0;
+    EXPECT_EQ(f.game->ReadMiniGameInt(&v, "miniGameCheckNumber"), 1);
+    EXPECT_EQ(v, 5);
+    EXPECT_EQ(f.game->ReadMiniGameInt(&v, "absent"), 0);
+  }
+  HostSetBoxEcho(true);
+  HostTakeBoxes();
+}
+
+TEST(GameCreate, VariablesAndLayersAreBoundByName) {
+  ScratchDir dir;
+  HostSetBoxEcho(false);
+  WriteGame("layerExpand 8 layerOffVar4 hideFour layerOffVar9 tooHigh compareResultVarName nosuch");
+  WriteListFile("spt/var.fxf", "v0 date year hideFour tooHigh", true);
+  {
+    Fixture f;
+    CGame& g = *f.game;
+    EXPECT_EQ(g.GetVar(1), 101);   // "date"
+    EXPECT_EQ(g.GetVar(2), 2000);  // "year"
+    EXPECT_EQ(g.DayOfWeek(101), 6);  // 1 January 2000 was a Saturday
+    g.SetVar(3, 3);
+    EXPECT_EQ(g.EffectControl()->layerShown[4], 0);
+    EXPECT_EQ(g.GetVar(3), 3);
+    g.SetVar(3, 0);
+    EXPECT_EQ(g.EffectControl()->layerShown[4], 1);
+    g.SetVar(4, 1);  // layer 9 lies beyond the eight layers: nothing bound
+    for (int layer = 0; layer < 32; ++layer) EXPECT_EQ(g.EffectControl()->layerShown[layer], 1) << layer;
+  }
+  bool reported = false;
+  for (const HostBoxRecord& b : HostTakeBoxes()) reported |= b.caption == "var not found" && b.text == "nosuch";
+  EXPECT_TRUE(reported);
+  HostSetBoxEcho(true);
+}
+
+TEST(GameCreate, AnOffScreenWindowPositionIsMovedBack) {
+  ScratchDir dir;
+  HostSetBoxEcho(false);
+  struct Case {
+    const char* list;
+    int x, y, want_x, want_y;
+  };
+  // A 1920 x 1080 desktop and an 800 x 600 game.
+  const Case cases[] = {
+      {"", 5000, -40, 1120, 0},
+      {"", 100, 200, 100, 200},
+      {"windowAdjustFlag 0", 5000, -40, 5000, -40},
+  };
+  for (const Case& c : cases) {
+    WriteGame(std::string("noScriptFlag 1 ") + c.list);
+    CCommonSystemFile file;
+    file.windowX = c.x;
+    file.windowY = c.y;
+    CMainControl mc;
+    mc.virtualWidth = 1920;
+    mc.virtualHeight = 1080;
+    CGame game(nullptr, &file, 800, 600, 32);
+    game.SetMainControl(&mc);
+    game.GeneralCreate();
+    EXPECT_EQ(file.windowX, c.want_x) << c.list << " " << c.x;
+    EXPECT_EQ(file.windowY, c.want_y) << c.list << " " << c.y;
+  }
+  HostSetBoxEcho(true);
+  HostTakeBoxes();
+}
+
+TEST(GameCreate, LayerPicturesFromTheSettings) {
+  ScratchDir dir;
+  HostSetBoxEcho(false);
+  WriteGame("noScriptFlag 1 pictureBufferInitSizeFlag 1 pictureBufferSizeX1 320 pictureBufferSizeY1 200 "
+            "pictureBufferSizeX2 640 pictureBufferSizeY2 0");
+  {
+    Fixture f;
+    CPicture* first = f.game->GetEffectPicture(0);
+    EXPECT_EQ(first->width, 320);
+    EXPECT_EQ(first->height, 200);
+    EXPECT_EQ(f.game->GetEffectPicture(1)->pixelBlock, nullptr);  // both sizes must be above 0
+  }
+  HostSetBoxEcho(true);
+  HostTakeBoxes();
+}
+
+}  // namespace
