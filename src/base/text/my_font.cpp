@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kPresetSizes[] = {10, 14, 16, 18, 20, 22, 24};
+constexpr uint64_t kNoInkPair = static_cast<uint64_t>(CMyFont::kNoInk) << 32 | CMyFont::kNoInk;
 
 void MakeLinePicture(CPicture& p, int w) {
   p.Init();
@@ -113,11 +114,11 @@ void CMyFont::ClearWork(int x0, int w, int rows) {
   const int a = std::max(x0, 0);
   const int b = std::min(x0 + w, workWidth_);
   rows = std::min(rows, workHeight_);
-  if (b <= a) return;
-  for (int y = 0; y < rows; ++y) {
-    uint32_t* row = work_.data() + static_cast<size_t>(y) * workWidth_;
-    std::fill(row + a, row + b, kNoInk);
-  }
+  if (b <= a || rows <= 0) return;
+  uint32_t* first = work_.data() + a;
+  std::fill(first, first + (b - a), kNoInk);
+  for (int y = 1; y < rows; ++y)
+    std::memcpy(first + static_cast<size_t>(y) * workWidth_, first, static_cast<size_t>(b - a) * 4);
 }
 
 void CMyFont::Resolve(CPicture* pic, int x0, int w, int rows, bool inkOnly) {
@@ -132,6 +133,17 @@ void CMyFont::Resolve(CPicture* pic, int x0, int w, int rows, bool inkOnly) {
     uint32_t* dp = pic->pixels + static_cast<size_t>(y) * pic->width;
     uint8_t* da = pic->mask + static_cast<size_t>(y) * pic->width;
     for (int x = a; x < b; ++x) {
+      // Most blocks hold no ink at all: both pixel pairs are "no ink".
+      uint64_t top, bottom;
+      std::memcpy(&top, r0 + 2 * x, 8);
+      std::memcpy(&bottom, r1 + 2 * x, 8);
+      if (top == kNoInkPair && bottom == kNoInkPair) {
+        if (!inkOnly) {
+          dp[x] = kBlank;
+          da[x] = 0;
+        }
+        continue;
+      }
       const uint32_t q[4] = {r0[2 * x], r0[2 * x + 1], r1[2 * x], r1[2 * x + 1]};
       int k = 0;
       uint32_t sr = 0, sg = 0, sb = 0;
