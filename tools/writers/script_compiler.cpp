@@ -875,7 +875,13 @@ void FileCompiler::Primary(Postfix& out) {
     c_.Expect(")", "to close the parenthesis");
     return;
   }
-  if (c_.Punct("[")) throw CompileError{c_.Peek().line, "a [ ] postfix list must be the whole expression"};
+  if (c_.Punct("[")) {
+    // Inside a larger expression the list's words are put in place.
+    const std::vector<int32_t> raw = RawPostfix();
+    out.words.insert(out.words.end(), raw.begin() + 2, raw.end());
+    if (++out.depth > out.max_depth) out.max_depth = out.depth;
+    return;
+  }
   uint32_t w;
   if (!OperandWord(&w)) throw CompileError{c_.Peek().line, "expected a value" + c_.Found()};
   out.Operand(w);
