@@ -265,6 +265,7 @@ class FileCompiler {
   void EndOfStatement();
   void Body(const char* after);
   void Block();
+  void CloseBrace(int open_line);
   void If();
   void While();
   void Choice();
@@ -502,11 +503,17 @@ void FileCompiler::Body(const char* after) {
 }
 
 void FileCompiler::Block() {
+  const int line = c_.Peek().line;
   c_.Expect("{", "to open a block");
   const int open = a_.OpenBlock();
   Statements(true);
-  c_.Expect("}", "to close the block");
+  CloseBrace(line);
   a_.CloseBlock(open);
+}
+
+void FileCompiler::CloseBrace(int line) {
+  if (c_.AtEnd()) throw CompileError{line, "this '{' is never closed"};
+  c_.Expect("}", "to close the block");
 }
 
 void FileCompiler::If() {
@@ -537,9 +544,9 @@ void FileCompiler::While() {
   loops_.push_back({head, {}});
   const int open = a_.OpenBlock();
   if (c_.Punct("{")) {
-    c_.Next();
+    const int line = c_.Next().line;
     Statements(true);
-    c_.Expect("}", "to close the loop");
+    CloseBrace(line);
   } else if (c_.Punct(":")) {
     // One command on the line: rewind into Body's rules by hand.
     c_.Next();

@@ -52,7 +52,7 @@ bool ScriptToSjis(const std::string& utf8, std::string* sjis, std::string* bad) 
   for (size_t i = 0; i < utf8.size();) {
     const size_t n = std::max<size_t>(1, Utf8Length(static_cast<unsigned char>(utf8[i])));
     const std::string ch = utf8.substr(i, n);
-    if (ch != "?" && HostUtf8ToSjis(ch) == "?") {
+    if (ch != "?" && HostUtf8ToSjis(ch).find('?') != std::string::npos) {
       if (bad) *bad = ch;
       return false;
     }
@@ -115,11 +115,13 @@ bool LexScript(const std::string& src, std::vector<ScriptToken>* tokens, std::ve
           ++j;
         }
       }
-      if (j < src.size() && IsNameChar(static_cast<unsigned char>(src[j]))) bad = true;
+      while (j < src.size() && IsNameChar(static_cast<unsigned char>(src[j]))) {
+        bad = true;
+        ++j;
+      }
       if (bad) {
-        errors->push_back(Where(line) + "bad number '" + src.substr(i, j - i + 1) + "'");
+        errors->push_back(Where(line) + "bad number '" + src.substr(i, j - i) + "'");
         ok = false;
-        while (j < src.size() && IsNameChar(static_cast<unsigned char>(src[j]))) ++j;
       }
       push(ScriptTokenKind::kNumber, src.substr(i, j - i));
       tokens->back().number = v;
