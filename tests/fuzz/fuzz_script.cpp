@@ -82,6 +82,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     dir = tmpl;
     HostCreateFolder((dir + "/spt").c_str());
     back = HostCurrentFolder();
+    std::atexit([] {
+      std::remove((dir + "/spt/f.spt").c_str());
+      rmdir((dir + "/spt").c_str());
+      rmdir(dir.c_str());
+    });
   }
   FILE* f = std::fopen((dir + "/spt/f.spt").c_str(), "wb");
   if (!f) return 0;
