@@ -7,6 +7,8 @@
 #include "base/text/my_font.h"
 #include "support/scratch.h"
 #include "text_fixture.h"
+#include "writers/dwq_writer.h"
+#include "writers/special_font_sheet.h"
 #include "writers/user_font_writer.h"
 
 namespace {
@@ -381,5 +383,32 @@ TEST_F(MyFontTest, FaceNamesFromTheSettings) {
     for (int y = 0; y < 20; ++y)
       for (int x = 0; x < (c.textMode == 1 ? 10 : 20); ++x) ink += Line(f, x, y).alpha != 0;
     EXPECT_GT(ink, 10) << c.primary;
+  }
+}
+
+TEST_F(MyFontTest, SpecialCharactersComeFromTheirPictureFile) {
+  ScratchDir dir;
+  for (int mode : {2, 1}) {
+    DwqImage img;
+    img.px = PaintSpecialFontSheet(mode, &img.w, &img.h);
+    dir.Write(mode == 2 ? "dwq/sys/spfont24.dwq" : "dwq/sys/spfont24_1byte.dwq", BuildDwq(DwqKind::kBmp, img));
+  }
+  for (int mode : {2, 1}) {
+    MakeScreen(320, 240);
+    g_MyFontConfig.textMode = mode;
+    CMyFont& f = Font();
+    ASSERT_EQ(f.SpecialPicture()->loaded, 1) << mode;
+    EXPECT_EQ(f.SpecialPicture()->width, 20 * (24 * mode + 2));
+    f.SetFontSize(24);
+    SetLine({{0x80, 5}, {0x80, 15}});  // the heart, and an empty cell
+    ASSERT_GT(f.PrintText("heart", 255, 255, 255, 0, -1, nullptr, 0, 2, nullptr, nullptr), 0);
+    const int pitch = mode == 2 ? 24 : 12;
+    int heart = 0, empty = 0;
+    for (int y = 0; y < 24; ++y) {
+      for (int x = 0; x < pitch; ++x) heart += Line(f, x, y).alpha != 0;
+      for (int x = pitch + 1; x < 2 * pitch; ++x) empty += Line(f, x, y).alpha != 0;
+    }
+    EXPECT_GT(heart, pitch * 8) << mode;
+    EXPECT_EQ(empty, 0) << mode;
   }
 }
