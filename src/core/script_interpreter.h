@@ -54,6 +54,14 @@ class CScriptInterpreter {
   // the index or the text is not inside the script.
   const char* GetString(int index);
   const char* GetMessageText(int index);
+  // Places a loaded game finds again through the tables, checked: the
+  // position of label i; the position after the script call with call
+  // number c (table of header word 23) and after the user command with
+  // number u (table of header word 22). -1 when the table does not lead to
+  // such a command inside the script.
+  int LabelPosition(int label);
+  int PositionAfterCall(int call_number);
+  int PositionAfterUserCommand(int number);
   // Header word i (0 when the file or the header has no such word).
   int HeaderWord(int index) const;
   int CallNumber() const { return returnPosition[kCallNumberEntry]; }

@@ -112,3 +112,36 @@ int CScriptInterpreter::RestoreStack() {
   }
   return 1;
 }
+
+int CScriptInterpreter::LabelPosition(int label) {
+  if (!loaded || label < 0 || label >= labelCount_) return -1;
+  const int at = code[labelTable_ + label];
+  return at >= 0 && at <= codeWords ? at : -1;
+}
+
+namespace {
+
+bool IsScriptCall(const int* c) { return IsControl(c, kCall) || IsControl(c, kCall16); }
+bool IsUserCommand(const int* c) { return U(c[1]) == kTypeUserCommand; }
+
+}  // namespace
+
+int CScriptInterpreter::PositionAfterCall(int call_number) {
+  if (!loaded || call_number < 0 || static_cast<int64_t>(scriptCallTable) + call_number >= codeWords) return -1;
+  const int at = code[scriptCallTable + call_number];
+  if (at < 0 || at >= codeWords) return -1;
+  const bool was = fatal_;
+  const int len = CommandLength(at);
+  fatal_ = was;
+  return len >= 5 && IsScriptCall(code + at) ? at + len : -1;
+}
+
+int CScriptInterpreter::PositionAfterUserCommand(int number) {
+  if (!loaded || number < 0 || static_cast<int64_t>(userCommandTable) + number >= codeWords) return -1;
+  const int at = code[userCommandTable + number];
+  if (at < 0 || at >= codeWords) return -1;
+  const bool was = fatal_;
+  const int len = CommandLength(at);
+  fatal_ = was;
+  return len >= 5 && IsUserCommand(code + at) ? at + len : -1;
+}

@@ -1,4 +1,4 @@
-// Shared pieces of the script tests: a game stand-in that records what the
+// Shared helpers of the script tests: a game stand-in that records what the
 // interpreter asks of it, and a fixture that compiles sources with our own
 // compiler into a scratch folder and loads them.
 #pragma once

@@ -142,4 +142,39 @@ TEST_F(ScriptTest, SavedStackThatDoesNotFitIsRefused) {
   EXPECT_EQ(it->RestoreStack(), 1);
 }
 
+TEST_F(ScriptTest, TablesLeadBackToTheirCommands) {
+  Load(R"(
+command u
+*a
+call "x"
+u(1)
+*b
+call2 "y"
+u()
+msg "end"
+)");
+  ASSERT_EQ(it->Run(0), static_cast<int>(kCall));
+  EXPECT_EQ(it->PositionAfterCall(0), it->pc);
+  ASSERT_EQ(it->Run(-1), kResultUserCommand);
+  EXPECT_EQ(it->PositionAfterUserCommand(0), it->pc);
+  EXPECT_EQ(it->LabelPosition(1), it->pc);  // label b
+  ASSERT_EQ(it->Run(-1), static_cast<int>(kCall16));
+  EXPECT_EQ(it->PositionAfterCall(1), it->pc);
+  ASSERT_EQ(it->Run(-1), kResultUserCommand);
+  EXPECT_EQ(it->PositionAfterUserCommand(1), it->pc);
+  EXPECT_EQ(it->LabelPosition(0), ScriptAssembler::kHeaderWords);
+  for (int bad : {-1, 2, 1 << 30}) {
+    EXPECT_EQ(it->LabelPosition(bad), -1);
+    EXPECT_EQ(it->PositionAfterCall(bad), -1);
+    EXPECT_EQ(it->PositionAfterUserCommand(bad), -1);
+  }
+  // A table entry that leads to another kind of command.
+  std::vector<uint32_t> w = Words("command u\ncall \"x\"\nu()\n");
+  std::swap(w[w[kHeaderScriptCallTable]], w[w[kHeaderUserCommandTable]]);
+  ASSERT_TRUE(WriteScriptFile(dir.Path() + "/spt/swapped.spt", w));
+  Open("swapped");
+  EXPECT_EQ(it->PositionAfterCall(0), -1);
+  EXPECT_EQ(it->PositionAfterUserCommand(0), -1);
+}
+
 }  // namespace
