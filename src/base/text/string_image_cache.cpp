@@ -134,7 +134,7 @@ void CStringImageCache::Fade(CPicture* page, int entry, int left, int right, int
   if (!ClipToEntry(e, dx, dy, sx, sy, w, h)) return;
   const int f = fadeWidth;
   // Draws the screen columns [a, b) of the request.
-  auto piece = [&](int a, int b, int level, bool solid) {
+  auto stripe = [&](int a, int b, int level, bool solid) {
     a = std::max(a, dx);
     b = std::min(b, dx + w);
     if (b <= a) return;
@@ -145,9 +145,9 @@ void CStringImageCache::Fade(CPicture* page, int entry, int left, int right, int
       page->TransLucentBlt3(a, dy, px, e.row + sy, b - a, h, level);
     }
   };
-  for (int k = 0; k < 8; ++k) piece(left + k * f / 8, left + (k + 1) * f / 8, (k + 1) * 100 / 9, false);
-  for (int k = 0; k < 8; ++k) piece(right - f + k * f / 8, right - f + (k + 1) * f / 8, (8 - k) * 100 / 9, false);
-  piece(left + f, right - f, 100, true);
+  for (int k = 0; k < 8; ++k) stripe(left + k * f / 8, left + (k + 1) * f / 8, (k + 1) * 100 / 9, false);
+  for (int k = 0; k < 8; ++k) stripe(right - f + k * f / 8, right - f + (k + 1) * f / 8, (8 - k) * 100 / 9, false);
+  stripe(left + f, right - f, 100, true);
 }
 
 void CStringImageCache::PrintFade(int entry, int left, int right, int fadeWidth, int dx, int dy, int sx, int sy,
