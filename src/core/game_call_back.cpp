@@ -5,13 +5,23 @@
 #include <cstring>
 
 #include "base/files/file_access.h"
+#include "base/graphics/direct_draw_screen.h"
 #include "base/graphics/picture.h"
+#include "base/graphics/pixel_converter.h"
+#include "base/input/input_status.h"
+#include "base/input/mouse_status.h"
+#include "base/input/my_key_status.h"
+#include "base/input/select_log.h"
+#include "base/text/my_font.h"
+#include "base/text/text_drawer.h"
 #include "base/graphics/screen_buffer.h"
 #include "base/lists/list_atoi.h"
 #include "base/lists/name_list.h"
 #include "core/common_general.h"
 #include "core/game_call_back_operations.h"
 #include "core/game_lists.h"
+#include "core/game_text_names.h"
+#include "core/script_interpreter.h"
 #include "core/mode_factory.h"
 #include "effects/effect_control.h"
 #include "parts/okikae_data.h"
@@ -51,7 +61,12 @@ CGameCallBack::~CGameCallBack() {
   expOptionMode_ = expOptionCommand_ = expOptionKey_ = nullptr;
   // 2, 3. Sound: no channels, players or device exist yet, so there is no
   // music to stop and nothing to wait for.
-  // 4. Drawing objects, the screen pictures, then every mode by number.
+  // 4. Drawing objects, the interpreters from the deepest level up, the
+  // screen pictures, then every mode by number.
+  for (int level = 3; level >= 0; --level) {
+    delete interpreters_[level];
+    interpreters_[level] = nullptr;
+  }
   for (CPicture*& p : screenPictures_) {
     delete p;
     p = nullptr;
@@ -60,12 +75,27 @@ CGameCallBack::~CGameCallBack() {
     delete m;
     m = nullptr;
   }
-  // 5. Lists, the effect manager, buffers, replacement strings, then the
-  // back buffer (which frees the picture-pack tables with it).
+  // 5. Input, text, the pixel converter, lists, the effect manager,
+  // buffers, replacement strings, the back buffer (which frees the
+  // picture-pack tables with it), the presenter last.
+  delete inputStatus_;
+  delete mouseStatus_;
+  delete keyStatus_;
+  inputStatus_ = nullptr;
+  mouseStatus_ = nullptr;
+  keyStatus_ = nullptr;
+  delete textDrawer_;
+  delete font_;
+  textDrawer_ = nullptr;
+  font_ = nullptr;
+  delete pixelConverter_;
+  pixelConverter_ = nullptr;
   delete[] answerStrings_;
   delete[] renameTags_;
   answerStrings_ = nullptr;
   renameTags_ = nullptr;
+  delete selectLog_;
+  selectLog_ = nullptr;
   lists_.reset();
   if (effectControl_) effectControl_->Release();
   delete effectControl_;
@@ -78,6 +108,10 @@ CGameCallBack::~CGameCallBack() {
   if (screenBuffer_) screenBuffer_->Destroy();
   delete screenBuffer_;
   screenBuffer_ = nullptr;
+  textNames_.reset();
+  if (presenter_) presenter_->Release();
+  delete presenter_;
+  presenter_ = nullptr;
   // 6. The display mode is never changed, so there is nothing to restore.
   displayRefresh_ = -1;
   // 7. Extension tables, the settings lists.

@@ -29,9 +29,11 @@ class CCommonMessageWindow;
 class CCommonSystemFile;
 class CCommonUpdownBack;
 class CDataFileSetup;
+class CDirectDrawScreen;
 class CDirectSoundDevice;
 class CEffectControl;
 class CGameLists;
+class CGameTextNames;
 class CHostWindow;
 class CInputStatus;
 class CMainControl;
@@ -39,13 +41,16 @@ class CMouseStatus;
 class CMoviePlayer;
 class CMusicControl;
 class CMyFont;
+class CMyKeyStatus;
 class CNameList;
 class COkikaeData;
 class CPageUpDown;
 class CPicture;
+class CPixelConverter;
 class CSceneOptionButton;
 class CScreenBuffer;
 class CScriptInterpreter;
+class CSelectLog;
 class CTextDrawer;
 struct WindowFit;
 
@@ -387,6 +392,14 @@ class CGameCallBack : public CScriptCallBack {
   COkikaeData* OkikaeData() const { return okikae_; }
   CEffectControl* EffectControl() const { return effectControl_; }
   CGameLists* Lists() const { return lists_.get(); }
+  CScriptInterpreter* Interpreter(int level) const {
+    return level >= 0 && level < 4 ? interpreters_[level] : nullptr;
+  }
+  CDirectDrawScreen* Presenter() const { return presenter_; }
+  CPixelConverter* PixelConverter() const { return pixelConverter_; }
+  CMyKeyStatus* KeyStatus() const { return keyStatus_; }
+  CSelectLog* SelectLog() const { return selectLog_; }
+  CGameTextNames* TextNames() const { return textNames_.get(); }
 
  protected:
   // The lists' file of record, the settings read from it once.
@@ -421,6 +434,16 @@ class CGameCallBack : public CScriptCallBack {
   COkikaeData* okikae_ = nullptr;
   CEffectControl* effectControl_ = nullptr;
   std::unique_ptr<CGameLists> lists_;
+  std::unique_ptr<CGameTextNames> textNames_;
+  CScriptInterpreter* interpreters_[4] = {};  // control, exec, sub, subsub
+  CSelectLog* selectLog_ = nullptr;
+  CDirectDrawScreen* presenter_ = nullptr;
+  CPixelConverter* pixelConverter_ = nullptr;
+  CMyFont* font_ = nullptr;
+  CTextDrawer* textDrawer_ = nullptr;
+  CMouseStatus* mouseStatus_ = nullptr;
+  CMyKeyStatus* keyStatus_ = nullptr;
+  CInputStatus* inputStatus_ = nullptr;
   CPicture* screenPictures_[4] = {};  // two common pictures, two fade pictures
   uint32_t* workBuffer_ = nullptr;
   uint32_t* miniCGBuffer_ = nullptr;
@@ -496,6 +519,6 @@ class CGameCallBack : public CScriptCallBack {
   int paintRectCount_ = 0;
   int paintRects_[100][4] = {};
   int messageWindowShown_ = 1;
-  int familyNameMark_ = 0;
+  int closing_ = 0;
 };
 

@@ -77,9 +77,6 @@ void CGameCallBack::ReceiveParam(int, int, const char*) {}
 void CGameCallBack::CallUserCommand(int, int, int*) {}
 int CGameCallBack::SetSpecialVar(int, int, int*) { return 0; }
 int CGameCallBack::GetSpecialVar(int n) { return GetVar(n); }
-// No interpreter runs yet: every run is the error result.
-int CGameCallBack::RunActiveScript(int) { return -1; }
-int CGameCallBack::RunScript(int) { return -1; }
 int CGameCallBack::NextSceneSegment() { return 0; }
 int CGameCallBack::LoadSceneScript() { return 0; }
 void CGameCallBack::InitExtClasses() {}
@@ -91,10 +88,6 @@ void CGameCallBack::RestartBackScript() {}
 
 // --- objects not built yet ------------------------------------------------------------
 
-CMouseStatus* CGameCallBack::GetMouseStatus() { return nullptr; }
-CInputStatus* CGameCallBack::GetInputStatus() { return nullptr; }
-CMyFont* CGameCallBack::GetFont() { return nullptr; }
-CTextDrawer* CGameCallBack::GetTextDrawer() { return nullptr; }
 CCommonBackButton* CGameCallBack::GetCommonBackButton() { return nullptr; }
 CPageUpDown* CGameCallBack::GetCommonUpDownHolder() { return nullptr; }
 CCommonUpdownBack* CGameCallBack::GetCommonUpdownBack() { return nullptr; }
@@ -104,8 +97,6 @@ CMoviePlayer* CGameCallBack::GetMoviePlayer() { return nullptr; }
 CMusicControl* CGameCallBack::GetMusicControl() { return nullptr; }
 CDataFileSetup* CGameCallBack::GetDataFileSetup() { return nullptr; }
 CPicture* CGameCallBack::GetSystemPicture(const char*, int) { return nullptr; }
-int CGameCallBack::CheckKeyTrig(int) { return 0; }
-int CGameCallBack::ClearKeyStatus() { return 0; }
 int CGameCallBack::FindCGRange(int, int) { return 0; }
 int CGameCallBack::IsHoliday(int, int, int) { return 0; }
 int CGameCallBack::SystemFileCall14() { return 0; }

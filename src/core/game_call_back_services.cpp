@@ -9,31 +9,17 @@
 #include "base/files/file_access.h"
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
+#include "base/input/my_key_status.h"
 #include "base/lists/name_list.h"
 #include "core/common_general.h"
 #include "core/game_call_back.h"
 #include "core/game_lists.h"
+#include "core/game_text_names.h"
+#include "core/script_interpreter.h"
 #include "effects/effect_control.h"
 #include "host/sjis.h"
 #include "modes/story/common_system_file.h"
 
-namespace {
-
-// Copies a name into a 16-byte field: at most 15 bytes, never half of a
-// double-byte character.
-void CopyName(char* field, const char* name) {
-  size_t n = 0;
-  const size_t len = std::strlen(name);
-  while (n < len) {
-    const size_t step = SjisIsLead(static_cast<unsigned char>(name[n])) && n + 1 < len ? 2 : 1;
-    if (n + step > 15) break;
-    n += step;
-  }
-  std::memset(field, 0, 16);
-  std::memcpy(field, name, n);
-}
-
-}  // namespace
 
 // --- script callbacks: variables ---------------------------------------------
 
@@ -54,6 +40,36 @@ void CGameCallBack::SetVar(int n, int value) {
 
 int CGameCallBack::GetVarNumber(const char* name) { return lists_ ? lists_->VarNames().SearchVarName(name) : -1; }
 
+// --- scripts ---------------------------------------------------------------
+
+int CGameCallBack::RunScript(int start) {
+  CScriptInterpreter* level = Interpreter(scriptLevel_);
+  return level ? level->Run(start) : -1;
+}
+
+int CGameCallBack::RunActiveScript(int start) {
+  CScriptInterpreter* level = Interpreter(scriptLevel_);
+  if (!level) return -1;
+  const int result = level->Run(start);
+  if (result != -1) level->pc = result;
+  return result;
+}
+
+// --- keys --------------------------------------------------------------------
+
+int CGameCallBack::CheckKeyTrig(int key) {
+  if (!keyStatus_ || key < 0 || key > 255) return 0;
+  // Codes 26 to 31 also answer for Page Down, Page Up, Left, Right, Up, Down.
+  static constexpr int kAlso[6] = {34, 33, 37, 39, 38, 40};
+  if (keyStatus_->GetKey(key) & 2) return 1;
+  return key >= 26 && key <= 31 && (keyStatus_->GetKey(kAlso[key - 26]) & 2) ? 1 : 0;
+}
+
+int CGameCallBack::ClearKeyStatus() {
+  if (keyStatus_) keyStatus_->Clear();
+  return 0;
+}
+
 // --- owned objects ------------------------------------------------------------
 
 CPicture* CGameCallBack::GetCommonPicture() { return screenPictures_[0]; }
@@ -61,6 +77,10 @@ CPicture* CGameCallBack::GetCommonPicture2() { return screenPictures_[1]; }
 CPicture* CGameCallBack::GetScreenPicture(int n) { return n == 0 || n == 1 ? screenPictures_[2 + n] : nullptr; }
 uint32_t* CGameCallBack::GetWorkBuffer() { return workBuffer_; }
 CHostWindow* CGameCallBack::GetWindowHandle() { return window_; }
+CMouseStatus* CGameCallBack::GetMouseStatus() { return mouseStatus_; }
+CInputStatus* CGameCallBack::GetInputStatus() { return inputStatus_; }
+CMyFont* CGameCallBack::GetFont() { return font_; }
+CTextDrawer* CGameCallBack::GetTextDrawer() { return textDrawer_; }
 CNameList* CGameCallBack::GetCharaNameList() { return lists_ ? &lists_->CharaNameList() : nullptr; }
 CNameList* CGameCallBack::GetScriptNameList() { return lists_ ? &lists_->ProjectList() : nullptr; }
 
@@ -268,6 +288,7 @@ void CGameCallBack::StoreCloseData() {
   if (!systemFile_) return;
   std::copy(vars_ + 200, vars_ + 300, systemFile_->systemVars);
   std::memcpy(systemFile_->records, records_, sizeof(records_));
+  closing_ = 1;
 }
 
 void CGameCallBack::SaveAtClose() {
@@ -322,8 +343,14 @@ const char* CGameCallBack::GetDefaultGivenName() {
 
 void CGameCallBack::SetPlayerName(const char* family, const char* given) {
   if (!systemFile_) return;
-  if (family) CopyName(systemFile_->familyName, family);
-  if (given) CopyName(systemFile_->givenName, given);
+  if (family) {
+    CopyNameField(systemFile_->familyName, family);
+    if (textNames_) textNames_->SetFamilyTag(family);
+  }
+  if (given) {
+    CopyNameField(systemFile_->givenName, given);
+    if (textNames_) textNames_->SetGivenTag(given);
+  }
 }
 
 // --- day of week, thumbnails, extension chunks --------------------------------------

@@ -9,11 +9,25 @@
 #include <optional>
 #include <string>
 
+#include "base/graphics/all_graphics.h"
+#include "base/graphics/direct_draw_screen.h"
 #include "base/graphics/picture.h"
+#include "base/graphics/picture_load.h"
+#include "base/graphics/pixel_converter.h"
+#include "base/graphics/screen_filters.h"
+#include "base/input/input_status.h"
+#include "base/input/mouse_status.h"
+#include "base/input/my_key_status.h"
+#include "base/input/select_log.h"
+#include "base/text/font_config.h"
+#include "base/text/my_font.h"
+#include "base/text/text_drawer.h"
 #include "base/graphics/screen_buffer.h"
 #include "base/lists/name_list.h"
 #include "core/game.h"
 #include "core/game_lists.h"
+#include "core/game_text_names.h"
+#include "core/script_interpreter.h"
 #include "core/main_control.h"
 #include "effects/effect_control.h"
 #include "host/sjis.h"
@@ -36,17 +50,7 @@ int GetSubDataType(const std::string& name) {
   return -1;
 }
 
-// Cuts a name to 15 bytes without splitting a double-byte character.
-void CopyName(char* field, const std::string& name) {
-  size_t n = 0;
-  while (n < name.size()) {
-    const size_t step = SjisIsLead(static_cast<unsigned char>(name[n])) && n + 1 < name.size() ? 2 : 1;
-    if (n + step > 15) break;
-    n += step;
-  }
-  std::memset(field, 0, 16);
-  std::memcpy(field, name.data(), n);
-}
+int CurrentModeOfTheGame() { return g_pGame ? g_pGame->CurrentMode() : 0; }
 
 }  // namespace
 
@@ -72,6 +76,8 @@ void CGame::CreateStart() {
   ReadGameSetup(gameList_, screenWidth_, screenHeight_, &setup_);
 
   DebugLog("CGame::GeneralCreate3");
+  SetDwqLoadErrorSwitch(setup_.startupLoadErrorPrintFlag);
+  SetDwqModeQuery(CurrentModeOfTheGame);
   layerCount_ = layerExpandCount_ = setup_.layerExpand;
 
   DebugLog("CGame::GeneralCreate4");
@@ -79,12 +85,14 @@ void CGame::CreateStart() {
   DebugLog("CGame::GeneralCreate5");
   if (!setup_.dontCreateGUID && systemFile_) systemFile_->CreateGuid(1);
   DebugLog("CGame::GeneralCreate6");
+  SetDwqPackLevel(setup_.dwqPackLevel);
   DebugLog("CGame::GeneralCreate7");
   DebugLog("CGame::GeneralCreate8");
   DebugLog("CGame::GeneralCreate9");
 
   directDrawOff_ = systemFile_ && systemFile_->directDrawOff ? systemFile_->directDrawOff : setup_.notUseDirectDraw;
   DebugLog("CGame::GeneralCreate10");
+  SetJpegMmx(setup_.jpegMMX);
   DebugLog("CGame::GeneralCreate11");
 
   screenBuffer_ = new CScreenBuffer();
@@ -100,8 +108,12 @@ void CGame::CreateStart() {
       if (const char* text = systemFile_->GetOkikae(n)) okikae_->SetSystemOkikae(n, text);
   DebugLog("CGame::GeneralCreate13");
   g_pOkikaeData = okikae_;
+  textNames_ = std::make_unique<CGameTextNames>();
+  textNames_->SetOkikae(okikae_);
+  if (g_pFillScreen) g_pFillScreen->Apply(0, -1, -1);
   DebugLog("CGame::GeneralCreate14");
 
+  if (setup_.autoDebugMode) selectLog_ = new CSelectLog();
   DebugLog("CGame::GeneralCreate15");
   for (int& v : layerOffVar_) v = -1;
   DebugLog("CGame::GeneralCreate16");
@@ -188,8 +200,27 @@ void CGame::CreateState() {
   }
   DebugLog("CGame::log5");
 
+  // The presenter covers the real window; the game picture sits in it at the
+  // fit record's offsets.
+  const int real_width = windowFit_ && windowFit_->realWidth > 0 ? windowFit_->realWidth : screenWidth_;
+  const int real_height = windowFit_ && windowFit_->realHeight > 0 ? windowFit_->realHeight : screenHeight_;
+  presenter_ = CDirectDrawScreen::Create(window_, real_width, real_height, setup_.outerFillColorR,
+                                         setup_.outerFillColorG, setup_.outerFillColorB);
   fullScreen_ = systemFile_ ? systemFile_->fullScreen : 0;
-  if (fullScreen_) SetFullRedraw();
+  if (fullScreen_) {
+    SetFullRedraw();
+    if (presenter_) presenter_->fullScreen = 1;
+  }
+  pixelConverter_ = new CPixelConverter();
+  pixelConverter_->dstWidth = real_width;
+  pixelConverter_->dstHeight = real_height;
+  pixelConverter_->dstOffsetX = windowFit_ ? windowFit_->offsetX : 0;
+  pixelConverter_->dstOffsetY = windowFit_ ? windowFit_->offsetY : 0;
+  if (presenter_) {
+    pixelConverter_->format565 = presenter_->is565 || !presenter_->is555 ? 1 : 0;
+    pixelConverter_->order24 = presenter_->order24;
+    pixelConverter_->order32 = presenter_->order32;
+  }
   SetSystemParam(4, fullScreen_);
   DebugLog("CGame::log6");
 
@@ -204,6 +235,15 @@ void CGame::CreateState() {
 
   effectControl_ = new CEffectControl(setup_.layerExpand);
   effectControl_->ResetAllLayers();
+  if (!setup_.noScriptFlag) {
+    const int sizes[4] = {setup_.controlScriptSize, setup_.execScriptSize, setup_.subScriptSize,
+                          setup_.subSubScriptSize};
+    for (int level = 0; level < 4; ++level) interpreters_[level] = new CScriptInterpreter(this, sizes[level] * 256);
+    // A missing control script is reported by the interpreter; creation
+    // goes on.
+    interpreters_[0]->LoadScript("spt\\sys.spt");
+    SnapshotState();
+  }
 }
 
 // Steps 24 to 27: the creation lists and the names bound from them.
@@ -275,9 +315,40 @@ void CGame::CreateSound() {
   SetVar(specialVars_[2], 2000);  // "year"
   DebugLog("CGame::log10");
   DebugLog("CGame::log11");
+
+  // The renderer's configuration. The system file's face replaces
+  // "defaultFont" when its custom-face switch is on or the key is absent.
+  MyFontConfig& fc = g_MyFontConfig;
+  fc = MyFontConfig();
+  fc.textMode = setup_.SingleByteText() ? 1 : 2;
+  if (systemFile_ && (systemFile_->fontCustom || !setup_.defaultFontGiven)) {
+    SetFontFaceName(systemFile_->fontName);
+  } else {
+    SetFontFaceName(setup_.defaultFont.c_str());
+  }
+  fc.mincho = systemFile_ ? systemFile_->fontMincho : 0;
+  if (setup_.rubiFlag) {
+    fc.rubyOn = 1;
+    fc.rubyPercent = setup_.rubiPercent;
+    fc.rubyDeltaY = setup_.rubiDeltaY;
+    fc.rubyGap = setup_.rubiSukima;
+    fc.rubyR = setup_.rubiColorR;
+    fc.rubyG = setup_.rubiColorG;
+    fc.rubyB = setup_.rubiColorB;
+    fc.rubyColorFix = setup_.rubiColorFix;
+  }
+  fc.weight = setup_.fontWeight;
+  fc.italic = setup_.fontItalic;
+  SetFukuroMojiType(setup_.fukuroMoji);
+  if (setup_.fukuroCustom) std::memcpy(fc.fukuro, setup_.fukuro, sizeof(fc.fukuro));
   DebugLog("CGame::log12");
+  font_ = new CMyFont(window_);
   DebugLog("CGame::log13");
+  textDrawer_ = new CTextDrawer(font_);
+  textDrawer_->SetNameSource(textNames_.get());
   DebugLog("CGame::log14");
+  for (const SetupText& name : setup_.userFontFileName)
+    if (name && !name->empty()) font_->LoadUserFont(name->c_str());
   DebugLog("CGame::log15");
   if (setup_.noticeFlag) functionIndex_[7] = lists_->FunctionIndex("notice");
   if (setup_.resultFlag) {
@@ -295,6 +366,9 @@ void CGame::CreateSound() {
 // Steps 34 to 40: input, the debug overlay, layer pictures, volumes, names,
 // the last resets.
 void CGame::CreateFinish() {
+  mouseStatus_ = new CMouseStatus(0);
+  keyStatus_ = new CMyKeyStatus();
+  inputStatus_ = new CInputStatus(mouseStatus_, keyStatus_);
   DebugLog("CGame::log17");
   DebugLog("CGame::log18");
   DebugLog("CGame::log19");
@@ -313,21 +387,33 @@ void CGame::CreateFinish() {
   ReadFukaPrintSetup();
   ReadFpsPrintSetup();
   scriptRunFlag_ = 0;
+  // The control script starts from its first word (its loaded state stays).
+  if (interpreters_[0]) {
+    interpreters_[0]->pc = 0;
+    interpreters_[0]->gosubDepth = 0;
+  }
   SetShiftSkip(0);
   ClearKeyStatus();
   SetSystemParam(6, 0);
 
   if (systemFile_) {
     if (systemFile_->familyName[0] == '\0' && setup_.seiInitData) {
-      CopyName(systemFile_->familyName, *setup_.seiInitData);
+      CopyNameField(systemFile_->familyName, setup_.seiInitData->c_str());
       if (setup_.seiClearFlag) systemFile_->familyName[0] = '\0';
     }
     if (systemFile_->givenName[0] == '\0' && setup_.meiInitData) {
-      CopyName(systemFile_->givenName, *setup_.meiInitData);
+      CopyNameField(systemFile_->givenName, setup_.meiInitData->c_str());
       if (setup_.meiClearFlag) systemFile_->givenName[0] = '\0';
     }
   }
+  if (systemFile_) {
+    textNames_->SetFamilyTag(systemFile_->familyName);
+    textNames_->SetGivenTag(systemFile_->givenName);
+  }
   DebugLog("CGame::log21");
+
+  textDrawer_->SetSantenUse(setup_.santenUseFlag);
+  textDrawer_->SetDashUse(setup_.dashUseFlag);
 
   // Modes allowed only while a variable is set: mode -> variable, -1 none.
   std::fill(std::begin(expModeCheck_), std::end(expModeCheck_), -1);

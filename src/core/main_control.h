@@ -4,7 +4,7 @@
 // the start-up sequence itself comes with the program entry.
 #pragma once
 
-#include "core/window_fit.h"
+#include "base/input/window_fit.h"
 
 class CMainControl {
  public:
