@@ -24,6 +24,7 @@
 #include "core/script_interpreter.h"
 #include "core/mode_factory.h"
 #include "effects/effect_control.h"
+#include "host/host_diag_file.h"
 #include "parts/okikae_data.h"
 
 static_assert(GameCallBackOperationCount() == CGameCallBack::kOperationCount,
@@ -163,8 +164,11 @@ int CGameCallBack::LoadMiniGameList() {
 
 void CGameCallBack::DebugLog(const char* text) {
   if (!logSwitch_) return;
-  FILE* f = OpenFileWithSize("debuglog666.txt", text ? "ab" : "wb");
-  if (!f) return;
+  FILE* f = HostOpenDiagnosticFile("debuglog666.txt", text ? "ab" : "wb");
+  if (!f) {
+    std::fprintf(stderr, "open error:%s\n", "debuglog666.txt");
+    return;
+  }
   if (text) {
     std::fputs(text, f);
     std::fputs("\r\n", f);

@@ -30,6 +30,7 @@
 #include "core/script_interpreter.h"
 #include "core/main_control.h"
 #include "effects/effect_control.h"
+#include "host/host_dialog.h"
 #include "host/sjis.h"
 #include "modes/story/common_system_file.h"
 #include "parts/okikae_data.h"
@@ -147,8 +148,22 @@ void CGame::CreateModeTables() {
 
   extSizeCount_ = autoExtModeCount_ + autoExtKindCount_ + setup_.extSaveDataNumber;
   extSizes_ = new int[extSizeCount_ > 0 ? extSizeCount_ : 1]();
-  for (int i = 0; i < setup_.extSaveDataNumber; ++i)
-    extSizes_[autoExtModeCount_ + autoExtKindCount_ + i] = setup_.extSaveDataSize[i];
+  // The chunks are assembled in the screen-sized work buffer: sizes that
+  // would not fit it together are cut to what is left, with a note.
+  const int64_t room = 4 * std::max<int64_t>(static_cast<int64_t>(screenWidth_) * screenHeight_, 480000);
+  int64_t total = 0;
+  for (int i = 0; i < setup_.extSaveDataNumber; ++i) {
+    int64_t size = std::max(setup_.extSaveDataSize[i], 0);
+    if (total + size > room) {
+      char note[128];
+      std::snprintf(note, sizeof(note), "extSaveDataSize%d: %d bytes do not fit the save buffer; cut to %lld", i + 1,
+                    setup_.extSaveDataSize[i], static_cast<long long>(room - total));
+      HostDebugOutput(note);
+      size = room - total;
+    }
+    total += size;
+    extSizes_[autoExtModeCount_ + autoExtKindCount_ + i] = static_cast<int>(size);
+  }
   frameTime_ = startFrameTime_ = setup_.frameTime;
   for (auto& b : textBuffers_) b[0] = '\0';
   DebugLog("CGame::log2");

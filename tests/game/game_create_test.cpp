@@ -195,6 +195,59 @@ TEST(GameCreate, SettingsShapeCreation) {
   HostSetBoxEcho(true);
 }
 
+TEST(GameCreate, ExtensionSizesFitTheSaveBuffer) {
+  ScratchDir dir;
+  HostSetBoxEcho(false);
+  // An 800 x 600 game assembles its chunks in 4 x 480000 bytes.
+  WriteGame("noScriptFlag 1 extSaveDataNumber 3 extSaveDataSize1 -5 extSaveDataSize2 1900000 "
+            "extSaveDataSize3 100000");
+  {
+    Fixture f;
+    const int first = f.game->GetExtChunkCount() - 3;
+    EXPECT_EQ(f.game->GetExtChunkSize(first), 0);
+    EXPECT_EQ(f.game->GetExtChunkSize(first + 1), 1900000);
+    EXPECT_EQ(f.game->GetExtChunkSize(first + 2), 20000);
+  }
+  HostSetBoxEcho(true);
+  HostTakeBoxes();
+}
+
+// A game whose mode table holds objects that note when they go.
+class RecordingMode : public CCommonGeneral {
+ public:
+  RecordingMode(int mode, std::vector<int>* gone) : CCommonGeneral(nullptr), mode_(mode), gone_(gone) {}
+  ~RecordingMode() override { gone_->push_back(mode_); }
+
+ private:
+  int mode_;
+  std::vector<int>* gone_;
+};
+
+class ModeTableGame : public CGame {
+ public:
+  using CGame::CGame;
+  void Put(int mode, CCommonGeneral* object) { modes_[mode] = object; }
+};
+
+TEST(GameCreate, TeardownDeletesTheModesInNumberOrder) {
+  ScratchDir dir;
+  HostSetBoxEcho(false);
+  WriteGame("noScriptFlag 1");
+  std::vector<int> gone;
+  {
+    CCommonSystemFile file;
+    ModeTableGame game(nullptr, &file, 800, 600, 32);
+    game.GeneralCreate();
+    for (int mode : {40, 4, 99, 1, 13}) game.Put(mode, new RecordingMode(mode, &gone));
+    game.SetModeParam(13, 6);
+    EXPECT_EQ(game.ModeObject(13)->Param(), 6);
+    EXPECT_EQ(game.CreateModeClass(13), 0);  // exists already: kept
+  }
+  EXPECT_EQ(gone, (std::vector<int>{1, 4, 13, 40, 99}));
+  HostSetBoxEcho(true);
+  HostTakeBoxes();
+}
+
 TEST(GameCreate, TheMiniGameListIsReadWhileItsScreenIsEnabled) {
   ScratchDir dir;
   HostSetBoxEcho(false);

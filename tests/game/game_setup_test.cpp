@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
 
 #include "base/lists/name_list.h"
 #include "host/host_text.h"
+#include "support/scratch.h"
+#include "writers/list_writer.h"
 
 namespace {
 
@@ -199,6 +203,39 @@ TEST(GameSetup, KeySettingForms) {
   EXPECT_EQ(ParseKeySetting("9"), 9);
   EXPECT_EQ(ParseKeySetting(""), 0);
   EXPECT_EQ(ParseKeySetting("\x82\xa0"), 0x82);
+}
+
+}  // namespace
+
+namespace {
+
+// zav-settings on a small game: one key a line, in the keys' order, with
+// the value and where it came from.
+TEST(SettingsTool, PrintsEveryKeyWithItsSource) {
+  ScratchDir dir;
+  WriteListFile("init/mainControl.xtx", "windowSizeX 640 windowSizeY 480", false);
+  WriteListFile("init/game.xtx", "quickSaveEnable 1 codeByte 1", false);
+  WriteListFile("init/miniGame.xtx", "areaButtonMode 4", false);
+  const std::string cmd = std::string(ZAV_BINARY_DIR) + "/bin/zav-settings " + dir.Path() + " 2>/dev/null";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::vector<std::string> lines;
+  char buf[512];
+  while (std::fgets(buf, sizeof(buf), p)) {
+    std::string line(buf);
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    lines.push_back(line);
+  }
+  ASSERT_EQ(pclose(p), 0);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "startupLoadErrorPrintFlag\t0\tdefault");
+  auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+  EXPECT_TRUE(has("codeByte\t1\tlist"));
+  EXPECT_TRUE(has("defaultFont\t\"ＭＳ ゴシック\"\tdefault"));  // shown as UTF-8
+  EXPECT_TRUE(has("miniCGSizeX\t104\t=miniCGReduce"));        // 640 / 6 down to a multiple of 4
+  EXPECT_TRUE(has("quickLoadEnable\t1\t=quickSaveEnable"));
+  EXPECT_EQ(lines.back(), "miniGame.miniGameCheckNumber\t0\tdefault");
+  EXPECT_TRUE(has("miniGame.areaButtonMode\t4\tlist"));
 }
 
 }  // namespace
