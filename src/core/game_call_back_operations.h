@@ -1,295 +1,294 @@
 // The game object's virtual operations in their order, the destructor
-// (operation 0) apart. The count is checked against the declaration where
-// the class is built; a test checks that operation i sits at place i.
+// (operation 0) apart, as one list: ZAV_GAME_OPERATIONS(X) expands X(name)
+// for each. The count is checked against the declaration where the class is
+// built; a test checks that operation i sits at place i.
 #pragma once
-
-#include <tuple>
 
 #include "core/game_call_back.h"
 
-constexpr auto GameCallBackOperations() {
-  return std::make_tuple(
-      &CGameCallBack::Function,  // 1
-      &CGameCallBack::ReceiveParam,  // 2
-      &CGameCallBack::CallUserCommand,  // 3
-      &CGameCallBack::SetSpecialVar,  // 4
-      &CGameCallBack::GetVar,  // 5
-      &CGameCallBack::GetSpecialVar,  // 6
-      &CGameCallBack::SetVar,  // 7
-      &CGameCallBack::UserHook1,  // 8
-      &CGameCallBack::UserHook2,  // 9
-      &CGameCallBack::GetCommonPicture,  // 10
-      &CGameCallBack::GetCommonPicture2,  // 11
-      &CGameCallBack::GetMouseStatus,  // 12
-      &CGameCallBack::GetInputStatus,  // 13
-      &CGameCallBack::GetFont,  // 14
-      &CGameCallBack::GetTextDrawer,  // 15
-      &CGameCallBack::ClearSceneSkip,  // 16
-      &CGameCallBack::SetScriptRunFlag,  // 17
-      &CGameCallBack::CheckKeyTrig,  // 18
-      &CGameCallBack::SetSceneReplay,  // 19
-      &CGameCallBack::SetModeParam,  // 20
-      &CGameCallBack::ChangeToWindow,  // 21
-      &CGameCallBack::ChangeToFullScreen,  // 22
-      &CGameCallBack::ToWindowScreen,  // 23
-      &CGameCallBack::ToFullScreen,  // 24
-      &CGameCallBack::GetShiftSkip,  // 25
-      &CGameCallBack::SetShiftSkip,  // 26
-      &CGameCallBack::EffectCalcu,  // 27
-      &CGameCallBack::EffectCountUp,  // 28
-      &CGameCallBack::EffectHook,  // 29
-      &CGameCallBack::EffectSkipAll,  // 30
-      &CGameCallBack::EffectPrint,  // 31
-      &CGameCallBack::EffectPrintLayers,  // 32
-      &CGameCallBack::GetWorkBuffer,  // 33
-      &CGameCallBack::RunActiveScript,  // 34
-      &CGameCallBack::GetScreenPicture,  // 35
-      &CGameCallBack::GetWindowWipeNumber,  // 36
-      &CGameCallBack::GetWindowWipeTime,  // 37
-      &CGameCallBack::IsSystemParam2,  // 38
-      &CGameCallBack::IsCharaVoiceOn,  // 39
-      &CGameCallBack::SystemFileCall14,  // 40
-      &CGameCallBack::SetCharaVoiceOn,  // 41
-      &CGameCallBack::SetSaveModeNumber,  // 42
-      &CGameCallBack::PrintWindowWipe,  // 43
-      &CGameCallBack::IsReserved,  // 44
-      &CGameCallBack::AddBackLog,  // 45
-      &CGameCallBack::GetVoiceSyncFlag,  // 46
-      &CGameCallBack::GetVoiceSyncTime,  // 47
-      &CGameCallBack::SetMessageRead,  // 48
-      &CGameCallBack::IsMessageRead,  // 49
-      &CGameCallBack::SetBackLogColor,  // 50
-      &CGameCallBack::GetSkipAllowance,  // 51
-      &CGameCallBack::IsSkipAllowanceOff,  // 52
-      &CGameCallBack::IsSceneReplay,  // 53
-      &CGameCallBack::PrintMessageWindow,  // 54
-      &CGameCallBack::PrintMessageWindowAt,  // 55
-      &CGameCallBack::PrintMessageWindowIfShown,  // 56
-      &CGameCallBack::GetSystemPicture,  // 57
-      &CGameCallBack::GetSystemParam,  // 58
-      &CGameCallBack::SetSystemParam,  // 59
-      &CGameCallBack::PostClose,  // 60
-      &CGameCallBack::GetCommonBackButton,  // 61
-      &CGameCallBack::GetCommonUpDownHolder,  // 62
-      &CGameCallBack::GetCommonUpdownBack,  // 63
-      &CGameCallBack::ReplayVoice,  // 64
-      &CGameCallBack::SetLink1,  // 65
-      &CGameCallBack::SetLink2,  // 66
-      &CGameCallBack::NotifyClassInit,  // 67
-      &CGameCallBack::SaveChunk,  // 68
-      &CGameCallBack::SaveGameState,  // 69
-      &CGameCallBack::SaveMiniCG,  // 70
-      &CGameCallBack::SaveGameVar,  // 71
-      &CGameCallBack::SaveEffect,  // 72
-      &CGameCallBack::SaveEffectFileName,  // 73
-      &CGameCallBack::SaveMessage,  // 74
-      &CGameCallBack::SaveOmakeClass,  // 75
-      &CGameCallBack::SaveCutin,  // 76
-      &CGameCallBack::LoadChunk,  // 77
-      &CGameCallBack::ReadInfoChunk,  // 78
-      &CGameCallBack::LoadGameState,  // 79
-      &CGameCallBack::LoadGameVar,  // 80
-      &CGameCallBack::LoadEffect,  // 81
-      &CGameCallBack::LoadEffectFileName,  // 82
-      &CGameCallBack::LoadMessage,  // 83
-      &CGameCallBack::LoadOmakeClass,  // 84
-      &CGameCallBack::LoadCutin,  // 85
-      &CGameCallBack::DayOfWeek,  // 86
-      &CGameCallBack::PlaySystemSeByKind,  // 87
-      &CGameCallBack::GetWindowNumberSetting,  // 88
-      &CGameCallBack::MakeThumbnail,  // 89
-      &CGameCallBack::ResetPlayState,  // 90
-      &CGameCallBack::ReEnterModeAfterLoad,  // 91
-      &CGameCallBack::NewGame,  // 92
-      &CGameCallBack::InitExtClasses,  // 93
-      &CGameCallBack::SetOptionOff,  // 94
-      &CGameCallBack::ResetFrameCounters,  // 95
-      &CGameCallBack::CountFrame,  // 96
-      &CGameCallBack::GameFrame,  // 97
-      &CGameCallBack::WindowProc,  // 98
-      &CGameCallBack::ClearKeyStatus,  // 99
-      &CGameCallBack::ToggleScreenMode,  // 100
-      &CGameCallBack::StoreCloseData,  // 101
-      &CGameCallBack::AddPaintRect,  // 102
-      &CGameCallBack::WindowFrameStep,  // 103
-      &CGameCallBack::IsHoliday,  // 104
-      &CGameCallBack::RegisterSpecialVars,  // 105
-      &CGameCallBack::PrintInitializing,  // 106
-      &CGameCallBack::IsReadyToRun,  // 107
-      &CGameCallBack::NextSceneSegment,  // 108
-      &CGameCallBack::LoadSceneScript,  // 109
-      &CGameCallBack::SetScreenSize,  // 110
-      &CGameCallBack::SetScreenOrigin,  // 111
-      &CGameCallBack::SetScreenEnd,  // 112
-      &CGameCallBack::EraseFloatingParts,  // 113
-      &CGameCallBack::ClearFloatingMarks,  // 114
-      &CGameCallBack::GetVarNumber,  // 115
-      &CGameCallBack::OnResetPlayState,  // 116
-      &CGameCallBack::OnAfterLoad,  // 117
-      &CGameCallBack::GetCommonUpDown,  // 118
-      &CGameCallBack::SaveAtClose,  // 119
-      &CGameCallBack::Hook120,  // 120
-      &CGameCallBack::RepeatPointerRequest,  // 121
-      &CGameCallBack::SetPointerRequest,  // 122
-      &CGameCallBack::GetReservedValue,  // 123
-      &CGameCallBack::GetSystemParam0,  // 124
-      &CGameCallBack::GetSoundDevice,  // 125
-      &CGameCallBack::GetMoviePlayer,  // 126
-      &CGameCallBack::IsBossComing,  // 127
-      &CGameCallBack::SetBossComing,  // 128
-      &CGameCallBack::SetOptionOffVar,  // 129
-      &CGameCallBack::SetMessageWindowOff,  // 130
-      &CGameCallBack::PlaySystemSe,  // 131
-      &CGameCallBack::PlaySystemSound,  // 132
-      &CGameCallBack::GetExtChunkCount,  // 133
-      &CGameCallBack::GetExtChunkSize,  // 134
-      &CGameCallBack::SaveExtChunk,  // 135
-      &CGameCallBack::LoadExtChunk,  // 136
-      &CGameCallBack::SaveExtDefault,  // 137
-      &CGameCallBack::LoadExtDefault,  // 138
-      &CGameCallBack::GetVersion,  // 139
-      &CGameCallBack::SetVersion,  // 140
-      &CGameCallBack::GetMusicCount,  // 141
-      &CGameCallBack::GetMusicName,  // 142
-      &CGameCallBack::GetMusicTitle,  // 143
-      &CGameCallBack::PlaySystemVoice,  // 144
-      &CGameCallBack::ApplyVolumeSwitch,  // 145
-      &CGameCallBack::GetWindowHandle,  // 146
-      &CGameCallBack::PrintDebugParam,  // 147
-      &CGameCallBack::PrintDebugParamBox,  // 148
-      &CGameCallBack::OnUserCommand,  // 149
-      &CGameCallBack::IsCharaVoiceOff,  // 150
-      &CGameCallBack::GetCharaVoiceVolume,  // 151
-      &CGameCallBack::SetWordTable,  // 152
-      &CGameCallBack::CopyScreenToSurface,  // 153
-      &CGameCallBack::PresentToWindow,  // 154
-      &CGameCallBack::GetVoiceWaitFlag,  // 155
-      &CGameCallBack::GetSaveHeaderName,  // 156
-      &CGameCallBack::ResetFloatingList,  // 157
-      &CGameCallBack::PrintWipeBetween,  // 158
-      &CGameCallBack::PrintWipe,  // 159
-      &CGameCallBack::FindCGRange,  // 160
-      &CGameCallBack::GetFrameTime,  // 161
-      &CGameCallBack::GetStartFrameTime,  // 162
-      &CGameCallBack::GetMiniCGSize,  // 163
-      &CGameCallBack::RestoreFrameTime,  // 164
-      &CGameCallBack::GetDataFileSetup,  // 165
-      &CGameCallBack::AltGameFrame,  // 166
-      &CGameCallBack::StartGameThread,  // 167
-      &CGameCallBack::StopGameThread,  // 168
-      &CGameCallBack::FrameHook1,  // 169
-      &CGameCallBack::FrameHook2,  // 170
-      &CGameCallBack::FrameHook3,  // 171
-      &CGameCallBack::FrameHook4,  // 172
-      &CGameCallBack::FrameHook5,  // 173
-      &CGameCallBack::FrameHook6,  // 174
-      &CGameCallBack::FrameHook7,  // 175
-      &CGameCallBack::FrameHook8,  // 176
-      &CGameCallBack::FrameHook9,  // 177
-      &CGameCallBack::FrameHook10,  // 178
-      &CGameCallBack::FrameHook11,  // 179
-      &CGameCallBack::FrameHook12,  // 180
-      &CGameCallBack::FrameHook13,  // 181
-      &CGameCallBack::FrameHook14,  // 182
-      &CGameCallBack::FrameHook15,  // 183
-      &CGameCallBack::SetFrameTime,  // 184
-      &CGameCallBack::NotifyChangeMode,  // 185
-      &CGameCallBack::GetSaveListText,  // 186
-      &CGameCallBack::GetStoryStartFlag,  // 187
-      &CGameCallBack::SetStoryStartFlag,  // 188
-      &CGameCallBack::GetCharaNameList,  // 189
-      &CGameCallBack::SetBackScriptFlag,  // 190
-      &CGameCallBack::IsBackScriptActive,  // 191
-      &CGameCallBack::LoadBackScript,  // 192
-      &CGameCallBack::GetScriptNameList,  // 193
-      &CGameCallBack::StepBackScript,  // 194
-      &CGameCallBack::PrintBackScript,  // 195
-      &CGameCallBack::PrintBackScriptPart,  // 196
-      &CGameCallBack::RestartBackScript,  // 197
-      &CGameCallBack::Hook198,  // 198
-      &CGameCallBack::Hook199,  // 199
-      &CGameCallBack::Hook200,  // 200
-      &CGameCallBack::Hook201,  // 201
-      &CGameCallBack::Hook202,  // 202
-      &CGameCallBack::PlayNoteSound,  // 203
-      &CGameCallBack::PrintBossComing,  // 204
-      &CGameCallBack::Hook205,  // 205
-      &CGameCallBack::Hook206,  // 206
-      &CGameCallBack::Hook207,  // 207
-      &CGameCallBack::RunScript,  // 208
-      &CGameCallBack::SnapshotState,  // 209
-      &CGameCallBack::RestoreState,  // 210
-      &CGameCallBack::ShortCutKeys,  // 211
-      &CGameCallBack::StartMusic,  // 212
-      &CGameCallBack::PlayBGM,  // 213
-      &CGameCallBack::StopBGM,  // 214
-      &CGameCallBack::CaptureScreen,  // 215
-      &CGameCallBack::GetMusicControl,  // 216
-      &CGameCallBack::CheckFreeButtons,  // 217
-      &CGameCallBack::CheckSceneButton,  // 218
-      &CGameCallBack::CheckSkipFilmButton,  // 219
-      &CGameCallBack::TakeFreeButton,  // 220
-      &CGameCallBack::PrintFloatingButtons,  // 221
-      &CGameCallBack::UpdateFreeButton,  // 222
-      &CGameCallBack::PrintSceneButton,  // 223
-      &CGameCallBack::PrintSkipFilmButton,  // 224
-      &CGameCallBack::RequestFloatingButtons,  // 225
-      &CGameCallBack::RequestSceneButton,  // 226
-      &CGameCallBack::RequestSkipFilmButton,  // 227
-      &CGameCallBack::ShowFloatingButtons,  // 228
-      &CGameCallBack::ShowSceneButton,  // 229
-      &CGameCallBack::ShowSkipFilmButton,  // 230
-      &CGameCallBack::ShowFreeButton,  // 231
-      &CGameCallBack::GetCodecCheckResult,  // 232
-      &CGameCallBack::PrepareMenuOpen,  // 233
-      &CGameCallBack::WaitGameThreadEvent,  // 234
-      &CGameCallBack::SignalGameThreadEvent,  // 235
-      &CGameCallBack::PassToGameThread,  // 236
-      &CGameCallBack::GameThread,  // 237
-      &CGameCallBack::GetScriptSwitch57,  // 238
-      &CGameCallBack::GetScriptSwitch58,  // 239
-      &CGameCallBack::GetScriptSwitch59,  // 240
-      &CGameCallBack::IsFloatingOff,  // 241
-      &CGameCallBack::ResetForTitle,  // 242
-      &CGameCallBack::HitMiniGameArea,  // 243
-      &CGameCallBack::Hook244,  // 244
-      &CGameCallBack::Hook245,  // 245
-      &CGameCallBack::Hook246,  // 246
-      &CGameCallBack::Hook247,  // 247
-      &CGameCallBack::PostCreate,  // 248
-      &CGameCallBack::Hook249,  // 249
-      &CGameCallBack::Hook250,  // 250
-      &CGameCallBack::Hook251,  // 251
-      &CGameCallBack::Hook252,  // 252
-      &CGameCallBack::CallHook251,  // 253
-      &CGameCallBack::CallHook252,  // 254
-      &CGameCallBack::GetFamilyName,  // 255
-      &CGameCallBack::GetGivenName,  // 256
-      &CGameCallBack::GetDefaultFamilyName,  // 257
-      &CGameCallBack::GetDefaultGivenName,  // 258
-      &CGameCallBack::SetPlayerName,  // 259
-      &CGameCallBack::OnOtherQuickKind,  // 260
-      &CGameCallBack::CopyThumbnail,  // 261
-      &CGameCallBack::IsCutInUsed,  // 262
-      &CGameCallBack::OnScriptValue,  // 263
-      &CGameCallBack::RegisterScriptMode,  // 264
-      &CGameCallBack::ApplyExtSetting,  // 265
-      &CGameCallBack::OnExtendedCheckSet,  // 266
-      &CGameCallBack::OnExtendedSettingSet,  // 267
-      &CGameCallBack::AddStartBackLog,  // 268
-      &CGameCallBack::OnSaveAtClose,  // 269
-      &CGameCallBack::Hook270,  // 270
-      &CGameCallBack::Hook271,  // 271
-      &CGameCallBack::RegisterUserCommand,  // 272
-      &CGameCallBack::ReadBossComingSetup,  // 273
-      &CGameCallBack::ReadFukaPrintSetup,  // 274
-      &CGameCallBack::ReadFpsPrintSetup,  // 275
-      &CGameCallBack::ReadBackButtonSetup,  // 276
-      &CGameCallBack::CreateCommonBackButton,  // 277
-      &CGameCallBack::IsDebug);  // 278
-}
+#define ZAV_GAME_OPERATIONS(X) \
+  X(Function) /* 1 */ \
+  X(ReceiveParam) /* 2 */ \
+  X(CallUserCommand) /* 3 */ \
+  X(SetSpecialVar) /* 4 */ \
+  X(GetVar) /* 5 */ \
+  X(GetSpecialVar) /* 6 */ \
+  X(SetVar) /* 7 */ \
+  X(UserHook1) /* 8 */ \
+  X(UserHook2) /* 9 */ \
+  X(GetCommonPicture) /* 10 */ \
+  X(GetCommonPicture2) /* 11 */ \
+  X(GetMouseStatus) /* 12 */ \
+  X(GetInputStatus) /* 13 */ \
+  X(GetFont) /* 14 */ \
+  X(GetTextDrawer) /* 15 */ \
+  X(ClearSceneSkip) /* 16 */ \
+  X(SetScriptRunFlag) /* 17 */ \
+  X(CheckKeyTrig) /* 18 */ \
+  X(SetSceneReplay) /* 19 */ \
+  X(SetModeParam) /* 20 */ \
+  X(ChangeToWindow) /* 21 */ \
+  X(ChangeToFullScreen) /* 22 */ \
+  X(ToWindowScreen) /* 23 */ \
+  X(ToFullScreen) /* 24 */ \
+  X(GetShiftSkip) /* 25 */ \
+  X(SetShiftSkip) /* 26 */ \
+  X(EffectCalcu) /* 27 */ \
+  X(EffectCountUp) /* 28 */ \
+  X(EffectHook) /* 29 */ \
+  X(EffectSkipAll) /* 30 */ \
+  X(EffectPrint) /* 31 */ \
+  X(EffectPrintLayers) /* 32 */ \
+  X(GetWorkBuffer) /* 33 */ \
+  X(RunActiveScript) /* 34 */ \
+  X(GetScreenPicture) /* 35 */ \
+  X(GetWindowWipeNumber) /* 36 */ \
+  X(GetWindowWipeTime) /* 37 */ \
+  X(IsSystemParam2) /* 38 */ \
+  X(IsCharaVoiceOn) /* 39 */ \
+  X(SystemFileCall14) /* 40 */ \
+  X(SetCharaVoiceOn) /* 41 */ \
+  X(SetSaveModeNumber) /* 42 */ \
+  X(PrintWindowWipe) /* 43 */ \
+  X(IsReserved) /* 44 */ \
+  X(AddBackLog) /* 45 */ \
+  X(GetVoiceSyncFlag) /* 46 */ \
+  X(GetVoiceSyncTime) /* 47 */ \
+  X(SetMessageRead) /* 48 */ \
+  X(IsMessageRead) /* 49 */ \
+  X(SetBackLogColor) /* 50 */ \
+  X(GetSkipAllowance) /* 51 */ \
+  X(IsSkipAllowanceOff) /* 52 */ \
+  X(IsSceneReplay) /* 53 */ \
+  X(PrintMessageWindow) /* 54 */ \
+  X(PrintMessageWindowAt) /* 55 */ \
+  X(PrintMessageWindowIfShown) /* 56 */ \
+  X(GetSystemPicture) /* 57 */ \
+  X(GetSystemParam) /* 58 */ \
+  X(SetSystemParam) /* 59 */ \
+  X(PostClose) /* 60 */ \
+  X(GetCommonBackButton) /* 61 */ \
+  X(GetCommonUpDownHolder) /* 62 */ \
+  X(GetCommonUpdownBack) /* 63 */ \
+  X(ReplayVoice) /* 64 */ \
+  X(SetLink1) /* 65 */ \
+  X(SetLink2) /* 66 */ \
+  X(NotifyClassInit) /* 67 */ \
+  X(SaveChunk) /* 68 */ \
+  X(SaveGameState) /* 69 */ \
+  X(SaveMiniCG) /* 70 */ \
+  X(SaveGameVar) /* 71 */ \
+  X(SaveEffect) /* 72 */ \
+  X(SaveEffectFileName) /* 73 */ \
+  X(SaveMessage) /* 74 */ \
+  X(SaveOmakeClass) /* 75 */ \
+  X(SaveCutin) /* 76 */ \
+  X(LoadChunk) /* 77 */ \
+  X(ReadInfoChunk) /* 78 */ \
+  X(LoadGameState) /* 79 */ \
+  X(LoadGameVar) /* 80 */ \
+  X(LoadEffect) /* 81 */ \
+  X(LoadEffectFileName) /* 82 */ \
+  X(LoadMessage) /* 83 */ \
+  X(LoadOmakeClass) /* 84 */ \
+  X(LoadCutin) /* 85 */ \
+  X(DayOfWeek) /* 86 */ \
+  X(PlaySystemSeByKind) /* 87 */ \
+  X(GetWindowNumberSetting) /* 88 */ \
+  X(MakeThumbnail) /* 89 */ \
+  X(ResetPlayState) /* 90 */ \
+  X(ReEnterModeAfterLoad) /* 91 */ \
+  X(NewGame) /* 92 */ \
+  X(InitExtClasses) /* 93 */ \
+  X(SetOptionOff) /* 94 */ \
+  X(ResetFrameCounters) /* 95 */ \
+  X(CountFrame) /* 96 */ \
+  X(GameFrame) /* 97 */ \
+  X(WindowProc) /* 98 */ \
+  X(ClearKeyStatus) /* 99 */ \
+  X(ToggleScreenMode) /* 100 */ \
+  X(StoreCloseData) /* 101 */ \
+  X(AddPaintRect) /* 102 */ \
+  X(WindowFrameStep) /* 103 */ \
+  X(IsHoliday) /* 104 */ \
+  X(RegisterSpecialVars) /* 105 */ \
+  X(PrintInitializing) /* 106 */ \
+  X(IsReadyToRun) /* 107 */ \
+  X(NextSceneSegment) /* 108 */ \
+  X(LoadSceneScript) /* 109 */ \
+  X(SetScreenSize) /* 110 */ \
+  X(SetScreenOrigin) /* 111 */ \
+  X(SetScreenEnd) /* 112 */ \
+  X(EraseFloatingParts) /* 113 */ \
+  X(ClearFloatingMarks) /* 114 */ \
+  X(GetVarNumber) /* 115 */ \
+  X(OnResetPlayState) /* 116 */ \
+  X(OnAfterLoad) /* 117 */ \
+  X(GetCommonUpDown) /* 118 */ \
+  X(SaveAtClose) /* 119 */ \
+  X(Hook120) /* 120 */ \
+  X(RepeatPointerRequest) /* 121 */ \
+  X(SetPointerRequest) /* 122 */ \
+  X(GetReservedValue) /* 123 */ \
+  X(GetSystemParam0) /* 124 */ \
+  X(GetSoundDevice) /* 125 */ \
+  X(GetMoviePlayer) /* 126 */ \
+  X(IsBossComing) /* 127 */ \
+  X(SetBossComing) /* 128 */ \
+  X(SetOptionOffVar) /* 129 */ \
+  X(SetMessageWindowOff) /* 130 */ \
+  X(PlaySystemSe) /* 131 */ \
+  X(PlaySystemSound) /* 132 */ \
+  X(GetExtChunkCount) /* 133 */ \
+  X(GetExtChunkSize) /* 134 */ \
+  X(SaveExtChunk) /* 135 */ \
+  X(LoadExtChunk) /* 136 */ \
+  X(SaveExtDefault) /* 137 */ \
+  X(LoadExtDefault) /* 138 */ \
+  X(GetVersion) /* 139 */ \
+  X(SetVersion) /* 140 */ \
+  X(GetMusicCount) /* 141 */ \
+  X(GetMusicName) /* 142 */ \
+  X(GetMusicTitle) /* 143 */ \
+  X(PlaySystemVoice) /* 144 */ \
+  X(ApplyVolumeSwitch) /* 145 */ \
+  X(GetWindowHandle) /* 146 */ \
+  X(PrintDebugParam) /* 147 */ \
+  X(PrintDebugParamBox) /* 148 */ \
+  X(OnUserCommand) /* 149 */ \
+  X(IsCharaVoiceOff) /* 150 */ \
+  X(GetCharaVoiceVolume) /* 151 */ \
+  X(SetWordTable) /* 152 */ \
+  X(CopyScreenToSurface) /* 153 */ \
+  X(PresentToWindow) /* 154 */ \
+  X(GetVoiceWaitFlag) /* 155 */ \
+  X(GetSaveHeaderName) /* 156 */ \
+  X(ResetFloatingList) /* 157 */ \
+  X(PrintWipeBetween) /* 158 */ \
+  X(PrintWipe) /* 159 */ \
+  X(FindCGRange) /* 160 */ \
+  X(GetFrameTime) /* 161 */ \
+  X(GetStartFrameTime) /* 162 */ \
+  X(GetMiniCGSize) /* 163 */ \
+  X(RestoreFrameTime) /* 164 */ \
+  X(GetDataFileSetup) /* 165 */ \
+  X(AltGameFrame) /* 166 */ \
+  X(StartGameThread) /* 167 */ \
+  X(StopGameThread) /* 168 */ \
+  X(FrameHook1) /* 169 */ \
+  X(FrameHook2) /* 170 */ \
+  X(FrameHook3) /* 171 */ \
+  X(FrameHook4) /* 172 */ \
+  X(FrameHook5) /* 173 */ \
+  X(FrameHook6) /* 174 */ \
+  X(FrameHook7) /* 175 */ \
+  X(FrameHook8) /* 176 */ \
+  X(FrameHook9) /* 177 */ \
+  X(FrameHook10) /* 178 */ \
+  X(FrameHook11) /* 179 */ \
+  X(FrameHook12) /* 180 */ \
+  X(FrameHook13) /* 181 */ \
+  X(FrameHook14) /* 182 */ \
+  X(FrameHook15) /* 183 */ \
+  X(SetFrameTime) /* 184 */ \
+  X(NotifyChangeMode) /* 185 */ \
+  X(GetSaveListText) /* 186 */ \
+  X(GetStoryStartFlag) /* 187 */ \
+  X(SetStoryStartFlag) /* 188 */ \
+  X(GetCharaNameList) /* 189 */ \
+  X(SetBackScriptFlag) /* 190 */ \
+  X(IsBackScriptActive) /* 191 */ \
+  X(LoadBackScript) /* 192 */ \
+  X(GetScriptNameList) /* 193 */ \
+  X(StepBackScript) /* 194 */ \
+  X(PrintBackScript) /* 195 */ \
+  X(PrintBackScriptPart) /* 196 */ \
+  X(RestartBackScript) /* 197 */ \
+  X(Hook198) /* 198 */ \
+  X(Hook199) /* 199 */ \
+  X(Hook200) /* 200 */ \
+  X(Hook201) /* 201 */ \
+  X(Hook202) /* 202 */ \
+  X(PlayNoteSound) /* 203 */ \
+  X(PrintBossComing) /* 204 */ \
+  X(Hook205) /* 205 */ \
+  X(Hook206) /* 206 */ \
+  X(Hook207) /* 207 */ \
+  X(RunScript) /* 208 */ \
+  X(SnapshotState) /* 209 */ \
+  X(RestoreState) /* 210 */ \
+  X(ShortCutKeys) /* 211 */ \
+  X(StartMusic) /* 212 */ \
+  X(PlayBGM) /* 213 */ \
+  X(StopBGM) /* 214 */ \
+  X(CaptureScreen) /* 215 */ \
+  X(GetMusicControl) /* 216 */ \
+  X(CheckFreeButtons) /* 217 */ \
+  X(CheckSceneButton) /* 218 */ \
+  X(CheckSkipFilmButton) /* 219 */ \
+  X(TakeFreeButton) /* 220 */ \
+  X(PrintFloatingButtons) /* 221 */ \
+  X(UpdateFreeButton) /* 222 */ \
+  X(PrintSceneButton) /* 223 */ \
+  X(PrintSkipFilmButton) /* 224 */ \
+  X(RequestFloatingButtons) /* 225 */ \
+  X(RequestSceneButton) /* 226 */ \
+  X(RequestSkipFilmButton) /* 227 */ \
+  X(ShowFloatingButtons) /* 228 */ \
+  X(ShowSceneButton) /* 229 */ \
+  X(ShowSkipFilmButton) /* 230 */ \
+  X(ShowFreeButton) /* 231 */ \
+  X(GetCodecCheckResult) /* 232 */ \
+  X(PrepareMenuOpen) /* 233 */ \
+  X(WaitGameThreadEvent) /* 234 */ \
+  X(SignalGameThreadEvent) /* 235 */ \
+  X(PassToGameThread) /* 236 */ \
+  X(GameThread) /* 237 */ \
+  X(GetScriptSwitch57) /* 238 */ \
+  X(GetScriptSwitch58) /* 239 */ \
+  X(GetScriptSwitch59) /* 240 */ \
+  X(IsFloatingOff) /* 241 */ \
+  X(ResetForTitle) /* 242 */ \
+  X(HitMiniGameArea) /* 243 */ \
+  X(Hook244) /* 244 */ \
+  X(Hook245) /* 245 */ \
+  X(Hook246) /* 246 */ \
+  X(Hook247) /* 247 */ \
+  X(PostCreate) /* 248 */ \
+  X(Hook249) /* 249 */ \
+  X(Hook250) /* 250 */ \
+  X(Hook251) /* 251 */ \
+  X(Hook252) /* 252 */ \
+  X(CallHook251) /* 253 */ \
+  X(CallHook252) /* 254 */ \
+  X(GetFamilyName) /* 255 */ \
+  X(GetGivenName) /* 256 */ \
+  X(GetDefaultFamilyName) /* 257 */ \
+  X(GetDefaultGivenName) /* 258 */ \
+  X(SetPlayerName) /* 259 */ \
+  X(OnOtherQuickKind) /* 260 */ \
+  X(CopyThumbnail) /* 261 */ \
+  X(IsCutInUsed) /* 262 */ \
+  X(OnScriptValue) /* 263 */ \
+  X(RegisterScriptMode) /* 264 */ \
+  X(ApplyExtSetting) /* 265 */ \
+  X(OnExtendedCheckSet) /* 266 */ \
+  X(OnExtendedSettingSet) /* 267 */ \
+  X(AddStartBackLog) /* 268 */ \
+  X(OnSaveAtClose) /* 269 */ \
+  X(Hook270) /* 270 */ \
+  X(Hook271) /* 271 */ \
+  X(RegisterUserCommand) /* 272 */ \
+  X(ReadBossComingSetup) /* 273 */ \
+  X(ReadFukaPrintSetup) /* 274 */ \
+  X(ReadFpsPrintSetup) /* 275 */ \
+  X(ReadBackButtonSetup) /* 276 */ \
+  X(CreateCommonBackButton) /* 277 */ \
+  X(IsDebug) /* 278 */
 
 // The destructor and the listed operations.
 constexpr int GameCallBackOperationCount() {
-  return 1 + static_cast<int>(std::tuple_size_v<decltype(GameCallBackOperations())>);
+#define ZAV_COUNT_ONE(name) +1
+  return 1 ZAV_GAME_OPERATIONS(ZAV_COUNT_ONE);
+#undef ZAV_COUNT_ONE
 }

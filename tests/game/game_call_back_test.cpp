@@ -33,9 +33,10 @@ long TablePlace(F f) {
 }
 
 TEST(GameCallBack, EveryOperationSitsAtItsPlace) {
-  constexpr auto ops = GameCallBackOperations();
   std::vector<long> places;
-  std::apply([&](auto... op) { (places.push_back(TablePlace(op)), ...); }, ops);
+#define ZAV_PLACE_OF(name) places.push_back(TablePlace(&CGameCallBack::name));
+  ZAV_GAME_OPERATIONS(ZAV_PLACE_OF)
+#undef ZAV_PLACE_OF
   for (size_t i = 0; i < places.size(); ++i) EXPECT_EQ(places[i], static_cast<long>(i + 1)) << "operation " << i + 1;
   EXPECT_EQ(TablePlace(&CGameCallBack::IsDebug), CGameCallBack::kOperationCount - 1);
   // The game replaces two of them and keeps their places.
