@@ -15,6 +15,8 @@
 #include "base/text/my_font.h"
 #include "base/text/text_drawer.h"
 #include "base/graphics/screen_buffer.h"
+#include "base/graphics/system_picture_list.h"
+#include "base/graphics/thumbnail.h"
 #include "base/lists/list_atoi.h"
 #include "base/lists/name_list.h"
 #include "core/common_general.h"
@@ -82,6 +84,8 @@ CGameCallBack::~CGameCallBack() {
   delete inputStatus_;
   delete mouseStatus_;
   delete keyStatus_;
+  delete thumbnail_;
+  thumbnail_ = nullptr;
   inputStatus_ = nullptr;
   mouseStatus_ = nullptr;
   keyStatus_ = nullptr;
@@ -89,6 +93,8 @@ CGameCallBack::~CGameCallBack() {
   delete font_;
   textDrawer_ = nullptr;
   font_ = nullptr;
+  delete systemPictures_;
+  systemPictures_ = nullptr;
   delete pixelConverter_;
   pixelConverter_ = nullptr;
   delete[] answerStrings_;
@@ -118,6 +124,7 @@ CGameCallBack::~CGameCallBack() {
   // 7. Extension tables, the settings lists.
   delete[] extSizes_;
   extSizes_ = nullptr;
+  ReleaseSystemPictures();
   delete miniGameList_;
   delete gameList_;
   miniGameList_ = gameList_ = nullptr;

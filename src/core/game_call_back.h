@@ -51,7 +51,9 @@ class CSceneOptionButton;
 class CScreenBuffer;
 class CScriptInterpreter;
 class CSelectLog;
+class CSystemPictureList;
 class CTextDrawer;
+class CThumbnail;
 struct WindowFit;
 
 class CGameCallBack : public CScriptCallBack {
@@ -400,6 +402,7 @@ class CGameCallBack : public CScriptCallBack {
   CMyKeyStatus* KeyStatus() const { return keyStatus_; }
   CSelectLog* SelectLog() const { return selectLog_; }
   CGameTextNames* TextNames() const { return textNames_.get(); }
+  CThumbnail* Thumbnail() const { return thumbnail_; }
 
  protected:
   // The lists' file of record, the settings read from it once.
@@ -444,6 +447,8 @@ class CGameCallBack : public CScriptCallBack {
   CMouseStatus* mouseStatus_ = nullptr;
   CMyKeyStatus* keyStatus_ = nullptr;
   CInputStatus* inputStatus_ = nullptr;
+  CSystemPictureList* systemPictures_ = nullptr;
+  CThumbnail* thumbnail_ = nullptr;
   CPicture* screenPictures_[4] = {};  // two common pictures, two fade pictures
   uint32_t* workBuffer_ = nullptr;
   uint32_t* miniCGBuffer_ = nullptr;

@@ -96,7 +96,6 @@ CDirectSoundDevice* CGameCallBack::GetSoundDevice() { return nullptr; }
 CMoviePlayer* CGameCallBack::GetMoviePlayer() { return nullptr; }
 CMusicControl* CGameCallBack::GetMusicControl() { return nullptr; }
 CDataFileSetup* CGameCallBack::GetDataFileSetup() { return nullptr; }
-CPicture* CGameCallBack::GetSystemPicture(const char*, int) { return nullptr; }
 int CGameCallBack::FindCGRange(int, int) { return 0; }
 int CGameCallBack::IsHoliday(int, int, int) { return 0; }
 int CGameCallBack::SystemFileCall14() { return 0; }

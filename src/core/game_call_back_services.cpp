@@ -9,6 +9,7 @@
 #include "base/files/file_access.h"
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
+#include "base/graphics/system_picture_list.h"
 #include "base/input/my_key_status.h"
 #include "base/lists/name_list.h"
 #include "core/common_general.h"
@@ -81,6 +82,9 @@ CMouseStatus* CGameCallBack::GetMouseStatus() { return mouseStatus_; }
 CInputStatus* CGameCallBack::GetInputStatus() { return inputStatus_; }
 CMyFont* CGameCallBack::GetFont() { return font_; }
 CTextDrawer* CGameCallBack::GetTextDrawer() { return textDrawer_; }
+CPicture* CGameCallBack::GetSystemPicture(const char* name, int /*flag*/) {
+  return systemPictures_ ? systemPictures_->LoadSystemPicture(name) : nullptr;
+}
 CNameList* CGameCallBack::GetCharaNameList() { return lists_ ? &lists_->CharaNameList() : nullptr; }
 CNameList* CGameCallBack::GetScriptNameList() { return lists_ ? &lists_->ProjectList() : nullptr; }
 

@@ -15,6 +15,8 @@
 #include "base/graphics/picture_load.h"
 #include "base/graphics/pixel_converter.h"
 #include "base/graphics/screen_filters.h"
+#include "base/graphics/system_picture_list.h"
+#include "base/graphics/thumbnail.h"
 #include "base/input/input_status.h"
 #include "base/input/mouse_status.h"
 #include "base/input/my_key_status.h"
@@ -120,6 +122,7 @@ void CGame::CreateStart() {
   DebugLog("CGame::GeneralCreate16");
   AlwaysFullUpdate = 1;
   DebugLog("CGame::GeneralCreate17");
+  CreateSystemPictures();
   scriptModeCount_ = CountScriptModeNames();
   DebugLog("CGame::GeneralCreate18");
   DebugLog("CGame::GeneralCreate19");
@@ -329,6 +332,7 @@ void CGame::CreateSound() {
   SetVar(specialVars_[1], 101);   // "date"
   SetVar(specialVars_[2], 2000);  // "year"
   DebugLog("CGame::log10");
+  systemPictures_ = new CSystemPictureList();
   DebugLog("CGame::log11");
 
   // The renderer's configuration. The system file's face replaces
@@ -374,6 +378,8 @@ void CGame::CreateSound() {
     }
   }
   functionIndex_[10] = lists_->FunctionIndex("setachievement");
+  thumbnail_ = new CThumbnail();
+  thumbnail_->Setup(screenWidth_, screenHeight_, setup_.miniCGSizeX, setup_.miniCGSizeY, setup_.miniCGReduce);
   ReadBossComingSetup();
   DebugLog("CGame::log16");
 }

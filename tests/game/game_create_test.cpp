@@ -14,6 +14,7 @@
 
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
+#include "base/graphics/thumbnail.h"
 #include "core/common_general.h"
 #include "core/game_lists.h"
 #include "core/main_control.h"
@@ -129,6 +130,10 @@ TEST(GameCreate, DemoGameCreatesAndDestroys) {
     EXPECT_EQ(g.GetFrameTime(), 50);
     EXPECT_EQ(g.CurrentMode(), 1);
     EXPECT_STREQ(g.GetSaveHeaderName(), "SAVEDATA");
+    EXPECT_NE(g.GetSystemPicture("window", 0), nullptr);  // the error picture at worst
+    EXPECT_NE(g.GetFont(), nullptr);
+    EXPECT_NE(g.GetTextDrawer(), nullptr);
+    EXPECT_NE(g.GetInputStatus(), nullptr);
     // The identity stamp is made unless the settings forbid it.
     bool stamped = false;
     for (uint8_t b : f.system_file.identity) stamped |= b != 0;
@@ -182,6 +187,9 @@ TEST(GameCreate, SettingsShapeCreation) {
     // Without scripts the lists stay empty and nothing is bound.
     EXPECT_EQ(g.Lists()->ScriptCount(), 0);
     EXPECT_EQ(g.Lists()->FunctionIndex("layer"), -1);
+    // The thumbnail follows the screen: 640 / 6 down to a multiple of 4.
+    EXPECT_EQ(g.Thumbnail()->Width(), 104);
+    EXPECT_EQ(g.Thumbnail()->Height(), 80);
     // A small screen still has an 800 x 600 work buffer.
     uint32_t* work = g.GetWorkBuffer();
     ASSERT_NE(work, nullptr);
