@@ -1,5 +1,7 @@
 #include "base/graphics/jpeg_decoder.h"
 
+#include <emmintrin.h>
+
 #include <cstring>
 
 #include "base/graphics/jpeg_transform.h"
@@ -14,9 +16,17 @@ constexpr uint8_t kZigZag[64] = {
 
 inline int Be16(const uint8_t* p) { return (p[0] << 8) | p[1]; }
 
+// Clears a 64-byte aligned block of n x 16 bytes (a call to memset costs more
+// than the stores for blocks this small).
+inline void ZeroBlock(void* p, int n) {
+  __m128i* v = static_cast<__m128i*>(p);
+  const __m128i zero = _mm_setzero_si128();
+  for (int i = 0; i < n; ++i) _mm_store_si128(v + i, zero);
+}
+
 }  // namespace
 
-CJpegDecoder::CJpegDecoder() {
+CJpegDecoder::CJpegDecoder() : aan_(JpegAanScaleQ14()) {
   JpegAanScaleFloat(float_scale_);
   std::memset(quant_, 0, sizeof(quant_));
   for (CJpegHuffTable& t : huff_) t.Clear();
@@ -142,7 +152,7 @@ bool CJpegDecoder::DecodeBlock(CJpegBitReader* br, int comp, int blk) {
   const CJpegHuffTable& dc = huff_[comp == 0 ? 0 : 1];
   const CJpegHuffTable& ac = huff_[comp == 0 ? 2 : 3];
   const uint16_t* q = quant_[quant_id_[comp]];
-  const uint16_t* a = JpegAanScaleQ14();
+  const uint16_t* a = aan_;
   br->Fill();
   int s = JpegDecodeSymbol(br, dc);
   if (s < 0 || s > 16) return false;
@@ -151,10 +161,10 @@ bool CJpegDecoder::DecodeBlock(CJpegBitReader* br, int comp, int blk) {
   int16_t* fixed = coef_[blk];
   int32_t* raw = raw_[blk];
   if (float_path_) {
-    std::memset(raw, 0, sizeof(raw_[0]));
+    ZeroBlock(raw, 16);
     raw[0] = dc_pred_[comp];
   } else {
-    std::memset(fixed, 0, sizeof(coef_[0]));
+    ZeroBlock(fixed, 8);
     fixed[0] = JpegPrescaleFixed(dc_pred_[comp], a[0], q[0]);
   }
   bool any_ac = false;

@@ -50,6 +50,7 @@ class CJpegDecoder {
 
   // The decoder object proper.
   float float_scale_[64];
+  const uint16_t* aan_;  // the Q14 prescale table
   int restart_interval_ = 0;
   int width_ = 0;
   int height_ = 0;
