@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "base/graphics/picture_load.h"
 #include "core/common_general.h"
 
 CGame* g_pGame = nullptr;
@@ -9,7 +10,7 @@ CGame* g_pGame = nullptr;
 void CGame::PostCreate() {
   // The debug overlays are drawn by the frame; here only the switch that
   // makes missing pictures show their box.
-  if (IsDebug()) setup_.startupLoadErrorPrintFlag = 1;
+  if (IsDebug()) SetDwqLoadErrorSwitch(1);
   CreateAllModeClass();
   // The start message is painted on the window, which is the window layer's
   // to draw; "startMessageFlag" and "startMessage" wait in the settings.

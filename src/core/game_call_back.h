@@ -6,8 +6,9 @@
 //
 // The virtual operations are declared in their fixed order, each with its
 // number in that order (counting from 0, the destructor first); the list of
-// them in game_call_back.cpp checks the count, and a test checks that every
-// operation sits at its number. Nothing depends on the order at run time.
+// them in game_call_back_operations.h is checked against kOperationCount
+// where the class is built, and a test checks that every operation sits at
+// its number. Nothing depends on the order at run time.
 //
 // Every engine object the game owns is optional: an operation whose object
 // is absent does nothing and answers its default. Operations whose work

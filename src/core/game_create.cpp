@@ -58,6 +58,7 @@ int CurrentModeOfTheGame() { return g_pGame ? g_pGame->CurrentMode() : 0; }
 }  // namespace
 
 void CGame::GeneralCreate() {
+  if (gameList_) return;  // creation runs once
   CreateStart();
   CreateModeTables();
   CreateState();

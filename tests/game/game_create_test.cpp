@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/graphics/picture.h"
+#include "base/graphics/picture_load.h"
 #include "base/graphics/screen_buffer.h"
 #include "base/graphics/thumbnail.h"
 #include "core/common_general.h"
@@ -252,6 +253,26 @@ TEST(GameCreate, TeardownDeletesTheModesInNumberOrder) {
     EXPECT_EQ(game.CreateModeClass(13), 0);  // exists already: kept
   }
   EXPECT_EQ(gone, (std::vector<int>{1, 4, 13, 40, 99}));
+  HostSetBoxEcho(true);
+  HostTakeBoxes();
+}
+
+TEST(GameCreate, DebugModeSwitchesOnTheLoadErrorBox) {
+  ScratchDir dir;
+  HostSetBoxEcho(false);
+  WriteGame("noScriptFlag 1");
+  {
+    Fixture f;
+    EXPECT_EQ(f.game->IsDebug(), 0);
+    EXPECT_EQ(DwqLoadErrorSwitch(), 0);
+  }
+  dir.Write("debug.txt", "");
+  {
+    Fixture f;
+    EXPECT_EQ(f.game->IsDebug(), 1);
+    EXPECT_EQ(DwqLoadErrorSwitch(), 1);
+  }
+  SetDwqLoadErrorSwitch(0);
   HostSetBoxEcho(true);
   HostTakeBoxes();
 }
