@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/files/file_access.h"
 #include "base/graphics/dwq_load_shared.h"
 #include "base/graphics/dwq_pack_index.h"
 #include "base/graphics/dwq_pack_tables.h"
@@ -14,6 +15,7 @@
 #include "host/host_dialog.h"
 #include "picture_files/picture_fixtures.h"
 #include "support/scratch.h"
+#include "writers/archive_writer.h"
 #include "writers/dwq_writer.h"
 
 namespace {
@@ -247,4 +249,31 @@ TEST_F(PicturePack, FallBacksAndEntryBounds) {
   ASSERT_EQ(pic.LoadDWQ("bg02", 0), 1);  // the last one but one: bounded by bg03
   ASSERT_EQ(pic.LoadDWQ("bg03", 0), 1);  // the last one: to the end of the file
   EXPECT_TRUE(pic.MaskUsable());
+}
+
+// Inside the archive: the pack index, the pack data (reached by seeking in
+// the archive's stream) and a plain picture file.
+TEST_F(PicturePack, FromTheArchive) {
+  std::vector<uint8_t> gtb, gpk;
+  DwqImage masked = FixtureImage(37, 23, true);
+  BuildDwqPack({{"bg01", Solid(0x101010)}, {"bg02", BuildDwq(DwqKind::kPng, masked)}, {"bg03", Solid(0x303030)}},
+               false, &gtb, &gpk);
+  ArchiveSection dwq{"dwq", {{"bg0.gtb", gtb}, {"bg0.gpk", gpk}, {"ev01.dwq", Solid(0x404040)}}};
+  dir_.Write("iospack.qoz", BuildArchive({dwq}));
+  InitArchive();
+  ASSERT_TRUE(g_bArchiveMode);
+  SetDwqPackLevel(1);
+  LoadDwqPackTables();
+  bool from_pack = false;
+  EXPECT_EQ(Load("bg03", &from_pack), 0x303030u);
+  EXPECT_TRUE(from_pack);
+  EXPECT_EQ(Load("bg01"), 0x101010u);
+  CPicture pic;
+  pic.Init();
+  ASSERT_EQ(pic.LoadDWQ("BG02", 0), 1);
+  EXPECT_EQ(std::vector<uint32_t>(pic.pixels, pic.pixels + masked.px.size()), masked.px);
+  EXPECT_EQ(std::vector<uint8_t>(pic.mask, pic.mask + masked.mask.size()), masked.mask);
+  EXPECT_EQ(Load("ev01", &from_pack), 0x404040u);
+  EXPECT_FALSE(from_pack);
+  ReleaseArchive();
 }
