@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "base/files/file_access.h"
 #include "base/graphics/direct_draw_screen.h"
@@ -64,6 +65,8 @@ CGameCallBack::~CGameCallBack() {
   expOptionMode_ = expOptionCommand_ = expOptionKey_ = nullptr;
   // 2, 3. Sound: no channels, players or device exist yet, so there is no
   // music to stop and nothing to wait for.
+  delete bossPicture_;
+  bossPicture_ = nullptr;
   // 4. Drawing objects, the interpreters from the deepest level up, the
   // screen pictures, then every mode by number.
   for (int level = 3; level >= 0; --level) {
@@ -101,6 +104,8 @@ CGameCallBack::~CGameCallBack() {
   delete[] renameTags_;
   answerStrings_ = nullptr;
   renameTags_ = nullptr;
+  delete saveMaskPicture_;
+  saveMaskPicture_ = nullptr;
   delete selectLog_;
   selectLog_ = nullptr;
   lists_.reset();
@@ -181,6 +186,16 @@ void CGameCallBack::DebugLog(const char* text) {
     std::fputs("\r\n", f);
   }
   std::fclose(f);
+}
+
+// The boss screen's picture "sys\<bossComingFileName>" for type 2 (the
+// colour and type themselves are in the settings).
+void CGameCallBack::ReadBossComingSetup() {
+  if (setup_.bossComingType != 2 || bossPicture_) return;
+  bossPicture_ = new CPicture();
+  bossPicture_->Init();
+  const std::string path = "sys\\" + setup_.bossComingFileName;
+  bossPicture_->LoadDWQ(path.c_str(), 0);
 }
 
 // --- modes --------------------------------------------------------------------

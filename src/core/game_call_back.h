@@ -404,6 +404,7 @@ class CGameCallBack : public CScriptCallBack {
   CSelectLog* SelectLog() const { return selectLog_; }
   CGameTextNames* TextNames() const { return textNames_.get(); }
   CThumbnail* Thumbnail() const { return thumbnail_; }
+  CPicture* BossPicture() const { return bossPicture_; }
 
  protected:
   // The lists' file of record, the settings read from it once.
@@ -450,6 +451,8 @@ class CGameCallBack : public CScriptCallBack {
   CInputStatus* inputStatus_ = nullptr;
   CSystemPictureList* systemPictures_ = nullptr;
   CThumbnail* thumbnail_ = nullptr;
+  CPicture* saveMaskPicture_ = nullptr;  // with "useHsaveMask"
+  CPicture* bossPicture_ = nullptr;      // "bossComingType" 2
   CPicture* screenPictures_[4] = {};  // two common pictures, two fade pictures
   uint32_t* workBuffer_ = nullptr;
   uint32_t* miniCGBuffer_ = nullptr;

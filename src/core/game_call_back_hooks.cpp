@@ -206,6 +206,5 @@ void CGameCallBack::ShowSkipFilmButton() {}
 void CGameCallBack::ShowFreeButton(CSceneOptionButton*, int) {}
 void CGameCallBack::PrintBossComing() {}
 int CGameCallBack::HitMiniGameArea(int) { return 0; }
-void CGameCallBack::ReadBossComingSetup() {}
 void CGameCallBack::ReadFukaPrintSetup() {}
 void CGameCallBack::ReadFpsPrintSetup() {}

@@ -269,6 +269,10 @@ void CGame::CreateState() {
 void CGame::CreateScripts() {
   lists_ = std::make_unique<CGameLists>();
   lists_->LoadSaveMaskList(setup_);
+  if (setup_.useHsaveMask) {
+    saveMaskPicture_ = new CPicture();
+    saveMaskPicture_->Init();
+  }
   lists_->LoadVariableLists(setup_);
   // Without scripts there are no variable names, so nothing is looked up.
   const bool names = !setup_.noScriptFlag;

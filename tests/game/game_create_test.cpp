@@ -24,6 +24,7 @@
 #include "modes/story/common_system_file.h"
 #include "parts/okikae_data.h"
 #include "support/scratch.h"
+#include "writers/dwq_writer.h"
 #include "writers/list_writer.h"
 
 namespace {
@@ -253,6 +254,30 @@ TEST(GameCreate, TeardownDeletesTheModesInNumberOrder) {
     EXPECT_EQ(game.CreateModeClass(13), 0);  // exists already: kept
   }
   EXPECT_EQ(gone, (std::vector<int>{1, 4, 13, 40, 99}));
+  HostSetBoxEcho(true);
+  HostTakeBoxes();
+}
+
+TEST(GameCreate, TheBossPictureIsLoadedForItsType) {
+  ScratchDir dir;
+  HostSetBoxEcho(false);
+  DwqImage img;
+  img.w = 4;
+  img.h = 2;
+  img.px.assign(8, 0x123456);
+  dir.Write("dwq/sys/cover.dwq", BuildDwq(DwqKind::kBmp, img));
+  WriteGame("noScriptFlag 1 bossComingType 2 bossComingFileName cover");
+  {
+    Fixture f;
+    ASSERT_NE(f.game->BossPicture(), nullptr);
+    EXPECT_EQ(f.game->BossPicture()->loaded, 1);
+    EXPECT_EQ(f.game->BossPicture()->width, 4);
+  }
+  WriteGame("noScriptFlag 1 bossComingType 1 bossComingFileName cover");
+  {
+    Fixture f;
+    EXPECT_EQ(f.game->BossPicture(), nullptr);  // a colour needs no picture
+  }
   HostSetBoxEcho(true);
   HostTakeBoxes();
 }
