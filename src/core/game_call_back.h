@@ -22,11 +22,15 @@
 #include "core/game_setup.h"
 #include "core/mode_names.h"
 #include "core/script_call_back.h"
+#include "core/script_level_state.h"
+#include "core/skip_frame_state.h"
 
 class CCgList;
 class CCommonBackButton;
 class CCommonGeneral;
 class CCommonMessageWindow;
+class CCommonPrintMessage;
+class CCommonSelectMessage;
 class CCommonSystemFile;
 class CCommonUpdownBack;
 class CDataFileSetup;
@@ -380,6 +384,62 @@ class CGameCallBack : public CScriptCallBack {
   int CurrentMode() const { return currentMode_; }
   int IsClassDisabled(int mode) const { return mode >= 0 && mode < kModeCount ? classDisable_[mode] : 1; }
 
+  // --- scripts: levels, commands, variables (game_script*.cpp,
+  // game_commands*.cpp, game_vars.cpp) --------------------------------------
+  // Once per frame, after the present step: runs the active level while the
+  // run flag is set and acts on what it returns.
+  void ScriptLoop();
+  // Script call (0x5556000A, 0x55560016: one level down) or replace
+  // (0x55560015) with the script's name.
+  void ScriptCall(int code, const char* name);
+  // Scene replay: script number k of the script-name list into the exec
+  // level at its scene label (from 0); 0 after the error box when the label
+  // is not in the script. JumpToSceneLabel moves the exec level only.
+  int StartSceneScript(int script_number, int label);
+  int JumpToSceneLabel(int label);
+  int ScriptLevel() const { return scriptLevel_; }
+  int GetScriptRunFlag() const { return scriptRunFlag_; }
+  ScriptLevelState& ScriptState() { return script_; }
+  // The mode the frame switches to after the script loop (-1 stays).
+  void RequestMode(int mode) { nextMode_ = mode; }
+  int RequestedMode() const { return nextMode_; }
+  // Frames the current frame stands for, at most n (0: the maximum; a
+  // negative n restarts the count and gives -1).
+  int AdjustSkipFrame(int n);
+  // The matching field of the local time for the system-time variables.
+  int SystemTimeVar(int handle);
+  // The character number of a voice name, or -1.
+  int VoiceCharacter(const char* name);
+  // The command handlers.
+  void ScriptMessage(int code, int number, const char* text, int extra);
+  void ScriptWait(int length);
+  void ScriptCapture(int count, const int* args);
+  void ScriptChoice(int count, const int* args);
+  void ScriptMusic(int count, const int* args);
+  void ScriptSe(int count, const int* args);
+  void ScriptVoice(int count, const int* args, int extra);
+  int LoadScriptVoice(int channel);
+  void SetSeVolume(int count, const int* args);
+  void SetVoiceVolume(int count, const int* args);
+  void SetMusicVolume(int count, const int* args);
+  void SetCGFlagCommand(int count, const int* args);
+  void SetFilmFlagCommand(int count, const int* args);
+  void SetNextMessage(int count, const int* args);
+  void PrepareMessage(int count, const int* args);
+  void LoadLayerPicture(int layer, const char* name);
+  void PreloadLayerPicture(int layer, const char* name);
+  // Ends fast forward: the stop-at-unread switch and the fast-forward flags.
+  void StopFastForward();
+  // Fast forward that skips picture, effect, music and sound commands.
+  bool SkippingScreen() const { return script_.fastForward && script_.fastForwardSkipsScreen; }
+  // The message and choice screens (null when the mode is of another kind).
+  CCommonPrintMessage* MessageScreen() const;
+  CCommonSelectMessage* ChoiceScreen() const;
+  int MessageWindowShown() const { return messageWindowShown_; }
+  // The story screen as the transitions capture it: the shown layers 0-30,
+  // the message window when shown, layer 31.
+  void DrawStoryScreen();
+
   // --- small services without a place in the order ------------------------
   // The window procedure's Shift toggle: off always, on only when
   // "shiftSkipMessageOnly" is 0 or the current mode is the message screen.
@@ -529,5 +589,8 @@ class CGameCallBack : public CScriptCallBack {
   int paintRects_[100][4] = {};
   int messageWindowShown_ = 1;
   int closing_ = 0;
+  int nextMode_ = -1;
+  CSkipFrameState skipFrame_;
+  ScriptLevelState script_;
 };
 

@@ -70,22 +70,6 @@ void CGameCallBack::SignalGameThreadEvent(int) {}
 void CGameCallBack::PassToGameThread(int) {}
 void CGameCallBack::GameThread() {}
 
-// --- script callbacks and script levels ----------------------------------------------
-
-int CGameCallBack::Function(int, int, int*, int) { return 0; }
-void CGameCallBack::ReceiveParam(int, int, const char*) {}
-void CGameCallBack::CallUserCommand(int, int, int*) {}
-int CGameCallBack::SetSpecialVar(int, int, int*) { return 0; }
-int CGameCallBack::GetSpecialVar(int n) { return GetVar(n); }
-int CGameCallBack::NextSceneSegment() { return 0; }
-int CGameCallBack::LoadSceneScript() { return 0; }
-void CGameCallBack::InitExtClasses() {}
-int CGameCallBack::LoadBackScript(const char*) { return 0; }
-int CGameCallBack::StepBackScript(int) { return 0; }
-void CGameCallBack::PrintBackScript() {}
-void CGameCallBack::PrintBackScriptPart(int, int) {}
-void CGameCallBack::RestartBackScript() {}
-
 // --- objects not built yet ------------------------------------------------------------
 
 CCommonBackButton* CGameCallBack::GetCommonBackButton() { return nullptr; }
@@ -121,17 +105,6 @@ void CGameCallBack::ResetFloatingList() {}
 void CGameCallBack::ResetFrameCounters() {}
 void CGameCallBack::CountFrame(int) {}
 int CGameCallBack::ShortCutKeys(int) { return -1; }
-
-// --- effect layers and wipes --------------------------------------------------------------
-
-void CGameCallBack::EffectCalcu() {}
-void CGameCallBack::EffectCountUp(int) {}
-void CGameCallBack::EffectSkipAll() {}
-void CGameCallBack::EffectPrint(int) {}
-void CGameCallBack::EffectPrintLayers(int, int) {}
-void CGameCallBack::PrintWindowWipe(int progress) { PrintWipe(progress, windowWipeTime_, windowWipeNumber_); }
-void CGameCallBack::PrintWipe(int, int, int) {}
-void CGameCallBack::PrintWipeBetween(CPicture*, CPicture*, int, int, int) {}
 
 // --- message window, backlog and names on screen --------------------------------------------
 

@@ -22,22 +22,7 @@
 #include "modes/story/common_system_file.h"
 
 
-// --- script callbacks: variables ---------------------------------------------
-
-int CGameCallBack::GetVar(int n) {
-  const unsigned u = static_cast<unsigned>(n);
-  if (u < kVarCount) return vars_[u];
-  if (u & 0x8000u) return static_cast<int>(u & 0x7FFFu);
-  return 0;
-}
-
-void CGameCallBack::SetVar(int n, int value) {
-  const unsigned u = static_cast<unsigned>(n);
-  if (u >= kVarCount) return;
-  const int layer = layerOffVar_[u];
-  if (layer >= 0 && layer < kLayerMax && effectControl_) effectControl_->layerShown[layer] = value != 0 ? 0 : 1;
-  vars_[u] = value;
-}
+// --- variables ------------------------------------------------------------------
 
 int CGameCallBack::GetVarNumber(const char* name) { return lists_ ? lists_->VarNames().SearchVarName(name) : -1; }
 

@@ -27,6 +27,7 @@
 #include "base/graphics/screen_buffer.h"
 #include "base/lists/name_list.h"
 #include "core/game.h"
+#include "core/back_script_player.h"
 #include "core/game_lists.h"
 #include "core/game_text_names.h"
 #include "core/script_interpreter.h"
@@ -294,6 +295,7 @@ void CGame::CreateScripts() {
     if (v >= 0 && v < kVarCount) layerOffVar_[v] = layer;
   }
   lists_->LoadProjectList(setup_);
+  script_.backScript = std::make_unique<CBackScriptPlayer>(this);
   lists_->LoadDataLists(setup_);
   static constexpr const char* kFunctions[] = {"adjustdate", "setscene", "savesystemfile", "layer",
                                                "stopf5",     "check",    "checksys"};

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 // The values of the file, with their defaults.
 struct SystemFileFields {
@@ -93,6 +94,25 @@ class CCommonSystemFile : public SystemFileFields {
   void SetVoiceVolumeOffset(int character, int value);
   int GetVoiceVolumeOffset(int character) const;
 
+  // What the player has seen and reached, kept in memory for now; virtual,
+  // so that a test can watch the calls. Numbers outside a table are ignored
+  // (setters) or give 0 (tests). Scene flags exist for the scenes of the
+  // scene table (none until it is read, SetSceneTableSize).
+  virtual void SetCGFlag(int row, int column);
+  virtual int CheckCGFlag(int row, int column) const;
+  virtual void SetSceneFlag(int scene, int flag);
+  virtual int CheckSceneFlag(int scene, int flag) const;
+  void SetSceneTableSize(int scenes, int flags_per_scene);
+  virtual void SetVoiceHeard(int character);
+  virtual int IsVoiceHeard(int character) const;
+  // One more hearing of music piece number (below 256), up to 9999; the count.
+  virtual int CountMusicPlay(int number);
+  virtual void SetAchievement(int index, int value);
+  int GetAchievement(int index) const;
+  virtual void SetMovieFlag(int index, int on);
+  virtual void SetFlagBit(int bit, int on);
+  int GetFlagBit(int bit) const;
+
   // The storage of a numbered system setting (2, 4, 6, 100-108, 200-204,
   // 208, 210, 300-315, 400-415), or null for any other number.
   int32_t* Setting(int number);
@@ -100,4 +120,7 @@ class CCommonSystemFile : public SystemFileFields {
  private:
   char okikae_[kOkikaeCount][kOkikaeBytes] = {};
   uint32_t voiceVolume_[12] = {};  // 72 five-bit values, six to a word
+  struct SeenRecords;
+  SeenRecords& Seen();
+  std::shared_ptr<SeenRecords> seen_;  // made at the first record
 };
