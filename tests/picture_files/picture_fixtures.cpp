@@ -35,7 +35,7 @@ void NoFlush(png_structp) {}
 }  // namespace
 
 std::vector<uint8_t> RawPng(int w, int h, int color_type, int depth, const std::vector<uint8_t>& rows,
-                            const std::vector<uint32_t>& palette) {
+                            const std::vector<uint32_t>& palette, bool interlaced) {
   static std::vector<uint8_t> out;
   out.clear();
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -46,7 +46,8 @@ std::vector<uint8_t> RawPng(int w, int h, int color_type, int depth, const std::
   }
   png_set_write_fn(png, &out, Append, NoFlush);
   png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), depth, color_type,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+               interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
   png_color plte[256];
   if (color_type == PNG_COLOR_TYPE_PALETTE) {
     for (size_t i = 0; i < palette.size() && i < 256; ++i) {
@@ -59,7 +60,10 @@ std::vector<uint8_t> RawPng(int w, int h, int color_type, int depth, const std::
   png_write_info(png, info);
   int channels = color_type == 2 ? 3 : color_type == 4 ? 2 : color_type == 6 ? 4 : 1;
   size_t row_bytes = (static_cast<size_t>(w) * channels * depth + 7) / 8;
-  for (int y = 0; y < h; ++y) png_write_row(png, const_cast<png_bytep>(rows.data() + row_bytes * y));
+  std::vector<png_bytep> pointers(static_cast<size_t>(h));
+  for (int y = 0; y < h; ++y) pointers[static_cast<size_t>(y)] = const_cast<png_bytep>(rows.data() + row_bytes * y);
+  if (interlaced) png_set_interlace_handling(png);
+  png_write_image(png, pointers.data());
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return out;

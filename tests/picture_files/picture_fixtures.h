@@ -14,6 +14,6 @@ DwqImage FixtureImage(int w, int h, bool masked);
 // given, rows of raw samples (ceil(w * channels * depth / 8) bytes each,
 // back to back), a palette for colour type 3.
 std::vector<uint8_t> RawPng(int w, int h, int color_type, int depth, const std::vector<uint8_t>& rows,
-                            const std::vector<uint32_t>& palette);
+                            const std::vector<uint32_t>& palette, bool interlaced = false);
 // A kind '8' picture file around a PNG (its size from the PNG header).
 std::vector<uint8_t> PngDwq(const std::vector<uint8_t>& png);

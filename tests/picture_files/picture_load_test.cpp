@@ -302,6 +302,15 @@ TEST_F(PictureLoad, PngTypesAndDepths) {
     ASSERT_EQ(prgb.pixels[i], (static_cast<uint32_t>(rgb[6 * i]) << 16) | (static_cast<uint32_t>(rgb[6 * i + 2]) << 8) |
                                   rgb[6 * i + 4]);
 
+  // The same RGB picture interlaced.
+  std::vector<uint8_t> adam7 = RawPng(w, h, 2, 16, rgb, {}, true);
+  ASSERT_EQ(adam7[28], 1);  // the interlace method in the header
+  dir_.Write("dwq/rgbi.dwq", PngDwq(adam7));
+  CPicture interlaced;
+  interlaced.Init();
+  ASSERT_EQ(interlaced.LoadDWQ("rgbi", 0), 1);
+  EXPECT_EQ(PixelsOf(interlaced), PixelsOf(prgb));
+
   std::vector<uint8_t> bits((w + 7) / 8 * h, 0x5A);
   dir_.Write("dwq/g1.dwq", PngDwq(RawPng(w, h, 0, 1, bits, {})));
   CPicture g1;
