@@ -1,51 +1,49 @@
-// zav [GAMEDIR]: runs the game in GAMEDIR (default: the program's folder).
-// Until the window and loop stand, it reports what it finds in the data.
+// zav [GAMEDIR]: runs the game in GAMEDIR (default: the program's folder) in
+// a window; with --headless it runs without a window and sound on a virtual
+// clock, for tests and for checking a game's data.
 #include <cstdio>
-#include <cstring>
 #include <string>
+#include <vector>
 
-#include "base/files/file_access.h"
-#include "base/files/pack_archive.h"
-#include "base/lists/name_list.h"
-#include "base/lists/setup_list.h"
+#include "app/command_line.h"
+#include "app/program_entry.h"
+#include "host/headless/headless_backend.h"
 #include "host/host_files.h"
-#include "host/host_text.h"
+#include "host/host_input_list.h"
+#include "host/sdl/sdl_backend.h"
+
+namespace {
+
+std::string Absolute(const std::string& path, const std::string& base) {
+  if (path.empty() || path[0] == '/') return path;
+  return base + "/" + path;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  std::string dir = HostModuleFolder();
-  for (int i = 1; i < argc; ++i) {
-    if (argv[i][0] == '-') {
-      std::fprintf(stderr, "usage: zav [GAMEDIR]\n");
-      return 2;
-    }
-    dir = argv[i];
-  }
-  const std::string old_dir = HostCurrentFolder();
-  if (!HostSetCurrentFolder(dir.c_str())) {
-    std::fprintf(stderr, "zav: no game folder %s\n", dir.c_str());
+  CommandLine cl;
+  std::string error;
+  if (!ParseCommandLine(argc, argv, &cl, &error)) {
+    std::fprintf(stderr, "zav: %s\n%s", error.c_str(), CommandLineUsage());
     return 2;
   }
-  InitArchive();
-  if (g_bArchiveMode) {
-    std::printf("archive: %lld sections\n", static_cast<long long>(g_pPackArchive->SectionCount()));
-    for (int64_t i = 0; i < g_pPackArchive->SectionCount(); ++i) {
-      const CPackSection* s = g_pPackArchive->Section(i);
-      std::printf("  %s: %lld files\n", HostSjisToUtf8(s->FolderName()).c_str(),
-                  static_cast<long long>(s->FileCount()));
+  if (cl.headless) {
+    const std::string here = HostCurrentFolder();
+    HostHeadlessOptions options;
+    options.frameLimit = cl.frames;
+    if (!cl.input.empty()) {
+      std::vector<std::string> errors;
+      if (!HostReadInputList(cl.input.c_str(), &options.input, &errors)) {
+        std::fprintf(stderr, "zav: cannot read the input list %s\n", cl.input.c_str());
+        return 2;
+      }
+      for (const std::string& e : errors) std::fprintf(stderr, "zav: %s: %s\n", cl.input.c_str(), e.c_str());
     }
+    for (const CommandLine::Shot& s : cl.shots) options.shots.push_back({s.frame, Absolute(s.path, here)});
+    HostUseHeadless(options);
   } else {
-    std::printf("no archive: data come from the folders\n");
+    HostUseSdl();
   }
-  for (const char* name : {"mainControl", "game"}) {
-    CSetupList setup;
-    if (setup.Load(name)) std::printf("list %s: %d words\n", name, setup.List()->Count());
-  }
-  int64_t size = 0;
-  if (FILE* f = OpenGameFile("spt\\sys.spt", &size)) {
-    std::printf("start script spt\\sys.spt: %lld bytes\n", static_cast<long long>(size));
-    std::fclose(f);
-  }
-  ReleaseArchive();
-  HostSetCurrentFolder(old_dir.c_str());
-  return 0;
+  return RunProgram(cl.gameDir);
 }

@@ -197,32 +197,3 @@ void CGameCallBack::ReadBossComingSetup() {
   const std::string path = "sys\\" + setup_.bossComingFileName;
   bossPicture_->LoadDWQ(path.c_str(), 0);
 }
-
-// --- modes --------------------------------------------------------------------
-
-int CGameCallBack::CreateModeClass(int mode) {
-  if (mode < 0 || mode >= kModeCount || modes_[mode] || classDisable_[mode]) return 0;
-  CCommonGeneral* object = NewModeObject(mode, this);
-  if (!object) return 0;
-  modes_[mode] = object;
-  return 1;
-}
-
-void CGameCallBack::CreateAllModeClass() {
-  // Constructors read other modes' objects and settings: keep this order.
-  static constexpr int kOrder[] = {1,  2,  4,  3,  12, 10, 22, 35, 41, 42, 43, 38, 49, 44,
-                                   46, 47, 48, 7,  14, 9,  13, 32, 27, 31, 30, 27, 29, 33,
-                                   34, 24, 45, 15, 16, 17, 20, 18, 8,  23, 5,  6,  40};
-  for (int mode : kOrder) CreateModeClass(mode);
-}
-
-void CGameCallBack::ReadClassDisable() {
-  for (int n = 0; n < kModeCount; ++n) {
-    const char* name = GetModeName(n);
-    if (name[0] == '\0') continue;
-    char key[64];
-    std::snprintf(key, sizeof(key), "%sClassDisable", name);
-    int value = 0;
-    if (ReadGameInt(&value, key)) classDisable_[n] = value != 0 ? 1 : 0;
-  }
-}

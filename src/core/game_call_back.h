@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "core/game_setup.h"
+#include "core/mode_frame_state.h"
 #include "core/mode_names.h"
 #include "core/script_call_back.h"
 #include "core/script_level_state.h"
@@ -380,6 +381,17 @@ class CGameCallBack : public CScriptCallBack {
   void CreateAllModeClass();
   // "%sClassDisable" of every named mode, where present, overrides.
   void ReadClassDisable();
+  // The switch to the next mode the frame recorded (its low byte).
+  void ChangeMode();
+  void SetCurrentMode(int mode);
+  void ExitModeParts(int old_mode, int new_mode);
+  void EnterModeParts(int old_mode, int new_mode);
+  void CalcuExtClasses();
+  void PrintExtClasses();
+  // The frame step's mouse step and its merge of window-paint rectangles.
+  void UpdateMousePosition();
+  void MergePaintRects();
+  GameFrameState& FrameState() { return frame_; }
   CCommonGeneral* ModeObject(int mode) const { return mode >= 0 && mode < kModeCount ? modes_[mode] : nullptr; }
   int CurrentMode() const { return currentMode_; }
   int IsClassDisabled(int mode) const { return mode >= 0 && mode < kModeCount ? classDisable_[mode] : 1; }
@@ -592,5 +604,7 @@ class CGameCallBack : public CScriptCallBack {
   int nextMode_ = -1;
   CSkipFrameState skipFrame_;
   ScriptLevelState script_;
+  // The frame step's and window procedure's state.
+  GameFrameState frame_;
 };
 

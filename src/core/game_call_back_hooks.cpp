@@ -104,7 +104,6 @@ void CGameCallBack::ClearFloatingMarks() {}
 void CGameCallBack::ResetFloatingList() {}
 void CGameCallBack::ResetFrameCounters() {}
 void CGameCallBack::CountFrame(int) {}
-int CGameCallBack::ShortCutKeys(int) { return -1; }
 
 // --- message window, backlog and names on screen --------------------------------------------
 

@@ -1,9 +1,20 @@
-// Makes the object of a mode number: one class per named screen. No screen
-// class exists yet, so every number answers null and the mode table stays
-// empty; the screens replace this as they are built.
+// The classes of the mode table: which number has a screen, the class that
+// makes it and the settings list that screen reads.
 #pragma once
 
 class CCommonGeneral;
 class CGameCallBack;
 
+struct ModeClassEntry {
+  int mode;
+  const char* className;  // "CCommonTitle"
+  const char* listName;   // "title"
+};
+
+// The entry of a mode number, or null for a number without a class (11, 14,
+// 30, numbers without a name, anything outside 1..99).
+const ModeClassEntry* FindModeClass(int mode);
+
+// A new object of the mode's class, or null for a number without a class or
+// when it cannot be made.
 CCommonGeneral* NewModeObject(int mode, CGameCallBack* game);

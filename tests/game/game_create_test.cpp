@@ -19,6 +19,7 @@
 #include "core/common_general.h"
 #include "core/game_lists.h"
 #include "core/main_control.h"
+#include "core/mode_factory.h"
 #include "effects/effect_control.h"
 #include "host/host_dialog.h"
 #include "modes/story/common_system_file.h"
@@ -84,7 +85,11 @@ TEST(GameCreate, LabelsRunInOrderWhileTheLogIsOn) {
   {
     Fixture f(800, 600, true);
     EXPECT_TRUE(f.game->IsCreated());
-    EXPECT_EQ(ReadLog(), ExpectedLabels());
+    // The post-create step then makes the modes, each logging its creation.
+    std::vector<std::string> expected = ExpectedLabels();
+    for (int m = 0; m < kModeCount; ++m)
+      if (f.game->ModeObject(m)) expected.push_back("ClassCreate");
+    EXPECT_EQ(ReadLog(), expected);
   }
   HostSetBoxEcho(true);
   HostTakeBoxes();
@@ -198,8 +203,12 @@ TEST(GameCreate, SettingsShapeCreation) {
     work[479999] = 1;
   }
   for (const HostBoxRecord& b : HostTakeBoxes()) {
-    // Only the non-script lists may be missing here.
-    EXPECT_TRUE(b.text == "spt\\bgmlist.xtx" || b.text == "qoz\\systemse.xtx" || b.text == "init\\miniGame.xtx")
+    // Only the non-script lists and the screens' own lists may be missing.
+    bool modeList = false;
+    for (int m = 1; m < kModeCount; ++m)
+      if (const ModeClassEntry* e = FindModeClass(m)) modeList |= b.text == std::string("init\\") + e->listName + ".xtx";
+    EXPECT_TRUE(modeList || b.text == "spt\\bgmlist.xtx" || b.text == "qoz\\systemse.xtx" ||
+                b.text == "init\\miniGame.xtx")
         << b.caption << ": " << b.text;
   }
   HostSetBoxEcho(true);

@@ -1,0 +1,31 @@
+// When the message loop starts a frame. A frame starts once frameTime - 5 ms
+// have passed since the frame base, so that the 1 ms sleeps between polls
+// cannot stretch it; after a frame that started on time the base moves on by
+// exactly frameTime, after a late one it becomes that frame's start, so a
+// late frame is never caught up by running frames back to back.
+#pragma once
+
+#include <cstdint>
+
+class CFramePacer {
+ public:
+  void Start(uint32_t now) { base_ = previous_ = now; }
+  // Whether a frame is due (the clock wraps after 2^32 ms).
+  bool Due(uint32_t now, int frameTime) const { return static_cast<int32_t>(now - base_) >= frameTime - 5; }
+  // The milliseconds the frame starting now reports as elapsed.
+  int Elapsed(uint32_t now) const { return static_cast<int32_t>(now - previous_); }
+  // After the frame that started at now.
+  void FrameRan(uint32_t now, int frameTime) {
+    const int32_t late = static_cast<int32_t>(now - base_);
+    previous_ = now;
+    if ((late > 0 ? late : 0) < frameTime)
+      base_ += static_cast<uint32_t>(frameTime);
+    else
+      base_ = now;
+  }
+  uint32_t Base() const { return base_; }
+
+ private:
+  uint32_t base_ = 0;
+  uint32_t previous_ = 0;
+};

@@ -1,0 +1,636 @@
+#include "core/common_general.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <new>
+
+#include "base/graphics/picture.h"
+#include "base/graphics/screen_buffer.h"
+#include "base/input/input_status.h"
+#include "base/input/mouse_status.h"
+#include "base/input/my_key_status.h"
+#include "base/lists/list_atoi.h"
+#include "base/lists/name_list.h"
+#include "core/game_call_back.h"
+#include "core/mode_names.h"
+#include "host/host_messages.h"
+
+namespace {
+
+// The mini-game screen, which a mode with the mini-game switch opens.
+constexpr int kMiniGameMode = 40;
+constexpr int kMessageMode = 10;
+constexpr int kChoiceMode = 9;
+
+}  // namespace
+
+CCommonGeneral::CCommonGeneral(CGameCallBack* game) : game_(game) {
+  game_->DebugLog("ClassCreate");
+  commonPicture_ = game_->GetCommonPicture();
+  commonPicture2_ = game_->GetCommonPicture2();
+  fadePicture0_ = game_->GetScreenPicture(0);
+  fadePicture1_ = game_->GetScreenPicture(1);
+  mouse_ = game_->GetMouseStatus();
+  input_ = game_->GetInputStatus();
+}
+
+CCommonGeneral::~CCommonGeneral() { Release(); }
+
+void CCommonGeneral::Release() {
+  // The interface parts (animation layers, date display, page and back
+  // buttons and their combination) are not made by this base yet, so only
+  // the lists and tables are owned here.
+  animeLayers_ = nullptr;
+  animeLayerCount_ = 0;
+  datePrint_ = nullptr;
+  updownBack_ = nullptr;
+  ownUpDown_ = nullptr;
+  ownBackButton_ = nullptr;
+  // Names point into the setup list.
+  enterVoiceName_ = exitVoiceName_ = nullptr;
+  dialogVoiceName_ = dialogYesVoiceName_ = dialogNoVoiceName_ = nullptr;
+  backScriptName_ = nullptr;
+  backFileName_ = "ta_backButton";
+  upFileName_ = "ta_upButton";
+  downFileName_ = "ta_downButton";
+  delete setupList_;
+  setupList_ = nullptr;
+  delete[] quickTable_;
+  quickTable_ = nullptr;
+  delete[] freeTable_;
+  freeTable_ = nullptr;
+}
+
+// --- settings ---------------------------------------------------------------
+
+int CCommonGeneral::LoadSetup(const char* name, int size) {
+  if (!setupList_) {
+    setupList_ = new (std::nothrow) CNameList(std::max(size, 1) * 2);
+    if (!setupList_) return 0;
+  }
+  return setupList_->LoadInit(name) ? 1 : 0;
+}
+
+int CCommonGeneral::GetValueString(const char** value, const char* key) const {
+  if (!setupList_) return 0;
+  const int i = setupList_->SearchName(key);
+  if (i < 0) return 0;
+  *value = setupList_->GetName(i + 1);
+  return 1;
+}
+
+int CCommonGeneral::GetValueInt(int* value, const char* key) const {
+  const char* text = nullptr;
+  if (!GetValueString(&text, key)) return 0;
+  *value = text ? ListAtoi(text) : 0;
+  return 1;
+}
+
+void CCommonGeneral::ReadEnterExitVoiceSetup() {
+  enterExitVoiceFlag_ = 0;
+  GetValueInt(&enterExitVoiceFlag_, "enterExitVoiceFlag");
+  if (!enterExitVoiceFlag_) return;
+  GetValueString(&enterVoiceName_, "enterVoiceFileName");
+  GetValueString(&exitVoiceName_, "exitVoiceFileName");
+  enterVoiceWait_ = 20;
+  GetValueInt(&enterVoiceWait_, "enterVoiceWaitTime");
+  exitVoiceWait_ = 5;
+  GetValueInt(&exitVoiceWait_, "exitVoiceWaitTime");
+}
+
+void CCommonGeneral::ReadDialogVoiceSetup() {
+  dialogVoiceFlag_ = 0;
+  GetValueInt(&dialogVoiceFlag_, "dialogVoiceFlag");
+  if (!dialogVoiceFlag_) return;
+  GetValueString(&dialogVoiceName_, "dialogVoiceFileName");
+  dialogVoiceWait_ = 10;
+  GetValueInt(&dialogVoiceWait_, "dialogVoiceWaitTime");
+  GetValueString(&dialogYesVoiceName_, "dialogYesVoiceFileName");
+  GetValueString(&dialogNoVoiceName_, "dialogNoVoiceFileName");
+}
+
+void CCommonGeneral::ReadFadeSetup() {
+  enterFadeType_ = 0;
+  GetValueInt(&enterFadeType_, "enterFadeInType");
+  if (enterFadeType_ != 0) {
+    enterFadeTime_ = 10;
+    GetValueInt(&enterFadeTime_, "enterFadeInTime");
+  }
+  if (enterFadeType_ == -1) {
+    static const char* const kKeys[3] = {"enterFadeInColorR", "enterFadeInColorG", "enterFadeInColorB"};
+    for (int i = 0; i < 3; ++i) {
+      enterFadeColor_[i] = 0;
+      GetValueInt(&enterFadeColor_[i], kKeys[i]);
+    }
+  }
+
+  exitFadeType_ = 0;
+  GetValueInt(&exitFadeType_, "exitFadeOutType");
+  if (exitFadeType_ != 0) {
+    exitFadeTime_ = 10;
+    GetValueInt(&exitFadeTime_, "exitFadeOutTime");
+    static const char* const kKeys[3] = {"exitFadeOutColorR", "exitFadeOutColorG", "exitFadeOutColorB"};
+    for (int i = 0; i < 3; ++i) {
+      exitFadeColor_[i] = 0;
+      GetValueInt(&exitFadeColor_[i], kKeys[i]);
+    }
+    fillExitScreen_ = 1;
+    GetValueInt(&fillExitScreen_, "fillExitScreenFlag");
+  } else {
+    fillExitScreen_ = 0;
+  }
+  createExitScreen_ = 1;
+  GetValueInt(&createExitScreen_, "createExitScreenFlag");
+
+  const char* special = nullptr;
+  if (GetValueString(&special, "exitFadeOutSpecialMode") && special) {
+    const int mode = ModeNameToNumber(special);
+    if (mode > 0) exitSpecialMode_ = mode;
+  }
+  if (exitSpecialMode_ < 0) return;
+  exitFadeTypeSpecial_ = 0;
+  GetValueInt(&exitFadeTypeSpecial_, "exitFadeOutTypeSpecial");
+  if (exitFadeTypeSpecial_ != 0) {
+    exitFadeTimeSpecial_ = 10;
+    GetValueInt(&exitFadeTimeSpecial_, "exitFadeOutTimeSpecial");
+    static const char* const kKeys[3] = {"exitFadeOutColorSpecialR", "exitFadeOutColorSpecialG",
+                                         "exitFadeOutColorSpecialB"};
+    for (int i = 0; i < 3; ++i) {
+      exitFadeColorSpecial_[i] = 0;
+      GetValueInt(&exitFadeColorSpecial_[i], kKeys[i]);
+    }
+    createExitScreenSpecial_ = 1;
+    GetValueInt(&createExitScreenSpecial_, "createExitScreenFlagSpecial");
+  } else {
+    createExitScreenSpecial_ = 0;
+  }
+  fillExitScreenSpecial_ = 0;
+  GetValueInt(&fillExitScreenSpecial_, "fillExitScreenFlagSpecial");
+}
+
+void CCommonGeneral::ReadBGMSetup() {
+  bgmNumber_ = -1;
+  GetValueInt(&bgmNumber_, "bgmNumber");
+  bgmRestart_ = 0;
+  GetValueInt(&bgmRestart_, "bgmRestartFlag");
+  bgmVolume_ = 0;
+  GetValueInt(&bgmVolume_, "bgmVolume");
+  bgmLoop_ = 0;
+  GetValueInt(&bgmLoop_, "bgmLoop");
+  bgmFadeInTime_ = game_->Setup().defaultMusicFadeInTime;
+  GetValueInt(&bgmFadeInTime_, "bgmFadeInTime");
+}
+
+void CCommonGeneral::ReadBackScriptSetup() {
+  backScriptFlag_ = 0;
+  GetValueInt(&backScriptFlag_, "backScriptFlag");
+  if (!backScriptFlag_) return;
+  GetValueString(&backScriptName_, "backScriptName");
+  backScriptLoop_ = 1;
+  GetValueInt(&backScriptLoop_, "backScriptLoopFlag");
+}
+
+void CCommonGeneral::ReadMustAllPrintFlag() { GetValueInt(&mustAllPrint_, "mustAllPrintFlag"); }
+
+void CCommonGeneral::ReadDateLayerSetup() {
+  dateLayerFlag_ = 0;
+  GetValueInt(&dateLayerFlag_, "gameDateLayerPrintFlag");
+  if (!dateLayerFlag_) return;
+  // The date display itself is an interface part; the variables it shows
+  // are found here already.
+  yearVar_ = game_->GetVarNumber("year");
+  dateVar_ = game_->GetVarNumber("date");
+  dateLayerFirst_ = 1;
+  GetValueInt(&dateLayerFirst_, "gameLayerFirst");
+}
+
+void CCommonGeneral::ReadAnimeLayerSetup() {
+  int count = 0;
+  GetValueInt(&count, "animeLayerNumber");
+  if (count < 1) return;
+  if (!animeLayers_) {
+    if (modeNumber_ == kMessageMode) mustAllPrint_ = 1;
+    // The animated layers are interface parts that are not made yet; the
+    // mode keeps their count.
+    animeLayerCount_ = count;
+  }
+  animeLayerFirst_ = 1;
+  GetValueInt(&animeLayerFirst_, "animeLayerFirst");
+}
+
+void CCommonGeneral::ReadQuickButtonSetup() {
+  if (!quickTable_) quickTable_ = new int[kQuickTableSize]();
+  static const char* const kNames[4] = {"save", "load", "config", "backlog"};
+  for (const char* name : kNames) {
+    char key[64];
+    std::snprintf(key, sizeof(key), "disableQuick%sButton", name);
+    int v = 0;
+    GetValueInt(&v, key);
+    const int mode = ModeNameToNumber(name);
+    if (v != 0 && mode > 0 && mode < kQuickTableSize) quickTable_[mode] = v;
+  }
+}
+
+void CCommonGeneral::ReadFreeButtonSetup() {
+  if (!freeTable_) freeTable_ = new int[kFreeTableSize]();
+  static const char* const kModes[2] = {"save", "load"};
+  for (const char* name : kModes) {
+    char key[64];
+    std::snprintf(key, sizeof(key), "disableFree%sButton", name);
+    int v = 0;
+    GetValueInt(&v, key);
+    const int mode = ModeNameToNumber(name);
+    if (v != 0 && mode > 0 && mode < 256) freeTable_[mode] = v;
+  }
+  static const char* const kSwitches[3] = {"auto", "skip", "windowOff"};
+  for (int i = 0; i < 3; ++i) {
+    char key[64];
+    std::snprintf(key, sizeof(key), "disableFree%sButton", kSwitches[i]);
+    int v = i < 2 && modeNumber_ == kChoiceMode ? 2 : 0;
+    GetValueInt(&v, key);
+    freeTable_[256 + i] = v;
+  }
+}
+
+void CCommonGeneral::ReadKeyMoveSetup() {
+  keyMoveEnable_ = 1;
+  GetValueInt(&keyMoveEnable_, "keyMoveEnable");
+  keyMoveCannotSelectOk_ = 0;
+  GetValueInt(&keyMoveCannotSelectOk_, "keyMoveCannotSelectOk");
+  keyMoveUpDown_ = 1;
+  GetValueInt(&keyMoveUpDown_, "keyMoveUpDownEnable");
+  keyMoveLeftRight_ = 1;
+  GetValueInt(&keyMoveLeftRight_, "keyMoveLeftRightEnable");
+  keyMoveVertical_ = 0;
+  GetValueInt(&keyMoveVertical_, "keyMoveTateYoko");
+}
+
+// --- the standard parts -----------------------------------------------------
+
+void CCommonGeneral::CreateBackButton() {
+  backButtonType_ = 0;
+  GetValueInt(&backButtonType_, "backButtonType");
+  GetValueInt(&backX_, "backPrintX");
+  GetValueInt(&backY_, "backPrintY");
+  GetValueString(&backFileName_, "BackFileName");
+  if (backButtonType_ == 1) {
+    backButton_ = game_->GetCommonBackButton();
+    return;
+  }
+  if (backButtonType_ != 0) return;
+  // Type 0 is the mode's own button, an interface part not made yet: the
+  // mode has its settings but no button.
+  backButton_ = ownBackButton_;
+}
+
+void CCommonGeneral::CreateUpDownButton() {
+  upDownButtonType_ = 0;
+  GetValueInt(&upDownButtonType_, "updownButtonType");
+  GetValueInt(&upX_, "upPrintX");
+  GetValueInt(&upY_, "upPrintY");
+  GetValueInt(&downX_, "downPrintX");
+  GetValueInt(&downY_, "downPrintY");
+  GetValueString(&upFileName_, "UpFileName");
+  GetValueString(&downFileName_, "DownFileName");
+  if (upDownButtonType_ != 0) {
+    upDown_ = backButtonType_ == 1 ? game_->GetCommonUpDown() : nullptr;
+    return;
+  }
+  // Type 0: the mode's own page buttons, an interface part not made yet.
+  upDown_ = ownUpDown_;
+}
+
+void CCommonGeneral::CreateUpdownBack() {
+  // The combination of back and page buttons is an interface part; without
+  // it the mode has none.
+  updownBack_ = nullptr;
+}
+
+void CCommonGeneral::SetBackButtonPosition() {
+  // Places the back button in use; without one there is nothing to place.
+}
+
+void CCommonGeneral::LoadUpDownPictures() {
+  // Loads the pictures of the page buttons in use; there are none yet.
+}
+
+void CCommonGeneral::PrintDateLayer() {
+  // Draws the game date through the date display; it is not made yet.
+}
+
+void CCommonGeneral::PrintAnimeLayers() {
+  // Draws the animated layers; they are not made yet.
+}
+
+int CCommonGeneral::GetDisableButton(int index, int table, int) {
+  if (table == 0 && quickTable_ && index >= 0 && index < kQuickTableSize) return quickTable_[index];
+  if (table == 1 && freeTable_ && index >= 0 && index < kFreeTableSize) return freeTable_[index];
+  return 0;
+}
+
+void CCommonGeneral::PlayButtonSound(const ModeButtonSounds* button, int code) {
+  if (code == -1 || !button) return;
+  int sound = 0;
+  switch ((static_cast<uint32_t>(code) >> 24) & 0xFF) {
+    case 0xF8:
+      sound = button->clickSound;
+      break;
+    case 0xFA:
+      sound = button->badSound;
+      break;
+    case 0xFB:
+      if (!button->enterWait) sound = button->enterSound;
+      break;
+    case 0xFC:
+      if (!button->exitWait) sound = button->exitSound;
+      break;
+    case 0xFD:
+      sound = (code >> 8) & 0x7F;
+      break;
+    default:
+      break;
+  }
+  if (sound > 0) game_->PlaySystemSe(sound - 1, button->volumeType);
+}
+
+int CCommonGeneral::DecodeButtonResult(int code) {
+  if (code == -1) return -1;
+  if (code & 0x8000) {
+    const int sound = (code >> 8) & 0x7F;
+    if (sound > 0) game_->PlaySystemSe(sound - 1, (code >> 21) & 7);
+  }
+  if (((static_cast<uint32_t>(code) >> 24) & 0xFF) == 0xF0 && (code & 0x80)) return code & 0x7F;
+  return -1;
+}
+
+int CCommonGeneral::DecodeButtonResult2(int code) { return CCommonGeneral::DecodeButtonResult(code); }
+int CCommonGeneral::DecodeButtonResult3(int code) { return CCommonGeneral::DecodeButtonResult(code); }
+
+int CCommonGeneral::KeyMove() {
+  if (!keyMoveEnable_) return -1;
+  keyMoved_ = 0;
+  int step = 0, horizontal = 0, vertical = 0;
+  if (keyMoveUpDown_) {
+    if (game_->CheckKeyTrig(VK_UP)) step = -1;
+    if (game_->CheckKeyTrig(VK_DOWN)) step = 1;
+    if (keyMoveVertical_) {
+      vertical = step;
+      step = 0;
+    }
+  }
+  if (keyMoveLeftRight_) {
+    if (game_->CheckKeyTrig(VK_LEFT)) step = -1;
+    if (game_->CheckKeyTrig(VK_RIGHT)) step = 1;
+    if (keyMoveVertical_) {
+      horizontal = step;
+      step = 0;
+    }
+  }
+  if (step != 0 || horizontal != 0 || vertical != 0) {
+    const int r = MoveCursor(step, horizontal, vertical);
+    if (r != -1) keyMoved_ = 1;
+    if (r == 0) MoveMouseTo(cursorIndex_);
+  }
+  return -1;
+}
+
+int CCommonGeneral::GetCursorAt(int, int) { return -1; }
+void CCommonGeneral::MoveMouseTo(int) {}
+int CCommonGeneral::MoveCursor(int, int, int) { return -1; }
+
+void CCommonGeneral::FlushCursorKeys() {
+  if (!input_ || !input_->key) return;
+  for (int vk : {VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_RETURN, VK_SPACE}) input_->key->SetKey(vk, 0);
+}
+
+int CCommonGeneral::CheckMiniGameArea() { return miniGameFlag_ ? game_->HitMiniGameArea(modeNumber_) : 0; }
+
+// --- empty and simple operations ---------------------------------------------
+
+void CCommonGeneral::SetParam(int value) { param_ = value; }
+int CCommonGeneral::GetParam() { return param_; }
+void CCommonGeneral::NewGame() {}
+void CCommonGeneral::AfterLoad() {}
+void CCommonGeneral::CallFromScript(int, int*) {}
+int CCommonGeneral::SaveExt(char*, int) { return 0; }
+int CCommonGeneral::LoadExt(const char*, int) { return 0; }
+int CCommonGeneral::Function(int, int, int*) { return 0; }
+void CCommonGeneral::ExitGame() {}
+int CCommonGeneral::ExitMode() { return -1; }
+void CCommonGeneral::ExitDone() {}
+void CCommonGeneral::ExitClear() {}
+void CCommonGeneral::PreInit() {}
+void CCommonGeneral::PostInit() {}
+void CCommonGeneral::PreCalcu() {}
+void CCommonGeneral::PostCalcu() {}
+void CCommonGeneral::PrePrint() {}
+void CCommonGeneral::PostPrint() {}
+void CCommonGeneral::PrintForExitScreen() {}
+void CCommonGeneral::MarkExitDone() { exitDone_ = 1; }
+
+// --- entry --------------------------------------------------------------------
+
+int CCommonGeneral::ClassInit() {
+  char line[32];
+  std::snprintf(line, sizeof(line), "ClassInit(%d)", modeNumber_);
+  game_->DebugLog(line);
+  exitDone_ = 0;
+  keyMoved_ = 0;
+  cursorIndex_ = -1;
+  FlushCursorKeys();
+  // A button still held from the previous screen is no new click.
+  if (mouse_) mouse_->Clear(0);
+  enterVoiceCount_ = enterVoiceWait_;
+  exitVoiceCount_ = 0;
+  game_->NotifyClassInit(modeNumber_);
+  enterFadeCount_ = 0;
+  exitFadeCount_ = 0;
+  fadePhase_ = kFadeNone;
+  PreInit();
+  if (backScriptFlag_) {
+    backScriptEnded_ = 0;
+    game_->SetBackScriptFlag(1);
+    game_->LoadBackScript(backScriptName_);
+  } else {
+    game_->SetBackScriptFlag(0);
+  }
+  // The mini-game screen's chosen area button would be cleared here; the
+  // area buttons are not made yet.
+  const int result = Init();
+  PostInit();
+  if (enterFadeType_ != 0) {
+    enterFadeCount_ = enterFadeTime_;
+    StartEnterFade();
+  }
+  StartBGM();
+  return result;
+}
+
+void CCommonGeneral::StartBGM() {
+  if (bgmRestart_) game_->StopBGM(-1);
+  // The number of the music playing now (0-based), -1 for none. The music
+  // controller that would tell it is not made yet, so nothing plays.
+  const int playing = -1;
+  if (bgmNumber_ >= 1 && bgmNumber_ != playing + 1)
+    game_->PlayBGM(bgmNumber_ - 1, bgmLoop_, bgmVolume_, bgmFadeInTime_, -1);
+}
+
+void CCommonGeneral::StartEnterFade() {
+  PrintForEnterScreen();
+  if (fadePicture1_) fadePicture1_->GetScreen();
+  if (enterFadeType_ == -1) FillPicture(fadePicture0_, enterFadeColor_[0], enterFadeColor_[1], enterFadeColor_[2]);
+}
+
+void CCommonGeneral::PrintForEnterScreen() {
+  SetFullRedraw();
+  Print();
+}
+
+// --- per frame ------------------------------------------------------------------
+
+CCommonGeneral::ExitFade CCommonGeneral::ExitFadeFor(int next) const {
+  if (exitSpecialMode_ >= 0 && exitSpecialMode_ == next)
+    return {exitFadeTypeSpecial_, exitFadeTimeSpecial_, exitFadeColorSpecial_[0], exitFadeColorSpecial_[1],
+            exitFadeColorSpecial_[2], createExitScreenSpecial_, fillExitScreenSpecial_};
+  return {exitFadeType_, exitFadeTime_, exitFadeColor_[0], exitFadeColor_[1], exitFadeColor_[2], createExitScreen_,
+          fillExitScreen_};
+}
+
+bool CCommonGeneral::IsFading() const {
+  return (enterFadeType_ != 0 && enterFadeCount_ > 0) || (ExitFadeFor(nextMode_).type != 0 && exitFadeCount_ > 0);
+}
+
+int CCommonGeneral::GeneralCalcu() {
+  fadePhase_ = kFadeNone;
+  if (enterExitVoiceFlag_) {
+    if (enterVoiceCount_ > 0 && --enterVoiceCount_ == 0 && enterVoiceName_)
+      game_->PlaySystemVoice(enterVoiceName_, 1, 0);
+    if (exitVoiceCount_ > 0 && --exitVoiceCount_ == 0 && exitVoiceName_) game_->PlaySystemVoice(exitVoiceName_, 1, 0);
+  }
+  const bool clicked = mouse_ && (mouse_->trig[kMouseLeft] || mouse_->trig[kMouseRight]);
+  if (enterFadeType_ != 0 && enterFadeCount_ > 0) {
+    --enterFadeCount_;
+    fadePhase_ = kFadeEnter;
+    if (clicked) enterFadeCount_ = 0;
+    return -1;
+  }
+  const ExitFade exit = ExitFadeFor(nextMode_);
+  if (exit.type != 0 && exitFadeCount_ > 0) {
+    --exitFadeCount_;
+    fadePhase_ = kFadeExit;
+    if (clicked) exitFadeCount_ = 0;
+    if (exitFadeCount_ > 0) return -1;
+    if (exit.fillScreen) FillExitScreen();
+    MarkExitDone();
+    return nextMode_;
+  }
+  if (miniGameFlag_ && game_->HitMiniGameArea(modeNumber_)) {
+    game_->SetModeParam(kMiniGameMode, modeNumber_);
+    return ChangeMode(kMiniGameMode);
+  }
+  PreCalcu();
+  if (backScriptFlag_ && game_->IsBackScriptActive()) {
+    if (game_->StepBackScript(backScriptLoop_ ? 1 : 0)) backScriptEnded_ = 1;
+  }
+  if (keyMoveEnable_) {
+    KeyMove();
+    const int item = mouse_ ? GetCursorAt(mouse_->x, mouse_->y) : -1;
+    if (item != -1) cursorIndex_ = item;
+  }
+  const int result = Calcu();
+  PostCalcu();
+  return result;
+}
+
+int CCommonGeneral::GeneralPrint() {
+  if (fadePhase_ == kFadeEnter) {
+    SetFullRedraw();
+    PrintEnterFade();
+    return -1;
+  }
+  if (fadePhase_ == kFadeExit) {
+    SetFullRedraw();
+    PrintExitFade();
+    return -1;
+  }
+  if (mustAllPrint_) SetFullRedraw();
+  PrePrint();
+  const int result = Print();
+  // With the mini-game switch the chosen area button group is drawn here;
+  // the area buttons are not made yet.
+  PostPrint();
+  return result;
+}
+
+int CCommonGeneral::PrintEnterFade() {
+  const int t = enterFadeTime_;
+  const int c = enterFadeCount_;
+  const int total = std::max(t, 1);
+  if (enterFadeType_ == -1) {
+    const int percent = std::clamp((t - c) * 100 / total, 0, 100);
+    if (fadePicture0_ && fadePicture1_) fadePicture0_->OverrapBlt2(fadePicture1_, percent);
+  } else if (enterFadeType_ >= 1) {
+    game_->PrintWipe(std::min(std::max(t - c, 0), total), total, enterFadeType_ - 1);
+  }
+  return -1;
+}
+
+int CCommonGeneral::PrintExitFade() {
+  const ExitFade exit = ExitFadeFor(nextMode_);
+  const int t = exit.time;
+  const int c = exitFadeCount_;
+  const int total = std::max(t - 1, 1);
+  if (exit.type == -1) {
+    const int percent = std::clamp((t - c - 1) * 100 / total, 0, 100);
+    if (fadePicture0_ && fadePicture1_) fadePicture0_->OverrapBlt2(fadePicture1_, percent);
+  } else if (exit.type >= 1) {
+    game_->PrintWipe(std::min(std::max(t - c, 0), total), total, exit.type - 1);
+  }
+  return -1;
+}
+
+void CCommonGeneral::PrintBackground() {
+  if (backScriptFlag_ && game_->IsBackScriptActive()) {
+    SetFullRedraw();
+    game_->PrintBackScript();
+    return;
+  }
+  if (IsFullUpdate() && commonPicture_) commonPicture_->Put(0, 0, 0);
+}
+
+// --- leaving ------------------------------------------------------------------
+
+int CCommonGeneral::ChangeMode(int next) {
+  SetFullRedraw();
+  game_->NotifyChangeMode(next);
+  nextMode_ = next;
+  const ExitFade exit = ExitFadeFor(next);
+  if (exit.createScreen || exit.type != 0) CreateExitScreen();
+  // An exit fade needs at least one frame: with a time below 1 its counter
+  // would never run and the mode would never leave.
+  if (exit.type != 0 && exit.time >= 1) {
+    exitFadeCount_ = exit.time;
+    return -1;
+  }
+  MarkExitDone();
+  return next;
+}
+
+void CCommonGeneral::CreateExitScreen() {
+  game_->EraseFloatingParts();
+  PrintForExitScreen();
+  if (fadePicture0_) fadePicture0_->GetScreen();
+  const ExitFade exit = ExitFadeFor(nextMode_);
+  if (exit.type >= 1) FillPicture(fadePicture1_, exit.r, exit.g, exit.b);
+}
+
+void CCommonGeneral::FillExitScreen() {
+  FillPicture(fadePicture0_, exitFadeColor_[0], exitFadeColor_[1], exitFadeColor_[2]);
+}
+
+void CCommonGeneral::FillPicture(CPicture* picture, int r, int g, int b) {
+  if (!picture || !picture->PixelsUsable() || picture->is8Bit) return;
+  const uint32_t color =
+      (static_cast<uint32_t>(r & 255) << 16) | (static_cast<uint32_t>(g & 255) << 8) | static_cast<uint32_t>(b & 255);
+  std::fill(picture->pixels, picture->pixels + static_cast<size_t>(picture->width) * picture->height, color);
+}
