@@ -25,6 +25,7 @@ constexpr int kChoiceMode = 9;
 }  // namespace
 
 CCommonGeneral::CCommonGeneral(CGameCallBack* game) : game_(game) {
+  if (!game_) return;
   game_->DebugLog("ClassCreate");
   commonPicture_ = game_->GetCommonPicture();
   commonPicture2_ = game_->GetCommonPicture2();

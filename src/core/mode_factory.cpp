@@ -3,11 +3,13 @@
 #include <new>
 
 #include "core/common_least_mode.h"
+#include "modes/story/common_print_message.h"
+#include "modes/story/common_select_message.h"
 
 namespace {
 
-// The screens of the table. Until a screen's own class is built it is made
-// as the least form with its number and list.
+// The screens of the table. A screen whose own class is not built yet is
+// made as the least form with its number and list.
 constexpr ModeClassEntry kModeClasses[] = {
     {1, "CCommonNothing", "nothing"},
     {2, "CCommonLogo", "logo"},
@@ -62,5 +64,12 @@ const ModeClassEntry* FindModeClass(int mode) {
 CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
   const ModeClassEntry* e = FindModeClass(mode);
   if (!e) return nullptr;
-  return new (std::nothrow) CCommonLeastMode(game, mode, e->listName);
+  switch (mode) {
+    case 9:
+      return new (std::nothrow) CCommonSelectMessage(game);
+    case 10:
+      return new (std::nothrow) CCommonPrintMessage(game);
+    default:
+      return new (std::nothrow) CCommonLeastMode(game, mode, e->listName);
+  }
 }

@@ -236,6 +236,9 @@ class RecordingMode : public CCommonGeneral {
  public:
   RecordingMode(int mode, std::vector<int>* gone) : CCommonGeneral(nullptr), mode_(mode), gone_(gone) {}
   ~RecordingMode() override { gone_->push_back(mode_); }
+  int Calcu() override { return -1; }
+  int Print() override { return 0; }
+  int Init() override { return 0; }
 
  private:
   int mode_;
@@ -259,7 +262,7 @@ TEST(GameCreate, TeardownDeletesTheModesInNumberOrder) {
     game.GeneralCreate();
     for (int mode : {40, 4, 99, 1, 13}) game.Put(mode, new RecordingMode(mode, &gone));
     game.SetModeParam(13, 6);
-    EXPECT_EQ(game.ModeObject(13)->Param(), 6);
+    EXPECT_EQ(game.ModeObject(13)->GetParam(), 6);
     EXPECT_EQ(game.CreateModeClass(13), 0);  // exists already: kept
   }
   EXPECT_EQ(gone, (std::vector<int>{1, 4, 13, 40, 99}));

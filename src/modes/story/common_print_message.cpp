@@ -34,7 +34,10 @@ void CopyLine(char* line, const char* text) {
 
 }  // namespace
 
-CCommonPrintMessage::CCommonPrintMessage(CGameCallBack* game) : CCommonGeneral(game) {}
+CCommonPrintMessage::CCommonPrintMessage(CGameCallBack* game) : CCommonGeneral(game) {
+  modeNumber_ = 10;
+  g_currentModeNumber = 10;
+}
 
 void CCommonPrintMessage::StartMessage(int kind, int id, const char* text, int extra_word) {
   commandKind = kind;

@@ -20,7 +20,10 @@ constexpr int kLeft = 120;
 
 }  // namespace
 
-CCommonSelectMessage::CCommonSelectMessage(CGameCallBack* game) : CCommonGeneral(game) {}
+CCommonSelectMessage::CCommonSelectMessage(CGameCallBack* game) : CCommonGeneral(game) {
+  modeNumber_ = 9;
+  g_currentModeNumber = 9;
+}
 
 void CCommonSelectMessage::SetChoiceText(int index, const char* text) {
   if (index < 0 || index >= kTexts) return;
