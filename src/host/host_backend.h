@@ -10,6 +10,7 @@
 #include "host/host_display.h"
 
 class CHostWindow;
+class CHostSoundDevice;
 
 struct HostBackend {
   const char* name;
@@ -19,6 +20,7 @@ struct HostBackend {
   void (*localTime)(HostDateTime* out);
   void (*utcTime)(HostDateTime* out);
   void (*desktop)(HostPixelFormat* format, HostRect* rect);
+  CHostSoundDevice* (*createSoundDevice)() = nullptr;  // null: no sound output
 };
 
 // Installs a backend (the table is copied). Call before anything else runs.

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "host/headless/headless_sound.h"
 #include "host/headless/headless_window.h"
 #include "host/host_backend.h"
 
@@ -24,6 +25,7 @@ uint32_t VirtualTicks() { return g_ticks.load(); }
 
 void VirtualSleep(uint32_t ms) {
   g_ticks.fetch_add(ms);
+  HostHeadlessSoundClockMoved();
   // A thread that sleeps to wait for another must let it run.
   std::this_thread::yield();
 }
@@ -48,6 +50,8 @@ void Desktop(HostPixelFormat* format, HostRect* rect) {
   if (format) *format = g_options.desktopFormat;
   if (rect) *rect = g_options.desktop;
 }
+
+CHostSoundDevice* CreateHeadlessSound() { return new CHeadlessSoundDevice(); }
 
 CHostWindow* CreateHeadlessWindow() {
   std::lock_guard<std::mutex> lock(g_options_mutex);
@@ -85,7 +89,11 @@ void HostUseHeadless(const HostHeadlessOptions& options) {
   b.localTime = VirtualTime;
   b.utcTime = VirtualTime;
   b.desktop = Desktop;
+  b.createSoundDevice = CreateHeadlessSound;
   HostInstallBackend(b);
 }
 
-void HostHeadlessAdvanceClock(uint32_t ms) { g_ticks.fetch_add(ms); }
+void HostHeadlessAdvanceClock(uint32_t ms) {
+  g_ticks.fetch_add(ms);
+  HostHeadlessSoundClockMoved();
+}

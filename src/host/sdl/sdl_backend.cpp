@@ -4,11 +4,13 @@
 
 #include "host/host_backend.h"
 #include "host/sdl/sdl_dialog.h"
+#include "host/sdl/sdl_sound.h"
 #include "host/sdl/sdl_window.h"
 
 namespace {
 
 CHostWindow* CreateSdlWindow() { return new CSdlWindow(); }
+CHostSoundDevice* CreateSdlSound() { return CSdlSoundDevice::Open(); }
 
 void SdlDesktop(HostPixelFormat* format, HostRect* rect) {
   // Every frame goes to a 32-bit texture: the desktop counts as 32 bits.
@@ -36,5 +38,6 @@ void HostUseSdl() {
   b.localTime = HostRealLocalTime;
   b.utcTime = HostRealUtcTime;
   b.desktop = SdlDesktop;
+  b.createSoundDevice = CreateSdlSound;
   HostInstallBackend(b);
 }
