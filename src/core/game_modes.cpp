@@ -65,6 +65,10 @@ void CGameCallBack::CreateAllModeClass() {
                                    46, 47, 48, 7,  14, 9,  13, 32, 27, 31, 30, 27, 29, 33,
                                    34, 24, 45, 15, 16, 17, 20, 18, 8,  23, 5,  6,  40};
   for (int mode : kOrder) CreateModeClass(mode);
+  // The movie gallery's two screens have classes but no place in the order
+  // above; without them the gallery could never open. They come last.
+  CreateModeClass(25);
+  CreateModeClass(26);
   // The constructors set the program's mode number to their own; the
   // current mode is the boot mode again.
   g_currentModeNumber = currentMode_;

@@ -1,0 +1,93 @@
+// A created game whose services the mode tests watch: the keys pressed this
+// frame, the system sounds played, the wipes drawn and a mouse status of
+// the test's own; and a mode that records what the game calls on it.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/input/mouse_status.h"
+#include "core/common_general.h"
+#include "core/game.h"
+#include "modes/story/common_system_file.h"
+#include "support/scratch.h"
+
+class TestGame : public CGame {
+ public:
+  using CGame::CGame;
+
+  // Puts a mode object in the table (the old one is deleted).
+  void Replace(int mode, CCommonGeneral* object) {
+    delete modes_[mode];
+    modes_[mode] = object;
+  }
+  int* ExtRow(int mode) { return partsTable_[mode]; }
+  int& NextModeForTest() { return nextMode_; }
+
+  CMouseStatus* GetMouseStatus() override { return &mouse; }
+  int CheckKeyTrig(int key) override { return keys.count(key) ? 1 : 0; }
+  void PlaySystemSe(int number, int kind) override { sounds.emplace_back(number, kind); }
+  void PrintWipe(int progress, int total, int wipe) override { wipes.push_back({progress, total, wipe}); }
+  void SetSceneReplay(int flag) override { replay = flag; }
+  int IsSceneReplay() override { return replay; }
+
+  CMouseStatus mouse;
+  std::set<int> keys;
+  std::vector<std::pair<int, int>> sounds;
+  std::vector<std::vector<int>> wipes;
+  int replay = 0;
+};
+
+// A game made in a scratch folder from a "game" list, as the message loop
+// makes it.
+struct GameFixture {
+  explicit GameFixture(const std::string& game_list = "");
+  ~GameFixture();
+  // Writes init\<name>.xtx.
+  void WriteList(const std::string& name, const std::string& text);
+
+  ScratchDir dir;
+  CCommonSystemFile systemFile;
+  std::unique_ptr<TestGame> game;
+};
+
+// A mode whose every step is written to a shared log as "<mode>:<step>".
+// Its drawing fills the screen with its colour; its step returns the
+// answer the test sets.
+class RecordingMode : public CCommonGeneral {
+ public:
+  RecordingMode(CGameCallBack* game, int mode, const char* list, std::vector<std::string>* log);
+
+  int Calcu() override;
+  int Print() override;
+  int Init() override;
+  int ExitMode() override;
+  void PreInit() override;
+  void PostInit() override;
+  void ExitClear() override;
+  void ExitDone() override;
+  void CreateExitScreen() override;
+  int MoveCursor(int step, int horizontal, int vertical) override;
+
+  // The base's settings readers, open to the tests.
+  using CCommonGeneral::ReadFreeButtonSetup;
+  using CCommonGeneral::ReadKeyMoveSetup;
+  using CCommonGeneral::ReadQuickButtonSetup;
+
+  int answer = -1;        // what Calcu returns, unless leaveTo is set
+  int leaveTo = -1;       // Calcu returns ChangeMode(leaveTo) once
+  uint32_t color = 0x0000C8;
+  std::vector<std::vector<int>> cursorMoves;
+
+ private:
+  void Note(const char* step);
+  std::vector<std::string>* log_;
+};
+
+// The pixel at the screen's top-left corner.
+uint32_t ScreenCorner();
+// Fills a picture with one colour.
+void FillWith(CPicture* picture, uint32_t color);

@@ -1,0 +1,107 @@
+// The standard parts of the mode base that work without interface parts:
+// the floating-button tables, the cursor keys and the button result codes.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "modes/mode_fixture.h"
+
+namespace {
+
+TEST(ModeParts, FreeButtonTableDefaultsDependOnTheChoiceScreen) {
+  GameFixture fx;
+  fx.WriteList("some", "disableFreesaveButton 3 disableQuickconfigButton 4 disableQuickbacklogButton 0");
+  struct Case {
+    int mode;
+    int autoEntry, skipEntry;
+  };
+  for (const Case& c : {Case{9, 2, 2}, Case{10, 0, 0}}) {
+    SCOPED_TRACE(c.mode);
+    RecordingMode m(fx.game.get(), c.mode, "some", nullptr);
+    EXPECT_EQ(m.GetDisableButton(256, 1, 0), 0);  // no table yet
+    m.ReadFreeButtonSetup();
+    m.ReadQuickButtonSetup();
+    EXPECT_EQ(m.GetDisableButton(256, 1, 0), c.autoEntry);
+    EXPECT_EQ(m.GetDisableButton(257, 1, 0), c.skipEntry);
+    EXPECT_EQ(m.GetDisableButton(258, 1, 0), 0);
+    EXPECT_EQ(m.GetDisableButton(6, 1, 0), 3);   // "save" is mode 6
+    EXPECT_EQ(m.GetDisableButton(12, 0, 0), 4);  // "config" is mode 12
+    EXPECT_EQ(m.GetDisableButton(7, 0, 0), 0);
+    EXPECT_EQ(m.GetDisableButton(12, 2, 0), 0);  // no third table
+    EXPECT_EQ(m.GetDisableButton(600, 1, 0), 0);
+    EXPECT_EQ(m.GetDisableButton(-1, 0, 0), 0);
+  }
+}
+
+TEST(ModeParts, CursorKeysFollowTheLayout) {
+  GameFixture fx;
+  fx.WriteList("across", "");
+  fx.WriteList("down", "keyMoveTateYoko 1");
+  fx.WriteList("noside", "keyMoveLeftRightEnable 0");
+  struct Case {
+    const char* list;
+    int key;
+    std::vector<int> move;  // empty: MoveCursor is not asked
+  };
+  const Case cases[] = {
+      {"across", 38, {-1, 0, 0}}, {"across", 40, {1, 0, 0}}, {"across", 39, {1, 0, 0}}, {"across", 37, {-1, 0, 0}},
+      {"down", 38, {0, 0, -1}},   {"down", 39, {0, 1, 0}},   {"down", 37, {0, -1, 0}},  {"noside", 39, {}},
+      {"across", 13, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.list) + " " + std::to_string(c.key));
+    RecordingMode m(fx.game.get(), 4, c.list, nullptr);
+    m.ReadKeyMoveSetup();
+    fx.game->keys = {c.key};
+    EXPECT_EQ(m.KeyMove(), -1);
+    if (c.move.empty()) {
+      EXPECT_TRUE(m.cursorMoves.empty());
+    } else {
+      ASSERT_EQ(m.cursorMoves.size(), 1u);
+      EXPECT_EQ(m.cursorMoves[0], c.move);
+    }
+  }
+}
+
+TEST(ModeParts, ButtonResultCodesPlayTheirSoundAndGiveTheButton) {
+  GameFixture fx;
+  RecordingMode m(fx.game.get(), 4, "none", nullptr);
+  struct Case {
+    uint32_t code;
+    int answer;
+    std::vector<std::pair<int, int>> sounds;
+  };
+  const Case cases[] = {
+      {0xF0008385u, 5, {{2, 0}}},          // decided, sound 3, button 5
+      {0xF0A08385u, 5, {{2, 5}}},          // volume type 5 in bits 21-23
+      {0xF0000085u, 5, {}},                // no sound flag
+      {0xF0008005u, -1, {}},               // button without its flag; sound 0 plays nothing
+      {0xFB008181u, -1, {{0, 0}}},         // a sound only
+      {0xFFFFFFFFu, -1, {}},               // -1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    fx.game->sounds.clear();
+    EXPECT_EQ(m.DecodeButtonResult(static_cast<int>(c.code)), c.answer);
+    EXPECT_EQ(m.DecodeButtonResult3(static_cast<int>(c.code)), c.answer);
+    std::vector<std::pair<int, int>> twice = c.sounds;
+    twice.insert(twice.end(), c.sounds.begin(), c.sounds.end());
+    EXPECT_EQ(fx.game->sounds, twice);
+  }
+
+  ModeButtonSounds button;
+  button.clickSound = 2;
+  button.badSound = 3;
+  button.enterSound = 4;
+  button.exitSound = 5;
+  button.exitWait = 1;
+  button.volumeType = 1;
+  fx.game->sounds.clear();
+  for (uint32_t code : {0xF8000000u, 0xFA000000u, 0xFB000000u, 0xFC000000u, 0xFD000700u, 0xF0000000u})
+    m.PlayButtonSound(&button, static_cast<int>(code));
+  // The exit sound waits for its delay; kind 0xf0 plays nothing here.
+  EXPECT_EQ(fx.game->sounds, (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 1}, {6, 1}}));
+}
+
+}  // namespace
