@@ -3,6 +3,7 @@
 #include "host/host_text.h"
 #include "writers/list_writer.h"
 #include "writers/script_file_compiler.h"
+#include "writers/script_names.h"
 
 using namespace script_compile;
 
@@ -88,6 +89,38 @@ std::string StemOf(const std::string& path) {
   return dot == std::string::npos ? base : base.substr(0, dot);
 }
 
+// The special variables and the game's own functions need no declaration.
+// The game looks every special variable up by name when it starts, so a
+// variable list holds them all: whenever the sources have variables, each
+// special name they do not declare is declared at its number, or the next
+// free one below 100 (above 99 a variable is not special). A function of the
+// game (a name called with parentheses) is declared after the declared ones.
+void DeclareGameNames(const std::vector<std::vector<Tok>>& tokens, Declarations* d) {
+  bool uses_special = false;
+  for (const std::vector<Tok>& file : tokens) {
+    for (size_t i = 0; i < file.size(); ++i) {
+      const Tok& t = file[i];
+      if (t.kind != Kind::kName || d->Known(t.text)) continue;
+      if (ScriptSpecialVarNumber(t.text) >= 0) uses_special = true;
+      if (IsScriptGameFunction(t.text) && i + 1 < file.size() && file[i + 1].kind == Kind::kPunct &&
+          file[i + 1].text == "(") {
+        d->functions[t.text] = static_cast<int>(d->function_list.size());
+        d->function_list.emplace_back(t.text, "0");
+      }
+    }
+  }
+  if (d->vars.empty() && !uses_special) return;
+  for (const ScriptSpecialVarName& v : ScriptSpecialVarNames()) {
+    if (d->Known(v.name)) continue;
+    for (int n = v.number; n < 100; ++n) {
+      if (d->var_names.count(n)) continue;
+      d->vars[v.name] = n;
+      d->var_names[n] = v.name;
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 bool CompileScripts(const std::vector<ScriptSource>& sources, bool sjis_sources, ScriptProject* project,
@@ -144,6 +177,7 @@ bool CompileScripts(const std::vector<ScriptSource>& sources, bool sjis_sources,
     }
   }
   if (!ok) return false;
+  DeclareGameNames(tokens, &decl);
 
   for (size_t i = 0; i < sources.size(); ++i) {
     ScriptSource s = sources[i];

@@ -2,6 +2,8 @@
 // labels, blocks and loops.
 #include "writers/script_file_compiler.h"
 
+#include "writers/script_names.h"
+
 #include "core/script_codes.h"
 
 using namespace script;
@@ -447,7 +449,15 @@ void FileCompiler::UserCall(const Tok& name) {
 
 void FileCompiler::SystemCommand(int line) {
   c_.Next();
-  const uint32_t sub = static_cast<uint32_t>(Word32(SignedNumber(c_, "the system command's number"), line));
+  uint32_t sub = 0;
+  if (c_.Peek().kind == Kind::kName) {
+    // A command's name in place of its number (writers/script_names.h).
+    if (!ScriptSystemCommandCode(c_.Peek().text, &sub))
+      throw CompileError{line, "unknown system command '" + c_.Peek().text + "'"};
+    c_.Next();
+  } else {
+    sub = static_cast<uint32_t>(Word32(SignedNumber(c_, "the system command's number"), line));
+  }
   const SystemLayout layout = SystemLayoutOf(sub);
   std::vector<int32_t> args;
   bool has_extra = false;

@@ -85,6 +85,8 @@ const std::vector<ScriptSpecialVarName>& ScriptSpecialVarNames() {
       {"expmode1", 29},    {"expmode2", 30},     {"expmode3", 31},      {"expmode4", 32},
       {"expmode5", 33},    {"expcheck1", 34},    {"expcheck2", 35},     {"expcheck3", 36},
       {"expcheck4", 37},   {"expcheck5", 38},
+      // Bound at start-up with the others, read by the music room.
+      {"listenbgmmode", 39}, {"listenbgmnumber", 40},
   };
   return names;
 }
