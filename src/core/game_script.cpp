@@ -3,6 +3,7 @@
 // it returns, script calls, scene scripts and user commands.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "base/graphics/screen_buffer.h"
 #include "core/back_script_player.h"
@@ -12,6 +13,7 @@
 #include "core/script_codes.h"
 #include "host/host_dialog.h"
 #include "host/host_text.h"
+#include "modes/story/common_print_message.h"
 #include "modes/story/common_system_file.h"
 
 using namespace script;
@@ -21,22 +23,28 @@ ScriptLevelState::~ScriptLevelState() = default;
 
 namespace {
 
-// The state a run starts from; the same state after a run and its handling
-// means the script cannot go on this frame.
+// Where a run starts: the level, its interpreter, the script it holds and
+// the position. The same point after a run and its handling means the
+// script cannot go on this frame.
 struct RunPoint {
-  int level;
-  const CScriptInterpreter* interpreter;
-  int pc;
-  bool operator==(const RunPoint&) const = default;
+  int level = 0;
+  const CScriptInterpreter* interpreter = nullptr;
+  int pc = 0;
+  char script[CScriptInterpreter::kTextSize] = {};
+
+  RunPoint(int l, const CScriptInterpreter* s) : level(l), interpreter(s), pc(s ? s->pc : 0) {
+    if (s) std::memcpy(script, s->scriptName, sizeof(script));
+  }
+  bool operator==(const RunPoint& o) const {
+    return level == o.level && interpreter == o.interpreter && pc == o.pc &&
+           std::strncmp(script, o.script, sizeof(script)) == 0;
+  }
 };
 
 }  // namespace
 
 void CGameCallBack::ScriptLoop() {
-  auto here = [&] {
-    const CScriptInterpreter* s = Interpreter(scriptLevel_);
-    return RunPoint{scriptLevel_, s, s ? s->pc : 0};
-  };
+  auto here = [&] { return RunPoint(scriptLevel_, Interpreter(scriptLevel_)); };
   int runs = 0;
   while (scriptRunFlag_) {
     if (++runs > script_.loopRunLimit) {
@@ -52,6 +60,7 @@ void CGameCallBack::ScriptLoop() {
         if (sceneReplay_) {
           if (NextSceneSegment() == 1) break;
           // Back to the scene list.
+          if (CCommonPrintMessage* m = MessageScreen()) m->ResetMessage();
           scriptRunFlag_ = 0;
           RequestMode(18);
           return;
@@ -83,8 +92,9 @@ void CGameCallBack::ScriptLoop() {
         EraseFloatingParts();
         CaptureScreen();
         if (systemFile_) std::copy(&records_[0][0], &records_[0][0] + 100, &systemFile_->records[0][0]);
-        for ([[maybe_unused]] CCommonGeneral* m : modes_)
+        for ([[maybe_unused]] CCommonGeneral* m : modes_) {
           // HOLD if (m) m->ExitGame();
+        }
         SaveAtClose();
         ClearSceneSkip();
         RequestMode(4);

@@ -31,11 +31,13 @@ struct Lcg {
 };
 
 TEST(GameVars, RangesAndTheHighBitRule) {
-  ScriptGame g("@5 = 7\n@99 = 8\n@100 = 9\n@199 = 10\n@200 = 11\n@299 = 12\n@300 = 13\n@999 = 14\n"
-                 "@120 = @5 + @99 + @999\n");
+  // 0..99 are read through the special path; numbers without a special
+  // name read as they are.
+  ScriptGame g("@60 = 7\n@99 = 8\n@100 = 9\n@199 = 10\n@200 = 11\n@299 = 12\n@300 = 13\n@999 = 14\n"
+                 "@120 = @60 + @99 + @999\n");
   g.Run();
   CGameCallBack& game = *g.game;
-  const int expected[][2] = {{5, 7}, {99, 8}, {100, 9}, {199, 10}, {200, 11}, {299, 12}, {300, 13}, {999, 14}, {120, 29}};
+  const int expected[][2] = {{60, 7}, {99, 8}, {100, 9}, {199, 10}, {200, 11}, {299, 12}, {300, 13}, {999, 14}, {120, 29}};
   for (const auto& [n, v] : expected) EXPECT_EQ(game.GetVar(n), v) << n;
   // Beyond the variables: the number itself when bit 0x8000 is set, else 0.
   EXPECT_EQ(game.GetVar(1000), 0);

@@ -23,6 +23,7 @@
 #include "support/scratch.h"
 #include "writers/list_writer.h"
 #include "writers/script_compiler.h"
+#include "writers/script_names.h"
 
 inline std::string Line(const char* format, ...) {
   char buf[512];
@@ -153,8 +154,16 @@ struct ScriptGame {
     for (const auto& [name, text] : sources) s.push_back({name, name + ".zs", text});
     std::string errors;
     EXPECT_TRUE(BuildScripts(dir.Path(), s, &errors)) << errors;
-    for (const char* list : {"spt/var.fxf", "spt/command.xtx", "spt/function.xtx"})
-      if (!Exists(list)) WriteListFile(dir.Path() + "/" + list, "-\r\n", list[strlen(list) - 1] == 'f');
+    // Sources without variables get a list of the special names only.
+    if (!Exists("spt/var.fxf")) {
+      std::vector<std::string> words(100, "-");
+      for (const ScriptSpecialVarName& v : ScriptSpecialVarNames()) words[static_cast<size_t>(v.number)] = v.name;
+      std::string text;
+      for (const std::string& w : words) text += w + "\r\n";
+      WriteListFile(dir.Path() + "/spt/var.fxf", text, true);
+    }
+    for (const char* list : {"spt/command.xtx", "spt/function.xtx"})
+      if (!Exists(list)) WriteListFile(dir.Path() + "/" + list, "-\r\n", false);
     file = std::make_unique<CRecordingSystemFile>(&log);
     file->Load(0);
     game = std::make_unique<CRecordingGame>(file.get(), &log);

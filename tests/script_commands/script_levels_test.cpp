@@ -1,0 +1,193 @@
+// The script levels and the frame's script loop: calls three deep and back,
+// the refusal below level 3, replaces, the control script's restart, the
+// stops, fast forward, the end of the story, scene labels and user commands.
+#include "script_game.h"
+
+#include "core/script_codes.h"
+#include "host/host_text.h"
+#include "effects/effect_control.h"
+
+namespace {
+
+std::string Last(ScriptGame& g) {
+  CCommonPrintMessage* m = g.Message();
+  return m && m->lineCount ? m->lines[0] : "";
+}
+
+TEST(ScriptLevels, CallsGoThreeDeepAndComeBack) {
+  ScriptGame g(ScriptSources{{"sys", "msg \"0a\"\ncall \"one\"\nmsg \"0b\"\n"},
+                             {"one", "msg \"1a\"\ncall2 \"two\"\nmsg \"1b\"\nend\n"},
+                             {"two", "msg \"2a\"\ncall \"three\"\nmsg \"2b\"\nend\n"},
+                             {"three", "msg \"3\"\nend\n"}},
+               "");
+  const std::vector<std::pair<std::string, int>> steps = {{"0a", 0}, {"1a", 1}, {"2a", 2}, {"3", 3},
+                                                          {"2b", 2}, {"1b", 1}, {"0b", 0}};
+  for (const auto& [text, level] : steps) {
+    g.Run();
+    EXPECT_EQ(Last(g), text);
+    EXPECT_EQ(g.game->ScriptLevel(), level) << text;
+    EXPECT_EQ(g.game->GetScriptRunFlag(), 0);
+  }
+  // The script numbers of the levels are their places in the script list.
+  EXPECT_EQ(g.State().scriptNumber[1], 1);
+  EXPECT_EQ(g.State().scriptNumber[2], 2);
+  EXPECT_EQ(g.State().scriptNumber[3], 3);
+  for (const HostBoxRecord& b : g.boxes) ADD_FAILURE() << b.caption << ": " << b.text;
+}
+
+TEST(ScriptLevels, ACallBelowTheLastLevelReplacesIt) {
+  ScriptGame g(ScriptSources{{"sys", "call \"a\"\n"},
+                             {"a", "call \"b\"\n"},
+                             {"b", "call \"c\"\n"},
+                             {"c", "msg \"c\"\ncall \"d\"\nmsg \"never\"\n"},
+                             {"d", "msg \"d\"\nend\n"}},
+               "");
+  g.Run();
+  EXPECT_EQ(Last(g), "c");
+  g.Run();
+  EXPECT_EQ(Last(g), "d");
+  EXPECT_EQ(g.game->ScriptLevel(), 3);
+  const std::vector<HostBoxRecord> boxes = HostTakeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, SjisLiteral("これ以上、下のスクリプトはよべません"));
+  EXPECT_EQ(boxes[0].text, "spt\\d.spt");
+  // d ends level 3: c, which d replaced, does not go on; b goes on after its
+  // call and comes to its end.
+  g.Run();
+  EXPECT_EQ(g.game->ScriptLevel(), 2);
+  EXPECT_EQ(Last(g), "d");
+}
+
+TEST(ScriptLevels, ReplacePutsAScriptInPlaceOfTheRunningOne) {
+  ScriptGame g(ScriptSources{{"sys", "call \"a\"\nmsg \"back\"\n"}, {"a", "replace \"b\"\nmsg \"never\"\n"},
+                             {"b", "msg \"b\"\nend\n"}},
+               "");
+  g.Run();
+  EXPECT_EQ(Last(g), "b");
+  EXPECT_EQ(g.game->ScriptLevel(), 1);
+  EXPECT_EQ(g.State().scriptNumber[1], 2);
+  g.Run();
+  EXPECT_EQ(Last(g), "back");
+  EXPECT_EQ(g.game->ScriptLevel(), 0);
+}
+
+TEST(ScriptLevels, ResetStartsTheControlScriptOverInTheSameLoop) {
+  ScriptGame g(ScriptSources{{"sys", "var n = 120\nn += 1\nif n > 1: msg \"again\"\ncall \"a\"\n"},
+                             {"a", "reset\n"}},
+               "");
+  g.Run();
+  EXPECT_EQ(Last(g), "again");
+  EXPECT_EQ(g.game->ScriptLevel(), 0);
+  EXPECT_EQ(g.Var("n"), 2);
+}
+
+TEST(ScriptLevels, TheEndOfTheControlLevelEndsTheFrame) {
+  // "end" at level 0 returns without moving: the loop gives up for this
+  // frame instead of running it again and again.
+  ScriptGame g("end\n");
+  g.Run();
+  EXPECT_EQ(g.game->Interpreter(0)->pc, g.game->Interpreter(0)->HeaderWord(0));
+  g.game->ScriptLoop();
+  EXPECT_EQ(g.game->ScriptLevel(), 0);
+}
+
+TEST(ScriptLevels, FastForwardRunsThroughMessagesAndEndsAtTheEnd) {
+  ScriptGame g("var n = 120\nmsg \"one\"\nn = 1\nwait 30\nmsg \"two\"\nn = 2\n");
+  ScriptLevelState& s = g.State();
+  s.fastForward = s.fastForwardSkipsScreen = 1;
+  g.Run();
+  EXPECT_EQ(g.Var("n"), 2);
+  EXPECT_EQ(Last(g), "two");
+  // The messages are read, no screen is asked for, and the end of the code
+  // ends the fast forward and the run.
+  const std::vector<std::string> want = {"SetMessageRead 0 -1", "SetMessageRead 1 -1"};
+  EXPECT_EQ(g.log, want);
+  EXPECT_EQ(g.game->RequestedMode(), -1);
+  EXPECT_EQ(s.fastForward, 0);
+  EXPECT_EQ(s.fastForwardSkipsScreen, 0);
+  EXPECT_EQ(g.game->GetScriptRunFlag(), 0);
+}
+
+TEST(ScriptLevels, FastForwardThroughAScriptThatNeverStopsEndsTheFrame) {
+  ScriptGame g("*top\nmsg \"again\"\ngoto top\n");
+  g.State().fastForward = 1;
+  g.State().loopRunLimit = 500;
+  g.Run();
+  EXPECT_EQ(g.State().fastForward, 1);
+  EXPECT_EQ(g.game->GetScriptRunFlag(), 1);
+}
+
+TEST(ScriptLevels, SceneEndStopsAFastForwardToTheSceneEnd) {
+  ScriptGame g("msg \"a\"\nsceneend\nmsg \"b\"\n");
+  ScriptLevelState& s = g.State();
+  s.fastForward = s.fastForwardToSceneEnd = s.fastForwardExtra = 1;
+  g.Run();
+  EXPECT_EQ(Last(g), "b");
+  EXPECT_EQ(s.fastForward + s.fastForwardToSceneEnd + s.fastForwardExtra, 0);
+  EXPECT_EQ(g.game->RequestedMode(), 10);
+}
+
+TEST(ScriptLevels, SceneEndInReplayGoesBackToTheSceneList) {
+  ScriptGame g("sceneend\nmsg \"never\"\n");
+  g.game->SetSceneReplayForTest(1);
+  g.Run();
+  EXPECT_EQ(g.game->RequestedMode(), 18);
+  EXPECT_EQ(g.game->GetScriptRunFlag(), 0);
+  EXPECT_EQ(Last(g), "");
+}
+
+TEST(ScriptLevels, StoryEndLeadsToTheTitle) {
+  ScriptGame g("msg \"last\"\nstoryend\nmsg \"never\"\n");
+  g.Run();
+  g.log.clear();
+  g.Run();
+  const std::vector<std::string> want = {"CaptureScreen", "SaveAtClose"};
+  EXPECT_EQ(g.log, want);
+  EXPECT_EQ(g.game->RequestedMode(), 4);
+  EXPECT_EQ(g.game->GetScriptRunFlag(), 0);
+  EXPECT_EQ(Last(g), "last");
+}
+
+TEST(ScriptLevels, AMissingScriptStopsItsLevel) {
+  ScriptGame g("msg \"before\"\ncall \"nowhere\"\nmsg \"after\"\n");
+  g.Run();
+  g.Run();
+  EXPECT_EQ(Last(g), "before");
+  EXPECT_EQ(g.game->ScriptLevel(), 1);
+  EXPECT_EQ(g.game->Interpreter(1)->loaded, 0);
+  EXPECT_EQ(g.game->GetScriptRunFlag(), 0);
+}
+
+TEST(ScriptLevels, SceneLabelsOutsideTheTableShowTheErrorAndChangeNothing) {
+  ScriptGame g(ScriptSources{{"sys", "msg \"control\"\n"},
+                             {"story", "scene first\nmsg \"first\"\nend\nscene second\nmsg \"second\"\nend\n"}},
+               "");
+  for (int label : {2, -1, 1000}) {
+    EXPECT_EQ(g.game->StartSceneScript(1, label), 0) << label;
+    EXPECT_EQ(g.game->ScriptLevel(), 0);
+    const std::vector<HostBoxRecord> boxes = HostTakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "ERROR");
+  }
+  ASSERT_EQ(g.game->StartSceneScript(1, 1), 1);
+  EXPECT_EQ(g.game->ScriptLevel(), 1);
+  EXPECT_EQ(g.game->GetScriptRunFlag(), 1);
+  g.game->ScriptLoop();
+  EXPECT_EQ(Last(g), "second");
+}
+
+TEST(ScriptLevels, UserCommandsGoToTheirModeOrTheHook) {
+  ScriptGame g("command gallery\ncommand other\ngallery(4, 5)\nother(6)\nmsg \"after\"\n");
+  g.game->BindUserCommand(0, 10);
+  ScriptLevelState& s = g.State();
+  s.fastForward = s.stopAtUnread = 1;
+  g.Run();
+  EXPECT_EQ(g.game->RequestedMode(), 10);
+  EXPECT_EQ(s.fastForward + s.stopAtUnread, 0);
+  EXPECT_EQ(g.log, std::vector<std::string>{"CaptureScreen"});
+  g.log.clear();
+  g.Run();
+  EXPECT_EQ(g.log, std::vector<std::string>{"UserHook1 1 1 6"});
+}
+
+}  // namespace
