@@ -92,9 +92,8 @@ void CGameCallBack::ScriptLoop() {
         EraseFloatingParts();
         CaptureScreen();
         if (systemFile_) std::copy(&records_[0][0], &records_[0][0] + 100, &systemFile_->records[0][0]);
-        for ([[maybe_unused]] CCommonGeneral* m : modes_) {
-          // HOLD if (m) m->ExitGame();
-        }
+        for (CCommonGeneral* m : modes_)
+          if (m) m->ExitGame();
         SaveAtClose();
         ClearSceneSkip();
         RequestMode(4);
@@ -224,7 +223,7 @@ void CGameCallBack::CallUserCommand(int command, int count, int* values) {
     CCommonGeneral* m = ModeObject(mode);
     if (!m) break;
     CaptureScreen();
-    // HOLD m->CallFromScript(count, values);
+    m->CallFromScript(count, values);
     RequestMode(mode);
     return;
   }
@@ -238,7 +237,7 @@ void CGameCallBack::InitExtClasses() {
     // no mode.
     const int mode = v / 256;
     if (mode <= 0 || mode >= kModeCount) continue;
-    // HOLD if (CCommonGeneral* m = ModeObject(mode)) m->Init();
+    if (CCommonGeneral* m = ModeObject(mode)) m->Init();
   }
 }
 

@@ -97,7 +97,7 @@ TEST_F(ScriptTest, NameListsMatchWhatTheGameLooksUp) {
   EXPECT_EQ(vars.VarCount(), 121);
   EXPECT_EQ(vars.SearchVarName("flag"), 120);
   EXPECT_EQ(vars.SearchVarName("rnd"), 10);
-  EXPECT_STREQ(vars.Names().GetName(11), "-");
+  EXPECT_STREQ(vars.Names().GetName(119), "-");
   HostTakeBoxes();
 
   CNameList commands, functions;

@@ -148,7 +148,8 @@ struct ScriptGame {
     dir.Write("init/game.xtx", settings + "\r\n");
     dir.Write("init/mainControl.xtx", "\r\n");
     for (const char* list : {"spt/selist.xtx", "spt/charaname.xtx", "spt/facelist.xtx", "spt/bgmlist.xtx",
-                             "qoz/systemse.xtx", "init/miniGame.xtx"})
+                             "qoz/systemse.xtx", "init/miniGame.xtx", "init/PrintMessage.xtx",
+                             "init/SelectMessage.xtx"})
       dir.Write(list, "\r\n");
     std::vector<ScriptSource> s;
     for (const auto& [name, text] : sources) s.push_back({name, name + ".zs", text});

@@ -37,6 +37,12 @@ void CopyLine(char* line, const char* text) {
 CCommonPrintMessage::CCommonPrintMessage(CGameCallBack* game) : CCommonGeneral(game) {
   modeNumber_ = 10;
   g_currentModeNumber = 10;
+  LoadSetup("PrintMessage", 512);
+  ReadEnterExitVoiceSetup();
+  ReadFadeSetup();
+  ReadBGMSetup();
+  ReadBackScriptSetup();
+  ReadMustAllPrintFlag();
 }
 
 void CCommonPrintMessage::StartMessage(int kind, int id, const char* text, int extra_word) {

@@ -15,9 +15,9 @@ class CCommonPrintMessage : public CCommonGeneral {
 
   explicit CCommonPrintMessage(CGameCallBack* game);
 
-  int Calcu();  // HOLD override
-  int Print();  // HOLD override
-  int Init();  // HOLD override
+  int Calcu() override;
+  int Print() override;
+  int Init() override;
 
   // A message of kind 0x22220001..0x22220003; id is (script << 16) | message.
   void StartMessage(int kind, int id, const char* text, int extra);

@@ -23,6 +23,12 @@ constexpr int kLeft = 120;
 CCommonSelectMessage::CCommonSelectMessage(CGameCallBack* game) : CCommonGeneral(game) {
   modeNumber_ = 9;
   g_currentModeNumber = 9;
+  LoadSetup("SelectMessage", 512);
+  ReadEnterExitVoiceSetup();
+  ReadFadeSetup();
+  ReadBGMSetup();
+  ReadBackScriptSetup();
+  ReadMustAllPrintFlag();
 }
 
 void CCommonSelectMessage::SetChoiceText(int index, const char* text) {

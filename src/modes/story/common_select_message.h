@@ -14,9 +14,9 @@ class CCommonSelectMessage : public CCommonGeneral {
 
   explicit CCommonSelectMessage(CGameCallBack* game);
 
-  int Calcu();  // HOLD override
-  int Print();  // HOLD override
-  int Init();  // HOLD override
+  int Calcu() override;
+  int Print() override;
+  int Init() override;
 
   // Text i (at most 254 bytes, cut on a character boundary).
   void SetChoiceText(int index, const char* text);
