@@ -391,6 +391,8 @@ class CGameCallBack : public CScriptCallBack {
   // The frame step's mouse step and its merge of window-paint rectangles.
   void UpdateMousePosition();
   void MergePaintRects();
+  // The window procedure's key table.
+  void OnKeyDown(int key);
   GameFrameState& FrameState() { return frame_; }
   CCommonGeneral* ModeObject(int mode) const { return mode >= 0 && mode < kModeCount ? modes_[mode] : nullptr; }
   int CurrentMode() const { return currentMode_; }

@@ -90,12 +90,7 @@ int CGameCallBack::ChangeToWindow(int) { return 0; }
 int CGameCallBack::ChangeToFullScreen(int) { return 0; }
 int CGameCallBack::ToWindowScreen() { return 0; }
 int CGameCallBack::ToFullScreen() { return 0; }
-void CGameCallBack::PostClose() {}
-int CGameCallBack::GameFrame(int) { return 0; }
 int CGameCallBack::WindowFrameStep(int) { return 0; }
-intptr_t CGameCallBack::WindowProc(CHostWindow*, unsigned, uintptr_t, intptr_t) { return 0; }
-void CGameCallBack::CopyScreenToSurface() {}
-void CGameCallBack::PresentToWindow() {}
 void CGameCallBack::PrintInitializing() {}
 void CGameCallBack::PrintDebugParam() {}
 void CGameCallBack::PrintDebugParamBox() {}

@@ -1,0 +1,253 @@
+// One frame of the game, in its fixed order: the input latched since the
+// last frame, the current mode's step, the extra classes, the effect
+// layers' frame end, the mode's drawing, the present of the back buffer, the
+// script loop (so what a script starts shows in the next frame) and, last,
+// the switch to the mode the frame asked for.
+#include <algorithm>
+
+#include "base/graphics/direct_draw_screen.h"
+#include "base/graphics/pixel_converter.h"
+#include "base/graphics/screen_buffer.h"
+#include "base/input/mouse_status.h"
+#include "base/input/window_fit.h"
+#include "base/text/my_font.h"
+#include "base/text/text_drawer.h"
+#include "core/common_general.h"
+#include "core/game_call_back.h"
+#include "effects/effect_control.h"
+#include "host/host_clock.h"
+#include "host/host_text.h"
+#include "host/host_window.h"
+#include "modes/story/common_system_file.h"
+
+int g_frameCounter = 0;
+
+namespace {
+
+constexpr int kMovieMode = 27;
+constexpr int kMessageMode = 10;
+
+}  // namespace
+
+int CGameCallBack::GameFrame(int elapsed) {
+  // 1. A display that lost its picture is redrawn whole.
+  if (presenter_ && window_ && window_->IsActive() && presenter_->CheckLost()) SetFullRedraw();
+  // 2.
+  ++g_frameCounter;
+  // 3. A full screen the system took away: back to the window five frames
+  // after it is seen.
+  if (adjustFullScreenLost_ && GetSystemParam(4)) {
+    if (frame_.lostCountdown > 0) {
+      if (--frame_.lostCountdown == 0) ChangeToWindow(0);
+    } else if (window_ && !window_->IsFullScreen()) {
+      frame_.lostCountdown = 5;
+    }
+  }
+  // 4. After a pause of some seconds between frames the wheel (which opens
+  // the backlog) is ignored for a while.
+  if (setup_.backLogDisableCheckFlag) {
+    if (frame_.backLogWheelBlock > 0) --frame_.backLogWheelBlock;
+    HostDateTime now;
+    HostUtcTime(&now);
+    const int t = ((now.day * 24 + now.hour) * 60 + now.minute) * 60 + now.second;
+    if (!frame_.haveBackLogStamp) {
+      frame_.backLogStamp = t;
+      frame_.haveBackLogStamp = 1;
+    }
+    if (t - frame_.backLogStamp >= setup_.backLogDisableCheckTime) {
+      frame_.backLogWheelBlock = setup_.backLogDisableTime;
+      frame_.wheelDelta = frame_.wheelLatch = frame_.wheelDirection = 0;
+      if (mouseStatus_) mouseStatus_->wheel = 0;
+    }
+    frame_.backLogStamp = t;
+  }
+  // 5. How many frames the game is behind.
+  CSkipFrameState& skip = skipFrame_;
+  skip.accumulated += elapsed;
+  skip.taken = 0;
+  if (skip.accumulated < skip.unit) {
+    skip.skip = 0;
+  } else {
+    if (skip.adjustStep * skip.skip * skip.unit < skip.accumulated) ++skip.skip;
+    if (skip.skip > 1 && (skip.skip - 1) * skip.adjustStep * skip.unit > skip.accumulated) --skip.skip;
+    skip.skip = std::min(skip.skip, skip.maximum);
+  }
+  // 6. The load meter is an interface part not made yet.
+  FrameHook1(elapsed);
+  // 8. The sound-effect and voice channels' fades come with their players.
+  // 9.
+  std::fill(std::begin(frame_.buttonRefresh), std::end(frame_.buttonRefresh), 0);
+  CountFrame(elapsed);
+  UpdateMousePosition();
+  // 12.
+  frame_.wheelLatch = 0;
+  if (effectControl_ && mouseStatus_) {
+    effectControl_->mouseX = mouseStatus_->x;
+    effectControl_->mouseY = mouseStatus_->y;
+  }
+  CScreenBuffer::ClearDirtyRects();
+  MergePaintRects();
+  // 15. The mode's step.
+  nextMode_ = -1;
+  FrameHook2();
+  if (CCommonGeneral* m = ModeObject(currentMode_)) nextMode_ = m->GeneralCalcu();
+  FrameHook3();
+  FrameHook4();
+  CalcuExtClasses();
+  FrameHook5();
+  if (mouseStatus_) mouseStatus_->Calcu();
+  ClearKeyStatus();
+  // 22.
+  if (IsFullUpdate() && floatingLayerFlashFlag_)
+    ClearFloatingMarks();
+  else
+    EraseFloatingParts();
+  const bool movie = currentMode_ == kMovieMode;
+  if (effectControl_) effectControl_->FrameEnd();
+  FrameHook6();
+  // 26. The mode's drawing.
+  if (CCommonGeneral* m = ModeObject(currentMode_)) m->GeneralPrint();
+  // 27. The debug texts are drawn by the debug overlay, which is not made.
+  FrameHook7();
+  FrameHook8();
+  PrintExtClasses();
+  FrameHook9();
+  if (setup_.debugMusicNumberPrintFlag && textDrawer_ && font_) {
+    // No music player exists yet: both numbers read -1.
+    char line[64];
+    std::snprintf(line, sizeof(line), "%s%d %d", SjisLiteral("曲："), -1, -1);
+    if (!font_->IsReady()) font_->SetFontSize(16);
+    textDrawer_->Print(0, 1000, 0, 0, line, 16, 255, 255, 255, 1, 16, -1, -1, -1);
+    font_->SetReady(false);
+  }
+  // 32. A quick load waits for the next frame only when the load screen can
+  // quick-load; it cannot yet, so none is ever pending.
+  frame_.quickLoadPending = 0;
+  // 33. Notices are an interface part not made yet.
+  // 34.
+  if (frame_.buttonRefresh[0]) ShowSceneButton();
+  if (frame_.buttonRefresh[1]) ShowFloatingButtons();
+  if (frame_.buttonRefresh[2]) ShowSkipFilmButton();
+  // 35, 36. The message cursor and the game's mouse cursor are interface
+  // parts not made yet; their requests are dropped.
+  pointerPending_ = 0;
+  frame_.gameMouseChanged = 0;
+  frame_.gameMouseHideThisFrame = 0;
+  // 37. The mode that has finished leaving commits its outcome.
+  if (CCommonGeneral* m = ModeObject(currentMode_)) {
+    if (m->IsExitDone()) {
+      SetBackScriptFlag(0);
+      m->ExitClear();
+      m->ExitDone();
+      m->ClearExitDone();
+    }
+  }
+  if (setup_.bossComingType > 0 && IsBossComing()) PrintBossComing();
+  FrameHook10();
+  // 42. The movie screen presents through its player.
+  if (!movie) CopyScreenToSurface();
+  FrameHook11();
+  if (!movie) PresentToWindow();
+  FrameHook12();
+  ScriptLoop();
+  // 48. The switch happens after the script loop.
+  if (nextMode_ > 0) {
+    FrameHook13();
+    ChangeMode();
+    FrameHook14();
+    if ((nextMode_ & 0xFF) != kMessageMode) {
+      skip.accumulated = 0;
+      skip.skip = 0;
+      skip.taken = 1;
+    }
+  }
+  ++frame_.frameCount;
+  if (frame_.wheelLockFrames > 0) --frame_.wheelLockFrames;
+  FrameHook15();
+  // 53. A skip that nobody used is dropped.
+  if (!skip.taken) {
+    skip.accumulated = 0;
+    skip.skip = 0;
+    skip.taken = 1;
+  }
+  return 0;
+}
+
+void CGameCallBack::UpdateMousePosition() {
+  if (mouseStatus_) {
+    int x = 0, y = 0;
+    if (window_) window_->GetCursorPos(&x, &y);
+    if (windowFit_ && windowFit_->fitWidth > 0 && windowFit_->fitHeight > 0) {
+      x = (x - windowFit_->fitOffsetX) * windowFit_->gameWidth / windowFit_->fitWidth;
+      y = (y - windowFit_->fitOffsetY) * windowFit_->gameHeight / windowFit_->fitHeight;
+    }
+    mouseStatus_->x = x;
+    mouseStatus_->y = y;
+    const int latches[3] = {frame_.leftClickLatch, frame_.rightClickLatch, frame_.middleClickLatch};
+    for (int i = 0; i < 3; ++i) {
+      if (!latches[i]) continue;
+      mouseStatus_->button[i] = 1;
+      mouseStatus_->trig[i] = 1;
+    }
+  }
+  frame_.leftClickLatch = frame_.rightClickLatch = frame_.middleClickLatch = 0;
+  frame_.wheelDirection = 0;
+  if (frame_.wheelLatch) frame_.wheelDirection = frame_.wheelDelta >= 0 ? 1 : -1;
+  if (mouseStatus_) mouseStatus_->wheel = frame_.wheelDirection;
+}
+
+void CGameCallBack::MergePaintRects() {
+  for (int i = 0; i < paintRectCount_; ++i)
+    AddDirtyRect(paintRects_[i][0], paintRects_[i][1], paintRects_[i][2], paintRects_[i][3]);
+  paintRectCount_ = 0;
+}
+
+void CGameCallBack::CopyScreenToSurface() {
+  if (!presenter_ || !pixelConverter_ || !presenter_->Lock()) return;
+  CPixelConverter& c = *pixelConverter_;
+  c.srcPixels = ScreenPixels;
+  c.srcStride = 4 * ScreenWidth;
+  c.srcWidth = ScreenWidth;
+  c.srcHeight = ScreenHeight;
+  c.dstBits = presenter_->lockedBits;
+  c.dstPitch = presenter_->lockedPitch;
+  // The surface is in the display's format; converting at another depth
+  // would write past its rows.
+  const int depth = presenter_->bitCount;
+  if (IsFullUpdate()) {
+    c.Convert(depth, 0, 0, ScreenWidth, ScreenHeight);
+  } else {
+    for (int i = 0; i < DirtyRectCount; ++i)
+      c.Convert(depth, DirtyRects[i].x, DirtyRects[i].y, DirtyRects[i].width, DirtyRects[i].height);
+  }
+  presenter_->Unlock();
+}
+
+void CGameCallBack::PresentToWindow() {
+  if (!presenter_) return;
+  const int wait = setup_.noWaitVSync ? 0 : 1;
+  const int gameW = windowFit_ ? windowFit_->gameWidth : screenWidth_;
+  const int gameH = windowFit_ ? windowFit_->gameHeight : screenHeight_;
+  const int realW = windowFit_ ? windowFit_->realWidth : screenWidth_;
+  const int realH = windowFit_ ? windowFit_->realHeight : screenHeight_;
+  const int cx = (realW - gameW) / 2, cy = (realH - gameH) / 2;
+  const int fitX = windowFit_ ? windowFit_->fitOffsetX : cx;
+  const int fitY = windowFit_ ? windowFit_->fitOffsetY : cy;
+  const int fitW = windowFit_ && windowFit_->fitWidth > 0 ? windowFit_->fitWidth : gameW;
+  const int fitH = windowFit_ && windowFit_->fitHeight > 0 ? windowFit_->fitHeight : gameH;
+  const bool scaled = fitW != gameW || fitH != gameH;
+  if (IsFullUpdate() || scaled) {
+    // A scaled picture is always presented whole: single rectangles would
+    // need their destination scaled too.
+    presenter_->BltRect(0, 0, realW, realH, cx - fitX * gameW / fitW, cy - fitY * gameH / fitH,
+                        realW * gameW / fitW, realH * gameH / fitH, wait);
+    return;
+  }
+  // The game picture lies at its centring offset in the surface and in the
+  // window alike.
+  for (int i = 0; i < DirtyRectCount; ++i) {
+    const DirtyRect& r = DirtyRects[i];
+    presenter_->BltRect(r.x + cx, r.y + cy, r.width, r.height, r.x + cx, r.y + cy, r.width, r.height,
+                        i == 0 ? wait : 0);
+  }
+}
