@@ -160,10 +160,13 @@ TEST(GameVars, FunctionsOfSpecialVariableCommands) {
 }
 
 TEST(GameVars, CheckWithoutAStringOrAnAnswerMatchesNothing) {
-  ScriptGame g("var result = 130\nresult = 5\ncheck(3, 1)\n",
-               "compareResultVarName result answerStringNumber 1 answerString1 abc");
-  g.Run();
-  EXPECT_EQ(g.Var("result"), 0);
+  {
+    // One game at a time: the screen state is the process's own.
+    ScriptGame g("var result = 130\nresult = 5\ncheck(3, 1)\n",
+                 "compareResultVarName result answerStringNumber 1 answerString1 abc");
+    g.Run();
+    EXPECT_EQ(g.Var("result"), 0);
+  }
   ScriptGame h("var result = 130\ncheck(2, 9)\ncheck(2, 0)\n",
                "compareResultVarName result answerStringNumber 1 answerString1 abc");
   h.game->OkikaeData()->SetOkikae(2, "abc");
