@@ -266,10 +266,13 @@ void CGameCallBack::SetCharaVoiceOn(int character, int on) {
 int CGameCallBack::IsSkipAllowanceOff() { return systemFile_ && systemFile_->noSkipSwitch ? 1 : 0; }
 int CGameCallBack::GetWindowNumberSetting() { return systemFile_ ? systemFile_->deviceVolumeSwitch : 0; }
 
+// A script of -1 is the script of the active level.
 void CGameCallBack::SetMessageRead(int message, int script) {
+  if (script == -1) script = script_.scriptNumber[scriptLevel_ & 3];
   if (systemFile_) systemFile_->SetMessageFlag(script, message);
 }
 int CGameCallBack::IsMessageRead(int message, int script) {
+  if (script == -1) script = script_.scriptNumber[scriptLevel_ & 3];
   return systemFile_ ? systemFile_->CheckMessageFlag(script, message) : 0;
 }
 

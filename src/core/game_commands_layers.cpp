@@ -36,7 +36,9 @@ void CGameCallBack::LoadLayerPicture(int layer, const char* name) {
     const int r = GetVar(renameLayerVar_);
     if (r > 0) {
       if (r < setup_.renameTagNumber && renameTags_) {
-        variant = renameTags_[r][0] != '\0' ? plain + renameTags_[r] : plain + std::to_string(r);
+        // Tag r is "renameTag%d" with r, kept from the first slot on.
+        const char* tag = renameTags_[r - 1];
+        variant = tag[0] != '\0' ? plain + tag : plain + std::to_string(r);
       } else {
         variant = plain + "__" + std::to_string(r);
       }

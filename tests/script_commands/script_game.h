@@ -142,7 +142,9 @@ struct ScriptGame {
       : ScriptGame(ScriptSources{{"sys", sys}}, settings) {}
   // sources: (name, text); the first is the control script. settings: the
   // words of "init\game.xtx".
-  ScriptGame(const ScriptSources& sources, const std::string& settings, bool story_screens = true) {
+  // files: further data files (path, bytes) written before the game starts.
+  ScriptGame(const ScriptSources& sources, const std::string& settings, const ScriptSources& files = {},
+             bool story_screens = true) {
     HostSetBoxEcho(false);
     HostSetDebugEcho(false);
     dir.Write("init/game.xtx", settings + "\r\n");
@@ -151,6 +153,7 @@ struct ScriptGame {
                              "qoz/systemse.xtx", "init/miniGame.xtx", "init/PrintMessage.xtx",
                              "init/SelectMessage.xtx"})
       dir.Write(list, "\r\n");
+    for (const auto& [path, bytes] : files) dir.Write(path, bytes);
     std::vector<ScriptSource> s;
     for (const auto& [name, text] : sources) s.push_back({name, name + ".zs", text});
     std::string errors;

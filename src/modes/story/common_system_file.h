@@ -82,8 +82,8 @@ class CCommonSystemFile : public SystemFileFields {
   void CreateGuid(int only_if_none);
 
   // Read flags of messages are kept with the file; until then none is set.
-  void SetMessageFlag(int /*script*/, int /*message*/) {}
-  int CheckMessageFlag(int /*script*/, int /*message*/) const { return 0; }
+  void SetMessageFlag(int script, int message);
+  int CheckMessageFlag(int script, int message) const;
 
   // The player's replacement string n (0..99), or null when it has none.
   const char* GetOkikae(int n) const;

@@ -1,5 +1,7 @@
 // The seen and reached records of the system file, in memory.
 #include <algorithm>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "modes/story/common_system_file.h"
@@ -17,6 +19,7 @@ struct CCommonSystemFile::SeenRecords {
   int achievement[1024] = {};
   uint8_t movie[1024] = {};
   std::vector<uint32_t> bits = std::vector<uint32_t>(kFlagBits / 32);
+  std::set<std::pair<int, int>> read;  // (script, message)
 };
 
 CCommonSystemFile::SeenRecords& CCommonSystemFile::Seen() {
@@ -91,4 +94,12 @@ void CCommonSystemFile::SetFlagBit(int bit, int on) {
 int CCommonSystemFile::GetFlagBit(int bit) const {
   if (!seen_ || bit < 0 || bit >= SeenRecords::kFlagBits) return 0;
   return static_cast<int>(seen_->bits[static_cast<size_t>(bit / 32)] >> (bit % 32) & 1u);
+}
+
+void CCommonSystemFile::SetMessageFlag(int script, int message) {
+  if (script >= 0 && message >= 0) Seen().read.emplace(script, message);
+}
+
+int CCommonSystemFile::CheckMessageFlag(int script, int message) const {
+  return seen_ && seen_->read.count({script, message}) ? 1 : 0;
 }
