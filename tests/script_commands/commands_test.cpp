@@ -141,16 +141,18 @@ TEST(ScriptCommands, MusicAndSounds) {
 }
 
 TEST(ScriptCommands, VoicesMarkTheirCharacterAndKeepTheirName) {
-  // Pair 0 of the character list is skipped; names match by their first two
-  // characters without regard to case.
-  ScriptGame g(ScriptSources{{"sys", "sys voice \"RB0042\", 1\nsys voice \"zz0001\", 0\nsys voice -1, 0\n"}}, "",
-               ScriptSources{{"spt/charaname.xtx", "skip skip ka ka rb rb\r\n"}});
-  g.Run();
-  EXPECT_EQ(g.log, std::vector<std::string>{"SetVoiceHeard 2"});
-  EXPECT_STREQ(g.State().voiceSlot[1], "RB0042");
-  EXPECT_STREQ(g.State().voiceSlot[0], "zz0001");
-  // The name pointed into the script: it is not kept after the command.
-  EXPECT_EQ(g.State().voiceName, nullptr);
+  {
+    // Pair 0 of the character list is skipped; names match by their first two
+    // characters without regard to case.
+    ScriptGame g(ScriptSources{{"sys", "sys voice \"RB0042\", 1\nsys voice \"zz0001\", 0\nsys voice -1, 0\n"}}, "",
+                 ScriptSources{{"spt/charaname.xtx", "skip skip ka ka rb rb\r\n"}});
+    g.Run();
+    EXPECT_EQ(g.log, std::vector<std::string>{"SetVoiceHeard 2"});
+    EXPECT_STREQ(g.State().voiceSlot[1], "RB0042");
+    EXPECT_STREQ(g.State().voiceSlot[0], "zz0001");
+    // The name pointed into the script: it is not kept after the command.
+    EXPECT_EQ(g.State().voiceName, nullptr);
+  }
   // While fast-forwarding nothing is kept for the channel.
   ScriptGame h(ScriptSources{{"sys", "sys voice \"ka0001\", 0\n"}}, "mustSetVoiceFlag 0",
                ScriptSources{{"spt/charaname.xtx", "skip skip ka ka\r\n"}});
@@ -329,16 +331,18 @@ TEST(ScriptCommands, SettingsValuesAndSwitches) {
 }
 
 TEST(ScriptCommands, NextMessageAndFaceStopAFastForwardAtUnreadMessages) {
-  ScriptGame g("sys nextmessage 3\nsys face 4, 0, 2\n");
-  ScriptLevelState& s = g.State();
-  s.fastForward = s.fastForwardSkipsScreen = s.stopAtUnread = 1;
-  g.Run();
-  EXPECT_EQ(s.fastForward, 0);
-  EXPECT_EQ(s.fastForwardSkipsScreen, 0);
-  EXPECT_EQ(s.lastMessageNumber, 3);
-  EXPECT_EQ(s.faceKind, 0);
-  EXPECT_EQ(s.messageWindowOverride, 2);
-  EXPECT_EQ(g.game->MessageWindowShown(), 1);
+  {
+    ScriptGame g("sys nextmessage 3\nsys face 4, 0, 2\n");
+    ScriptLevelState& s = g.State();
+    s.fastForward = s.fastForwardSkipsScreen = s.stopAtUnread = 1;
+    g.Run();
+    EXPECT_EQ(s.fastForward, 0);
+    EXPECT_EQ(s.fastForwardSkipsScreen, 0);
+    EXPECT_EQ(s.lastMessageNumber, 3);
+    EXPECT_EQ(s.faceKind, 0);
+    EXPECT_EQ(s.messageWindowOverride, 2);
+    EXPECT_EQ(g.game->MessageWindowShown(), 1);
+  }
   // Read messages let it run on.
   ScriptGame h("sys nextmessage 3\n");
   h.file->SetMessageFlag(0, 3);
