@@ -1,8 +1,11 @@
 // The least form of a screen whose own behaviour is not built yet: a mode of
-// the table with its number and its settings list, the base's fades, voices,
-// music and back script read from that list, no drawing of its own, and a
-// step that goes back to the mode that opened it (its parameter) as soon as
-// it is entered. Opened by nobody (parameter 0), it stays.
+// the table with its number and its settings list, and the base's fades,
+// voices, music and back script read from that list. It draws only the
+// base's background (the back script's screen, or the common picture on a
+// full redraw) and goes back to the mode that opened it (its parameter) as
+// soon as it is entered. A screen that a story script opens by name and
+// that no mode opened is finished at once and lets the script go on; any
+// other screen opened by no mode stays.
 #pragma once
 
 #include "core/common_general.h"
@@ -15,9 +18,13 @@ class CCommonLeastMode : public CCommonGeneral {
   int Calcu() override;
   int Print() override;
   int Init() override;
+  void ExitDone() override;
 
   const char* ListName() const { return list_; }
 
  private:
   const char* list_;
+  bool scriptScreen_ = false;
+  bool entered_ = false;
+  bool resumeScript_ = false;
 };

@@ -250,6 +250,8 @@ void CGame::CreateState() {
     p = new CPicture();
     p->Init();
     p->Resize(screenWidth_, screenHeight_);
+    // Marked valid: fades and wipes draw them before anything is loaded.
+    p->loaded = 1;
   }
   miniCGBuffer_ = NewWords(static_cast<int64_t>(setup_.miniCGSizeX) * setup_.miniCGSizeY);
 

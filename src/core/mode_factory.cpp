@@ -3,6 +3,7 @@
 #include <new>
 
 #include "core/common_least_mode.h"
+#include "modes/story/common_nothing.h"
 #include "modes/story/common_print_message.h"
 #include "modes/story/common_select_message.h"
 
@@ -65,6 +66,8 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
   const ModeClassEntry* e = FindModeClass(mode);
   if (!e) return nullptr;
   switch (mode) {
+    case 1:
+      return new (std::nothrow) CCommonNothing(game);
     case 9:
       return new (std::nothrow) CCommonSelectMessage(game);
     case 10:

@@ -60,6 +60,9 @@ TEST(ModeFades, EnterFadeFromAColourShowsTenStepsAndAClickEndsIt) {
     shown.push_back(f.corner);
   }
   EXPECT_EQ(shown, Blends(from, to, {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+  // Every step shows more of the new screen, and the last shows it whole.
+  for (size_t i = 1; i < shown.size(); ++i) EXPECT_GT(shown[i] & 0xFF, shown[i - 1] & 0xFF) << i;
+  EXPECT_EQ(shown.back(), 0x0000C8u);
   log.clear();
   m->answer = 9;
   const Frame after = RunFrame(m);
@@ -97,6 +100,7 @@ TEST(ModeFades, ExitFadeRunsFromNoughtToAHundredAndLeavesOnItsLastFrame) {
   // The old screen was captured into picture 0; a cross-fade keeps picture 1.
   EXPECT_EQ(from->pixels[0] & 0xFFFFFF, 0x0000C8u);
   EXPECT_EQ(to->pixels[0] & 0xFFFFFF, 0xC80000u);
+  const std::vector<uint32_t> expected = Blends(from, to, {0, 11, 22, 33, 44, 55, 66, 77, 88, 100});
 
   std::vector<uint32_t> shown;
   std::vector<int> nexts;
@@ -106,9 +110,14 @@ TEST(ModeFades, ExitFadeRunsFromNoughtToAHundredAndLeavesOnItsLastFrame) {
     nexts.push_back(f.next);
     shown.push_back(f.corner);
   }
-  EXPECT_EQ(shown, Blends(from, to, {0, 11, 22, 33, 44, 55, 66, 77, 88, 100}));
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(shown.front(), 0x0000C8u);
+  EXPECT_EQ(shown.back(), 0xC80000u);
+  for (size_t i = 1; i < shown.size(); ++i) EXPECT_GT(shown[i] >> 16, shown[i - 1] >> 16) << i;
   EXPECT_EQ(nexts, (std::vector<int>{-1, -1, -1, -1, -1, -1, -1, -1, -1, 12}));
   EXPECT_TRUE(m->IsExitDone());
+  // The end fills picture 0 with the exit colour for the next mode's wipe.
+  EXPECT_EQ(from->pixels[0] & 0xFFFFFF, 0u);
 }
 
 TEST(ModeFades, LeavingForTheSpecialModeTakesTheSpecialSettings) {

@@ -1,0 +1,13 @@
+// The story of the demo, started by a new game: a second background that
+// comes in with a transition, a few lines and a choice.
+var answer = 120
+sys 0x33330015 0, "bg02"
+sys 0x33330013 0, 1
+capture 1, 20
+msg "zav のデモへようこそ。"
+choice {
+  "もう一度" { answer = 1 }
+  "おしまい" { answer = 2 }
+}
+msg "ありがとうございました。"
+storyend
