@@ -305,10 +305,12 @@ void CGameCallBack::ScriptWait(int length) {
 }
 
 void CGameCallBack::DrawStoryScreen() {
-  if (effectControl_) effectControl_->Print(0, 1);
+  // Hidden layers stay hidden in story play only (as in EffectPrint).
+  const int only_shown = IsBackScriptActive() ? 0 : 1;
+  if (effectControl_) effectControl_->Print(0, only_shown);
   if (messageWindowShown_)
     if (CCommonPrintMessage* m = MessageScreen()) m->PrintWindow();
-  if (effectControl_) effectControl_->Print(1, 1);
+  if (effectControl_) effectControl_->Print(1, only_shown);
 }
 
 void CGameCallBack::ScriptCapture(int count, const int* args) {
