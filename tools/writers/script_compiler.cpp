@@ -92,8 +92,9 @@ std::string StemOf(const std::string& path) {
 // The special variables and the game's own functions need no declaration.
 // The game looks every special variable up by name when it starts, so a
 // variable list holds them all: whenever the sources have variables, each
-// special name they do not declare is declared at its number, or the next
-// free one below 100 (above 99 a variable is not special). A function of the
+// special name they do not declare is declared at its number, or, when the
+// sources use that number, at a free one below 100 (above 99 a variable is
+// not special). A function of the
 // game (a name called with parentheses) is declared after the declared ones.
 void DeclareGameNames(const std::vector<std::vector<Tok>>& tokens, Declarations* d) {
   bool uses_special = false;
@@ -110,14 +111,25 @@ void DeclareGameNames(const std::vector<std::vector<Tok>>& tokens, Declarations*
     }
   }
   if (d->vars.empty() && !uses_special) return;
+  auto declare = [d](const char* name, int n) {
+    d->vars[name] = n;
+    d->var_names[n] = name;
+  };
+  // Their own numbers first, then the free numbers for those whose number
+  // the sources use.
+  std::vector<const char*> moved;
   for (const ScriptSpecialVarName& v : ScriptSpecialVarNames()) {
     if (d->Known(v.name)) continue;
-    for (int n = v.number; n < 100; ++n) {
-      if (d->var_names.count(n)) continue;
-      d->vars[v.name] = n;
-      d->var_names[n] = v.name;
-      break;
+    if (d->var_names.count(v.number)) {
+      moved.push_back(v.name);
+    } else {
+      declare(v.name, v.number);
     }
+  }
+  int n = 1;
+  for (const char* name : moved) {
+    while (n < 100 && d->var_names.count(n)) ++n;
+    if (n < 100) declare(name, n);
   }
 }
 
