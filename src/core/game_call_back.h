@@ -442,6 +442,8 @@ class CGameCallBack : public CScriptCallBack {
   void PrepareMessage(int count, const int* args);
   void LoadLayerPicture(int layer, const char* name);
   void PreloadLayerPicture(int layer, const char* name);
+  // The control level from its first word, the exec level's position 0.
+  void StartControlScript();
   // Ends fast forward: the stop-at-unread switch and the fast-forward flags.
   void StopFastForward();
   // Fast forward that skips picture, effect, music and sound commands.

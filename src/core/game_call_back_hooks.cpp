@@ -151,8 +151,6 @@ void CGameCallBack::MakeThumbnail() {}
 
 // --- play state --------------------------------------------------------------------------------
 
-int CGameCallBack::ResetPlayState(int, int, int, int) { return -1; }
-void CGameCallBack::NewGame(int, int) {}
 
 // --- floating buttons, boss screen, mini-game areas -----------------------------------------------
 

@@ -191,3 +191,41 @@ TEST(ScriptLevels, UserCommandsGoToTheirModeOrTheHook) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScriptLevels, ANewGameClearsThePlayVariablesAndStartsTheControlScript) {
+  ScriptGame g(ScriptSources{{"sys", "msg \"start\"\ncall \"a\"\n"}, {"a", "msg \"in a\"\n"}}, "");
+  g.Run();
+  g.Run();
+  EXPECT_EQ(g.game->ScriptLevel(), 1);
+  CGameCallBack& game = *g.game;
+  for (int n : {60, 150, 250, 500}) game.SetVar(n, 9);
+  game.NewGame(-1, 0);
+  EXPECT_EQ(game.ScriptLevel(), 0);
+  EXPECT_EQ(game.GetScriptRunFlag(), 1);
+  EXPECT_EQ(game.GetVar(60), 9);
+  EXPECT_EQ(game.GetVar(150), 0);
+  EXPECT_EQ(game.GetVar(250), 9);
+  EXPECT_EQ(game.GetVar(500), 0);
+  game.ScriptLoop();
+  EXPECT_EQ(Last(g), "start");
+}
+
+TEST(ScriptLevels, TheResetOfPlayTakesTheInitialValues) {
+  std::string init;
+  for (int k = 0; k < 1000; ++k) init += std::to_string(k == 150 ? 42 : k == 250 ? 43 : k == 500 ? 44 : 0) + "\r\n";
+  ScriptGame g(ScriptSources{{"sys", "msg \"start\"\n"}}, "varInitFlag 1",
+               ScriptSources{{"spt/varinitdata.xtx", init}});
+  CGameCallBack& game = *g.game;
+  game.SetVar(250, 7);
+  EXPECT_EQ(game.ResetPlayState(0, 0, 120, 5), -1);
+  EXPECT_EQ(game.GetVar(150), 42);
+  EXPECT_EQ(game.GetVar(250), 7);
+  EXPECT_EQ(game.GetVar(500), 44);
+  EXPECT_EQ(game.GetVar(120), 5);
+  game.ScriptLoop();
+  EXPECT_EQ(Last(g), "start");
+}
+
+}  // namespace
