@@ -164,3 +164,28 @@ TEST_F(Channels, FadesFollowTheFrameStep) {
 }
 
 }  // namespace
+
+#include "base/sound/volume_mixer.h"
+
+namespace {
+
+TEST_F(Channels, TotalVolumeIsAMasterGainOnTheMixer) {
+  CHostSoundDevice* out = device.DirectSound();
+  CVolumeMixer mixer(&device, 1);
+  mixer.SetVolume(50, 0);
+  EXPECT_EQ(mixer.MasterValue(), 32767);
+  EXPECT_FLOAT_EQ(out->MasterGain(), 32767.0f / 65535.0f);
+  mixer.SetVolume(1000, 1);
+  EXPECT_EQ(mixer.MasterValue(), 1000);
+  mixer.SetVolume(250, 0);
+  EXPECT_EQ(mixer.MasterValue(), 65535);
+  mixer.RestoreVolume();
+  EXPECT_FLOAT_EQ(out->MasterGain(), 1.0f);
+  CDirectSoundDevice none;
+  none.Init(nullptr);
+  CVolumeMixer nothing(&none, 1);
+  nothing.SetVolume(10, 0);
+  nothing.RestoreVolume();
+}
+
+}  // namespace
