@@ -1,0 +1,134 @@
+// One frame of an idle title-like screen: the demo's logo screen with its
+// back script keeping a full-screen picture on the effect layers, run
+// through the whole frame step (mode step and drawing, the back script, the
+// conversion and the present of the back buffer) on the headless display.
+// The reference is one memcpy of the back buffer: the least a frame that
+// shows a whole new screen could move.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/main_control.h"
+#include "base/files/file_access.h"
+#include "base/graphics/screen_buffer.h"
+#include "core/game.h"
+#include "host/headless/headless_backend.h"
+#include "host/host_dialog.h"
+#include "host/host_files.h"
+#include "host/host_window.h"
+#include "modes/story/common_system_file.h"
+#include "writers/dwq_writer.h"
+#include "writers/list_writer.h"
+#include "writers/script_compiler.h"
+
+namespace {
+
+constexpr int kWidth = 800, kHeight = 600;
+
+void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                              static_cast<std::streamsize>(bytes.size()));
+}
+
+// The demo's start in a folder of its own: the boot screen hands over to the
+// logo screen, whose back script shows one picture.
+std::string MakeGame() {
+  char tmpl[] = "/tmp/zav-bench-XXXXXX";
+  const std::string dir = mkdtemp(tmpl);
+  WriteListFile(dir + "/init/game.xtx", "frameTime 50", false);
+  WriteListFile(dir + "/init/nothing.xtx", "nextMode logo", false);
+  WriteListFile(dir + "/init/logo.xtx", "backScriptFlag 1 backScriptName logo backScriptLoopFlag 1", false);
+  DwqImage img;
+  img.w = kWidth;
+  img.h = kHeight;
+  img.px.resize(static_cast<size_t>(kWidth) * kHeight);
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      img.px[static_cast<size_t>(y) * kWidth + x] = static_cast<uint32_t>((x * 255 / kWidth) << 16 | (y * 255 / kHeight) << 8 | 128);
+  WriteFile(dir + "/dwq/bg/bg01.dwq", BuildDwq(DwqKind::kPng, img));
+  std::vector<ScriptSource> sources = {
+      {"sys", "sys.zs", "end\n"},
+      {"logo", "logo.zs", "sys 0x33330015 0, \"bg01\"\nsys 0x33330013 0, 1\nwait 200\n"},
+  };
+  std::string errors;
+  if (!BuildScripts(dir, sources, &errors)) std::fprintf(stderr, "%s\n", errors.c_str());
+  return dir;
+}
+
+struct IdleGame {
+  IdleGame() {
+    dir = MakeGame();
+    old = HostCurrentFolder();
+    HostSetCurrentFolder(dir.c_str());
+    HostHeadlessOptions options;
+    HostUseHeadless(options);
+    HostSetBoxEcho(false);
+    InitArchive();
+    window.reset(HostCreateWindow());
+    window->Create("", 0, 0, kWidth, kHeight);
+    window->Show(true);
+    mainControl.windowFit.gameWidth = mainControl.windowFit.realWidth = mainControl.windowFit.fitWidth = kWidth;
+    mainControl.windowFit.gameHeight = mainControl.windowFit.realHeight = mainControl.windowFit.fitHeight = kHeight;
+    systemFile.Load(0);
+    game = std::make_unique<CGame>(window.get(), &systemFile, kWidth, kHeight, 32);
+    g_pGame = game.get();
+    game->SetMainControl(&mainControl);
+    game->GeneralCreate();
+    game->PostCreate();
+    game->CopyExpansionOptions();
+    // Past the boot screen and the logo screen's fade.
+    for (int i = 0; i < 40; ++i) Frame();
+  }
+  ~IdleGame() {
+    game.reset();
+    g_pGame = nullptr;
+    window.reset();
+    ReleaseArchive();
+    HostSetCurrentFolder(old.c_str());
+    std::filesystem::remove_all(dir);
+  }
+  void Frame() {
+    HostMessage msg;
+    while (window->PollEvent(&msg)) game->WindowProc(window.get(), msg.message, msg.wParam, msg.lParam);
+    game->GameFrame(50);
+    window->FrameDone();
+  }
+  std::string dir, old;
+  std::unique_ptr<CHostWindow> window;
+  CMainControl mainControl;
+  CCommonSystemFile systemFile;
+  std::unique_ptr<CGame> game;
+};
+
+void zav_idle_frame(benchmark::State& state) {
+  IdleGame g;
+  if (g.game->CurrentMode() != 2) state.SkipWithError("the logo screen is not current");
+  for (auto _ : state) {
+    g.Frame();
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kWidth * kHeight * 4);
+}
+
+void ref_idle_frame(benchmark::State& state) {
+  std::vector<uint32_t> from(static_cast<size_t>(kWidth) * kHeight, 0x123456), to(from.size());
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), from.size() * 4);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kWidth * kHeight * 4);
+}
+
+BENCHMARK(zav_idle_frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ref_idle_frame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
