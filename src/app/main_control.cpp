@@ -251,6 +251,9 @@ int CMainControl::CheckBpp() {
 int CMainControl::CheckWindowSize() {
   MainInt(&screenWidth, "windowSizeX");
   MainInt(&screenHeight, "windowSizeY");
+  // Sizes divide in the pointer mapping and the present: at least 1.
+  screenWidth = std::max(screenWidth, 1);
+  screenHeight = std::max(screenHeight, 1);
   const int choice = (systemFile ? systemFile->windowSizeChoice : 0) + 1;
   int realWidth = screenWidth, realHeight = screenHeight;
   char key[64];
@@ -258,6 +261,8 @@ int CMainControl::CheckWindowSize() {
   MainInt(&realWidth, key);
   std::snprintf(key, sizeof(key), "realWindowSizeY%d", choice);
   MainInt(&realHeight, key);
+  realWidth = std::max(realWidth, 1);
+  realHeight = std::max(realHeight, 1);
   windowFit.gameWidth = screenWidth;
   windowFit.gameHeight = screenHeight;
   windowFit.realWidth = realWidth;

@@ -177,7 +177,8 @@ void CGameCallBack::UpdateMousePosition() {
   if (mouseStatus_) {
     int x = 0, y = 0;
     if (window_) window_->GetCursorPos(&x, &y);
-    if (windowFit_ && windowFit_->fitWidth > 0 && windowFit_->fitHeight > 0) {
+    if (windowFit_ && windowFit_->fitWidth > 0 && windowFit_->fitHeight > 0 && windowFit_->gameWidth > 0 &&
+        windowFit_->gameHeight > 0) {
       x = (x - windowFit_->fitOffsetX) * windowFit_->gameWidth / windowFit_->fitWidth;
       y = (y - windowFit_->fitOffsetY) * windowFit_->gameHeight / windowFit_->fitHeight;
     }
@@ -235,6 +236,7 @@ void CGameCallBack::PresentToWindow() {
   const int fitY = windowFit_ ? windowFit_->fitOffsetY : cy;
   const int fitW = windowFit_ && windowFit_->fitWidth > 0 ? windowFit_->fitWidth : gameW;
   const int fitH = windowFit_ && windowFit_->fitHeight > 0 ? windowFit_->fitHeight : gameH;
+  if (gameW <= 0 || gameH <= 0 || fitW <= 0 || fitH <= 0) return;
   const bool scaled = fitW != gameW || fitH != gameH;
   if (IsFullUpdate() || scaled) {
     // A scaled picture is always presented whole: single rectangles would

@@ -74,9 +74,9 @@ TEST(ModeFades, EnterFadeFromAColourShowsTenStepsAndAClickEndsIt) {
   m->ClassInit();
   RunFrame(m);
   RunFrame(m);
-  fx.game->mouse.trig[kMouseLeft] = 1;
+  fx.game->Mouse().trig[kMouseLeft] = 1;
   const Frame clicked = RunFrame(m);
-  fx.game->mouse.trig[kMouseLeft] = 0;
+  fx.game->Mouse().trig[kMouseLeft] = 0;
   EXPECT_EQ(clicked.phase, CCommonGeneral::kFadeEnter);
   EXPECT_EQ(clicked.corner, Blends(from, to, {100})[0]);
   EXPECT_FALSE(m->IsFading());

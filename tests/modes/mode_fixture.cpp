@@ -4,15 +4,26 @@
 
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
+#include "host/headless/headless_backend.h"
 #include "host/host_dialog.h"
+#include "host/host_window.h"
 #include "writers/list_writer.h"
 
-GameFixture::GameFixture(const std::string& game_list) {
+GameFixture::GameFixture(const std::string& game_list, bool with_window) {
   HostSetBoxEcho(false);
   WriteListFile("init/game.xtx", game_list, false);
   systemFile.Load(0);
-  game = std::make_unique<TestGame>(nullptr, &systemFile, 64, 48, 32);
+  if (with_window) {
+    HostUseHeadless(HostHeadlessOptions());
+    window.reset(HostCreateWindow());
+    window->Create("", 0, 0, 64, 48);
+    WindowFit& fit = mainControl.windowFit;
+    fit.gameWidth = fit.realWidth = fit.fitWidth = 64;
+    fit.gameHeight = fit.realHeight = fit.fitHeight = 48;
+  }
+  game = std::make_unique<TestGame>(window.get(), &systemFile, 64, 48, 32);
   g_pGame = game.get();
+  game->SetMainControl(&mainControl);
   game->GeneralCreate();
   game->PostCreate();
   game->CopyExpansionOptions();
@@ -20,6 +31,7 @@ GameFixture::GameFixture(const std::string& game_list) {
 
 GameFixture::~GameFixture() {
   game.reset();
+  window.reset();
   g_pGame = nullptr;
   HostTakeBoxes();
   HostSetBoxEcho(true);

@@ -9,15 +9,19 @@
 #include <utility>
 #include <vector>
 
+#include "app/main_control.h"
 #include "base/input/mouse_status.h"
 #include "core/common_general.h"
 #include "core/game.h"
 #include "modes/story/common_system_file.h"
 #include "support/scratch.h"
 
+class CHostWindow;
+
 class TestGame : public CGame {
  public:
   using CGame::CGame;
+  CSkipFrameState& Skip() { return skipFrame_; }
 
   // Puts a mode object in the table (the old one is deleted).
   void Replace(int mode, CCommonGeneral* object) {
@@ -27,14 +31,16 @@ class TestGame : public CGame {
   int* ExtRow(int mode) { return partsTable_[mode]; }
   int& NextModeForTest() { return nextMode_; }
 
-  CMouseStatus* GetMouseStatus() override { return &mouse; }
-  int CheckKeyTrig(int key) override { return keys.count(key) ? 1 : 0; }
+  // The keys the test presses, or with realKeys the game's key status.
+  int CheckKeyTrig(int key) override { return realKeys ? CGame::CheckKeyTrig(key) : keys.count(key) ? 1 : 0; }
+  // The game's own mouse status, which the window procedure fills.
+  CMouseStatus& Mouse() { return *GetMouseStatus(); }
   void PlaySystemSe(int number, int kind) override { sounds.emplace_back(number, kind); }
   void PrintWipe(int progress, int total, int wipe) override { wipes.push_back({progress, total, wipe}); }
   void SetSceneReplay(int flag) override { replay = flag; }
   int IsSceneReplay() override { return replay; }
 
-  CMouseStatus mouse;
+  bool realKeys = false;
   std::set<int> keys;
   std::vector<std::pair<int, int>> sounds;
   std::vector<std::vector<int>> wipes;
@@ -44,13 +50,16 @@ class TestGame : public CGame {
 // A game made in a scratch folder from a "game" list, as the message loop
 // makes it.
 struct GameFixture {
-  explicit GameFixture(const std::string& game_list = "");
+  // with_window: the game gets a headless window of its screen size.
+  explicit GameFixture(const std::string& game_list = "", bool with_window = false);
   ~GameFixture();
   // Writes init\<name>.xtx.
   void WriteList(const std::string& name, const std::string& text);
 
   ScratchDir dir;
   CCommonSystemFile systemFile;
+  CMainControl mainControl;
+  std::unique_ptr<CHostWindow> window;
   std::unique_ptr<TestGame> game;
 };
 

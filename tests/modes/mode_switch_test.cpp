@@ -162,7 +162,7 @@ TEST(ShortCutKeys, OpenTheScreensThatExist) {
   for (int m : {5, 6, 13}) EXPECT_EQ(g.ModeObject(m)->GetParam(), 10) << m;
   // The middle button opens it too.
   g.keys.clear();
-  g.mouse.trig[kMouseMiddle] = 1;
+  g.Mouse().trig[kMouseMiddle] = 1;
   EXPECT_EQ(g.ShortCutKeys(10), 13);
 }
 

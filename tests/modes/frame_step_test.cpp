@@ -1,0 +1,212 @@
+// The frame step and the window procedure: the input a frame's step sees,
+// the frame-skip record, the backlog guard, the keys that close the game,
+// and what is presented.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "base/graphics/screen_buffer.h"
+#include "base/input/mouse_status.h"
+#include "host/headless/headless_backend.h"
+#include "host/headless/headless_window.h"
+#include "host/host_window.h"
+#include "modes/mode_fixture.h"
+
+namespace {
+
+// A mode that notes the mouse status its step sees.
+class WatchingMode : public RecordingMode {
+ public:
+  using RecordingMode::RecordingMode;
+  int Calcu() override {
+    const CMouseStatus* m = game_->GetMouseStatus();
+    seen.push_back({m->trig[kMouseLeft], m->trig[kMouseRight], m->wheel, m->x, m->y});
+    return answer;
+  }
+  std::vector<std::vector<int>> seen;
+};
+
+// The messages the game's window got since the last call.
+std::vector<uint32_t> Posted(CHostWindow* window) {
+  std::vector<uint32_t> out;
+  HostMessage m;
+  while (window->PollEvent(&m)) out.push_back(m.message);
+  return out;
+}
+
+TEST(FrameStep, AClickAndAWheelNotchShowForOneFrame) {
+  GameFixture fx;
+  TestGame& g = *fx.game;
+  auto* m = new WatchingMode(&g, 4, "none", nullptr);
+  g.Replace(4, m);
+  g.SetCurrentMode(4);
+  g.WindowProc(nullptr, WM_MOUSEWHEEL, static_cast<uintptr_t>(HostMakeLParam(0, 120)), 0);
+  g.WindowProc(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, HostMakeLParam(10, 20));
+  g.WindowProc(nullptr, WM_LBUTTONUP, 0, HostMakeLParam(10, 20));
+  g.GameFrame(50);
+  g.GameFrame(50);
+  g.WindowProc(nullptr, WM_MOUSEWHEEL, static_cast<uintptr_t>(HostMakeLParam(0, -240)), 0);
+  g.WindowProc(nullptr, WM_RBUTTONDOWN, MK_RBUTTON, 0);
+  g.GameFrame(50);
+  ASSERT_EQ(m->seen.size(), 3u);
+  EXPECT_EQ(m->seen[0], (std::vector<int>{1, 0, 1, 0, 0}));
+  EXPECT_EQ(m->seen[1], (std::vector<int>{0, 0, 0, 0, 0}));
+  EXPECT_EQ(m->seen[2], (std::vector<int>{0, 1, -1, 0, 0}));
+}
+
+TEST(FrameStep, TheUpArrowIsAWheelNotchAndInsertAndDeleteArePageKeys) {
+  GameFixture fx;
+  TestGame& g = *fx.game;
+  g.realKeys = true;
+  auto* m = new WatchingMode(&g, 10, "none", nullptr);
+  g.Replace(10, m);
+  g.SetCurrentMode(10);
+  g.WindowProc(nullptr, WM_KEYDOWN, VK_UP, 0);
+  EXPECT_EQ(g.CheckKeyTrig(VK_UP), 1);
+  g.WindowProc(nullptr, WM_KEYDOWN, VK_INSERT, 0);
+  EXPECT_EQ(g.CheckKeyTrig(VK_PRIOR), 1);
+  g.WindowProc(nullptr, WM_KEYDOWN, VK_DELETE, 0);
+  EXPECT_EQ(g.CheckKeyTrig(VK_NEXT), 1);
+  g.GameFrame(50);
+  ASSERT_EQ(m->seen.size(), 1u);
+  EXPECT_EQ(m->seen[0][2], 1);
+  // The key words are cleared after the frame's step.
+  EXPECT_EQ(g.CheckKeyTrig(VK_UP), 0);
+}
+
+TEST(FrameStep, AnUnusedSkipIsDroppedAtTheFrameEnd) {
+  GameFixture fx("maxSkipFrame 2 skipAdjustFrame 10");
+  TestGame& g = *fx.game;
+  struct Probe : RecordingMode {
+    using RecordingMode::RecordingMode;
+    int Calcu() override {
+      const CSkipFrameState& s = static_cast<TestGame*>(game_)->Skip();
+      seen.push_back({s.accumulated, s.skip});
+      return -1;
+    }
+    std::vector<std::vector<int>> seen;
+  };
+  auto* m = new Probe(&g, 4, "none", nullptr);
+  g.Replace(4, m);
+  g.SetCurrentMode(4);
+  g.GameFrame(120);
+  EXPECT_EQ(m->seen.back(), (std::vector<int>{120, 1}));
+  EXPECT_EQ(g.Skip().accumulated, 0);
+  EXPECT_EQ(g.Skip().skip, 0);
+  EXPECT_EQ(g.Skip().taken, 1);
+  g.GameFrame(30);
+  EXPECT_EQ(m->seen.back(), (std::vector<int>{30, 0}));
+}
+
+TEST(FrameStep, AfterAPauseTheWheelIsIgnoredForAWhile) {
+  GameFixture fx("backLogDisableTime 3 backLogDisableCheckTime 3");
+  TestGame& g = *fx.game;
+  HostUseHeadless(HostHeadlessOptions());  // the calendar follows the virtual clock
+  auto* m = new WatchingMode(&g, 10, "none", nullptr);
+  g.Replace(10, m);
+  g.SetCurrentMode(10);
+  g.GameFrame(50);
+  HostHeadlessAdvanceClock(4000);
+  g.GameFrame(4000);  // the pause is seen: three frames without the wheel
+  std::vector<int> wheel;
+  for (int i = 0; i < 4; ++i) {
+    g.WindowProc(nullptr, WM_MOUSEWHEEL, static_cast<uintptr_t>(HostMakeLParam(0, 120)), 0);
+    HostHeadlessAdvanceClock(50);
+    g.GameFrame(50);
+    wheel.push_back(m->seen.back()[2]);
+  }
+  EXPECT_EQ(wheel, (std::vector<int>{0, 0, 0, 1}));
+}
+
+TEST(WindowProc, EscapeAndF9CloseUnlessSwitchedOffOrInNameEntry) {
+  struct Case {
+    const char* list;
+    int mode;
+    int key;
+    bool closes;
+  };
+  const Case cases[] = {
+      {"", 4, VK_ESCAPE, false},  // Esc is off by default
+      {"escKeyExitOffFlag 0", 4, VK_ESCAPE, true},
+      {"escKeyExitOffFlag 0", 29, VK_ESCAPE, false},
+      {"", 4, 0x78, true},
+      {"", 29, 0x78, false},
+      {"f9KeyExitOffFlag 1", 4, 0x78, false},
+      {"escKeyExitOffFlag 0", 4, 'Q', false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.list) + " " + std::to_string(c.mode) + " " + std::to_string(c.key));
+    GameFixture fx(c.list, true);
+    TestGame& g = *fx.game;
+    g.SetCurrentMode(c.mode);
+    Posted(fx.window.get());
+    g.WindowProc(fx.window.get(), WM_KEYDOWN, static_cast<uintptr_t>(c.key), 0);
+    const std::vector<uint32_t> posted = Posted(fx.window.get());
+    EXPECT_EQ(posted == std::vector<uint32_t>{WM_CLOSE}, c.closes);
+  }
+}
+
+TEST(WindowProc, CloseStoresTheCloseDataAndDestroysTheWindow) {
+  GameFixture fx("", true);
+  TestGame& g = *fx.game;
+  g.SetVar(205, 7);
+  Posted(fx.window.get());
+  g.WindowProc(fx.window.get(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(fx.systemFile.systemVars[5], 7);
+  EXPECT_EQ(Posted(fx.window.get()), (std::vector<uint32_t>{WM_DESTROY}));
+}
+
+TEST(WindowProc, MovingTheWindowKeepsItsPosition) {
+  GameFixture fx("", true);
+  TestGame& g = *fx.game;
+  g.WindowProc(fx.window.get(), WM_MOVE, 0, HostMakeLParam(-20, 300));
+  EXPECT_EQ(fx.systemFile.windowX, -20);
+  EXPECT_EQ(fx.systemFile.windowY, 300);
+  g.SetSystemParam(4, 1);  // full screen: the window position is kept as it was
+  g.WindowProc(fx.window.get(), WM_MOVE, 0, HostMakeLParam(0, 0));
+  EXPECT_EQ(fx.systemFile.windowX, -20);
+}
+
+TEST(FrameStep, EveryFrameIsPresentedWholeButTheMovieScreensAreNot) {
+  GameFixture fx("", true);
+  TestGame& g = *fx.game;
+  auto* display = static_cast<CHeadlessDisplay*>(fx.window->Display());
+  auto* m = new RecordingMode(&g, 4, "none", nullptr);
+  m->color = 0x123456;
+  g.Replace(4, m);
+  g.SetCurrentMode(4);
+  const int before = display->PresentCount();
+  g.GameFrame(50);
+  EXPECT_EQ(display->PresentCount(), before + 1);
+  std::vector<uint32_t> shown;
+  int w = 0, h = 0;
+  ASSERT_TRUE(display->ReadFrame(&shown, &w, &h));
+  ASSERT_EQ(w, 64);
+  for (uint32_t p : shown) ASSERT_EQ(p, 0x123456u);
+  // A few changed rectangles are still a whole frame while every update is
+  // full, and so are more than 255.
+  for (int i = 0; i < 300; ++i) AddDirtyRect(i % 60, 0, 1, 1);
+  g.GameFrame(50);
+  EXPECT_EQ(display->PresentCount(), before + 2);
+  g.Replace(27, new RecordingMode(&g, 27, "none", nullptr));
+  g.SetCurrentMode(27);
+  g.GameFrame(50);
+  EXPECT_EQ(display->PresentCount(), before + 2);
+}
+
+TEST(FrameStep, AModeThatLeavesCommitsAndThenTheNextIsEntered) {
+  GameFixture fx;
+  TestGame& g = *fx.game;
+  std::vector<std::string> log;
+  auto* from = new RecordingMode(&g, 4, "none", &log);
+  g.Replace(4, from);
+  g.Replace(12, new RecordingMode(&g, 12, "none", &log));
+  g.SetCurrentMode(4);
+  from->leaveTo = 12 + 256;
+  g.GameFrame(50);
+  EXPECT_EQ(g.CurrentMode(), 12);
+  EXPECT_EQ(log, (std::vector<std::string>{"4:Calcu", "4:CreateExitScreen", "4:Print", "4:ExitClear", "4:ExitDone",
+                                           "4:ExitMode", "12:PreInit", "12:Init", "12:PostInit"}));
+}
+
+}  // namespace
