@@ -20,6 +20,7 @@
 #include "base/graphics/thumbnail.h"
 #include "base/lists/list_atoi.h"
 #include "base/lists/name_list.h"
+#include "base/tables/holiday_list.h"
 #include "core/common_general.h"
 #include "core/game_call_back_operations.h"
 #include "core/game_lists.h"
@@ -108,6 +109,8 @@ CGameCallBack::~CGameCallBack() {
   saveMaskPicture_ = nullptr;
   delete selectLog_;
   selectLog_ = nullptr;
+  delete holidayList_;
+  holidayList_ = nullptr;
   lists_.reset();
   if (effectControl_) effectControl_->Release();
   delete effectControl_;

@@ -27,6 +27,7 @@
 #include "core/skip_frame_state.h"
 
 class CCgList;
+class CHolidayList;
 class CCommonBackButton;
 class CCommonGeneral;
 class CCommonMessageWindow;
@@ -486,6 +487,7 @@ class CGameCallBack : public CScriptCallBack {
   // The lists' file of record, the settings read from it once.
   CNameList* gameList_ = nullptr;
   CNameList* miniGameList_ = nullptr;
+  CHolidayList* holidayList_ = nullptr;  // "useSaijistu"
   CGameSetup setup_;
 
   // Construction arguments.

@@ -6,6 +6,8 @@
 // that no caller is told of work that was not done.
 #include "core/game_call_back.h"
 
+#include "base/tables/holiday_list.h"
+
 // --- hooks -------------------------------------------------------------------
 
 void CGameCallBack::UserHook1(int, int, int*) {}
@@ -81,7 +83,9 @@ CMoviePlayer* CGameCallBack::GetMoviePlayer() { return nullptr; }
 CMusicControl* CGameCallBack::GetMusicControl() { return nullptr; }
 CDataFileSetup* CGameCallBack::GetDataFileSetup() { return nullptr; }
 int CGameCallBack::FindCGRange(int, int) { return 0; }
-int CGameCallBack::IsHoliday(int, int, int) { return 0; }
+int CGameCallBack::IsHoliday(int year, int month, int day) {
+  return holidayList_ ? holidayList_->CheckHoliday(year, month, day) : 0;
+}
 int CGameCallBack::SystemFileCall14() { return 0; }
 
 // --- window, frame and present -----------------------------------------------------------

@@ -26,6 +26,7 @@
 #include "base/text/text_drawer.h"
 #include "base/graphics/screen_buffer.h"
 #include "base/lists/name_list.h"
+#include "base/tables/holiday_list.h"
 #include "core/game.h"
 #include "core/back_script_player.h"
 #include "core/game_lists.h"
@@ -297,6 +298,7 @@ void CGame::CreateScripts() {
     if (v >= 0 && v < kVarCount) layerOffVar_[v] = layer;
   }
   lists_->LoadProjectList(setup_);
+  if (setup_.useSaijistu) holidayList_ = new CHolidayList();
   script_.backScript = std::make_unique<CBackScriptPlayer>(this);
   lists_->LoadDataLists(setup_);
   static constexpr const char* kFunctions[] = {"adjustdate", "setscene", "savesystemfile", "layer",
