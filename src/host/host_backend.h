@@ -11,6 +11,7 @@
 
 class CHostWindow;
 class CHostSoundDevice;
+class CHostMovie;
 
 struct HostBackend {
   const char* name;
@@ -21,6 +22,10 @@ struct HostBackend {
   void (*utcTime)(HostDateTime* out);
   void (*desktop)(HostPixelFormat* format, HostRect* rect);
   CHostSoundDevice* (*createSoundDevice)() = nullptr;  // null: no sound output
+  CHostMovie* (*createMovie)() = nullptr;              // null: no movies
+  // Drives a playing movie from the backend's clock (on: from now, off: no
+  // more); null: every movie times itself on a thread of its own.
+  void (*driveMovie)(CHostMovie* movie, bool on) = nullptr;
 };
 
 // Installs a backend (the table is copied). Call before anything else runs.

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "host/headless/headless_movie.h"
 #include "host/headless/headless_sound.h"
 #include "host/headless/headless_window.h"
 #include "host/host_backend.h"
@@ -25,6 +26,7 @@ uint32_t VirtualTicks() { return g_ticks.load(); }
 
 void VirtualSleep(uint32_t ms) {
   g_ticks.fetch_add(ms);
+  HostHeadlessMovieClockMoved();
   HostHeadlessSoundClockMoved();
   // A thread that sleeps to wait for another must let it run.
   std::this_thread::yield();
@@ -90,10 +92,12 @@ void HostUseHeadless(const HostHeadlessOptions& options) {
   b.utcTime = VirtualTime;
   b.desktop = Desktop;
   b.createSoundDevice = CreateHeadlessSound;
+  b.driveMovie = HostHeadlessDriveMovie;
   HostInstallBackend(b);
 }
 
 void HostHeadlessAdvanceClock(uint32_t ms) {
   g_ticks.fetch_add(ms);
+  HostHeadlessMovieClockMoved();
   HostHeadlessSoundClockMoved();
 }

@@ -4,6 +4,7 @@
 
 #include "host/host_backend.h"
 #include "host/sdl/sdl_dialog.h"
+#include "host/sdl/sdl_movie.h"
 #include "host/sdl/sdl_sound.h"
 #include "host/sdl/sdl_window.h"
 
@@ -39,5 +40,6 @@ void HostUseSdl() {
   b.utcTime = HostRealUtcTime;
   b.desktop = SdlDesktop;
   b.createSoundDevice = CreateSdlSound;
+  b.createMovie = HostCreateFfmpegMovie;
   HostInstallBackend(b);
 }
