@@ -1,6 +1,7 @@
 // The story of the demo, started by a new game: a second background that
 // comes in with a transition, a few lines and a choice.
 var answer = 120
+call "story"
 sys 0x33330015 0, "bg02"
 sys 0x33330013 0, 1
 capture 1, 20

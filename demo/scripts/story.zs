@@ -1,0 +1,65 @@
+// The demo's story, called by the control script: a background comes in
+// from white, a character fades in and crossfades into her other look, a few
+// lines count and branch with a variable, night falls through black, and
+// everything fades out before the control script goes on.
+var count = 130, total = 131
+
+// Layer 0 the background, layer 4 the character, layer 5 her other look
+// (a buffer layer: the unseen source of the crossfade), layer 12 the fades
+// of the whole screen. The first picture comes in from white over 20
+// frames and stays a while alone; the wait of 0 draws the screen once, so
+// the fade counts the frame it starts in.
+sys picture 0, "bg01"
+sys effect 0, 0
+sys effect 12, 10, 20, 255, 255, 255
+wait 0
+wait 120
+msg "ようこそ、zav のデモへ。クリックで先へ進みます。"
+
+// The character fades in: a crossfade with herself whose opacity rises
+// from 0 to 100.
+sys picture 4, "ch01"
+sys layerrect 4, 250, 90, 300, 500, 250, 90, 300, 500
+sys effect 4, 40, 30, 4, 100, 0
+wait 30
+msg "こんにちは。わたしはこのデモの案内役です。"
+
+// Her other look, crossfaded on her own layer.
+sys picture 5, "ch02"
+sys layerrect 5, 250, 90, 300, 500, 250, 90, 300, 500
+sys effect 5, 66, 9999
+sys effect 4, 40, 30, 5, 100, 100
+wait 30
+msg off "……服の色を変えてみました。"
+
+// Counting with variables, and a branch on the sum.
+count = 0
+total = 0
+while count < 3 {
+  count += 1
+  total += count
+  if count == 1: msg "いち。"
+  elif count == 2: msg "に。"
+  else: msg "さん！"
+}
+if total == 6 {
+  msg "1 + 2 + 3 = 6。ちゃんと数えられました。"
+} else {
+  msg "数え間違えました。"
+}
+
+// Night falls: through black to the second background.
+sys effect 12, 11, 30, 0, 0, 0
+wait 30
+sys picture 0, "bg02"
+sys effect 0, 0
+sys effect 12, 10, 30, 0, 0, 0
+wait 30
+msg "夜になりました。"
+msg "これでデモはおしまいです。ありがとうございました。"
+
+// Everything fades out to black.
+sys effect 12, 11, 40, 0, 0, 0
+wait 40
+sys resetlayers
+end

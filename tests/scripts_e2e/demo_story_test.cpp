@@ -1,0 +1,104 @@
+// The demo's story played headless with its input list: the program built
+// from its sources, the demo built by its script, screenshots along the way.
+// The shots must show, in this order, the first picture with a line of
+// text, the character, her other look, the night picture with text, the
+// choice, and the title screen's back script bringing the day picture back;
+// and the input list's Esc at the end must close the program.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/scratch.h"
+#include "writers/png_io.h"
+
+namespace {
+
+const std::string kBuild = ZAV_BINARY_DIR;
+const std::string kSource = ZAV_SOURCE_DIR;
+
+struct Shot {
+  int frame = 0;
+  int w = 0, h = 0;
+  std::vector<uint32_t> px;
+  uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
+};
+
+bool Near(uint32_t p, int r, int g, int b, int tolerance = 12) {
+  return std::abs(static_cast<int>(p >> 16 & 255) - r) <= tolerance &&
+         std::abs(static_cast<int>(p >> 8 & 255) - g) <= tolerance &&
+         std::abs(static_cast<int>(p & 255) - b) <= tolerance;
+}
+
+// White glyph pixels on the line of the message window.
+int TextPixels(const Shot& s) {
+  int n = 0;
+  for (int y = 460; y < 500; ++y)
+    for (int x = 40; x < 760; ++x)
+      if (Near(s.At(x, y), 255, 255, 255, 20)) ++n;
+  return n;
+}
+
+bool Day(const Shot& s) { return Near(s.At(400, 20), 74, 133, 221); }
+bool Night(const Shot& s) { return Near(s.At(400, 20), 11, 11, 42); }
+// The two looks of the character: her dress below the face.
+bool FirstLook(const Shot& s) { return Near(s.At(400, 380), 200, 80, 110); }
+bool SecondLook(const Shot& s) { return Near(s.At(400, 380), 70, 100, 190); }
+// The choice's answer boxes: darker blue bands across the middle.
+bool Choice(const Shot& s) {
+  return Night(s) && s.At(400, 285) != s.At(100, 285) && s.At(400, 325) != s.At(100, 325);
+}
+
+TEST(DemoStory, TheInputListPlaysTheStoryToItsEnd) {
+  ScratchDir dir;
+  setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
+  const std::string build = kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1";
+  ASSERT_EQ(std::system(build.c_str()), 0);
+  std::string shots;
+  constexpr int kLast = 1080;
+  for (int f = 20; f <= kLast; f += 20) shots += " --shot " + std::to_string(f) + ":s" + std::to_string(f) + ".png";
+  const std::string run = kBuild + "/zav --headless --frames 20000 --input " + kSource + "/demo/demo.input" + shots +
+                          " demo >/dev/null 2>errors.txt";
+  const int raw = std::system(run.c_str());
+  ASSERT_TRUE(WIFEXITED(raw));
+  std::stringstream errors;
+  errors << std::ifstream("errors.txt").rdbuf();
+  // The game closed itself (Esc), with no box on the way.
+  EXPECT_EQ(WEXITSTATUS(raw), 0) << errors.str();
+  EXPECT_EQ(errors.str().find('['), std::string::npos) << errors.str();
+
+  std::vector<Shot> run_shots;
+  for (int f = 20; f <= kLast; f += 20) {
+    Shot s;
+    s.frame = f;
+    ASSERT_TRUE(ReadPngXrgb("s" + std::to_string(f) + ".png", &s.w, &s.h, &s.px)) << f;
+    ASSERT_EQ(s.w, 800);
+    ASSERT_EQ(s.h, 600);
+    run_shots.push_back(std::move(s));
+  }
+  // Each step is met after the one before it.
+  struct Step {
+    const char* what;
+    bool (*seen)(const Shot&);
+  };
+  const Step steps[] = {
+      {"the first picture alone", [](const Shot& s) { return Day(s) && TextPixels(s) == 0 && !FirstLook(s); }},
+      {"a line of text on it", [](const Shot& s) { return Day(s) && TextPixels(s) > 50; }},
+      {"the character", [](const Shot& s) { return Day(s) && FirstLook(s); }},
+      {"her other look", [](const Shot& s) { return Day(s) && SecondLook(s); }},
+      {"the night with text", [](const Shot& s) { return Night(s) && TextPixels(s) > 50; }},
+      {"the choice", Choice},
+      {"the title's back script", [](const Shot& s) { return Day(s) && !SecondLook(s) && TextPixels(s) == 0; }},
+  };
+  size_t at = 0;
+  for (const Step& step : steps) {
+    while (at < run_shots.size() && !step.seen(run_shots[at])) ++at;
+    ASSERT_LT(at, run_shots.size()) << "not seen: " << step.what;
+  }
+}
+
+}  // namespace
