@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/graphics/screen_buffer.h"
+#include "base/input/select_log.h"
 #include "core/back_script_player.h"
 #include "core/common_general.h"
 #include "core/game_call_back.h"
@@ -98,6 +99,7 @@ void CGameCallBack::ScriptLoop() {
         ClearSceneSkip();
         RequestMode(4);
         scriptRunFlag_ = 0;
+        if (setup_.autoDebugMode && selectLog_) selectLog_->WriteLog();
         return;
       case kResultUserCommand:
         OnUserCommand();

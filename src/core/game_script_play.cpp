@@ -3,6 +3,7 @@
 // word, which the frame's script loop then runs.
 #include <algorithm>
 
+#include "base/input/select_log.h"
 #include "core/common_general.h"
 #include "core/game_call_back.h"
 #include "core/game_lists.h"
@@ -21,6 +22,8 @@ void ForPlayVariables(F f) {
 }  // namespace
 
 void CGameCallBack::StartControlScript() {
+  // The choice walker starts its next walk with the story.
+  if (selectLog_) selectLog_->answered = 0;
   // Only the position and the gosubs: the control script stays loaded.
   if (CScriptInterpreter* control = Interpreter(0)) {
     control->pc = 0;

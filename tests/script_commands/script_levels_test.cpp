@@ -3,6 +3,9 @@
 // stops, fast forward, the end of the story, scene labels and user commands.
 #include "script_game.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "core/script_codes.h"
 #include "host/host_text.h"
 #include "effects/effect_control.h"
@@ -226,6 +229,29 @@ TEST(ScriptLevels, TheResetOfPlayTakesTheInitialValues) {
   EXPECT_EQ(game.GetVar(120), 5);
   game.ScriptLoop();
   EXPECT_EQ(Last(g), "start");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScriptLevels, TheChoiceWalkerAnswersAndLogsEachWalk) {
+  ScriptGame g("var got = 120\nchoice { \"a\" { got = 1 }\n \"b\" { got = 2 }\n}\nstoryend\n", "autoDebugMode 1");
+  ASSERT_NE(g.game->SelectLog(), nullptr);
+  for (int walk = 1; walk <= 2; ++walk) {
+    g.game->NewGame(-1, 0);
+    g.game->ScriptLoop();
+    g.Choice()->Calcu();
+    g.game->ScriptLoop();
+    EXPECT_EQ(g.Var("got"), walk);
+    EXPECT_EQ(g.game->RequestedMode(), 4);
+  }
+  std::ifstream in("selectlog.txt", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string log = text.str();
+  EXPECT_NE(log.find("SELECT:-[1] "), std::string::npos) << log;
+  EXPECT_NE(log.find("SELECT:-[2] "), std::string::npos) << log;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "base/graphics/all_geo.h"
 #include "base/graphics/screen_buffer.h"
 #include "base/input/mouse_status.h"
+#include "base/input/select_log.h"
 #include "base/text/my_font.h"
 #include "base/text/text_drawer.h"
 #include "core/game_call_back.h"
@@ -81,6 +82,11 @@ void CCommonSelectMessage::Answer(int answer) {
 int CCommonSelectMessage::Calcu() {
   game_->EffectCalcu();
   if (answered || choiceCount <= 0) return -1;
+  // The automatic walker answers every choice itself.
+  if (CSelectLog* walker = game_->SelectLog(); walker && game_->Setup().autoDebugMode) {
+    Answer(walker->GetNextSelect(choiceCount) + 1);
+    return -1;
+  }
   if (timeLimit >= 1) {
     remainingTime -= game_->GetFrameTime();
     if (remainingTime <= 0) {
