@@ -16,6 +16,7 @@
 #include "host/host_dialog.h"
 #include "host/host_movie.h"
 #include "host/sdl/sdl_movie.h"
+#include "host/host_files.h"
 #include "support/scratch.h"
 #include "writers/movie_writer.h"
 
@@ -275,6 +276,71 @@ TEST_F(Movie, VideoRectangles) {
   }
 }
 
+
+TEST_F(Movie, DataNamesNeverLeaveTheGameFolder) {
+  Write("m.avi", MovieSpec());
+  scratch.MakeDir("sub");
+  const std::string absolute = scratch.Path() + "/mov/m.avi";
+  CMoviePlayer& p = MakePlayer();
+  ASSERT_TRUE(HostSetCurrentFolder((scratch.Path() + "/sub").c_str()));
+  const char* names[] = {"..\\mov\\m.avi", absolute.c_str(), "file:..\\mov\\m.avi", "concat:..\\mov\\m.avi",
+                         "C:\\mov\\m.avi"};
+  for (const char* name : names) {
+    EXPECT_EQ(p.CheckFile(name), 0) << name;
+    EXPECT_EQ(p.Open(name), 0) << name;
+  }
+  ASSERT_TRUE(HostSetCurrentFolder(scratch.Path().c_str()));
+  // The host side takes only absolute plain paths.
+  std::unique_ptr<CHostMovie> m(HostCreateMovie());
+  EXPECT_FALSE(m->Open("mov/m.avi"));
+  EXPECT_FALSE(m->Open(("file:" + absolute).c_str()));
+  EXPECT_TRUE(m->Open(absolute.c_str()));
+  EXPECT_FALSE(m->Open(scratch.Path().c_str()));  // a folder
+}
+
+TEST_F(Movie, ADamagedFilePlaysWhatItHoldsAndEnds) {
+  std::vector<uint8_t> bytes = MovieAviImage(MovieSpec());
+  bytes.resize(bytes.size() / 2);
+  scratch.Write("mov/half.avi", bytes);
+  CMoviePlayer& p = MakePlayer();
+  ASSERT_EQ(p.Open("mov\\half.avi"), 1);
+  Run(50);
+  EXPECT_TRUE(Near(Pixel(80, 60), MovieFrameColor(0)));
+  Run(2000);
+  EXPECT_EQ(p.IsCompleted(), 1);
+  EXPECT_EQ(p.IsPlaying(), 0);
+}
+
+TEST_F(Movie, OnARealClockTheMovieTimesItselfOnItsOwnThread) {
+  // The real backend's way: no clock driver, real time.
+  HostBackend b = HostCurrentBackend();
+  b.driveMovie = nullptr;
+  b.ticks = HostRealTicks;
+  b.sleep = HostRealSleep;
+  HostInstallBackend(b);
+  MovieSpec spec;
+  spec.frames = 3;
+  Write("m.avi", spec);
+  CMoviePlayer& p = MakePlayer();
+  ASSERT_EQ(p.Open("mov\\m.avi"), 1);
+  std::vector<uint32_t> seen;
+  for (int i = 0; i < 1000 && !p.IsCompleted(); ++i) {
+    HostRealSleep(5);
+    HostMessage m;
+    while (window->PollEvent(&m)) {
+      if (m.message != CMoviePlayer::kGraphEventMessage) continue;
+      p.Update();
+      if (seen.empty() || !Near(Pixel(80, 60), seen.back())) seen.push_back(Pixel(80, 60));
+    }
+  }
+  EXPECT_EQ(p.IsCompleted(), 1);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_TRUE(Near(seen.front(), MovieFrameColor(0)));
+  EXPECT_TRUE(Near(seen.back(), MovieFrameColor(2)));
+  // Stopping a movie that runs joins its thread.
+  ASSERT_EQ(p.Open("mov\\m.avi"), 1);
+  EXPECT_EQ(p.Stop(), 1);
+}
 
 TEST_F(Movie, HostPathsAreAbsoluteAndPlain) {
   struct Case {
