@@ -109,7 +109,6 @@ void CGameCallBack::CountFrame(int) {}
 void CGameCallBack::PrintMessageWindow(int, int, int) {}
 void CGameCallBack::PrintMessageWindowAt(int, int, int, int) {}
 void CGameCallBack::PrintMessageWindowIfShown(int, int, int) {}
-void CGameCallBack::SetMessageWindowOff(int) {}
 void CGameCallBack::AddBackLog(const char*, int, int, int) {}
 void CGameCallBack::SetBackLogColor(int, int, int, int) {}
 void CGameCallBack::AddStartBackLog() {}

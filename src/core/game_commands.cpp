@@ -438,3 +438,12 @@ void CGameCallBack::SetFilmFlagCommand(int count, const int* args) {
   if (script_.fastForward && !setup_.mustSetFilmFlag) return;
   if (systemFile_ && count >= 1) systemFile_->SetSceneFlag(script_.scriptNumber[scriptLevel_], args[0] - 1);
 }
+
+// The message screen's window: shown is the opposite of the flag; only a
+// change asks for a whole new frame.
+void CGameCallBack::SetMessageWindowOff(int flag) {
+  const int shown = flag ? 0 : 1;
+  if (shown == messageWindowShown_) return;
+  messageWindowShown_ = shown;
+  SetFullRedraw();
+}
