@@ -52,8 +52,8 @@ struct Movie : ::testing::Test {
     player->SetSoundDevice(sound.get());
     return *player;
   }
-  void Write(const std::string& name, const MovieSpec& spec) {
-    ASSERT_TRUE(WriteMovieFile(scratch.Path() + "/mov/" + name, spec));
+  void Write(const std::string& name, const MovieDesc& desc) {
+    ASSERT_TRUE(WriteMovieFile(scratch.Path() + "/mov/" + name, desc));
   }
   // Runs the loop for `ms` in steps of 10 ms, forwarding the movie's
   // messages to the player as the window procedure does.
@@ -103,7 +103,7 @@ struct Movie : ::testing::Test {
 }
 
 TEST_F(Movie, CheckFileGivesTheBuildResultOfEachKindOfFile) {
-  MovieSpec both, videoOnly, audioOnly, badAudio, badVideo, badBoth;
+  MovieDesc both, videoOnly, audioOnly, badAudio, badVideo, badBoth;
   videoOnly.audio = false;
   audioOnly.video = false;
   badAudio.unknownAudioCodec = true;
@@ -135,8 +135,8 @@ TEST_F(Movie, CheckFileGivesTheBuildResultOfEachKindOfFile) {
 }
 
 TEST_F(Movie, FallbackPathsCodeTheirResults) {
-  Write("both.avi", MovieSpec());
-  MovieSpec bad;
+  Write("both.avi", MovieDesc());
+  MovieDesc bad;
   bad.unknownAudioCodec = true;
   Write("badaudio.avi", bad);
   // After the preferred sound path failed once, good files take the next
@@ -164,8 +164,8 @@ TEST_F(Movie, FallbackPathsCodeTheirResults) {
 }
 
 TEST_F(Movie, PlaysFramesOnTheClockWithItsSoundAndPostsItsEnd) {
-  MovieSpec spec;  // 10 frames at 10 a second, 1 s of sound
-  Write("m.avi", spec);
+  MovieDesc desc;  // 10 frames at 10 a second, 1 s of sound
+  Write("m.avi", desc);
   CMoviePlayer& p = MakePlayer();
   p.volume = 100;
   sound->TakeCaptured();
@@ -194,10 +194,10 @@ TEST_F(Movie, PlaysFramesOnTheClockWithItsSoundAndPostsItsEnd) {
 }
 
 TEST_F(Movie, VolumeIsHundredthsOfADecibelBelowFull) {
-  MovieSpec spec;
-  spec.video = false;
-  spec.audioMs = 600;
-  Write("a.avi", spec);
+  MovieDesc desc;
+  desc.video = false;
+  desc.audioMs = 600;
+  Write("a.avi", desc);
   struct Case {
     int volume;
     double gain;
@@ -215,7 +215,7 @@ TEST_F(Movie, VolumeIsHundredthsOfADecibelBelowFull) {
 }
 
 TEST_F(Movie, StopAndSavedPosition) {
-  Write("m.avi", MovieSpec());
+  Write("m.avi", MovieDesc());
   CMoviePlayer& p = MakePlayer();
   EXPECT_EQ(p.Stop(), 0);
   p.SavePositionAndStop();
@@ -239,9 +239,9 @@ TEST_F(Movie, StopAndSavedPosition) {
 }
 
 TEST_F(Movie, VideoRectangles) {
-  MovieSpec spec;  // 64 x 48 with an 8-pixel white border
-  spec.border = 8;
-  Write("b.avi", spec);
+  MovieDesc desc;  // 64 x 48 with an 8-pixel white border
+  desc.border = 8;
+  Write("b.avi", desc);
   const uint32_t white = 0xFFFFFF, inner = MovieFrameColor(0), fill = 0;
   struct Case {
     const char* what;
@@ -278,7 +278,7 @@ TEST_F(Movie, VideoRectangles) {
 
 
 TEST_F(Movie, DataNamesNeverLeaveTheGameFolder) {
-  Write("m.avi", MovieSpec());
+  Write("m.avi", MovieDesc());
   scratch.MakeDir("sub");
   const std::string absolute = scratch.Path() + "/mov/m.avi";
   CMoviePlayer& p = MakePlayer();
@@ -299,7 +299,7 @@ TEST_F(Movie, DataNamesNeverLeaveTheGameFolder) {
 }
 
 TEST_F(Movie, ADamagedFilePlaysWhatItHoldsAndEnds) {
-  std::vector<uint8_t> bytes = MovieAviImage(MovieSpec());
+  std::vector<uint8_t> bytes = MovieAviImage(MovieDesc());
   bytes.resize(bytes.size() / 2);
   scratch.Write("mov/half.avi", bytes);
   CMoviePlayer& p = MakePlayer();
@@ -318,9 +318,9 @@ TEST_F(Movie, OnARealClockTheMovieTimesItselfOnItsOwnThread) {
   b.ticks = HostRealTicks;
   b.sleep = HostRealSleep;
   HostInstallBackend(b);
-  MovieSpec spec;
-  spec.frames = 3;
-  Write("m.avi", spec);
+  MovieDesc desc;
+  desc.frames = 3;
+  Write("m.avi", desc);
   CMoviePlayer& p = MakePlayer();
   ASSERT_EQ(p.Open("mov\\m.avi"), 1);
   std::vector<uint32_t> seen;

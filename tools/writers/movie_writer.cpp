@@ -118,19 +118,19 @@ uint32_t MovieFrameColor(int i) {
   return kColors[static_cast<unsigned>(i) % (sizeof(kColors) / sizeof(kColors[0]))];
 }
 
-std::vector<uint8_t> MovieAviImage(const MovieSpec& spec) {
+std::vector<uint8_t> MovieAviImage(const MovieDesc& desc) {
   Muxer m;
   MemoryOut out;
   if (avformat_alloc_output_context2(&m.fmt, nullptr, "avi", nullptr) < 0) return {};
-  if (spec.video) {
+  if (desc.video) {
     const AVCodec* c = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
     if (!c) return {};
     m.venc = avcodec_alloc_context3(c);
-    m.venc->width = spec.width;
-    m.venc->height = spec.height;
+    m.venc->width = desc.width;
+    m.venc->height = desc.height;
     m.venc->pix_fmt = AV_PIX_FMT_YUV420P;
-    m.venc->time_base = AVRational{1, spec.fps};
-    m.venc->framerate = AVRational{spec.fps, 1};
+    m.venc->time_base = AVRational{1, desc.fps};
+    m.venc->framerate = AVRational{desc.fps, 1};
     m.venc->gop_size = 1;
     m.venc->max_b_frames = 0;
     m.venc->bit_rate = 400000;
@@ -140,14 +140,14 @@ std::vector<uint8_t> MovieAviImage(const MovieSpec& spec) {
     avcodec_parameters_from_context(m.vs->codecpar, m.venc);
     m.vs->time_base = m.venc->time_base;
   }
-  if (spec.audio) {
+  if (desc.audio) {
     const AVCodec* c = avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE);
     if (!c) return {};
     m.aenc = avcodec_alloc_context3(c);
     m.aenc->sample_fmt = AV_SAMPLE_FMT_S16;
-    m.aenc->sample_rate = spec.sampleRate;
-    av_channel_layout_default(&m.aenc->ch_layout, spec.channels);
-    m.aenc->time_base = AVRational{1, spec.sampleRate};
+    m.aenc->sample_rate = desc.sampleRate;
+    av_channel_layout_default(&m.aenc->ch_layout, desc.channels);
+    m.aenc->time_base = AVRational{1, desc.sampleRate};
     if (avcodec_open2(m.aenc, c, nullptr) < 0) return {};
     m.as = avformat_new_stream(m.fmt, nullptr);
     avcodec_parameters_from_context(m.as->codecpar, m.aenc);
@@ -159,64 +159,64 @@ std::vector<uint8_t> MovieAviImage(const MovieSpec& spec) {
   m.fmt->flags |= AVFMT_FLAG_CUSTOM_IO;
   if (avformat_write_header(m.fmt, nullptr) < 0) return {};
 
-  const int videoMs = spec.video ? spec.frames * 1000 / spec.fps : 0;
-  const int audioMs = spec.audioMs >= 0 ? spec.audioMs : (spec.video ? videoMs : 1000);
-  const int64_t audioFrames = static_cast<int64_t>(spec.sampleRate) * audioMs / 1000;
-  const int chunk = spec.sampleRate / 20;  // 50 ms per sound packet
+  const int videoMs = desc.video ? desc.frames * 1000 / desc.fps : 0;
+  const int audioMs = desc.audioMs >= 0 ? desc.audioMs : (desc.video ? videoMs : 1000);
+  const int64_t audioFrames = static_cast<int64_t>(desc.sampleRate) * audioMs / 1000;
+  const int chunk = desc.sampleRate / 20;  // 50 ms per sound packet
   AVFrame* vf = av_frame_alloc();
   AVFrame* af = av_frame_alloc();
   bool ok = true;
-  if (spec.video) {
+  if (desc.video) {
     vf->format = AV_PIX_FMT_YUV420P;
-    vf->width = spec.width;
-    vf->height = spec.height;
+    vf->width = desc.width;
+    vf->height = desc.height;
     ok = av_frame_get_buffer(vf, 0) >= 0;
   }
   int nextVideo = 0;
   int64_t nextAudio = 0;
-  while (ok && ((spec.video && nextVideo < spec.frames) || (spec.audio && nextAudio < audioFrames))) {
+  while (ok && ((desc.video && nextVideo < desc.frames) || (desc.audio && nextAudio < audioFrames))) {
     // Whichever stream is behind in time goes next, so they interleave.
-    const bool videoTurn = spec.video && nextVideo < spec.frames &&
-                           (!spec.audio || nextAudio >= audioFrames ||
-                            static_cast<int64_t>(nextVideo) * spec.sampleRate <= nextAudio * spec.fps);
+    const bool videoTurn = desc.video && nextVideo < desc.frames &&
+                           (!desc.audio || nextAudio >= audioFrames ||
+                            static_cast<int64_t>(nextVideo) * desc.sampleRate <= nextAudio * desc.fps);
     if (videoTurn) {
       ok = av_frame_make_writable(vf) >= 0;
-      FillFrame(vf, MovieFrameColor(nextVideo), spec.border);
+      FillFrame(vf, MovieFrameColor(nextVideo), desc.border);
       vf->pts = nextVideo++;
       ok = ok && Drain(m, m.venc, m.vs, vf);
     } else {
       const int n = static_cast<int>(std::min<int64_t>(chunk, audioFrames - nextAudio));
       av_frame_unref(af);
       af->format = AV_SAMPLE_FMT_S16;
-      af->sample_rate = spec.sampleRate;
-      av_channel_layout_default(&af->ch_layout, spec.channels);
+      af->sample_rate = desc.sampleRate;
+      av_channel_layout_default(&af->ch_layout, desc.channels);
       af->nb_samples = n;
       ok = av_frame_get_buffer(af, 0) >= 0;
       if (!ok) break;
       auto* s = reinterpret_cast<int16_t*>(af->data[0]);
       for (int i = 0; i < n; ++i) {
-        const double t = static_cast<double>(nextAudio + i) / spec.sampleRate;
-        const auto v = static_cast<int16_t>(std::lround(spec.amplitude * std::sin(2 * M_PI * spec.hertz * t)));
-        for (int ch = 0; ch < spec.channels; ++ch) s[i * spec.channels + ch] = v;
+        const double t = static_cast<double>(nextAudio + i) / desc.sampleRate;
+        const auto v = static_cast<int16_t>(std::lround(desc.amplitude * std::sin(2 * M_PI * desc.hertz * t)));
+        for (int ch = 0; ch < desc.channels; ++ch) s[i * desc.channels + ch] = v;
       }
       af->pts = nextAudio;
       nextAudio += n;
       ok = Drain(m, m.aenc, m.as, af);
     }
   }
-  if (ok && spec.video) ok = Drain(m, m.venc, m.vs, nullptr);
-  if (ok && spec.audio) ok = Drain(m, m.aenc, m.as, nullptr);
+  if (ok && desc.video) ok = Drain(m, m.venc, m.vs, nullptr);
+  if (ok && desc.audio) ok = Drain(m, m.aenc, m.as, nullptr);
   av_frame_free(&vf);
   av_frame_free(&af);
   if (!ok || av_write_trailer(m.fmt) < 0) return {};
   avio_flush(m.io);
-  if (spec.unknownVideoCodec) ForgetCodec(out.bytes, "vids");
-  if (spec.unknownAudioCodec) ForgetCodec(out.bytes, "auds");
+  if (desc.unknownVideoCodec) ForgetCodec(out.bytes, "vids");
+  if (desc.unknownAudioCodec) ForgetCodec(out.bytes, "auds");
   return out.bytes;
 }
 
-bool WriteMovieFile(const std::string& path, const MovieSpec& spec) {
-  const std::vector<uint8_t> bytes = MovieAviImage(spec);
+bool WriteMovieFile(const std::string& path, const MovieDesc& desc) {
+  const std::vector<uint8_t> bytes = MovieAviImage(desc);
   if (bytes.empty()) return false;
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;

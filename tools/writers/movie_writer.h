@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-struct MovieSpec {
+struct MovieDesc {
   bool video = true;
   int width = 64;
   int height = 48;
@@ -31,5 +31,5 @@ struct MovieSpec {
 uint32_t MovieFrameColor(int i);
 
 // The AVI file's bytes; empty when the encoders are missing.
-std::vector<uint8_t> MovieAviImage(const MovieSpec& spec);
-bool WriteMovieFile(const std::string& path, const MovieSpec& spec);
+std::vector<uint8_t> MovieAviImage(const MovieDesc& desc);
+bool WriteMovieFile(const std::string& path, const MovieDesc& desc);
