@@ -64,8 +64,9 @@ CGameCallBack::~CGameCallBack() {
   delete[] expOptionCommand_;
   delete[] expOptionKey_;
   expOptionMode_ = expOptionCommand_ = expOptionKey_ = nullptr;
-  // 2, 3. Sound: no channels, players or device exist yet, so there is no
-  // music to stop and nothing to wait for.
+  // 2, 3. The music stopped and its workers joined, the channels and the
+  // waves released.
+  DestroySoundPlayers();
   delete bossPicture_;
   bossPicture_ = nullptr;
   // 4. Drawing objects, the interpreters from the deepest level up, the
@@ -99,6 +100,7 @@ CGameCallBack::~CGameCallBack() {
   font_ = nullptr;
   delete systemPictures_;
   systemPictures_ = nullptr;
+  DestroySoundDevice();
   delete pixelConverter_;
   pixelConverter_ = nullptr;
   delete[] answerStrings_;

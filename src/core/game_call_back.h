@@ -55,6 +55,11 @@ class CPageUpDown;
 class CPicture;
 class CPixelConverter;
 class CSceneOptionButton;
+class CSeControl;
+class CSoundChannel;
+class CVoiceControl;
+class CVolumeMixer;
+class CWaveBuffer;
 class CScreenBuffer;
 class CScriptInterpreter;
 class CSelectLog;
@@ -482,6 +487,22 @@ class CGameCallBack : public CScriptCallBack {
   CGameTextNames* TextNames() const { return textNames_.get(); }
   CThumbnail* Thumbnail() const { return thumbnail_; }
   CPicture* BossPicture() const { return bossPicture_; }
+  CSeControl* SeControl() const { return seControl_; }
+  CVoiceControl* VoiceControl() const { return voiceControl_; }
+  CVolumeMixer* VolumeMixer() const { return volumeMixer_; }
+  CWaveBuffer* SharedWave() const { return sharedWave_; }
+  // System-sound channel 0 or 1 (null otherwise or when absent).
+  CSoundChannel* SystemSoundChannel(int i) const { return i == 0 || i == 1 ? systemSound_[i] : nullptr; }
+  int LastSystemSoundChannel() const { return lastSystemSound_; }
+
+  // --- sound services without a place in the order (game_sound.cpp) -------
+  // The music number of a file name (ASCII case ignored), -1 when none.
+  int SearchBgmNumber(const char* name);
+  // Every sound-effect and voice channel stopped.
+  void StopSeAndVoice();
+  // The channels marked active play their recorded sounds again (after a load).
+  void RestartChannelSounds();
+  int RememberedMusic() const { return rememberedMusic_; }
 
  protected:
   // The lists' file of record, the settings read from it once.
@@ -512,6 +533,21 @@ class CGameCallBack : public CScriptCallBack {
   int modeStackDepth_ = 0;
   int lastPlayMode_ = 10;
 
+  // Creation and teardown of the sound objects (game_sound.cpp): the device,
+  // system volume and movie player; then the players, channels and waves;
+  // the players stopped and deleted; the device and what hangs on it.
+  void CreateSoundDevice();
+  void CreateSoundPlayers();
+  void DestroySoundPlayers();
+  void DestroySoundDevice();
+  // The shared wave (or a preloaded one) on the system-sound channel
+  // `channel` at the volume in percent (below 0 silence, above 100 full),
+  // played once.
+  void PlayOnSystemChannel(int channel, const CWaveBuffer* wave, int volume, bool limit);
+  // Plays the sound-effect or voice channel's sound loaded into the shared
+  // wave, as the script commands do; 0 when nothing could be handed over.
+  int HandWaveToChannel(CSoundChannel* channel);
+
   // Owned objects.
   CScreenBuffer* screenBuffer_ = nullptr;
   COkikaeData* okikae_ = nullptr;
@@ -535,6 +571,21 @@ class CGameCallBack : public CScriptCallBack {
   uint32_t* workBuffer_ = nullptr;
   uint32_t* miniCGBuffer_ = nullptr;
   CCommonGeneral* modes_[kModeCount] = {};
+  // Sound.
+  CDirectSoundDevice* soundDevice_ = nullptr;
+  CVolumeMixer* volumeMixer_ = nullptr;
+  CMoviePlayer* moviePlayer_ = nullptr;
+  CMusicControl* musicControl_ = nullptr;
+  CSoundChannel* systemSound_[2] = {};
+  int lastSystemSound_ = 0;
+  CVoiceControl* voiceControl_ = nullptr;
+  CSeControl* seControl_ = nullptr;
+  CWaveBuffer* sharedWave_ = nullptr;
+  CWaveBuffer** systemSoundWaves_ = nullptr;  // the preloaded system sounds
+  int systemSoundWaveCount_ = 0;
+  int deviceVoiceVolume_ = 101;  // last voice volume applied to the device
+  int rememberedMusic_ = -1;
+  int rememberedMusicLoop_ = 0;
   int classDisable_[kModeCount] = {};
   int scriptModeCount_ = 0;
 

@@ -78,9 +78,7 @@ CCommonBackButton* CGameCallBack::GetCommonBackButton() { return nullptr; }
 CPageUpDown* CGameCallBack::GetCommonUpDownHolder() { return nullptr; }
 CCommonUpdownBack* CGameCallBack::GetCommonUpdownBack() { return nullptr; }
 CPageUpDown* CGameCallBack::GetCommonUpDown() { return nullptr; }
-CDirectSoundDevice* CGameCallBack::GetSoundDevice() { return nullptr; }
 CMoviePlayer* CGameCallBack::GetMoviePlayer() { return nullptr; }
-CMusicControl* CGameCallBack::GetMusicControl() { return nullptr; }
 CDataFileSetup* CGameCallBack::GetDataFileSetup() { return nullptr; }
 int CGameCallBack::FindCGRange(int, int) { return 0; }
 int CGameCallBack::IsHoliday(int year, int month, int day) {
@@ -112,18 +110,6 @@ void CGameCallBack::PrintMessageWindowIfShown(int, int, int) {}
 void CGameCallBack::AddBackLog(const char*, int, int, int) {}
 void CGameCallBack::SetBackLogColor(int, int, int, int) {}
 void CGameCallBack::AddStartBackLog() {}
-
-// --- sound and music -------------------------------------------------------------------------
-
-void CGameCallBack::ReplayVoice(const char*) {}
-void CGameCallBack::PlaySystemSe(int, int) {}
-void CGameCallBack::PlaySystemSound(const char*, int) {}
-void CGameCallBack::PlaySystemVoice(const char*, int, int) {}
-// No device or system volume to apply a value to: nothing was applied.
-int CGameCallBack::ApplyVolumeSwitch(int) { return 0; }
-void CGameCallBack::StartMusic(const char*, int, int, int, int) {}
-void CGameCallBack::PlayBGM(int, int, int, int, int) {}
-void CGameCallBack::StopBGM(int) {}
 
 // --- save records ------------------------------------------------------------------------------
 

@@ -1,18 +1,35 @@
 // Music, sound-effect and voice commands of the script. They keep what the
 // game records (heard music and voices, the current music, the voice name of
-// each channel) and hand the sounds to the sound services; the channels and
-// the wave buffer come with the sound objects, so until then nothing plays
-// and a voice counts as not loaded.
+// each channel) and hand the sounds to the channels and the music controller
+// after the player's switches and volumes. Without the sound objects nothing
+// plays and a voice counts as not loaded.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
+#include "base/sound/music_control.h"
+#include "base/sound/music_stream.h"
+#include "base/sound/se_control.h"
+#include "base/sound/sound_channel.h"
+#include "base/sound/voice_control.h"
+#include "base/sound/wave_buffer.h"
 #include "core/game_call_back.h"
 #include "core/game_lists.h"
+#include "host/host_dialog.h"
+#include "host/host_sound.h"
 #include "modes/story/common_system_file.h"
 
 namespace {
 
 int Arg(int count, const int* args, int i, int fallback) { return args && i < count ? args[i] : fallback; }
+
+// A channel's volume from a setting and its change: 0..100, and 1 for the
+// change -101 (quiet, but not switched off).
+int ChannelVolume(int setting, int change) { return change == -101 ? 1 : std::clamp(setting + change, 0, 100); }
+
+bool Playing(const CSoundChannel* channel) {
+  return channel && channel->Buffer() && channel->Buffer()->IsPlaying();
+}
 
 }  // namespace
 
@@ -33,8 +50,7 @@ void CGameCallBack::ScriptMusic(int count, const int* args) {
   if (a1 == -1) {
     StopBGM(count >= 2 ? a2 : -1);
   } else if (a1 == -2) {
-    // The volume goes to the music controller, which comes with the sound
-    // objects.
+    if (count >= 2 && musicControl_) musicControl_->SetVolume(std::clamp(a2 + GetSystemParam(100), 1, 100));
   } else if (GetSystemParam(200)) {
     PlayBGM(a1 - 1, a2, Arg(count, args, 2, -9999), Arg(count, args, 3, -1), Arg(count, args, 4, -1));
   } else {
@@ -42,10 +58,34 @@ void CGameCallBack::ScriptMusic(int count, const int* args) {
   }
 }
 
-void CGameCallBack::ScriptSe(int /*count*/, const int* /*args*/) {
-  // Stopping, skipping and playing all act on the sound-effect channels;
-  // what remains without them is that the fade applies to one command.
+void CGameCallBack::ScriptSe(int count, const int* args) {
+  const int a1 = Arg(count, args, 0, -1);
+  const int channel = Arg(count, args, 1, 0);
+  const int fade = script_.nextSeFadeTime;
   script_.nextSeFadeTime = 0;
+  CSoundChannel* c = seControl_ ? seControl_->Channel(channel) : nullptr;
+  if (!c) return;
+  if (a1 == -1) seControl_->Stop(channel, 0, fade);
+  if ((script_.fastForward || GetShiftSkip()) && !scriptSwitch_[0]) {
+    if (Playing(c)) c->Stop();
+    int32_t* p = seControl_->Param(channel);
+    p[CSoundChannelSet::kPlayingWord] = 0;
+    p[0] = 0;
+    return;
+  }
+  if (a1 == -1) return;
+  seControl_->SetParam(channel, a1, count, args);
+  if (setup_.totalVolumeUseFlag && GetSystemParam(208) == 0) return;
+  if (GetSystemParam(201) == 0 || !sharedWave_ || !lists_) return;
+  seControl_->ApplyParam(channel);
+  const int32_t* p = seControl_->Param(channel);
+  const int volume = ChannelVolume(GetSystemParam(101), p[2]);
+  const char* name = lists_->SeName(a1);
+  if (!name || !sharedWave_->LoadVaw("se", name)) return;
+  c->Stop();
+  if (!HandWaveToChannel(c)) return;
+  seControl_->SetVolume(channel, volume, fade);
+  seControl_->Play(channel, p[0], fade);
 }
 
 void CGameCallBack::ScriptVoice(int count, const int* args, int extra) {
@@ -79,7 +119,12 @@ void CGameCallBack::ScriptVoice(int count, const int* args, int extra) {
       systemFile_->SetVoiceHeard(character);
   }
   const bool stoppable = channel < 2 || !setup_.seVoiceDontStopFlag;
-  // Stopping a playing channel comes with the voice channels.
+  const int fade = script_.nextVoiceFadeTime;
+  CSoundChannel* c = voiceControl_ ? voiceControl_->Channel(channel) : nullptr;
+  if (stoppable && c && (script_.fastForward || shiftSkip_) && !scriptSwitch_[0]) {
+    if (Playing(c)) voiceControl_->Stop(channel, 0, fade);
+    if (channel >= 2 && setup_.skipToScriptVoiceStopFlag && c->IsReady()) c->Release();
+  }
   if (script_.fastForward) {
     script_.nextVoiceFadeTime = 0;
     return;
@@ -87,7 +132,10 @@ void CGameCallBack::ScriptVoice(int count, const int* args, int extra) {
   bool wanted = true;
   if (shiftSkip_ && !scriptSwitch_[0] && stoppable)
     wanted = GetSystemParam(2) != 1 && !IsMessageRead(script_.lastMessageNumber, -1);
-  if (wanted && a1 != -1 && named) {
+  if (wanted && a1 == -1) {
+    if (c) voiceControl_->Stop(channel, 0, fade);
+  } else if (wanted && named) {
+    if (voiceControl_) voiceControl_->SetParam(channel, a1, GetCharaVoiceVolume(name), count, args);
     if (channel < 2) {
       voiceSyncFlag_ = 1;
       voiceSyncTime_ = 7000;
@@ -100,15 +148,68 @@ void CGameCallBack::ScriptVoice(int count, const int* args, int extra) {
   script_.nextVoiceFadeTime = 0;
 }
 
-int CGameCallBack::LoadScriptVoice(int /*channel*/) {
-  // No wave buffer to load into: the voice is not loaded.
-  return 0;
+int CGameCallBack::LoadScriptVoice(int channel) {
+  CSoundChannel* c = voiceControl_ ? voiceControl_->Channel(channel) : nullptr;
+  if (!c || !sharedWave_ || channel >= ScriptLevelState::kVoiceChannels) return 0;
+  const char* name = script_.voiceSlot[channel];
+  c->Stop();
+  if (!sharedWave_->LoadPackVaw(name) && !sharedWave_->LoadCDVaw(name)) {
+    if (setup_.loadVoiceErrorPrintFlag == 1) {
+      HostMessageBox("Error LoadVoice", name);
+    } else if (setup_.loadVoiceErrorPrintFlag == 2) {
+      char line[320];
+      std::snprintf(line, sizeof(line), "Err LoadVoice:%s", name);
+      HostDebugOutput(line);
+    }
+    return 0;
+  }
+  const uint32_t perSecond = sharedWave_->Format().averageBytesPerSecond;
+  script_.voiceLength =
+      perSecond ? static_cast<int>(static_cast<uint64_t>(sharedWave_->PcmSize()) * 1000 / perSecond) : 0;
+  if (!HandWaveToChannel(c)) return 1;
+  const bool group = GetSystemParam(channel < 2 ? 202 : 204) != 0;
+  const bool all = !setup_.totalVolumeUseFlag || GetSystemParam(208) != 0;
+  if (group && all && !IsCharaVoiceOff(name)) {
+    const int32_t* p = voiceControl_->Param(channel);
+    const int fade = script_.nextVoiceFadeTime;
+    voiceControl_->ApplyParam(channel);
+    voiceControl_->SetVolume(channel, ChannelVolume(GetSystemParam(channel < 2 ? 102 : 104), p[2]), fade);
+    voiceControl_->Play(channel, p[0], fade);
+  }
+  return 1;
 }
 
-void CGameCallBack::SetSeVolume(int /*count*/, const int* /*args*/) { script_.nextSeFadeTime = 0; }
+void CGameCallBack::SetSeVolume(int count, const int* args) {
+  const int channel = Arg(count, args, 0, 0), change = Arg(count, args, 1, 0);
+  const int fade = script_.nextSeFadeTime;
+  script_.nextSeFadeTime = 0;
+  if (script_.fastForward || !seControl_ || !Playing(seControl_->Channel(channel))) return;
+  seControl_->SetVolume(channel, ChannelVolume(GetSystemParam(101), change), fade);
+  seControl_->Param(channel)[2] = change;
+}
 
-void CGameCallBack::SetVoiceVolume(int /*count*/, const int* /*args*/) { script_.nextVoiceFadeTime = 0; }
+void CGameCallBack::SetVoiceVolume(int count, const int* args) {
+  const int channel = Arg(count, args, 0, 0);
+  const int fade = script_.nextVoiceFadeTime;
+  script_.nextVoiceFadeTime = 0;
+  if (script_.fastForward || !voiceControl_ || !Playing(voiceControl_->Channel(channel))) return;
+  if (channel >= ScriptLevelState::kVoiceChannels) return;
+  const int change = Arg(count, args, 1, 0);
+  const int total = change == -101 ? -101 : change + GetCharaVoiceVolume(script_.voiceSlot[channel]);
+  voiceControl_->SetVolume(channel, ChannelVolume(GetSystemParam(channel < 2 ? 102 : 104), total), fade);
+  voiceControl_->Param(channel)[2] = total;
+}
 
-void CGameCallBack::SetMusicVolume(int /*count*/, const int* /*args*/) {
-  // The music controller comes with the sound objects.
+void CGameCallBack::SetMusicVolume(int count, const int* args) {
+  if (!musicControl_) return;
+  const int volume = std::clamp(Arg(count, args, 0, 0) + GetSystemParam(100), 1, 100);
+  const int fade = Arg(count, args, 1, 0);
+  CMusicStream* s = musicControl_->Current();
+  if (fade <= 0 || !s || !s->HasThread()) {
+    musicControl_->SetVolume(volume);
+    return;
+  }
+  s->requestedFadeTarget = volume;
+  s->requestedFadeTime = fade;
+  s->SendCommand(CMusicStream::kVolumeFade);
 }

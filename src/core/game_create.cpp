@@ -26,6 +26,7 @@
 #include "base/text/text_drawer.h"
 #include "base/graphics/screen_buffer.h"
 #include "base/lists/name_list.h"
+#include "base/sound/volume_mixer.h"
 #include "base/tables/holiday_list.h"
 #include "core/game.h"
 #include "core/back_script_player.h"
@@ -340,9 +341,11 @@ void CGame::CreateScripts() {
 
 // Steps 28 to 33: sound and music, fonts, the parts drawn over the frame.
 void CGame::CreateSound() {
+  CreateSoundDevice();
   SetVar(specialVars_[1], 101);   // "date"
   SetVar(specialVars_[2], 2000);  // "year"
   DebugLog("CGame::log10");
+  CreateSoundPlayers();
   systemPictures_ = new CSystemPictureList();
   DebugLog("CGame::log11");
 
@@ -426,6 +429,10 @@ void CGame::CreateFinish() {
   }
   SetShiftSkip(0);
   ClearKeyStatus();
+  // The total volume as the player left it (our mixer has no separate wave
+  // line for "directXVolume").
+  if (setup_.totalVolumeUseFlag && setup_.totalVolumeInitFlag && volumeMixer_)
+    volumeMixer_->SetVolume(static_cast<int>(static_cast<int64_t>(GetSystemParam(108)) * 65535 / 100), 1);
   SetSystemParam(6, 0);
 
   if (systemFile_) {

@@ -10,6 +10,8 @@
 #include "base/graphics/screen_buffer.h"
 #include "base/input/mouse_status.h"
 #include "base/input/window_fit.h"
+#include "base/sound/se_control.h"
+#include "base/sound/voice_control.h"
 #include "base/text/my_font.h"
 #include "base/text/text_drawer.h"
 #include "core/common_general.h"
@@ -74,7 +76,9 @@ int CGameCallBack::GameFrame(int elapsed) {
   }
   // 6. The load meter is an interface part not made yet.
   FrameHook1(elapsed);
-  // 8. The sound-effect and voice channels' fades come with their players.
+  // 8. The sound-effect and voice channels' fades.
+  if (seControl_) seControl_->Calcu(elapsed);
+  if (voiceControl_) voiceControl_->Calcu(elapsed);
   // 9.
   std::fill(std::begin(frame_.buttonRefresh), std::end(frame_.buttonRefresh), 0);
   CountFrame(elapsed);

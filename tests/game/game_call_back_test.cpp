@@ -71,7 +71,6 @@ TEST(GameCallBack, HooksAndUnbuiltServicesAnswerTheirDefaults) {
   EXPECT_EQ(c.LoadBackScript("x"), 0);
   EXPECT_EQ(c.SaveGameState(nullptr), 0);
   EXPECT_EQ(c.LoadGameState(nullptr), 0);
-  EXPECT_EQ(c.ApplyVolumeSwitch(102), 0);
   EXPECT_EQ(c.CheckFreeButtons(), -1);
   EXPECT_EQ(c.ShortCutKeys(10), -1);
   EXPECT_EQ(c.GetCodecCheckResult(), 0);

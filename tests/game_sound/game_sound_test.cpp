@@ -1,0 +1,324 @@
+// The game object's sound: scripts and services reach real channels and the
+// music controller, the player's switches and volumes apply, the frame step
+// runs the channel fades, and the game goes down cleanly while music plays.
+// The headless mixer renders on the virtual clock, so what is heard is read
+// back from it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/sound/direct_sound_device.h"
+#include "base/sound/music_control.h"
+#include "base/sound/music_stream.h"
+#include "base/sound/se_control.h"
+#include "base/sound/sound_channel.h"
+#include "base/sound/voice_control.h"
+#include "base/sound/volume_mixer.h"
+#include "core/game.h"
+#include "core/main_control.h"
+#include "host/headless/headless_backend.h"
+#include "host/headless/headless_sound.h"
+#include "host/host_dialog.h"
+#include "host/host_sound.h"
+#include "modes/story/common_system_file.h"
+#include "support/scratch.h"
+#include "writers/list_writer.h"
+#include "writers/script_compiler.h"
+#include "writers/script_names.h"
+#include "writers/sound_writer.h"
+
+namespace {
+
+// A game in a scratch folder with sounds: sound effects "beep" and "long",
+// system sounds "click", "ok" and "o4c", a voice "ab01", music "a" (pair 0)
+// and "b" (pair 1). sys: the control script.
+struct SoundGame {
+  explicit SoundGame(const std::string& sys, const std::string& settings = "") {
+    HostUseHeadless(HostHeadlessOptions());
+    HostSetBoxEcho(false);
+    HostSetDebugEcho(false);
+    dir.Write("init/game.xtx", settings + "\r\n");
+    dir.Write("init/mainControl.xtx", "\r\n");
+    for (const char* list : {"spt/facelist.xtx", "init/miniGame.xtx", "init/PrintMessage.xtx",
+                             "init/SelectMessage.xtx"})
+      dir.Write(list, "\r\n");
+    dir.Write("spt/selist.xtx", "beep 0\r\nlong 0\r\n");
+    dir.Write("qoz/systemse.xtx", "click 0\r\nok 0\r\no4c 0\r\nlate 0\r\nlast 0\r\n");
+    dir.Write("spt/bgmlist.xtx", "a first\r\nb second\r\n");
+    dir.Write("spt/charaname.xtx", "none x\r\nab Ab\r\n");
+    const std::vector<uint8_t> tone = VawImage(SineWave(1, 22050, 22050, 440, 12000));
+    for (const char* name : {"se/beep", "sys/click", "sys/ok", "sys/o4c", "sys/last"})
+      dir.Write(std::string("vaw/") + name + ".vaw", tone);
+    dir.Write("vaw/se/long.vaw", VawImage(SineWave(2, 44100, 44100 * 4, 220, 12000)));
+    dir.Write("cdvaw/ab/ab01.vaw", VawImage(SineWave(1, 22050, 22050 * 2, 330, 12000)));
+    const std::vector<uint8_t> second = EncodeOggVorbis(SineWave(2, 44100, 44100, 500, 12000));
+    dir.Write("wgq/a.wgq", WgqImage(second));
+    dir.Write("wgq/b.wgq", WgqImage(second));
+    std::string errors;
+    EXPECT_TRUE(BuildScripts(dir.Path(), {{"sys", "sys.zs", sys}}, &errors)) << errors;
+    std::vector<std::string> words(100, "-");
+    for (const ScriptSpecialVarName& v : ScriptSpecialVarNames()) words[static_cast<size_t>(v.number)] = v.name;
+    std::string text;
+    for (const std::string& w : words) text += w + "\r\n";
+    WriteListFile(dir.Path() + "/spt/var.fxf", text, true);
+    for (const char* list : {"spt/command.xtx", "spt/function.xtx"})
+      WriteListFile(dir.Path() + "/" + list, "-\r\n", false);
+    file.Load(0);
+    game = std::make_unique<CGame>(nullptr, &file, 800, 600, 32);
+    game->SetMainControl(&main_control);
+    g_pGame = game.get();
+    game->GeneralCreate();
+    HostTakeBoxes();
+  }
+  SoundGame(const SoundGame&) = delete;
+  SoundGame& operator=(const SoundGame&) = delete;
+  ~SoundGame() {
+    game.reset();
+    g_pGame = nullptr;
+    HostTakeBoxes();
+    HostTakeDebugLines();
+  }
+  void Run() {
+    game->SetScriptRunFlag(1);
+    game->ScriptLoop();
+  }
+  CHeadlessSoundDevice* Device() {
+    CDirectSoundDevice* d = game->GetSoundDevice();
+    return d ? static_cast<CHeadlessSoundDevice*>(d->DirectSound()) : nullptr;
+  }
+  // The loudest sample the mixer gives over the next `ms` milliseconds.
+  int Peak(int ms) {
+    CHeadlessSoundDevice* d = Device();
+    d->Capture(44100 * 10);
+    d->TakeCaptured();
+    for (int t = 0; t < ms; t += 100) {
+      HostHeadlessAdvanceClock(100);
+      if (CMusicStream* s = game->GetMusicControl()->Current()) s->SendCommand(CMusicStream::kTap);
+    }
+    int peak = 0;
+    for (int16_t v : d->TakeCaptured()) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    d->Capture(0);
+    return peak;
+  }
+  bool MusicPlaying() {
+    CMusicStream* s = game->GetMusicControl()->Current();
+    s->SendCommand(CMusicStream::kQueryPlaying);
+    return s->answerPlaying != 0;
+  }
+  static bool Playing(CSoundChannel* c) { return c && c->Buffer() && c->Buffer()->IsPlaying(); }
+  CSoundChannel* Se(int i) { return game->SeControl()->Channel(i); }
+  CSoundChannel* System(int i) { return game->SystemSoundChannel(i); }
+
+  ScratchDir dir;
+  CCommonSystemFile file;
+  CMainControl main_control;
+  std::unique_ptr<CGame> game;
+};
+
+TEST(GameSound, CreationMakesTheSoundObjects) {
+  SoundGame g("end\n", "scriptSoundExpand3 7\r\ndefaultMusicFadeOutTime 9");
+  ASSERT_NE(g.Device(), nullptr);
+  ASSERT_NE(g.game->SeControl(), nullptr);
+  ASSERT_NE(g.game->VoiceControl(), nullptr);
+  ASSERT_NE(g.game->VolumeMixer(), nullptr);
+  ASSERT_NE(g.System(0), nullptr);
+  ASSERT_NE(g.System(1), nullptr);
+  EXPECT_EQ(g.game->SeControl()->Count(), 8);
+  EXPECT_EQ(g.game->VoiceControl()->Count(), 4);
+  EXPECT_EQ(g.game->SeControl()->Expansion(2), 7);
+  EXPECT_EQ(g.game->GetMusicControl()->defaultFadeOutTime, 9);
+  EXPECT_TRUE(g.game->GetMusicControl()->Stream(0)->HasThread());
+  EXPECT_EQ(g.Peak(300), 0);
+}
+
+TEST(GameSound, AScriptsSoundEffectAndMusicAreHeard) {
+  SoundGame g("sys se 0, 1\nend\n");
+  g.Run();
+  EXPECT_TRUE(SoundGame::Playing(g.Se(1)));
+  EXPECT_EQ(g.game->SeControl()->Param(1)[CSoundChannelSet::kPlayingWord], 1);
+  EXPECT_GT(g.Peak(300), 1000);
+  // One second of sound, then silence again.
+  g.Peak(1000);
+  EXPECT_EQ(g.Peak(300), 0);
+  EXPECT_FALSE(SoundGame::Playing(g.Se(1)));
+
+  SoundGame m("sys music 2, 0\nend\n");
+  m.Run();
+  EXPECT_EQ(m.game->ScriptState().musicNumber, 1);
+  EXPECT_TRUE(m.MusicPlaying());
+  EXPECT_GT(m.Peak(1000), 1000);
+  EXPECT_EQ(m.game->GetMusicControl()->Volume(), 90);  // the player's music volume
+}
+
+TEST(GameSound, SwitchesAndVolumesOfTheScriptsSounds) {
+  // Sound effects off: the parameters are kept, nothing plays.
+  SoundGame off("sys se 0, 0, 0, 1\nend\n");
+  off.file.seOn = 0;
+  off.Run();
+  EXPECT_FALSE(SoundGame::Playing(off.Se(0)));
+  EXPECT_EQ(off.game->SeControl()->Param(0)[0], 1);
+
+  // A change of -101 is quiet but on; others are kept within 0..100.
+  struct Case {
+    int change, volume;
+  } cases[] = {{-101, 1}, {-100, 0}, {5, 85}, {50, 100}};
+  for (const Case& c : cases) {
+    SoundGame g("sys se 0, 0, " + std::to_string(c.change) + "\nend\n");
+    g.file.seVolume = 80;
+    g.Run();
+    ASSERT_NE(g.Se(0)->Buffer(), nullptr) << c.change;
+    EXPECT_EQ(g.Se(0)->Buffer()->GetVolume(), (c.volume - 100) * 100) << c.change;
+  }
+
+  // Music off: nothing plays, but the number is kept for when it comes on.
+  SoundGame m("end\n");
+  m.file.musicOn = 0;
+  m.game->PlayBGM(1, 0, -9999, -1, -1);
+  EXPECT_FALSE(m.MusicPlaying());
+  EXPECT_EQ(m.game->ScriptState().musicNumber, 1);
+  EXPECT_EQ(m.game->RememberedMusic(), 1);
+}
+
+TEST(GameSound, StopAndFadesRunWithTheFrame) {
+  SoundGame g("sys sefade 10\nsys se 1, 2\nsys se 0, 3\nsys se -1, 3\nend\n");
+  g.Run();
+  EXPECT_TRUE(SoundGame::Playing(g.Se(2)));
+  EXPECT_FALSE(SoundGame::Playing(g.Se(3)));
+  EXPECT_EQ(g.game->ScriptState().nextSeFadeTime, 0);
+  // Fading in over a second: silent at first, halfway after 500 ms of frames.
+  EXPECT_EQ(g.Se(2)->Buffer()->GetVolume(), -10000);
+  for (int i = 0; i < 5; ++i) g.game->GameFrame(100);
+  const int target = g.file.seVolume;
+  EXPECT_EQ(g.Se(2)->Buffer()->GetVolume(), target / 2 * 100 - 10000);
+  for (int i = 0; i < 5; ++i) g.game->GameFrame(100);
+  EXPECT_EQ(g.Se(2)->Buffer()->GetVolume(), (target - 100) * 100);
+
+  // A fade-out stop: still heard, then stopped by the frames.
+  int stop[] = {-1, 2};
+  g.game->ScriptState().nextSeFadeTime = 2;
+  g.game->ScriptSe(2, stop);
+  EXPECT_TRUE(SoundGame::Playing(g.Se(2)));
+  for (int i = 0; i < 3; ++i) g.game->GameFrame(100);
+  EXPECT_FALSE(SoundGame::Playing(g.Se(2)));
+
+  // Music stopped with a fade ends; its numbers are forgotten.
+  SoundGame m("sys music 1, 0\nsys music -1, 3\nend\n");
+  m.Run();
+  EXPECT_EQ(m.game->ScriptState().musicNumber, -1);
+  EXPECT_EQ(m.game->RememberedMusic(), -1);
+  m.Peak(700);
+  EXPECT_FALSE(m.MusicPlaying());
+}
+
+TEST(GameSound, SystemSoundsTakeTurnsOnTwoChannels) {
+  SoundGame g("end\n");
+  CGameCallBack& c = *g.game;
+  c.PlaySystemSound("click", 0);
+  c.PlaySystemSound("ok", 0);
+  EXPECT_TRUE(SoundGame::Playing(g.System(0)));
+  EXPECT_TRUE(SoundGame::Playing(g.System(1)));
+  c.PlaySystemSound("click", 0);  // the third takes the first one's channel
+  EXPECT_TRUE(SoundGame::Playing(g.System(1)));
+  EXPECT_TRUE(SoundGame::Playing(g.System(0)));
+  EXPECT_EQ(g.System(0)->Buffer()->GetPosition(), 0u);
+  EXPECT_GT(g.Peak(200), 1000);
+
+  // A system sound effect stops both; a negative number plays nothing.
+  c.PlaySystemSe(-1, 0);
+  EXPECT_FALSE(SoundGame::Playing(g.System(0)));
+  EXPECT_FALSE(SoundGame::Playing(g.System(1)));
+  // Preloaded (number 1) and loaded on demand (number 4, beyond the four
+  // preloaded); a missing file (3) or entry (9) plays nothing.
+  c.PlaySystemSe(1, 0);
+  EXPECT_TRUE(SoundGame::Playing(g.System(c.LastSystemSoundChannel())));
+  for (int n : {4, 3, 9}) {
+    c.PlaySystemSe(n, 0);
+    EXPECT_EQ(SoundGame::Playing(g.System(c.LastSystemSoundChannel())), n == 4) << n;
+  }
+  // Volumes: the sound-effect volume plus the offset, within 0..100.
+  g.file.seVolume = 70;
+  c.PlaySystemSound("ok", -30);
+  EXPECT_EQ(g.System(c.LastSystemSoundChannel())->Buffer()->GetVolume(), -6000);
+  c.PlaySystemSound("ok", -90);
+  EXPECT_EQ(g.System(c.LastSystemSoundChannel())->Buffer()->GetVolume(), -10000);
+  c.PlayNoteSound(0);
+  EXPECT_TRUE(SoundGame::Playing(g.System(c.LastSystemSoundChannel())));
+  // Sound effects off: nothing plays, not even the stop.
+  c.PlaySystemSe(-1, 0);
+  c.PlaySystemSound("ok", 0);
+  g.file.seOn = 0;
+  c.PlaySystemSound("click", 0);
+  c.PlaySystemSe(0, 0);
+  EXPECT_TRUE(SoundGame::Playing(g.System(c.LastSystemSoundChannel())));
+  // A system voice uses the voice switch and can stay on its channel.
+  const int last = c.LastSystemSoundChannel();
+  c.PlaySystemVoice("click", 0, 1);
+  EXPECT_EQ(c.LastSystemSoundChannel(), last);
+  EXPECT_TRUE(SoundGame::Playing(g.System(last)));
+}
+
+TEST(GameSound, MusicVolumesAndTheVoiceReplay) {
+  SoundGame g("end\n");
+  CGameCallBack& c = *g.game;
+  // An offset of -50 on a music volume of 40 plays at volume 1.
+  g.file.musicVolume = 40;
+  c.StartMusic("a", 0, -50, 0, 0);
+  EXPECT_EQ(c.GetMusicControl()->Volume(), 1);
+  EXPECT_EQ(c.GetMusicControl()->Current()->Buffer()->GetVolume(), -9900);
+  c.PlayBGM(1, 0, 20, 0, 0);
+  EXPECT_EQ(c.GetMusicControl()->Volume(), 60);
+  EXPECT_EQ(c.SearchBgmNumber("B"), 1);
+  EXPECT_EQ(c.SearchBgmNumber("c"), -1);
+
+  // The voice volume switch goes to the system volume.
+  g.file.voiceVolume = 50;
+  EXPECT_EQ(c.ApplyVolumeSwitch(102), 1);
+  EXPECT_EQ(c.VolumeMixer()->MasterValue(), 50 * 65535 / 100);
+  g.file.voiceVolume = 0;
+  EXPECT_EQ(c.ApplyVolumeSwitch(102), 0);
+
+  // A voice replayed from its folder on voice channel 0; not when the
+  // character's voice is off.
+  g.file.voiceVolume = 60;
+  c.ReplayVoice("ab01");
+  CSoundChannel* v = c.VoiceControl()->Channel(0);
+  EXPECT_TRUE(SoundGame::Playing(v));
+  EXPECT_EQ(v->Buffer()->GetVolume(), -4000);
+  c.StopSeAndVoice();
+  EXPECT_FALSE(SoundGame::Playing(v));
+  c.SetCharaVoiceOn(1, 0);
+  c.ReplayVoice("ab01");
+  EXPECT_FALSE(SoundGame::Playing(v));
+}
+
+TEST(GameSound, AScriptVoicePlaysAndSetsTheVoiceWait) {
+  SoundGame g("sys voice \"ab01\", 0\nend\n");
+  g.Run();
+  CSoundChannel* v = g.game->VoiceControl()->Channel(0);
+  EXPECT_TRUE(SoundGame::Playing(v));
+  EXPECT_EQ(g.game->GetVoiceSyncTime(), 2000);
+  EXPECT_GT(g.Peak(300), 1000);
+  // A missing voice is reported as asked and leaves the default wait.
+  SoundGame m("sys voice \"ab99\", 0\nend\n", "loadVoiceErrorPrintFlag 1");
+  m.Run();
+  const std::vector<HostBoxRecord> boxes = HostTakeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "Error LoadVoice");
+  EXPECT_EQ(m.game->GetVoiceSyncTime(), 7000);
+}
+
+TEST(GameSound, TheGameGoesDownWhileMusicPlays) {
+  for (int fade : {0, 5}) {
+    SoundGame g("sys music 1, 0\nsys se 1, 0\nend\n", "defaultMusicFadeOutTime " + std::to_string(fade));
+    g.Run();
+    EXPECT_TRUE(g.MusicPlaying());
+    g.Peak(200);
+    g.game.reset();  // stops the music, joins its workers, releases the device
+    g_pGame = nullptr;
+  }
+}
+
+}  // namespace
