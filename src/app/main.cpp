@@ -11,6 +11,7 @@
 #include "host/host_files.h"
 #include "host/host_input_list.h"
 #include "host/sdl/sdl_backend.h"
+#include "host/sdl/sdl_movie.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     }
     for (const CommandLine::Shot& s : cl.shots) options.shots.push_back({s.frame, Absolute(s.path, here)});
     HostUseHeadless(options);
+    HostUseFfmpegMovies();
   } else {
     HostUseSdl();
   }

@@ -78,7 +78,6 @@ CCommonBackButton* CGameCallBack::GetCommonBackButton() { return nullptr; }
 CPageUpDown* CGameCallBack::GetCommonUpDownHolder() { return nullptr; }
 CCommonUpdownBack* CGameCallBack::GetCommonUpdownBack() { return nullptr; }
 CPageUpDown* CGameCallBack::GetCommonUpDown() { return nullptr; }
-CMoviePlayer* CGameCallBack::GetMoviePlayer() { return nullptr; }
 CDataFileSetup* CGameCallBack::GetDataFileSetup() { return nullptr; }
 int CGameCallBack::FindCGRange(int, int) { return 0; }
 int CGameCallBack::IsHoliday(int year, int month, int day) {

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/input/window_fit.h"
 #include "base/sound/direct_sound_device.h"
+#include "base/sound/movie_player.h"
 #include "base/sound/music_control.h"
 #include "base/sound/se_control.h"
 #include "base/sound/sound_channel.h"
@@ -43,6 +45,24 @@ void CGameCallBack::CreateSoundDevice() {
   soundDevice_ = new CDirectSoundDevice();
   soundDevice_->Init(window_);
   volumeMixer_ = new CVolumeMixer(soundDevice_, setup_.masterVolumeFlag);
+  // The movie fills the real window, which may differ from the game screen.
+  moviePlayer_ = new CMoviePlayer(window_, systemFile_ ? systemFile_->movieOption : 0);
+  moviePlayer_->aspectFit = setup_.movieAspectFit;
+  WindowFit fit;
+  if (windowFit_) fit = *windowFit_;
+  if (fit.realWidth <= 0 || fit.realHeight <= 0) {
+    fit.realWidth = screenWidth_;
+    fit.realHeight = screenHeight_;
+  }
+  if (fit.gameWidth <= 0 || fit.gameHeight <= 0) {
+    fit.gameWidth = screenWidth_;
+    fit.gameHeight = screenHeight_;
+  }
+  GetAspectFitSize(&fit);
+  moviePlayer_->windowWidth = moviePlayer_->clientWidth = fit.realWidth;
+  moviePlayer_->windowHeight = moviePlayer_->clientHeight = fit.realHeight;
+  moviePlayer_->fitWidth = fit.fitWidth;
+  moviePlayer_->fitHeight = fit.fitHeight;
   if (setup_.primaryFormatSetFlag) {
     soundDevice_->channels = setup_.soundChannel;
     soundDevice_->samplesPerSecond = setup_.samplingRate;
@@ -50,6 +70,7 @@ void CGameCallBack::CreateSoundDevice() {
   }
   soundDevice_->is3D = systemFile_ && systemFile_->sound3DOff ? 0 : setup_.sound3DFlag;
   soundDevice_->Create();
+  moviePlayer_->SetSoundDevice(soundDevice_->DirectSound());
 }
 
 void CGameCallBack::CreateSoundPlayers() {
@@ -104,6 +125,10 @@ void CGameCallBack::DestroySoundDevice() {
   systemSoundWaveCount_ = 0;
   delete volumeMixer_;
   volumeMixer_ = nullptr;
+  // A running movie stops before the device its sound goes to.
+  if (moviePlayer_) moviePlayer_->Stop();
+  delete moviePlayer_;
+  moviePlayer_ = nullptr;
   delete soundDevice_;
   soundDevice_ = nullptr;
 }
@@ -112,6 +137,7 @@ void CGameCallBack::DestroySoundDevice() {
 
 CDirectSoundDevice* CGameCallBack::GetSoundDevice() { return soundDevice_; }
 CMusicControl* CGameCallBack::GetMusicControl() { return musicControl_; }
+CMoviePlayer* CGameCallBack::GetMoviePlayer() { return moviePlayer_; }
 
 // --- system sounds ---------------------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include "base/input/mouse_status.h"
 #include "base/input/my_key_status.h"
 #include "base/input/window_fit.h"
+#include "base/sound/movie_player.h"
 #include "core/game_call_back.h"
 #include "effects/effect_control.h"
 #include "host/host_window.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr uint32_t kMciNotify = 0x3B9;
+constexpr uint32_t kDisplayChange = 0x7E;
 constexpr int kNameInputMode = 29;
 constexpr int kMessageMode = 10;
 constexpr int kMovieMode = 27;
@@ -61,7 +63,17 @@ intptr_t CGameCallBack::WindowProc(CHostWindow* window, unsigned message, uintpt
     case WM_PAINT:
       // The movie player repaints its own picture; every other screen has
       // the whole client area marked for the next present.
-      if (currentMode_ != kMovieMode) AddPaintRect(0, 0, screenWidth_, screenHeight_);
+      if (currentMode_ != kMovieMode) {
+        AddPaintRect(0, 0, screenWidth_, screenHeight_);
+      } else if (moviePlayer_ && moviePlayer_->IsPlaying()) {
+        moviePlayer_->RepaintVideo();
+      }
+      break;
+    case kDisplayChange:
+      if (currentMode_ == kMovieMode && moviePlayer_) moviePlayer_->DisplayModeChanged();
+      break;
+    case CMoviePlayer::kGraphEventMessage:
+      if (moviePlayer_) moviePlayer_->Update();
       break;
     case WM_CLOSE:
       StopBGM(-1);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/sound/direct_sound_device.h"
+#include "base/sound/movie_player.h"
 #include "base/sound/music_control.h"
 #include "base/sound/music_stream.h"
 #include "base/sound/se_control.h"
@@ -21,11 +22,15 @@
 #include "core/main_control.h"
 #include "host/headless/headless_backend.h"
 #include "host/headless/headless_sound.h"
+#include "host/headless/headless_window.h"
 #include "host/host_dialog.h"
 #include "host/host_sound.h"
+#include "host/host_window.h"
+#include "host/sdl/sdl_movie.h"
 #include "modes/story/common_system_file.h"
 #include "support/scratch.h"
 #include "writers/list_writer.h"
+#include "writers/movie_writer.h"
 #include "writers/script_compiler.h"
 #include "writers/script_names.h"
 #include "writers/sound_writer.h"
@@ -36,8 +41,13 @@ namespace {
 // system sounds "click", "ok" and "o4c", a voice "ab01", music "a" (pair 0)
 // and "b" (pair 1). sys: the control script.
 struct SoundGame {
-  explicit SoundGame(const std::string& sys, const std::string& settings = "") {
+  explicit SoundGame(const std::string& sys, const std::string& settings = "", bool with_window = false) {
     HostUseHeadless(HostHeadlessOptions());
+    HostUseFfmpegMovies();
+    if (with_window) {
+      window.reset(static_cast<CHeadlessWindow*>(HostCreateWindow()));
+      EXPECT_TRUE(window->Create("game", 0, 0, 800, 600));
+    }
     HostSetBoxEcho(false);
     HostSetDebugEcho(false);
     dir.Write("init/game.xtx", settings + "\r\n");
@@ -67,7 +77,7 @@ struct SoundGame {
     for (const char* list : {"spt/command.xtx", "spt/function.xtx"})
       WriteListFile(dir.Path() + "/" + list, "-\r\n", false);
     file.Load(0);
-    game = std::make_unique<CGame>(nullptr, &file, 800, 600, 32);
+    game = std::make_unique<CGame>(window.get(), &file, 800, 600, 32);
     game->SetMainControl(&main_control);
     g_pGame = game.get();
     game->GeneralCreate();
@@ -112,9 +122,27 @@ struct SoundGame {
   CSoundChannel* Se(int i) { return game->SeControl()->Channel(i); }
   CSoundChannel* System(int i) { return game->SystemSoundChannel(i); }
 
+  // Runs the loop for `ms` in steps of 10 ms, the window's messages going
+  // to the game's window procedure; the peak sample heard.
+  int RunWindow(int ms) {
+    CHeadlessSoundDevice* d = Device();
+    d->Capture(44100 * 10);
+    d->TakeCaptured();
+    for (int t = 0; t < ms; t += 10) {
+      HostHeadlessAdvanceClock(10);
+      HostMessage m;
+      while (window->PollEvent(&m)) game->WindowProc(window.get(), m.message, m.wParam, m.lParam);
+    }
+    int peak = 0;
+    for (int16_t v : d->TakeCaptured()) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    d->Capture(0);
+    return peak;
+  }
+
   ScratchDir dir;
   CCommonSystemFile file;
   CMainControl main_control;
+  std::unique_ptr<CHeadlessWindow> window;
   std::unique_ptr<CGame> game;
 };
 
@@ -134,7 +162,7 @@ TEST(GameSound, CreationMakesTheSoundObjects) {
   EXPECT_EQ(g.Peak(300), 0);
 }
 
-TEST(GameSound, AScriptsSoundEffectAndMusicAreHeard) {
+TEST(GameSound, AScriptsSoundEffectIsHeard) {
   SoundGame g("sys se 0, 1\nend\n");
   g.Run();
   EXPECT_TRUE(SoundGame::Playing(g.Se(1)));
@@ -144,7 +172,9 @@ TEST(GameSound, AScriptsSoundEffectAndMusicAreHeard) {
   g.Peak(1000);
   EXPECT_EQ(g.Peak(300), 0);
   EXPECT_FALSE(SoundGame::Playing(g.Se(1)));
+}
 
+TEST(GameSound, AScriptsMusicIsHeard) {
   SoundGame m("sys music 2, 0\nend\n");
   m.Run();
   EXPECT_EQ(m.game->ScriptState().musicNumber, 1);
@@ -154,12 +184,15 @@ TEST(GameSound, AScriptsSoundEffectAndMusicAreHeard) {
 }
 
 TEST(GameSound, SwitchesAndVolumesOfTheScriptsSounds) {
-  // Sound effects off: the parameters are kept, nothing plays.
-  SoundGame off("sys se 0, 0, 0, 1\nend\n");
-  off.file.seOn = 0;
-  off.Run();
-  EXPECT_FALSE(SoundGame::Playing(off.Se(0)));
-  EXPECT_EQ(off.game->SeControl()->Param(0)[0], 1);
+  // One game at a time: the back buffer is the program's only one.
+  {
+    // Sound effects off: the parameters are kept, nothing plays.
+    SoundGame off("sys se 0, 0, 0, 1\nend\n");
+    off.file.seOn = 0;
+    off.Run();
+    EXPECT_FALSE(SoundGame::Playing(off.Se(0)));
+    EXPECT_EQ(off.game->SeControl()->Param(0)[0], 1);
+  }
 
   // A change of -101 is quiet but on; others are kept within 0..100.
   struct Case {
@@ -203,8 +236,10 @@ TEST(GameSound, StopAndFadesRunWithTheFrame) {
   EXPECT_TRUE(SoundGame::Playing(g.Se(2)));
   for (int i = 0; i < 3; ++i) g.game->GameFrame(100);
   EXPECT_FALSE(SoundGame::Playing(g.Se(2)));
+}
 
-  // Music stopped with a fade ends; its numbers are forgotten.
+TEST(GameSound, MusicStoppedWithAFadeEnds) {
+  // Its numbers are forgotten.
   SoundGame m("sys music 1, 0\nsys music -1, 3\nend\n");
   m.Run();
   EXPECT_EQ(m.game->ScriptState().musicNumber, -1);
@@ -301,7 +336,10 @@ TEST(GameSound, AScriptVoicePlaysAndSetsTheVoiceWait) {
   EXPECT_TRUE(SoundGame::Playing(v));
   EXPECT_EQ(g.game->GetVoiceSyncTime(), 2000);
   EXPECT_GT(g.Peak(300), 1000);
-  // A missing voice is reported as asked and leaves the default wait.
+}
+
+TEST(GameSound, AMissingScriptVoiceIsReported) {
+  // As asked, and the voice wait stays the default.
   SoundGame m("sys voice \"ab99\", 0\nend\n", "loadVoiceErrorPrintFlag 1");
   m.Run();
   const std::vector<HostBoxRecord> boxes = HostTakeBoxes();
@@ -319,6 +357,33 @@ TEST(GameSound, TheGameGoesDownWhileMusicPlays) {
     g.game.reset();  // stops the music, joins its workers, releases the device
     g_pGame = nullptr;
   }
+}
+
+TEST(GameSound, TheMoviePlayerRunsThroughTheWindowProcedure) {
+  SoundGame g("end\n", "", true);
+  CMoviePlayer* p = g.game->GetMoviePlayer();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->window, g.window.get());
+  EXPECT_EQ(p->fitWidth, 800);
+  EXPECT_EQ(p->windowHeight, 600);
+  MovieDesc desc;  // one second of frames and sound
+  g.dir.MakeDir("mov");
+  ASSERT_TRUE(WriteMovieFile(g.dir.Path() + "/mov/m.avi", desc));
+  p->volume = 100;
+  ASSERT_EQ(p->Open("mov\\m.avi"), 1);
+  // Its sound goes to the game's mixer; its end comes as the graph event.
+  EXPECT_GT(g.RunWindow(500), 1000);
+  EXPECT_EQ(p->IsCompleted(), 0);
+  g.game->WindowProc(g.window.get(), WM_PAINT, 0, 0);
+  g.RunWindow(800);
+  EXPECT_EQ(p->IsCompleted(), 1);
+  EXPECT_EQ(p->IsPlaying(), 0);
+
+  // The game goes down with a movie running.
+  ASSERT_EQ(p->Open("mov\\m.avi"), 1);
+  g.RunWindow(200);
+  g.game.reset();
+  g_pGame = nullptr;
 }
 
 }  // namespace
