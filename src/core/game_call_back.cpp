@@ -86,6 +86,7 @@ CGameCallBack::~CGameCallBack() {
   // 5. Input, text, the pixel converter, lists, the effect manager,
   // buffers, replacement strings, the back buffer (which frees the
   // picture-pack tables with it), the presenter last.
+  DestroyGalleryTables();
   delete inputStatus_;
   delete mouseStatus_;
   delete keyStatus_;

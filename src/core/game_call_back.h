@@ -27,6 +27,10 @@
 #include "core/skip_frame_state.h"
 
 class CCgList;
+class CGalleryFlags;
+class CSceneData;
+class CSceneProgress;
+class CSceneVoiceList;
 class CHolidayList;
 class CCommonBackButton;
 class CCommonGeneral;
@@ -494,6 +498,11 @@ class CGameCallBack : public CScriptCallBack {
   // System-sound channel 0 or 1 (null otherwise or when absent).
   CSoundChannel* SystemSoundChannel(int i) const { return i == 0 || i == 1 ? systemSound_[i] : nullptr; }
   int LastSystemSoundChannel() const { return lastSystemSound_; }
+  // The gallery tables (null when absent).
+  CCgList* CgList() const { return cgList_; }
+  CSceneData* SceneData() const { return sceneData_; }
+  CSceneProgress* SceneProgress() const { return sceneProgress_; }
+  CSceneVoiceList* SceneVoiceList() const { return sceneVoiceList_; }
 
   // --- sound services without a place in the order (game_sound.cpp) -------
   // The music number of a file name (ASCII case ignored), -1 when none.
@@ -548,6 +557,10 @@ class CGameCallBack : public CScriptCallBack {
   // wave, as the script commands do; 0 when nothing could be handed over.
   int HandWaveToChannel(CSoundChannel* channel);
 
+  // The gallery tables over the system file's seen flags (game_tables.cpp).
+  void CreateCgList();
+  void DestroyGalleryTables();
+
   // Owned objects.
   CScreenBuffer* screenBuffer_ = nullptr;
   COkikaeData* okikae_ = nullptr;
@@ -571,6 +584,12 @@ class CGameCallBack : public CScriptCallBack {
   uint32_t* workBuffer_ = nullptr;
   uint32_t* miniCGBuffer_ = nullptr;
   CCommonGeneral* modes_[kModeCount] = {};
+  // Gallery tables.
+  CGalleryFlags* galleryFlags_ = nullptr;
+  CCgList* cgList_ = nullptr;
+  CSceneData* sceneData_ = nullptr;
+  CSceneProgress* sceneProgress_ = nullptr;
+  CSceneVoiceList* sceneVoiceList_ = nullptr;
   // Sound.
   CDirectSoundDevice* soundDevice_ = nullptr;
   CVolumeMixer* volumeMixer_ = nullptr;

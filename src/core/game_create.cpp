@@ -178,6 +178,7 @@ void CGame::CreateModeTables() {
   escKeyExitOffFlag_ = setup_.escKeyExitOffFlag;
   f9KeyExitOffFlag_ = setup_.f9KeyExitOffFlag;
   adjustFullScreenLost_ = setup_.adjustFullScreenLost;
+  CreateCgList();
   std::fill(std::begin(classDisable_), std::end(classDisable_), 0);
   DebugLog("CGame::log3");
 

@@ -16,6 +16,7 @@
 #include "base/graphics/picture_load.h"
 #include "base/graphics/screen_buffer.h"
 #include "base/graphics/thumbnail.h"
+#include "base/tables/cg_list.h"
 #include "core/common_general.h"
 #include "core/game_lists.h"
 #include "core/main_control.h"
@@ -290,6 +291,33 @@ TEST(GameCreate, TheBossPictureIsLoadedForItsType) {
     Fixture f;
     EXPECT_EQ(f.game->BossPicture(), nullptr);  // a colour needs no picture
   }
+  HostSetBoxEcho(true);
+  HostTakeBoxes();
+}
+
+TEST(GameCreate, ThePictureListRowsAreTheOnesTheStartUpCounted) {
+  ScratchDir dir;
+  HostSetBoxEcho(false);
+  WriteGame("noScriptFlag 1");
+  WriteListFile("spt/cglist01.xtx", "a b c", false);
+  WriteListFile("spt/cglist02.xtx", "d", false);
+  const int counted = g_pictureListCount;
+  for (int rows : {0, 2}) {
+    g_pictureListCount = rows;
+    Fixture f;
+    CCgList* list = f.game->CgList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetRowCount(), rows);
+    if (rows == 0) continue;
+    EXPECT_EQ(list->GetColumnCount(0), 3);
+    // Seen flags are the system file's.
+    EXPECT_EQ(list->GetRowPercent(0), 0);
+    f.system_file.SetCGFlag(0, 1);
+    EXPECT_EQ(list->GetRowPercent(0), 33);
+    list->SetAll();
+    EXPECT_EQ(f.system_file.CheckCGFlag(1, 0), 1);
+  }
+  g_pictureListCount = counted;
   HostSetBoxEcho(true);
   HostTakeBoxes();
 }
