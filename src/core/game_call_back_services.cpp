@@ -12,6 +12,8 @@
 #include "base/graphics/system_picture_list.h"
 #include "base/input/my_key_status.h"
 #include "base/lists/name_list.h"
+#include "base/sound/music_control.h"
+#include "base/sound/volume_mixer.h"
 #include "core/common_general.h"
 #include "core/game_call_back.h"
 #include "core/game_lists.h"
@@ -231,10 +233,23 @@ void CGameCallBack::SetSystemParam(int number, int value) {
   int32_t* v = systemFile_->Setting(number);
   if (!v) return;
   *v = value;
-  // The settings that apply at once do so through objects that do not exist
-  // yet (music controller, message window, system volume); the extended
-  // settings and checks reach their hooks.
-  if (number >= 400) {
+  // The music volume, the total volume and the music switch apply at once
+  // (the message window's transparency comes with the message window); the
+  // extended settings and checks reach their hooks.
+  if (number == 100 && musicControl_) {
+    musicControl_->SetVolume(value);
+  } else if (number == 108 && volumeMixer_) {
+    volumeMixer_->SetVolume(value, 0);
+  } else if (number == 200 || number == 208) {
+    if (value == 0) {
+      // Stopped, but the piece is kept so that switching on restarts it.
+      const int current = script_.musicNumber;
+      StopBGM(-1);
+      script_.musicNumber = rememberedMusic_ = current;
+    } else if (rememberedMusic_ != -1) {
+      PlayBGM(rememberedMusic_, rememberedMusicLoop_, -9999, -1, -1);
+    }
+  } else if (number >= 400) {
     OnExtendedCheckSet(number, value);
   } else if (number >= 300) {
     if (OnExtendedSettingSet(number, value) == 0) ApplyExtSetting(number, value);

@@ -215,6 +215,37 @@ TEST(GameSound, SwitchesAndVolumesOfTheScriptsSounds) {
   EXPECT_EQ(m.game->RememberedMusic(), 1);
 }
 
+TEST(GameSound, TheMusicSwitchAndVolumesApplyAtOnce) {
+  SoundGame g("end\n", "totalVolumeUseFlag 1");
+  CGameCallBack& c = *g.game;
+  c.SetSystemParam(200, 0);
+  c.PlayBGM(1, 0, -9999, 0, 0);
+  EXPECT_FALSE(g.MusicPlaying());
+  // Switched on, the kept piece starts; off, it stops but stays kept.
+  c.SetSystemParam(200, 1);
+  EXPECT_TRUE(g.MusicPlaying());
+  EXPECT_GT(g.Peak(500), 1000);
+  c.SetSystemParam(200, 0);
+  g.Peak(1000);
+  EXPECT_FALSE(g.MusicPlaying());
+  EXPECT_EQ(c.ScriptState().musicNumber, 1);
+  // With all sound off, music on still plays nothing until all sound is on.
+  c.SetSystemParam(208, 0);
+  c.SetSystemParam(200, 1);
+  EXPECT_FALSE(g.MusicPlaying());
+  c.SetSystemParam(208, 1);
+  EXPECT_TRUE(g.MusicPlaying());
+  // Stopping the music forgets it.
+  c.StopBGM(0);
+  c.SetSystemParam(200, 1);
+  EXPECT_FALSE(g.MusicPlaying());
+
+  c.SetSystemParam(100, 30);
+  EXPECT_EQ(c.GetMusicControl()->Volume(), 30);
+  c.SetSystemParam(108, 40);
+  EXPECT_EQ(c.VolumeMixer()->MasterValue(), 40 * 65535 / 100);
+}
+
 TEST(GameSound, StopAndFadesRunWithTheFrame) {
   SoundGame g("sys sefade 10\nsys se 1, 2\nsys se 0, 3\nsys se -1, 3\nend\n");
   g.Run();
