@@ -246,6 +246,32 @@ TEST(GameSound, TheMusicSwitchAndVolumesApplyAtOnce) {
   EXPECT_EQ(c.VolumeMixer()->MasterValue(), 40 * 65535 / 100);
 }
 
+TEST(GameSound, ChannelVolumeCommandsAndTheRestartAfterALoad) {
+  SoundGame g("sys se 1, 0, 0, 1\nsys sevolume 0, -50\nsys voice \"ab01\", 2\nsys voicevolume 2, -101\n"
+              "sys sevolume 5, 10\nend\n");
+  g.Run();
+  EXPECT_EQ(g.Se(0)->Buffer()->GetVolume(), (90 - 50 - 100) * 100);
+  EXPECT_EQ(g.game->SeControl()->Param(0)[2], -50);
+  CSoundChannel* v = g.game->VoiceControl()->Channel(2);
+  ASSERT_TRUE(SoundGame::Playing(v));
+  EXPECT_EQ(v->Buffer()->GetVolume(), (1 - 100) * 100);
+  // A channel that is not playing keeps its volume.
+  EXPECT_EQ(g.Se(5)->Buffer(), nullptr);
+
+  // The channels marked active play their sounds again, at their volumes.
+  g.Se(0)->Stop();
+  v->Stop();
+  g.game->RestartChannelSounds();
+  EXPECT_TRUE(SoundGame::Playing(g.Se(0)));
+  EXPECT_EQ(g.Se(0)->Buffer()->GetVolume(), (90 - 50 - 100) * 100);
+  EXPECT_TRUE(SoundGame::Playing(v));
+  // Stopped through the game, nothing is restarted.
+  g.game->StopSeAndVoice();
+  g.game->RestartChannelSounds();
+  EXPECT_FALSE(SoundGame::Playing(g.Se(0)));
+  EXPECT_FALSE(SoundGame::Playing(v));
+}
+
 TEST(GameSound, StopAndFadesRunWithTheFrame) {
   SoundGame g("sys sefade 10\nsys se 1, 2\nsys se 0, 3\nsys se -1, 3\nend\n");
   g.Run();
