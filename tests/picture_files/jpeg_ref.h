@@ -24,7 +24,7 @@ std::vector<uint32_t> MakeTestImage(int w, int h, uint32_t seed = 1, int ox = 0,
 
 std::vector<uint8_t> RefEncodeJpeg(const std::vector<uint32_t>& px, int w, int h,
                                    const RefJpegOptions& opt);
-// Only the tables (an abbreviated table specification).
+// Only the tables: a stream that carries the Huffman and quantisation tables and no image.
 std::vector<uint8_t> RefEncodeTablesOnly(int quality);
 
 // Decodes to 0x00RRGGBB pixels with the accurate integer transform and the
