@@ -60,15 +60,32 @@ void HostComposeFrame(const HostFrame& frame, const HostRect& src, const HostRec
   const int y0 = dst.y < 0 ? 0 : dst.y;
   const int x1 = dst.x + dst.w > width ? width : dst.x + dst.w;
   const int y1 = dst.y + dst.h > height ? height : dst.y + dst.h;
+  if (x1 <= x0 || y1 <= y0) return;
+  // The source column under the centre of each client column, worked out
+  // once per present rather than once per pixel (-1: outside the frame).
+  thread_local std::vector<int> columns;
+  columns.resize(static_cast<size_t>(x1 - x0));
+  for (int x = x0; x < x1; ++x) {
+    const int sx = src.x + static_cast<int>(((2LL * (x - dst.x) + 1) * src.w) / (2LL * dst.w));
+    columns[static_cast<size_t>(x - x0)] = sx < 0 || sx >= frame.width ? -1 : sx;
+  }
+  const uint8_t* base = static_cast<const uint8_t*>(frame.pixels);
   for (int y = y0; y < y1; ++y) {
     // Pixel centres: the source row under the centre of this client row.
     const int sy = src.y + static_cast<int>(((2LL * (y - dst.y) + 1) * src.h) / (2LL * dst.h));
     if (sy < 0 || sy >= frame.height) continue;
     uint32_t* row = out->data() + static_cast<size_t>(y) * width;
+    const uint8_t* in = base + static_cast<ptrdiff_t>(sy) * frame.pitch;
     for (int x = x0; x < x1; ++x) {
-      const int sx = src.x + static_cast<int>(((2LL * (x - dst.x) + 1) * src.w) / (2LL * dst.w));
-      if (sx < 0 || sx >= frame.width) continue;
-      row[x] = HostFramePixel(frame, sx, sy);
+      const int sx = columns[static_cast<size_t>(x - x0)];
+      if (sx < 0) continue;
+      if (frame.format == kHostXrgb8888) {
+        uint32_t p;
+        std::memcpy(&p, in + static_cast<ptrdiff_t>(sx) * 4, 4);
+        row[x] = p & 0xFFFFFF;
+      } else {
+        row[x] = HostFramePixel(frame, sx, sy);
+      }
     }
   }
 }
