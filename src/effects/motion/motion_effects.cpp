@@ -1,0 +1,9 @@
+#include "effects/motion/motion_effects.h"
+
+CCommonEffect* CreateMotionEffect(int number, CEffectControl* control) {
+  (void)control;
+  switch (number) {
+    default:
+      return nullptr;
+  }
+}
