@@ -33,17 +33,17 @@ void SjisLowerInPlace(char* s) {
   }
 }
 
-int SjisCompareNoCase(const char* a, const char* b) {
+int SjisCompareNoCase(std::string_view a, std::string_view b) {
   // Walk both names together; trail bytes compare as they are.
   bool trail_a = false;
   bool trail_b = false;
   for (size_t i = 0;; ++i) {
+    if (i == a.size() || i == b.size()) return a.size() == b.size() ? 0 : (i == a.size() ? -1 : 1);
     unsigned char ca = static_cast<unsigned char>(a[i]);
     unsigned char cb = static_cast<unsigned char>(b[i]);
     unsigned char la = (!trail_a && ca >= 'A' && ca <= 'Z') ? ca + 32 : ca;
     unsigned char lb = (!trail_b && cb >= 'A' && cb <= 'Z') ? cb + 32 : cb;
     if (la != lb) return la < lb ? -1 : 1;
-    if (ca == 0) return 0;
     trail_a = !trail_a && SjisIsLead(ca);
     trail_b = !trail_b && SjisIsLead(cb);
   }

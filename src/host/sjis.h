@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 // File names and the text printer: 0x80-0x9F or 0xE0-0xFF.
 inline bool SjisIsLead(unsigned char b) { return (b >= 0x80 && b <= 0x9F) || b >= 0xE0; }
@@ -21,9 +22,10 @@ inline bool SjisIsLeadUserFont(unsigned char b) { return (b >= 0x81 && b <= 0x9F
 void SjisLowerCopy(char* dst, size_t cap, const char* src);
 // The same in place.
 void SjisLowerInPlace(char* s);
-// Byte compare of two names after SjisLower of each: 0 when equal, else the
-// sign of the first difference.
-int SjisCompareNoCase(const char* a, const char* b);
+// The engine's one compare without regard to ASCII case: bytes compared
+// after SjisLower of each (trail bytes as they are); 0 when equal, else the
+// sign of the first difference (a shorter name first).
+int SjisCompareNoCase(std::string_view a, std::string_view b);
 // The last real backslash (not a trail byte) of s, or null.
 const char* SjisFindLastBackslash(const char* s);
 // Copies s to dst turning every real backslash into a slash (cap as above).

@@ -44,21 +44,39 @@ void ReleaseArchive() {
   g_bArchiveMode = false;
 }
 
-bool MapDataPath(const char* path, char* out, size_t cap) {
-  if (!path || !*path || cap == 0) return false;
-  if (path[0] == '\\' || path[0] == '/') return false;
-  if (((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')) && path[1] == ':') return false;
-  SjisBackslashToSlash(out, cap, path);
-  if (std::strlen(path) >= cap) return false;
-  // Refuse any ".." component.
-  for (const char* p = out; *p;) {
+namespace {
+
+// True when a slash path has a ".." component.
+bool ClimbsUp(const char* p) {
+  while (*p) {
     const char* end = std::strchr(p, '/');
-    size_t len = end ? static_cast<size_t>(end - p) : std::strlen(p);
-    if (len == 2 && p[0] == '.' && p[1] == '.') return false;
+    const size_t len = end ? static_cast<size_t>(end - p) : std::strlen(p);
+    if (len == 2 && p[0] == '.' && p[1] == '.') return true;
     if (!end) break;
     p = end + 1;
   }
-  return true;
+  return false;
+}
+
+bool HasDriveLetter(const char* p) {
+  return ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z')) && p[1] == ':';
+}
+
+}  // namespace
+
+bool MapDataPath(const char* path, char* out, size_t cap) {
+  if (!path || !*path || cap == 0) return false;
+  if (path[0] == '\\' || path[0] == '/' || HasDriveLetter(path)) return false;
+  if (std::strlen(path) >= cap) return false;
+  SjisBackslashToSlash(out, cap, path);
+  return !ClimbsUp(out);
+}
+
+bool MapWritePath(const char* path, char* out, size_t cap) {
+  if (!path || !*path || cap == 0 || HasDriveLetter(path)) return false;
+  if (std::strlen(path) >= cap) return false;
+  SjisBackslashToSlash(out, cap, path);
+  return !ClimbsUp(out);
 }
 
 FILE* OpenGameFile(const char* path, int64_t* size) {
@@ -89,13 +107,13 @@ FILE* OpenGameFile(const char* path, int64_t* size) {
 FILE* OpenFileWithSize(const char* path, const char* mode, int64_t* size) {
   if (size) *size = 0;
   FILE* f = nullptr;
-  if (path && mode) {
-    char mapped[kPathCap];
-    SjisBackslashToSlash(mapped, sizeof(mapped), path);
-    f = HostOpenMode(mapped, mode);
-  }
+  char mapped[kPathCap];
+  if (mode && MapWritePath(path, mapped, sizeof(mapped))) f = HostOpenMode(mapped, mode);
   if (!f) {
-    std::fprintf(stderr, "open error:%s\n", path ? path : "");
+    std::string why = "the path is refused (a drive letter or a \"..\" component)";
+    if (!mode) why = "no mode";
+    else if (MapWritePath(path, mapped, sizeof(mapped))) why = HostDescribeOpenFailure(mapped, mode[0] != 'r' || std::strchr(mode, '+'));
+    std::fprintf(stderr, "open error:%s (%s)\n", path ? path : "", why.c_str());
     return nullptr;
   }
   if (size) *size = StreamSize(f);

@@ -25,7 +25,12 @@ void ReleaseArchive();
 FILE* OpenGameFile(const char* path, int64_t* size = nullptr);
 
 // Opens a file of the program's own (saves, logs) in the real folders with a
-// stdio mode. On failure writes "open error:%s" to standard error.
+// stdio mode, never through the archive. The path rules of data files hold
+// (backslashes, the lookup without regard to case, no ".." component, no
+// link out of the game folder, regular files only) except that an absolute
+// path is allowed: the save folders are. A "w" mode replaces the file whole
+// when the stream is closed (see HostOpenMode): check fclose's result. On
+// failure writes "open error:%s" with the reason to standard error.
 FILE* OpenFileWithSize(const char* path, const char* mode, int64_t* size = nullptr);
 
 // 1 when the archive is in use and its "spt" section holds "cgvoice.xtx".
@@ -34,3 +39,5 @@ int CheckArchiveFile();
 // A data path turned into a folder path: backslashes become slashes; null
 // result (false) for absolute paths, drive letters and ".." components.
 bool MapDataPath(const char* path, char* out, size_t cap);
+// The same for a file of the program's own: absolute paths pass.
+bool MapWritePath(const char* path, char* out, size_t cap);

@@ -186,7 +186,7 @@ CPackArchive::CPackArchive(const char* path) {
   }
   FILE* f = HostOpenRead(path_.c_str());
   if (!f) {
-    error_ = "cannot be opened";
+    error_ = "cannot be opened: " + HostDescribeOpenFailure(path_.c_str(), false);
     return;
   }
   int64_t file_size = -1;
@@ -213,9 +213,11 @@ CPackArchive::CPackArchive(const char* path) {
     const int64_t stored = static_cast<int64_t>(U64(header_, static_cast<size_t>(64 + 8 * i)));
     // File reads are positioned by the stored offset; every file of the
     // section must lie inside the archive from there.
+    // The stored offset is compared before it is added to, so an offset near
+    // the top of the 64-bit range cannot wrap the sum.
     for (int64_t k = 0; k < s->FileCount(); ++k) {
-      const int64_t at = stored + s->FileOffset(k);
-      if (stored < 0 || at < 0 || at > file_size || s->FileSize(k) > file_size - at) {
+      if (stored < 0 || stored > file_size || s->FileOffset(k) > file_size - stored ||
+          s->FileSize(k) > file_size - stored - s->FileOffset(k)) {
         error_ = "file data outside the archive";
         ok = false;
         break;
