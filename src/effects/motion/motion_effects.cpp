@@ -1,9 +1,22 @@
 #include "effects/motion/motion_effects.h"
 
-CCommonEffect* CreateMotionEffect(int number, CEffectControl* control) {
-  (void)control;
+#include "effects/motion/effect_b_spline2.h"
+#include "effects/motion/effect_bezier_move.h"
+#include "effects/motion/effect_move.h"
+#include "effects/motion/effect_pole_scroll.h"
+#include "effects/motion/effect_scroll.h"
+#include "effects/motion/effect_sentence.h"
+#include "effects/motion/effect_staff_roll.h"
+
+CCommonEffect* CreateMotionEffect(int number, CEffectControl* c) {
   switch (number) {
-    default:
-      return nullptr;
+    case 39: return new CEffectScroll(c);
+    case 52: return new CEffectMove(c);
+    case 62: return new CEffectBezierMove(c);
+    case 80: return new CEffectStaffRoll(c);
+    case 94: return new CEffectPoleScroll(c);
+    case 119: return new CEffectBSpline2(c);
+    case 133: return new CEffectSentence(c);
+    default: return nullptr;
   }
 }

@@ -1,0 +1,36 @@
+#include "effects/motion/effect_scroll.h"
+
+#include "base/graphics/screen_buffer.h"
+#include "effects/motion/motion_draw.h"
+
+// Words: 29 frames (also the loop period), 30/31 speed in pixels per frame,
+// 32 loop flag.
+int CEffectScroll::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
+  const EffectParams p(count, params, 4);
+  const int32_t total = p.Get(1, 20);
+  Start(r, kNumber, total);
+  r[29] = total;
+  r[30] = p.Get(2, 32);
+  r[31] = p.Get(3, 0);
+  r[32] = p.Get(4, 0);
+  return 1;
+}
+
+void CEffectScroll::Calcu(EffectLayer& r, int) {
+  if (r[32] != 0 && r[kLayerFrame] >= r[kLayerTotal]) r[kLayerFrame] -= r[kLayerTotal];
+}
+
+int CEffectScroll::CountIsEnd(EffectLayer& r, int) {
+  if (r[32] != 0)
+    r[kLayerFrame] = 0;
+  else
+    r[kLayerEffect] = 0;
+  return 1;
+}
+
+void CEffectScroll::Print(EffectLayer& r, int layer) {
+  CPicture* pic = LayerPicture32(control_, layer);
+  if (!pic || ScreenWidth < 1 || ScreenHeight < 1) return;
+  const int64_t f = r[kLayerTotal] < 1 ? 1 : r[kLayerFrame];
+  PutFourTiles(pic, WrapInto(r[30] * f, ScreenWidth), WrapInto(r[31] * f, ScreenHeight));
+}

@@ -1,0 +1,56 @@
+// Small pieces the motion effects share: the layer picture they draw, the
+// wrap of an offset into the screen, the four tiles of a scroll, a float to
+// int conversion that stays defined far off the screen, and the per-channel
+// mix most of their pixel loops use.
+#pragma once
+
+#include <cstdint>
+
+class CEffectControl;
+class CPicture;
+struct EffectLayer;
+
+// The layer's own picture when it holds 32-bit pixels, else null.
+CPicture* LayerPicture32(CEffectControl* control, int layer);
+// v reduced into 0..n-1 (a mathematical modulo); n must be above 0.
+int32_t WrapInto(int64_t v, int32_t n);
+// The picture's top-left screen-sized area put opaque at (ox - W, oy - H),
+// (ox, oy - H), (ox - W, oy) and (ox, oy).
+void PutFourTiles(CPicture* picture, int32_t ox, int32_t oy);
+// Truncation toward zero, held inside the int range (and far from its ends
+// so that sums of a few such values stay defined).
+int32_t TruncToInt(double v);
+// A 64-bit value held inside the int range.
+int32_t HoldToInt(int64_t v);
+// Words 7 and 8: the layer's current position, held to +-2^30.
+int32_t LayerX(const EffectLayer& r);
+int32_t LayerY(const EffectLayer& r);
+
+// (s x a >> 8) + (d x (256 - a) >> 8) per colour byte, each sum held at
+// 255; the fourth byte becomes 0. a is 0..256.
+inline uint32_t MixSplit256(uint32_t s, uint32_t d, uint32_t a) {
+  uint32_t out = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    uint32_t v = ((((s >> shift) & 0xFF) * a) >> 8) + ((((d >> shift) & 0xFF) * (256 - a)) >> 8);
+    if (v > 255) v = 255;
+    out |= v << shift;
+  }
+  return out;
+}
+// (s x a >> 8) + (d x (255 - a) >> 8) per colour byte; a is 0..255.
+inline uint32_t MixSplit255(uint32_t s, uint32_t d, uint32_t a) {
+  uint32_t out = 0;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    uint32_t v = ((((s >> shift) & 0xFF) * a) >> 8) + ((((d >> shift) & 0xFF) * (255 - a)) >> 8);
+    if (v > 255) v = 255;
+    out |= v << shift;
+  }
+  return out;
+}
+// (s x a + d x (256 - a)) >> 8 per colour byte; a is 0..256.
+inline uint32_t MixWhole256(uint32_t s, uint32_t d, uint32_t a) {
+  uint32_t out = 0;
+  for (int shift = 0; shift <= 16; shift += 8)
+    out |= (((((s >> shift) & 0xFF) * a + ((d >> shift) & 0xFF) * (256 - a)) >> 8) & 0xFF) << shift;
+  return out;
+}
