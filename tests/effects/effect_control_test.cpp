@@ -58,11 +58,12 @@ TEST_F(EffectControl, LayerCountIsHeldToTheTables) {
 }
 
 TEST_F(EffectControl, TheTableHoldsOnlyBuiltEffects) {
-  const std::vector<int> built = {0, 1, 2, 10, 11, 17, 32, 40, 54, 66, 73, 75, 95, 105, 113};
-  for (int n = 0; n < CEffectControl::kEffectSlots; ++n) {
-    const bool want = std::find(built.begin(), built.end(), n) != built.end();
-    EXPECT_EQ(C().GetEffect(n) != nullptr, want) << n;
-  }
+  // The numbers no effect has stay empty whichever effect folders are built;
+  // the effects beside the manager are always there.
+  std::vector<int> empty = {3, 4, 5, 6, 7, 16, 21, 25, 30, 34, 35, 38, 41, 44, 45, 46, 47, 49, 53, 58, 134, 135};
+  for (int n = 138; n < CEffectControl::kEffectSlots; ++n) empty.push_back(n);
+  for (int n : empty) EXPECT_EQ(C().GetEffect(n), nullptr) << n;
+  for (int n : {0, 1, 2, 10, 11, 17, 32, 40, 54, 66, 73, 75, 95, 105, 113}) EXPECT_NE(C().GetEffect(n), nullptr) << n;
   EXPECT_EQ(C().GetEffect(-1), nullptr);
   EXPECT_EQ(C().GetEffect(256), nullptr);
 }

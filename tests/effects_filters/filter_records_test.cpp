@@ -1,0 +1,111 @@
+// Every effect of this folder: starting it again from its own stored words
+// changes nothing, and it runs safely on layers placed off the origin,
+// clipped at each screen edge and with hostile record words from a save.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "effects/effect_fixture.h"
+
+namespace {
+
+// Where an effect keeps parameter 1 and how many parameters it takes.
+struct Stored {
+  int effect;
+  int firstWord;
+  int cap;
+};
+const Stored kStored[] = {
+    {20, 29, 6}, {31, 29, 5}, {33, 29, 5}, {50, 29, 18}, {128, 29, 8}, {129, 29, 5},
+};
+
+using FilterRecords = EffectTest;
+
+TEST_F(FilterRecords, SetParamOfItsOwnStoredParametersChangesNothing) {
+  const std::vector<std::vector<int32_t>> lists = {
+      {}, {7}, {12, 3}, {30, 2, 200, 9, 1, -4},
+      {40, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35},
+  };
+  SetPicture(4, kW, kH, Coded);
+  for (const Stored& s : kStored) {
+    for (const auto& params : lists) {
+      for (int k = 29; k <= 252; ++k) L(4)[k] = 0x5A5A0000 + k;
+      ASSERT_EQ(Start(4, s.effect, params), 1) << s.effect;
+      const EffectLayer first = L(4);
+      std::vector<int32_t> again(first.word + s.firstWord, first.word + s.firstWord + s.cap);
+      ASSERT_EQ(Start(4, s.effect, again), 1) << s.effect;
+      EXPECT_EQ(std::memcmp(&first, &L(4), sizeof first), 0)
+          << "effect " << s.effect << " with " << params.size() << " parameters";
+    }
+  }
+}
+
+void RunFrames(CEffectControl& c, int n) {
+  for (int i = 0; i < n; ++i) {
+    c.Calcu();
+    c.FrameEnd();
+    c.CheckRedraw();
+    c.Print(0, 1);
+    c.Print(1, 1);
+    c.PrintLayers(0, 31);
+    c.CheckEnd();
+    c.CountUp(i % 3 == 0 ? 1000000 : 1);
+  }
+}
+
+// Pictures placed across each screen edge and off the origin, started with
+// default and with extreme parameters.
+TEST_F(FilterRecords, PicturesAcrossTheScreenEdgesDrawSafely) {
+  Make(24, 12, 32);
+  const int places[][2] = {{-5, 3}, {20, 2}, {4, -6}, {7, 9}, {-30, -30}, {3, 2}, {30, 20}};
+  const std::vector<int32_t> extremes[] = {
+      {}, {5, 1000, -1000, INT_MAX, INT_MIN, 7, 300, -300, 9, 0, 1, 2, 3, 4, 5, 6, 7},
+      {3, INT_MIN, INT_MAX, INT_MIN, INT_MAX, INT_MIN, INT_MAX, INT_MIN, INT_MAX, INT_MIN, INT_MAX, INT_MIN, INT_MAX}};
+  for (const Stored& s : kStored) {
+    for (const auto& params : extremes) {
+      C().ResetAllLayers();
+      for (int l = 0; l < 7; ++l) {
+        SetPicture(l + 4, 9 + l, 5 + l % 3, Coded, l % 2 == 0);
+        for (int k : {7, 15, 23}) L(l + 4)[k] = places[l][0];
+        for (int k : {8, 16, 24}) L(l + 4)[k] = places[l][1];
+        Start(l + 4, s.effect, params);
+      }
+      RunFrames(C(), 4);
+    }
+  }
+}
+
+TEST_F(FilterRecords, HostileRecordsFromASaveNeverCrash) {
+  Make(24, 12, 32);
+  for (int l = 0; l < 32; l += 3) SetPicture(l, 6 + l % 5, 4 + l % 3, Coded, l % 2 == 0);
+  const int32_t extremes[] = {0, 1, -1, 2, 31, 32, 40, 255, 256, 9999, INT_MAX, INT_MIN, INT_MAX - 1, INT_MIN + 1};
+  std::mt19937 rng(8);
+  for (int round = 0; round < 80; ++round) {
+    std::vector<uint8_t> body(32 * 1024);
+    for (int l = 0; l < 32; ++l) {
+      for (int k = 0; k < 256; ++k) {
+        int32_t v;
+        switch (rng() % 3) {
+          case 0: v = extremes[rng() % std::size(extremes)]; break;
+          case 1: v = static_cast<int32_t>(rng() % 64) - 16; break;
+          default: v = static_cast<int32_t>(rng()); break;
+        }
+        std::memcpy(&body[l * 1024 + k * 4], &v, 4);
+      }
+      const int32_t effect = kStored[rng() % std::size(kStored)].effect, on = 1;
+      std::memcpy(&body[l * 1024 + 2 * 4], &effect, 4);
+      std::memcpy(&body[l * 1024], &on, 4);
+    }
+    ASSERT_EQ(C().LoadRecords(body.data(), body.size()), 1);
+    C().ReSetParams();
+    RunFrames(C(), 4);
+    C().SkipAll();
+    C().CheckEnd();
+    RunFrames(C(), 2);
+  }
+}
+
+}  // namespace
