@@ -53,6 +53,9 @@ sys effect 12, 11, 30, 0, 0, 0
 wait 30
 sys picture 0, "bg02"
 sys effect 0, 0
+// Snow falls over the night on layer 8, above the background and below
+// the fades, until everything is reset at the end.
+sys effect 8, 57, 9999, -1, -1
 sys effect 12, 10, 30, 0, 0, 0
 wait 30
 msg "夜になりました。"

@@ -93,6 +93,27 @@ Canvas Figure(uint32_t dress, uint32_t hair) {
   return c;
 }
 
+// The snow sheet: for each of the six flake sizes (64 down to 8 pixels, one
+// band of rows each) four variants side by side, soft white discs on a
+// transparent ground.
+Canvas SnowSheet() {
+  Canvas c(256, 192, 0);
+  const int sizes[6] = {64, 48, 32, 24, 16, 8};
+  int top = 0;
+  for (int size : sizes) {
+    for (int v = 0; v < 4; ++v) {
+      const double r = size * (0.30 + 0.04 * v), cx = v * size + size / 2.0, cy = top + size / 2.0;
+      for (int y = top; y < top + size; ++y)
+        for (int x = v * size; x < (v + 1) * size; ++x) {
+          const double d = std::sqrt((x + 0.5 - cx) * (x + 0.5 - cx) + (y + 0.5 - cy) * (y + 0.5 - cy)) / r;
+          if (d < 1.0) c.Set(x, y, Rgb(245, 248, 255), uint8_t(d < 0.5 ? 255 : (1.0 - d) * 2 * 255));
+        }
+    }
+    top += size;
+  }
+  return c;
+}
+
 bool Save(const std::string& dir, const char* name, const Canvas& c, bool with_alpha) {
   const std::string path = dir + "/" + name + ".png";
   if (WritePngXrgb(path, c.w, c.h, c.px.data(), c.w, with_alpha ? c.alpha.data() : nullptr, c.w)) return true;
@@ -112,5 +133,6 @@ int main(int argc, char** argv) {
   ok = Save(dir, "bg02", Night(), false) && ok;
   ok = Save(dir, "ch01", Figure(Rgb(200, 80, 110), Rgb(90, 50, 30)), true) && ok;
   ok = Save(dir, "ch02", Figure(Rgb(70, 100, 190), Rgb(30, 30, 40)), true) && ok;
+  ok = Save(dir, "ta_eff_snow", SnowSheet(), true) && ok;
   return ok ? 0 : 1;
 }

@@ -1,0 +1,17 @@
+#include "effects/particles/particle_util.h"
+
+#include "base/graphics/picture.h"
+#include "effects/effect_control.h"
+#include "effects/effect_layer.h"
+#include "effects/effect_picture.h"
+
+void BoundWords(EffectLayer& r, int first, int last, int32_t lo, int32_t hi) {
+  for (int k = first; k <= last; ++k) r[k] = std::clamp(r[k], lo, hi);
+}
+
+bool SheetDrawable(const CPicture* p) { return PictureHolds(p) && p->width >= 1 && p->height >= 1; }
+
+CPicture* SheetOfLayer(CEffectControl* control, int n, int layer) {
+  CPicture* p = control->GetLayerPicture(n < 0 ? layer : n);
+  return SheetDrawable(p) ? p : nullptr;
+}

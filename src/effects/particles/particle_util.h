@@ -1,0 +1,43 @@
+// Small helpers the weather and particle effects share: bounds for words
+// that come from scripts and save files, a remainder that is never
+// negative, and the checks on a layer picture used as a sprite sheet.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "effects/game_random.h"
+
+class CPicture;
+class CEffectControl;
+struct EffectLayer;
+
+// Positions, sizes and speeds beyond any screen mean nothing; held to this,
+// the effects' sums and products of two such values stay inside 32 bits
+// where they need to, and inside 64 bits everywhere.
+constexpr int32_t kWordLimit = 1 << 20;
+
+inline int32_t Bound(int32_t v, int32_t lo = -kWordLimit, int32_t hi = kWordLimit) {
+  return std::clamp(v, lo, hi);
+}
+// Holds words first..last of the record to lo..hi.
+void BoundWords(EffectLayer& r, int first, int last, int32_t lo = -kWordLimit, int32_t hi = kWordLimit);
+
+// a mod n taken into 0..n-1 (n >= 1).
+inline int64_t Wrap(int64_t a, int64_t n) {
+  const int64_t m = a % n;
+  return m < 0 ? m + n : m;
+}
+
+// One draw of the shared generator, its remainder by n; a divisor below 1
+// (from bad data) still takes its draw, so the sequence stays, and gives 0.
+inline int RandMod(int64_t n) {
+  const int r = GameRand();
+  return n >= 1 ? static_cast<int>(r % n) : 0;
+}
+
+// The picture holds 32-bit or paletted pixels that Blt can draw.
+bool SheetDrawable(const CPicture* p);
+// The layer picture of layer n (n < 0 read as this layer), or null when it
+// holds nothing drawable.
+CPicture* SheetOfLayer(CEffectControl* control, int n, int layer);
