@@ -1,20 +1,34 @@
 #include "effects/filters/filters_effects.h"
 
+#include "effects/filters/effect_c_trans.h"
+#include "effects/filters/effect_chara_add_sub.h"
+#include "effects/filters/effect_chara_flash.h"
+#include "effects/filters/effect_chara_grey.h"
+#include "effects/filters/effect_chara_sepia.h"
+#include "effects/filters/effect_color_add_sub.h"
 #include "effects/filters/effect_gradation.h"
 #include "effects/filters/effect_layer_grey.h"
 #include "effects/filters/effect_layer_sepia.h"
 #include "effects/filters/effect_light.h"
 #include "effects/filters/effect_nega.h"
 #include "effects/filters/effect_releaf.h"
+#include "effects/filters/effect_trans.h"
 
 CCommonEffect* CreateFilterEffect(int number, CEffectControl* c) {
   switch (number) {
+    case CEffectTrans::kNumber: return new CEffectTrans(c);
+    case CEffectCTrans::kNumber: return new CEffectCTrans(c);
     case CEffectLight::kNumber: return new CEffectLight(c);
     case CEffectNega::kNumber: return new CEffectNega(c);
     case CEffectReleaf::kNumber: return new CEffectReleaf(c);
     case CEffectGradation::kNumber: return new CEffectGradation(c);
+    case CEffectCharaFlash::kNumber: return new CEffectCharaFlash(c);
+    case CEffectColorAddSub::kNumber: return new CEffectColorAddSub(c);
+    case CEffectCharaGrey::kNumber: return new CEffectCharaGrey(c);
+    case CEffectCharaSepia::kNumber: return new CEffectCharaSepia(c);
     case CEffectLayerSepia::kNumber: return new CEffectLayerSepia(c);
     case CEffectLayerGrey::kNumber: return new CEffectLayerGrey(c);
+    case CEffectCharaAddSub::kNumber: return new CEffectCharaAddSub(c);
     default: return nullptr;
   }
 }

@@ -1,0 +1,15 @@
+// Effect 9: an eased translucency of the layer picture, optionally only
+// inside a moving clip rectangle and through an eased colour shift.
+#pragma once
+
+#include "effects/common_effect.h"
+
+class CEffectCTrans : public CCommonEffect {
+ public:
+  static constexpr int kNumber = 9;
+  using CCommonEffect::CCommonEffect;
+  int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
+  int CountIsEnd(EffectLayer& record, int layer) override;
+  void Print(EffectLayer& record, int layer) override;
+  int CheckPut(EffectLayer& record, int layer) override;
+};

@@ -1,0 +1,14 @@
+// Effect 99: the layer picture with an eased colour added or subtracted.
+#pragma once
+
+#include "effects/common_effect.h"
+
+class CEffectColorAddSub : public CCommonEffect {
+ public:
+  static constexpr int kNumber = 99;
+  using CCommonEffect::CCommonEffect;
+  int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
+  int CountIsEnd(EffectLayer& record, int layer) override;
+  void Print(EffectLayer& record, int layer) override;
+  int CheckPut(EffectLayer& record, int layer) override;
+};
