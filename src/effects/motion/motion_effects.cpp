@@ -2,6 +2,14 @@
 
 #include "effects/motion/effect_b_spline2.h"
 #include "effects/motion/effect_bezier_move.h"
+#include "effects/motion/effect_geo_box.h"
+#include "effects/motion/effect_geo_box_add.h"
+#include "effects/motion/effect_geo_circle.h"
+#include "effects/motion/effect_geo_circle_add.h"
+#include "effects/motion/effect_geo_polygon.h"
+#include "effects/motion/effect_geo_polygon_add.h"
+#include "effects/motion/effect_geo_torus.h"
+#include "effects/motion/effect_geo_torus_add.h"
 #include "effects/motion/effect_move.h"
 #include "effects/motion/effect_pole_scroll.h"
 #include "effects/motion/effect_scroll.h"
@@ -14,7 +22,15 @@ CCommonEffect* CreateMotionEffect(int number, CEffectControl* c) {
     case 52: return new CEffectMove(c);
     case 62: return new CEffectBezierMove(c);
     case 80: return new CEffectStaffRoll(c);
+    case 87: return new CEffectGeoCircle(c);
+    case 88: return new CEffectGeoPolygon(c);
+    case 89: return new CEffectGeoTorus(c);
     case 94: return new CEffectPoleScroll(c);
+    case 114: return new CEffectGeoBox(c);
+    case 115: return new CEffectGeoCircleAdd(c);
+    case 116: return new CEffectGeoTorusAdd(c);
+    case 117: return new CEffectGeoPolygonAdd(c);
+    case 118: return new CEffectGeoBoxAdd(c);
     case 119: return new CEffectBSpline2(c);
     case 133: return new CEffectSentence(c);
     default: return nullptr;
