@@ -469,10 +469,8 @@ int CCommonGeneral::ClassInit() {
 
 void CCommonGeneral::StartBGM() {
   if (bgmRestart_) game_->StopBGM(-1);
-  // The number of the music playing now (0-based), -1 for none. The music
-  // controller that would tell it is not made yet, so nothing plays.
-  const int playing = -1;
-  if (bgmNumber_ >= 1 && bgmNumber_ != playing + 1)
+  // The same piece as the one playing goes on playing.
+  if (bgmNumber_ >= 1 && bgmNumber_ != game_->CurrentMusic() + 1)
     game_->PlayBGM(bgmNumber_ - 1, bgmLoop_, bgmVolume_, bgmFadeInTime_, -1);
 }
 

@@ -511,6 +511,8 @@ class CGameCallBack : public CScriptCallBack {
   void StopSeAndVoice();
   // The channels marked active play their recorded sounds again (after a load).
   void RestartChannelSounds();
+  // The music playing now and the one music on restarts (0-based, -1 none).
+  int CurrentMusic() const { return script_.musicNumber; }
   int RememberedMusic() const { return rememberedMusic_; }
 
  protected:

@@ -15,6 +15,7 @@
 #include "base/sound/music_control.h"
 #include "base/sound/volume_mixer.h"
 #include "core/common_general.h"
+#include "core/command_args.h"
 #include "core/game_call_back.h"
 #include "core/game_lists.h"
 #include "core/game_text_names.h"
@@ -320,7 +321,7 @@ int CGameCallBack::IsCharaVoiceOff(const char* voice_name) {
 int CGameCallBack::GetCharaVoiceVolume(const char* voice_name) {
   const int c = lists_ ? lists_->CharaNumber(voice_name) : -1;
   if (c < 0 || c > 71) return 0;
-  return GetSystemParam(500 + c) * setup_.charaVoiceVolumeDelta;
+  return ClampedProduct(GetSystemParam(500 + c), setup_.charaVoiceVolumeDelta);
 }
 
 void CGameCallBack::PlaySystemSeByKind(int kind) { PlaySystemSe(kind == 4 ? 2 : kind, 0); }
@@ -363,16 +364,17 @@ void CGameCallBack::SetPlayerName(const char* family, const char* given) {
 // --- day of week, thumbnails, extension chunks --------------------------------------
 
 int CGameCallBack::DayOfWeek(int month_day) {
+  // In 64 bits: a script may give any year or date.
   const int year_var = specialVars_[2];
-  int y = year_var >= 0 ? GetVar(year_var) : 2000;
-  int m = month_day / 100;
-  const int d = month_day % 100;
+  int64_t y = year_var >= 0 ? GetVar(year_var) : 2000;
+  int64_t m = month_day / 100;
+  const int64_t d = month_day % 100;
   if (m < 3) {
     y -= 1;
     m += 12;
   }
-  const int r = ((13 * m + 8) / 5 + y + y / 4 - y / 100 + y / 400 + d) % 7;
-  return r < 0 ? r + 7 : r;
+  const int64_t r = ((13 * m + 8) / 5 + y + y / 4 - y / 100 + y / 400 + d) % 7;
+  return static_cast<int>(r < 0 ? r + 7 : r);
 }
 
 void CGameCallBack::CopyThumbnail(uint32_t* destination, int kind, int count, int width) {

@@ -9,6 +9,7 @@
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "core/back_script_player.h"
+#include "core/command_args.h"
 #include "core/game_call_back.h"
 #include "core/script_codes.h"
 #include "effects/effect_control.h"
@@ -21,8 +22,6 @@
 using namespace script;
 
 namespace {
-
-int Arg(int count, const int* args, int i, int fallback) { return args && i < count ? args[i] : fallback; }
 
 // Copies a label text: at most 62 bytes, never half a character, two NULs.
 void CopyLabel(char (&field)[ScriptLevelState::kSlotBytes], const char* text) {

@@ -13,6 +13,7 @@
 #include "base/sound/sound_channel.h"
 #include "base/sound/voice_control.h"
 #include "base/sound/wave_buffer.h"
+#include "core/command_args.h"
 #include "core/game_call_back.h"
 #include "core/game_lists.h"
 #include "host/host_dialog.h"
@@ -21,15 +22,9 @@
 
 namespace {
 
-int Arg(int count, const int* args, int i, int fallback) { return args && i < count ? args[i] : fallback; }
-
 // A channel's volume from a setting and its change: 0..100, and 1 for the
 // change -101 (quiet, but not switched off).
-int ChannelVolume(int setting, int change) { return change == -101 ? 1 : std::clamp(setting + change, 0, 100); }
-
-bool Playing(const CSoundChannel* channel) {
-  return channel && channel->Buffer() && channel->Buffer()->IsPlaying();
-}
+int ChannelVolume(int setting, int change) { return change == -101 ? 1 : ClampedSum(setting, change, 0, 100); }
 
 }  // namespace
 
@@ -50,7 +45,7 @@ void CGameCallBack::ScriptMusic(int count, const int* args) {
   if (a1 == -1) {
     StopBGM(count >= 2 ? a2 : -1);
   } else if (a1 == -2) {
-    if (count >= 2 && musicControl_) musicControl_->SetVolume(std::clamp(a2 + GetSystemParam(100), 1, 100));
+    if (count >= 2 && musicControl_) musicControl_->SetVolume(ClampedSum(a2, GetSystemParam(100), 1, 100));
   } else if (GetSystemParam(200)) {
     PlayBGM(a1 - 1, a2, Arg(count, args, 2, -9999), Arg(count, args, 3, -1), Arg(count, args, 4, -1));
   } else {
@@ -67,7 +62,7 @@ void CGameCallBack::ScriptSe(int count, const int* args) {
   if (!c) return;
   if (a1 == -1) seControl_->Stop(channel, 0, fade);
   if ((script_.fastForward || GetShiftSkip()) && !scriptSwitch_[0]) {
-    if (Playing(c)) c->Stop();
+    if (ChannelPlaying(c)) c->Stop();
     int32_t* p = seControl_->Param(channel);
     p[CSoundChannelSet::kPlayingWord] = 0;
     p[0] = 0;
@@ -122,7 +117,7 @@ void CGameCallBack::ScriptVoice(int count, const int* args, int extra) {
   const int fade = script_.nextVoiceFadeTime;
   CSoundChannel* c = voiceControl_ ? voiceControl_->Channel(channel) : nullptr;
   if (stoppable && c && (script_.fastForward || shiftSkip_) && !scriptSwitch_[0]) {
-    if (Playing(c)) voiceControl_->Stop(channel, 0, fade);
+    if (ChannelPlaying(c)) voiceControl_->Stop(channel, 0, fade);
     if (channel >= 2 && setup_.skipToScriptVoiceStopFlag && c->IsReady()) c->Release();
   }
   if (script_.fastForward) {
@@ -183,7 +178,7 @@ void CGameCallBack::SetSeVolume(int count, const int* args) {
   const int channel = Arg(count, args, 0, 0), change = Arg(count, args, 1, 0);
   const int fade = script_.nextSeFadeTime;
   script_.nextSeFadeTime = 0;
-  if (script_.fastForward || !seControl_ || !Playing(seControl_->Channel(channel))) return;
+  if (script_.fastForward || !seControl_ || !ChannelPlaying(seControl_->Channel(channel))) return;
   seControl_->SetVolume(channel, ChannelVolume(GetSystemParam(101), change), fade);
   seControl_->Param(channel)[2] = change;
 }
@@ -192,17 +187,18 @@ void CGameCallBack::SetVoiceVolume(int count, const int* args) {
   const int channel = Arg(count, args, 0, 0);
   const int fade = script_.nextVoiceFadeTime;
   script_.nextVoiceFadeTime = 0;
-  if (script_.fastForward || !voiceControl_ || !Playing(voiceControl_->Channel(channel))) return;
+  if (script_.fastForward || !voiceControl_ || !ChannelPlaying(voiceControl_->Channel(channel))) return;
   if (channel >= ScriptLevelState::kVoiceChannels) return;
   const int change = Arg(count, args, 1, 0);
-  const int total = change == -101 ? -101 : change + GetCharaVoiceVolume(script_.voiceSlot[channel]);
+  const int total =
+      change == -101 ? -101 : ClampedSum(change, GetCharaVoiceVolume(script_.voiceSlot[channel]), INT32_MIN, INT32_MAX);
   voiceControl_->SetVolume(channel, ChannelVolume(GetSystemParam(channel < 2 ? 102 : 104), total), fade);
   voiceControl_->Param(channel)[2] = total;
 }
 
 void CGameCallBack::SetMusicVolume(int count, const int* args) {
   if (!musicControl_) return;
-  const int volume = std::clamp(Arg(count, args, 0, 0) + GetSystemParam(100), 1, 100);
+  const int volume = ClampedSum(Arg(count, args, 0, 0), GetSystemParam(100), 1, 100);
   const int fade = Arg(count, args, 1, 0);
   CMusicStream* s = musicControl_->Current();
   if (fade <= 0 || !s || !s->HasThread()) {

@@ -22,40 +22,19 @@ using namespace script;
 ScriptLevelState::ScriptLevelState() = default;
 ScriptLevelState::~ScriptLevelState() = default;
 
-namespace {
-
-// Where a run starts: the level, its interpreter, the script it holds and
-// the position. The same point after a run and its handling means the
-// script cannot go on this frame.
-struct RunPoint {
-  int level = 0;
-  const CScriptInterpreter* interpreter = nullptr;
-  int pc = 0;
-  char script[CScriptInterpreter::kTextSize] = {};
-
-  RunPoint(int l, const CScriptInterpreter* s) : level(l), interpreter(s), pc(s ? s->pc : 0) {
-    if (s) std::memcpy(script, s->scriptName, sizeof(script));
-  }
-  bool operator==(const RunPoint& o) const {
-    return level == o.level && interpreter == o.interpreter && pc == o.pc &&
-           std::strncmp(script, o.script, sizeof(script)) == 0;
-  }
-};
-
-}  // namespace
-
 void CGameCallBack::ScriptLoop() {
-  auto here = [&] { return RunPoint(scriptLevel_, Interpreter(scriptLevel_)); };
-  int runs = 0;
+  // The commands run in this frame. A fast forward through a script loop
+  // runs pass after pass; past the cap the rest waits for the next frame.
+  int64_t commands = 0;
   while (scriptRunFlag_) {
-    if (++runs > script_.loopRunLimit) {
-      // A fast forward through a script that never stops: the rest waits
-      // for the next frame.
-      HostDebugOutput("script loop: too many runs in one frame");
+    if (commands >= script_.loopCommandLimit) {
+      HostDebugOutput("script loop: too many commands in one frame, going on in the next");
       return;
     }
-    const RunPoint before = here();
+    const CScriptInterpreter* ran = Interpreter(scriptLevel_);
     const int code = RunScript(-1);
+    // A run that did nothing still counts, so that the cap holds.
+    commands += std::max<int64_t>(ran ? ran->StepsTaken() : 0, 1);
     switch (code) {
       case static_cast<int>(kSceneEnd):
         if (sceneReplay_) {
@@ -80,7 +59,10 @@ void CGameCallBack::ScriptLoop() {
       case static_cast<int>(kReplace):
         break;
       case static_cast<int>(kEndLevel):
-        if (scriptLevel_ > 0) --scriptLevel_;
+        // The end of the control level returns there again at once: nothing
+        // can run before the next frame.
+        if (scriptLevel_ == 0) return;
+        --scriptLevel_;
         break;
       case static_cast<int>(kToControl):
         scriptLevel_ = 0;
@@ -116,9 +98,6 @@ void CGameCallBack::ScriptLoop() {
         if (!script_.fastForward) scriptRunFlag_ = 0;
         break;
     }
-    // A run that left everything where it was would return the same at
-    // once (the end of the control level): wait for the next frame.
-    if (here() == before) return;
   }
 }
 
@@ -159,8 +138,13 @@ void CGameCallBack::ScriptCall(int code, const char* name) {
   }
   CScriptInterpreter* s = Interpreter(scriptLevel_);
   if (!s) return;
-  // A failed load leaves the level without a script: its run stops.
-  if (!s->LoadScript(path)) ReportScriptProblem(this, "script not loaded", path);
+  if (!s->LoadScript(path)) {
+    // The called level ends at once, as its return would: the caller goes
+    // on after its call instead of the story stopping on an empty level.
+    ReportScriptProblem(this, "script not loaded", path);
+    if (scriptLevel_ > 0) --scriptLevel_;
+    return;
+  }
   s->pc = 0;
   script_.scriptNumber[scriptLevel_] = index;
 }

@@ -16,6 +16,7 @@
 #include "base/sound/voice_control.h"
 #include "base/sound/volume_mixer.h"
 #include "base/sound/wave_buffer.h"
+#include "core/command_args.h"
 #include "core/game_call_back.h"
 #include "core/game_lists.h"
 #include "host/host_clock.h"
@@ -31,10 +32,6 @@ bool MakeBuffer(CSoundChannel* channel, const CWaveBuffer* wave) {
   const WaveFormat& f = wave->Format();
   return channel->Create(wave->Pcm(), wave->PcmSize(), f.channels, static_cast<int>(f.samplesPerSecond),
                          f.bitsPerSample) != 0;
-}
-
-bool Playing(const CSoundChannel* channel) {
-  return channel && channel->Buffer() && channel->Buffer()->IsPlaying();
 }
 
 }  // namespace
@@ -153,16 +150,16 @@ void CGameCallBack::PlaySystemSound(const char* name, int volume_offset) {
   if (setup_.totalVolumeUseFlag && GetSystemParam(208) == 0) return;
   if (GetSystemParam(201) == 0 || !sharedWave_) return;
   lastSystemSound_ = 1 - lastSystemSound_;
-  if (Playing(systemSound_[lastSystemSound_])) systemSound_[lastSystemSound_]->Stop();
+  if (ChannelPlaying(systemSound_[lastSystemSound_])) systemSound_[lastSystemSound_]->Stop();
   if (!sharedWave_->LoadVaw("sys", name)) return;
-  PlayOnSystemChannel(lastSystemSound_, sharedWave_, GetSystemParam(101) + volume_offset, true);
+  PlayOnSystemChannel(lastSystemSound_, sharedWave_, ClampedSum(GetSystemParam(101), volume_offset, 0, 100), true);
 }
 
 void CGameCallBack::PlaySystemVoice(const char* name, int /*ignored*/, int keep_buffer) {
   if (setup_.totalVolumeUseFlag && GetSystemParam(208) == 0) return;
   if (GetSystemParam(202) == 0 || !sharedWave_) return;
   if (!keep_buffer) lastSystemSound_ = 1 - lastSystemSound_;
-  if (Playing(systemSound_[lastSystemSound_])) systemSound_[lastSystemSound_]->Stop();
+  if (ChannelPlaying(systemSound_[lastSystemSound_])) systemSound_[lastSystemSound_]->Stop();
   if (!sharedWave_->LoadVaw("sys", name)) return;
   PlayOnSystemChannel(lastSystemSound_, sharedWave_, GetSystemParam(102), true);
 }
@@ -170,9 +167,9 @@ void CGameCallBack::PlaySystemVoice(const char* name, int /*ignored*/, int keep_
 void CGameCallBack::PlaySystemSe(int number, int voice_kind) {
   if (setup_.totalVolumeUseFlag && GetSystemParam(208) == 0) return;
   if (GetSystemParam(voice_kind ? 202 : 201) == 0 || !sharedWave_) return;
-  if (Playing(systemSound_[lastSystemSound_])) systemSound_[lastSystemSound_]->Stop();
+  if (ChannelPlaying(systemSound_[lastSystemSound_])) systemSound_[lastSystemSound_]->Stop();
   lastSystemSound_ = 1 - lastSystemSound_;
-  if (Playing(systemSound_[lastSystemSound_])) systemSound_[lastSystemSound_]->Stop();
+  if (ChannelPlaying(systemSound_[lastSystemSound_])) systemSound_[lastSystemSound_]->Stop();
   if (number < 0) return;
   const char* name = lists_ ? lists_->SystemSoundName(number) : nullptr;
   const CWaveBuffer* wave = nullptr;
@@ -185,7 +182,8 @@ void CGameCallBack::PlaySystemSe(int number, int voice_kind) {
   int volume = GetSystemParam(101);
   if (voice_kind) {
     volume = GetSystemParam(102);
-    if (setup_.enableButtonVoiceCharaVolume && name) volume += GetCharaVoiceVolume(name);
+    if (setup_.enableButtonVoiceCharaVolume && name)
+      volume = ClampedSum(volume, GetCharaVoiceVolume(name), INT32_MIN, INT32_MAX);
   }
   // The sum is taken as it comes; the buffer keeps its attenuation within
   // silence and full volume.
@@ -204,7 +202,7 @@ void CGameCallBack::ReplayVoice(const char* voice_name) {
   c->Stop();
   if (!sharedWave_->LoadPackVaw(voice_name) && !sharedWave_->LoadCDVaw(voice_name)) return;
   if (!HandWaveToChannel(c)) return;
-  voiceControl_->SetVolume(0, std::clamp(GetSystemParam(102) + GetCharaVoiceVolume(voice_name), 0, 100), 0);
+  voiceControl_->SetVolume(0, ClampedSum(GetSystemParam(102), GetCharaVoiceVolume(voice_name), 0, 100), 0);
   voiceControl_->ApplyParam(0);
   c->Play(0);
 }
@@ -259,7 +257,7 @@ namespace {
 // The music volume with a change applied: 1..100 (-9999: no change).
 int MusicVolume(int base, int offset) {
   if (offset == -9999) return base;
-  return std::clamp(offset + base, 1, 100);
+  return ClampedSum(offset, base, 1, 100);
 }
 
 }  // namespace

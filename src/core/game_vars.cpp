@@ -8,6 +8,7 @@
 
 #include "base/input/mouse_status.h"
 #include "core/common_general.h"
+#include "core/command_args.h"
 #include "core/game_call_back.h"
 #include "core/game_lists.h"
 #include "effects/effect_control.h"
@@ -52,8 +53,6 @@ enum FunctionSlot {
 };
 
 bool Is(int n, int bound) { return bound >= 0 && n == bound; }
-
-int Arg(int count, const int* values, int i, int fallback) { return values && i < count ? values[i] : fallback; }
 
 }  // namespace
 

@@ -71,9 +71,9 @@ struct ScriptLevelState {
   int sceneMessageCounter = 0;
   int sceneOptionField = 0;
 
-  // The frame's script loop gives up after this many runs of the
-  // interpreter without a stop (a fast-forward through a script that loops).
-  int loopRunLimit = 100000;
+  // The frame's script loop leaves the rest for the next frame after this
+  // many commands (a fast forward through a script that loops).
+  int64_t loopCommandLimit = 200000;
 
   std::unique_ptr<CBackScriptPlayer> backScript;
 };

@@ -272,6 +272,27 @@ TEST(GameSound, ChannelVolumeCommandsAndTheRestartAfterALoad) {
   EXPECT_FALSE(SoundGame::Playing(v));
 }
 
+TEST(GameSound, ExtremeScriptVolumesStayWithinTheirRange) {
+  // A setting plus a script's change, and the character volume's product,
+  // are taken in 64 bits (the sanitizer build stops at an overflow).
+  SoundGame g("sys se 0, 0, 2147483647\nsys voice \"ab01\", 2\nsys voicevolume 2, 2147483647\n"
+              "sys music 1, 0, 2147483647\nend\n",
+              "charaVoiceVolumeDelta 2147483647");
+  g.game->SetSystemParam(501, 100);
+  g.Run();
+  EXPECT_EQ(g.Se(0)->Buffer()->GetVolume(), 0);
+  EXPECT_EQ(g.game->VoiceControl()->Channel(2)->Buffer()->GetVolume(), 0);
+  EXPECT_EQ(g.game->GetMusicControl()->Volume(), 100);
+  int quiet[] = {0, -2147483647};
+  g.game->SetSeVolume(2, quiet);
+  EXPECT_EQ(g.Se(0)->Buffer()->GetVolume(), -10000);
+  int music[] = {-2147483647, 0};
+  g.game->SetMusicVolume(2, music);
+  EXPECT_EQ(g.game->GetMusicControl()->Volume(), 1);
+  g.game->ReplayVoice("ab01");
+  EXPECT_EQ(g.game->VoiceControl()->Channel(0)->Buffer()->GetVolume(), 0);
+}
+
 TEST(GameSound, StopAndFadesRunWithTheFrame) {
   SoundGame g("sys sefade 10\nsys se 1, 2\nsys se 0, 3\nsys se -1, 3\nend\n");
   g.Run();

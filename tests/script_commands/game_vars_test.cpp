@@ -91,6 +91,16 @@ TEST(GameVars, WeekAndHolidayFollowTheInGameDate) {
     EXPECT_EQ(g.Var("w"), c.week) << c.date;
     EXPECT_EQ(g.Var("h"), c.holiday) << c.date;
   }
+  // Any year and date a script may set give a weekday (the sanitizer build
+  // stops at an overflow).
+  for (const int extreme : {INT32_MAX, INT32_MIN, INT32_MAX - 1}) {
+    g.game->SetVar(g.game->GetVarNumber("year"), extreme);
+    g.game->SetVar(g.game->GetVarNumber("date"), extreme);
+    g.game->Interpreter(0)->pc = 0;
+    g.Run();
+    EXPECT_GE(g.Var("w"), 0) << extreme;
+    EXPECT_LE(g.Var("w"), 6) << extreme;
+  }
 }
 
 HostDateTime g_fixedTime;

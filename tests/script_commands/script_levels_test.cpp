@@ -111,13 +111,20 @@ TEST(ScriptLevels, FastForwardRunsThroughMessagesAndEndsAtTheEnd) {
   EXPECT_EQ(g.game->GetScriptRunFlag(), 0);
 }
 
-TEST(ScriptLevels, FastForwardThroughAScriptThatNeverStopsEndsTheFrame) {
-  ScriptGame g("*top\nmsg \"again\"\ngoto top\n");
+TEST(ScriptLevels, FastForwardRunsManyPassesOfALoopInOneFrame) {
+  // The message returns at the same place each pass: the loop still goes
+  // round until the frame's command cap, and on from there the next frame.
+  ScriptGame g("var n = 120\n*top\nmsg \"again\"\nn += 1\ngoto top\n");
   g.State().fastForward = 1;
-  g.State().loopRunLimit = 500;
+  g.State().loopCommandLimit = 3000;
   g.Run();
+  const int first = g.Var("n");
+  EXPECT_GT(first, 500);
   EXPECT_EQ(g.State().fastForward, 1);
   EXPECT_EQ(g.game->GetScriptRunFlag(), 1);
+  g.game->ScriptLoop();
+  EXPECT_GT(g.Var("n"), first + 500);
+  EXPECT_EQ(Last(g), "again");
 }
 
 TEST(ScriptLevels, SceneEndStopsAFastForwardToTheSceneEnd) {
@@ -151,13 +158,48 @@ TEST(ScriptLevels, StoryEndLeadsToTheTitle) {
   EXPECT_EQ(Last(g), "last");
 }
 
-TEST(ScriptLevels, AMissingScriptStopsItsLevel) {
-  ScriptGame g("msg \"before\"\ncall \"nowhere\"\nmsg \"after\"\n");
-  g.Run();
+TEST(ScriptLevels, AScriptThatCannotBeLoadedEndsItsLevelAndTheCallerGoesOn) {
+  // A call one level down, a call below the last level and a replace: each
+  // failed load ends the called level as its return would.
+  ScriptGame g(ScriptSources{{"sys", "msg \"before\"\ncall \"nowhere\"\nmsg \"after\"\ncall \"a\"\nmsg \"back\"\n"},
+                             {"a", "call \"b\"\nmsg \"a after\"\nend\n"},
+                             {"b", "call \"c\"\nmsg \"b after\"\nend\n"},
+                             {"c", "msg \"c\"\ncall \"gone\"\nmsg \"never\"\n"}},
+               "");
+  g.game->debug = 1;
   g.Run();
   EXPECT_EQ(Last(g), "before");
-  EXPECT_EQ(g.game->ScriptLevel(), 1);
-  EXPECT_EQ(g.game->Interpreter(1)->loaded, 0);
+  g.Run();
+  EXPECT_EQ(Last(g), "after");
+  EXPECT_EQ(g.game->ScriptLevel(), 0);
+  // Debug mode shows the failed load.
+  auto failed_load = [](const char* path) {
+    for (const HostBoxRecord& b : HostTakeBoxes())
+      if (b.caption == "script not loaded" && b.text == path) return true;
+    return false;
+  };
+  EXPECT_TRUE(failed_load("spt\\nowhere.spt"));
+  g.Run();
+  EXPECT_EQ(Last(g), "c");
+  EXPECT_EQ(g.game->ScriptLevel(), 3);
+  // Level 3 has no level below: "gone" was to replace c there, and its
+  // failure ends level 3, so b goes on after its call.
+  g.Run();
+  EXPECT_EQ(Last(g), "b after");
+  EXPECT_EQ(g.game->ScriptLevel(), 2);
+  EXPECT_TRUE(failed_load("spt\\gone.spt"));
+  g.Run();
+  EXPECT_EQ(Last(g), "a after");
+  g.Run();
+  EXPECT_EQ(Last(g), "back");
+  EXPECT_EQ(g.game->ScriptLevel(), 0);
+}
+
+TEST(ScriptLevels, AReplaceThatCannotBeLoadedEndsTheLevel) {
+  ScriptGame g(ScriptSources{{"sys", "call \"a\"\nmsg \"back\"\n"}, {"a", "replace \"gone\"\nmsg \"never\"\n"}}, "");
+  g.Run();
+  EXPECT_EQ(Last(g), "back");
+  EXPECT_EQ(g.game->ScriptLevel(), 0);
   EXPECT_EQ(g.game->GetScriptRunFlag(), 0);
 }
 
