@@ -1,0 +1,152 @@
+#include "parts/anime_picture.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <new>
+
+#include "base/graphics/picture.h"
+#include "base/graphics/screen_buffer.h"
+#include "base/lists/setup_list.h"
+#include "parts/floating_layer_back.h"
+
+namespace {
+
+CPicture* LoadSys(const char* name) {
+  CPicture* p = new (std::nothrow) CPicture;
+  if (!p) return nullptr;
+  p->Init();
+  char path[300];
+  std::snprintf(path, sizeof path, "sys\\%s", name ? name : "");
+  p->LoadDWQ(path, 0);
+  return p;
+}
+
+}  // namespace
+
+void AnimePictureKeys::Read(CNameList* l, const char* name) {
+  CSetupList s(l);
+  char key[300];
+  auto get = [&](int* field, const char* format) {
+    std::snprintf(key, sizeof key, format, name);
+    s.GetInt(field, key);
+  };
+  std::snprintf(key, sizeof key, "filename%s", name);
+  s.GetString(&fileName, key);
+  get(&anime.pattern, "%sPattern");
+  get(&anime.speed, "%sSpeed");
+  get(&anime.type, "%sType");
+  get(&sizeX, "%sSizeX");
+  get(&sizeY, "%sSizeY");
+  get(&x, "%sPrintX");
+  get(&y, "%sPrintY");
+  // Frame sizes become divisors (the columns) and blit sizes.
+  sizeX = std::max(sizeX, 1);
+  sizeY = std::max(sizeY, 1);
+}
+
+int AnimeColumns(const CPicture* picture, int frame_width) {
+  if (!picture) return 1;
+  return std::max(picture->width / std::max(frame_width, 1), 1);
+}
+
+void PrintAnimeFrames(CPicture* picture, int x, int y, int w, int h, int columns, const AnimeFrame& f) {
+  if (!picture) return;
+  columns = std::max(columns, 1);
+  const int ax = f.shown % columns * w, ay = f.shown / columns * h;
+  const int bx = f.next % columns * w, by = f.next / columns * h;
+  if (f.percent == 100)
+    picture->Blt(x, y, ax, ay, w, h, 1);
+  else if (f.percent == 0)
+    picture->Blt(x, y, bx, by, w, h, 1);
+  else
+    picture->ChangeTransLucentBlt(x, y, ax, ay, w, h, f.percent, 100 - f.percent, picture, bx, by);
+}
+
+// --- CAnimePicture -------------------------------------------------------------
+
+CAnimePicture::~CAnimePicture() { delete picture; }
+
+void CAnimePicture::LoadSetup(const char* name, CNameList* l) {
+  list = l;
+  AnimePictureKeys k;
+  k.Read(l, name);
+  anime = k.anime;
+  sizeX = k.sizeX;
+  sizeY = k.sizeY;
+  x = k.x;
+  y = k.y;
+  fileName = k.fileName;
+  cycle = AnimeCycleLength(anime);
+  once = AnimeIsOnce(anime.type) ? 1 : 0;
+  delete picture;
+  picture = LoadSys(fileName);
+  columns = AnimeColumns(picture, sizeX);
+  count = 0;
+}
+
+void CAnimePicture::Print(int px, int py) {
+  AddDirtyRect(px, py, sizeX, sizeY);
+  PrintAnimeFrames(picture, px, py, sizeX, sizeY, columns, AnimeFrameAt(anime, count));
+}
+
+void CAnimePicture::Advance(int d) { count = AnimeAdvance(anime, count, d); }
+
+// --- CBackScriptAnime ----------------------------------------------------------
+
+CBackScriptAnime::CBackScriptAnime(CNameList* l, const char* name, CPicture* back, CFloatingLayerBack* st, int sl,
+                                   int ld)
+    : background(back), load(ld), list(l), store(st), slot(sl) {
+  AnimePictureKeys k;
+  k.Read(l, name);
+  anime = k.anime;
+  sizeX = k.sizeX;
+  sizeY = k.sizeY;
+  x = k.x;
+  y = k.y;
+  fileName = k.fileName;
+  CSetupList s(l);
+  char key[300];
+  std::snprintf(key, sizeof key, "%sVarName", name ? name : "");
+  s.GetString(&varName, key);
+  int mustAllPrint = 0, backScript = 0;
+  s.GetInt(&mustAllPrint, "mustAllPrint");
+  s.GetInt(&backScript, "backScriptFlag");
+  restoreBackground = back && !mustAllPrint && !backScript ? 1 : 0;
+  cycle = AnimeCycleLength(anime);
+  once = AnimeIsOnce(anime.type) ? 1 : 0;
+  if (store && slot >= 0) store->GetBuffer(slot, sizeX, sizeY);
+  if (load) {
+    picture = LoadSys(fileName);
+    columns = AnimeColumns(picture, sizeX);
+  }
+}
+
+CBackScriptAnime::~CBackScriptAnime() {
+  if (load) delete picture;
+}
+
+void CBackScriptAnime::SetPicture(CPicture* p) {
+  if (load) delete picture;
+  load = 0;
+  picture = p;
+  columns = AnimeColumns(picture, sizeX);
+}
+
+void CBackScriptAnime::Print(int value, int no_background, int px, int py) {
+  if (value != current) {
+    current = value;
+    count = 0;
+  }
+  if (current <= 0) return;
+  if (!no_background) {
+    if (restoreBackground && background) background->Blt(px, py, px, py, sizeX, sizeY, 0);
+    if (store) store->SaveBack(slot, px, py);
+  }
+  AddDirtyRect(px, py, sizeX, sizeY);
+  AnimeFrame f = AnimeFrameAt(anime, count);
+  const long long run = static_cast<long long>(std::max(anime.pattern, 1)) * (current - 1);
+  f.shown = static_cast<int>(std::min<long long>(f.shown + run, 0x7FFFFFFF));
+  f.next = static_cast<int>(std::min<long long>(f.next + run, 0x7FFFFFFF));
+  PrintAnimeFrames(picture, px, py, sizeX, sizeY, columns, f);
+  count = AnimeAdvance(anime, count, 1);
+}

@@ -1,0 +1,17 @@
+#include "parts/auto_save_sub_data.h"
+
+#include "host/sjis.h"
+
+namespace {
+
+// 32-byte names; the table ends at the first empty one.
+constexpr char kKinds[][32] = {"face", "okikae", ""};
+
+}  // namespace
+
+int GetSubDataType(const char* name) {
+  if (!name) return -1;
+  for (int i = 0; kKinds[i][0]; ++i)
+    if (SjisCompareNoCase(kKinds[i], name) == 0) return i + 1;
+  return -1;
+}
