@@ -10,14 +10,17 @@
 #include "effects/motion/effect_geo_polygon_add.h"
 #include "effects/motion/effect_geo_torus.h"
 #include "effects/motion/effect_geo_torus_add.h"
+#include "effects/motion/effect_haikei_yure.h"
 #include "effects/motion/effect_move.h"
 #include "effects/motion/effect_pole_scroll.h"
 #include "effects/motion/effect_scroll.h"
 #include "effects/motion/effect_sentence.h"
+#include "effects/motion/effect_shake.h"
 #include "effects/motion/effect_staff_roll.h"
 
 CCommonEffect* CreateMotionEffect(int number, CEffectControl* c) {
   switch (number) {
+    case 18: return new CEffectShake(c);
     case 39: return new CEffectScroll(c);
     case 52: return new CEffectMove(c);
     case 62: return new CEffectBezierMove(c);
@@ -26,6 +29,7 @@ CCommonEffect* CreateMotionEffect(int number, CEffectControl* c) {
     case 88: return new CEffectGeoPolygon(c);
     case 89: return new CEffectGeoTorus(c);
     case 94: return new CEffectPoleScroll(c);
+    case 100: return new CEffectHaikeiYure(c);
     case 114: return new CEffectGeoBox(c);
     case 115: return new CEffectGeoCircleAdd(c);
     case 116: return new CEffectGeoTorusAdd(c);
