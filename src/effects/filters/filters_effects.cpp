@@ -6,12 +6,14 @@
 #include "effects/filters/effect_chara_grey.h"
 #include "effects/filters/effect_chara_sepia.h"
 #include "effects/filters/effect_color_add_sub.h"
+#include "effects/filters/effect_color_balance.h"
 #include "effects/filters/effect_gradation.h"
 #include "effects/filters/effect_layer_grey.h"
 #include "effects/filters/effect_layer_sepia.h"
 #include "effects/filters/effect_light.h"
 #include "effects/filters/effect_nega.h"
 #include "effects/filters/effect_releaf.h"
+#include "effects/filters/effect_saike.h"
 #include "effects/filters/effect_trans.h"
 
 CCommonEffect* CreateFilterEffect(int number, CEffectControl* c) {
@@ -28,6 +30,8 @@ CCommonEffect* CreateFilterEffect(int number, CEffectControl* c) {
     case CEffectCharaSepia::kNumber: return new CEffectCharaSepia(c);
     case CEffectLayerSepia::kNumber: return new CEffectLayerSepia(c);
     case CEffectLayerGrey::kNumber: return new CEffectLayerGrey(c);
+    case CEffectColorBalance::kNumber: return new CEffectColorBalance(c);
+    case CEffectSaike::kNumber: return new CEffectSaike(c);
     case CEffectCharaAddSub::kNumber: return new CEffectCharaAddSub(c);
     default: return nullptr;
   }
