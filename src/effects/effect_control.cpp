@@ -11,6 +11,8 @@
 #include "effects/common_effect.h"
 #include "effects/effect_get.h"
 #include "effects/effect_table.h"
+#include "effects/wipes/effect_simple_wipe.h"
+#include "effects/wipes/effect_simple_wipe_common.h"
 #include "host/host_dialog.h"
 
 namespace {
@@ -289,10 +291,15 @@ void CEffectControl::PrintLayers(int first, int last) {
   for (int i = first; i <= last; ++i) PutLayer(i);
 }
 
-void CEffectControl::SimpleWipe(int, CPicture* from, CPicture* to, int, int) {
-  // The wipe patterns belong to the simple-wipe effect; without it (or
-  // without both pictures) nothing is drawn.
-  if (!GetEffect(kEffectSimpleWipe) || !from || !to) return;
+void CEffectControl::SimpleWipe(int type, CPicture* from, CPicture* to, int frame, int total) {
+  auto* wipes = dynamic_cast<CEffectSimpleWipe*>(GetEffect(kEffectSimpleWipe));
+  CEffectSimpleWipeCommon* wipe = wipes ? wipes->WipeObject(type) : nullptr;
+  if (!wipe || !from || !to) return;
+  if (from->width < ScreenWidth || from->height < ScreenHeight || to->width < ScreenWidth ||
+      to->height < ScreenHeight)
+    return;
+  total = std::max(total, 1);
+  wipe->Wipe(from, to, std::clamp(frame, 0, total), total, nullptr, nullptr);
 }
 
 void CEffectControl::CheckLoadedRecord(int layer) {
