@@ -134,7 +134,7 @@ TEST_F(MenuDrawTest, CircularZoomAndReveal) {
   panel_->PrintReveal(5000, 10000, 0);
   EXPECT_EQ(Lit(0), 40) << "button 0 at 89 %: 11 x 4 / 100 = 0 rows hidden";
   EXPECT_EQ(Lit(3), 20) << "button 3 at 30 %: 70 x 4 / 100 = 2 rows hidden";
-  EXPECT_EQ(At(4, 18), 0u) << "its top rows are the hidden ones";
+  EXPECT_EQ(At(4, 20), 0u) << "the look comes down from the top: its lower rows are still empty";
   Fill(0);
   panel_->PrintAnime(8889, 10000, 12, 0, 0);
   for (int b = 0; b < 4; ++b) EXPECT_EQ(Lit(b), 40) << "every button fully open at p = 8889";
