@@ -1,6 +1,6 @@
 // When the message loop starts a frame. A frame starts once frameTime - 5 ms
-// have passed since the frame base, so that the 1 ms sleeps between polls
-// cannot stretch it; after a frame that started on time the base moves on by
+// have passed since the frame base, so that the wake-up granularity of the
+// wait between frames cannot stretch it; after a frame that started on time the base moves on by
 // exactly frameTime, after a late one it becomes that frame's start, so a
 // late frame is never caught up by running frames back to back.
 #pragma once
@@ -12,6 +12,11 @@ class CFramePacer {
   void Start(uint32_t now) { base_ = previous_ = now; }
   // Whether a frame is due (the clock wraps after 2^32 ms).
   bool Due(uint32_t now, int frameTime) const { return static_cast<int32_t>(now - base_) >= frameTime - 5; }
+  // The milliseconds until a frame is due (at least 1 while none is).
+  uint32_t Until(uint32_t now, int frameTime) const {
+    const int64_t left = int64_t{frameTime} - 5 - static_cast<int32_t>(now - base_);
+    return left > 1 ? static_cast<uint32_t>(left) : 1u;
+  }
   // The milliseconds the frame starting now reports as elapsed.
   int Elapsed(uint32_t now) const { return static_cast<int32_t>(now - previous_); }
   // After the frame that started at now.

@@ -65,7 +65,9 @@ int MessageLoop(CGame* game, CMainControl* mainControl, int* exitStatus) {
       }
       now = HostTicks();
       if (pacer.Due(now, frameTime)) break;
-      HostSleep(1);
+      // Until the frame is due or a message comes, whichever is first: an
+      // idle game sleeps between its frames instead of waking each 1 ms.
+      window->WaitEvent(pacer.Until(now, frameTime));
       slept = true;
     }
     const int elapsed = pacer.Elapsed(now);

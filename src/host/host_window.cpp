@@ -1,5 +1,7 @@
 #include "host/host_window.h"
 
+#include "host/host_clock.h"
+
 bool CHostWindow::PollEvent(HostMessage* msg) {
   // Posted messages first, as a message loop would see them, then whatever
   // the platform has.
@@ -10,4 +12,9 @@ bool CHostWindow::PollEvent(HostMessage* msg) {
 
 void CHostWindow::PostMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
   queue_.Post(message, wParam, lParam);
+  Posted();
+}
+
+void CHostWindow::WaitEvent(uint32_t ms) {
+  if (queue_.Empty()) HostSleep(ms);
 }

@@ -49,6 +49,11 @@ class CHostWindow {
 
   // Takes the next message without waiting; false when none is waiting.
   bool PollEvent(HostMessage* msg);
+  // Sleeps until a message is waiting or ms milliseconds have passed on the
+  // backend's clock, whichever comes first; the message stays for PollEvent.
+  // This default sleeps the whole time unless one is waiting already (the
+  // headless input arrives only with its frame).
+  virtual void WaitEvent(uint32_t ms);
   // Queues a message for the loop; safe from any thread.
   void PostMessage(uint32_t message, uintptr_t wParam = 0, intptr_t lParam = 0);
   void PostQuitMessage(int exitCode) { PostMessage(WM_QUIT, static_cast<uintptr_t>(exitCode), 0); }
@@ -58,6 +63,9 @@ class CHostWindow {
  protected:
   // Turns what the platform reports into messages on queue_.
   virtual void Pump() = 0;
+  // A message was posted (from any thread): a backend that waits for its
+  // platform's events wakes its wait here.
+  virtual void Posted() {}
 
   CHostMessageQueue queue_;
 };

@@ -39,6 +39,7 @@ class TimedGame : public CGame {
 };
 
 struct LoopRun {
+  uint64_t sleeps = 0;
   std::vector<uint32_t> starts;
   std::vector<int> elapsed;
   int result = -1;
@@ -67,7 +68,9 @@ LoopRun RunLoop(const std::string& game_list, const std::vector<uint32_t>& costs
     g_pGame = &game;
     game.costs = costs;
     game.stopAfter = stop_after;
+    const uint64_t before = HostHeadlessSleepCount();
     out.result = MessageLoop(&game, &mc, &out.status);
+    out.sleeps = HostHeadlessSleepCount() - before;
     out.starts = game.starts;
     out.elapsed = game.elapsed_;
     g_pGame = nullptr;
@@ -89,6 +92,15 @@ TEST(MessageLoop, FramesStartFiveMillisecondsEarlyAndTheBaseMovesByTheFrameTime)
   for (size_t i = 0; i < r.starts.size(); ++i) EXPECT_EQ(r.starts[i] - base, 50 * i + 45) << i;
   EXPECT_EQ(r.elapsed[0], 45);
   for (size_t i = 1; i < r.elapsed.size(); ++i) EXPECT_EQ(r.elapsed[i], 50) << i;
+}
+
+TEST(MessageLoop, BetweenFramesTheLoopSleepsOnceUntilTheNextFrameIsDue) {
+  // Frames of 10 ms at 50 ms: one wait of 35 ms each, not 35 wake-ups of
+  // 1 ms. The frames still start exactly where the pacing puts them.
+  const LoopRun r = RunLoop("frameTime 50", {}, 20);
+  ASSERT_EQ(r.starts.size(), 20u);
+  for (size_t i = 1; i < r.starts.size(); ++i) EXPECT_EQ(r.starts[i] - r.starts[i - 1], 50u) << i;
+  EXPECT_LE(r.sleeps, 2u * r.starts.size());
 }
 
 TEST(MessageLoop, ALateFrameMovesTheBaseAndIsNotCaughtUp) {
@@ -135,6 +147,10 @@ TEST(FramePacer, TheClockMayWrap) {
   p.FrameRan(0xFFFFFFF0u + 45, 50);
   EXPECT_EQ(p.Base(), 0xFFFFFFF0u + 50);
   EXPECT_EQ(p.Elapsed(0xFFFFFFF0u + 95), 50);
+  // The wait until the next frame: 45 - 5 ms after the base it is 40 ms,
+  // and never less than 1 while no frame is due.
+  EXPECT_EQ(p.Until(0xFFFFFFF0u + 55, 50), 40u);
+  EXPECT_EQ(p.Until(0xFFFFFFF0u + 94, 50), 1u);
 }
 
 }  // namespace

@@ -10,9 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "base/graphics/direct_draw_screen.h"
@@ -22,6 +25,8 @@
 #include "host/host_text.h"
 #include "host/host_window.h"
 #include "host/sdl/sdl_backend.h"
+#include "host/sdl/sdl_render_choice.h"
+#include "host/sdl/sdl_window.h"
 
 namespace {
 
@@ -48,6 +53,9 @@ class SdlWindow : public testing::Test {
   void ShowsWhatTheBackBufferHolds();
   void EveryFrameFormatUploadsExactly();
   void WindowCalls();
+  void ARepeatedFrameIsNotShownAgain();
+  void SoftwareRendererWhereOpenGlIsSoftware();
+  void AMessageFromAnotherThreadEndsTheWait();
 
   void Pump() {
     HostMessage m;
@@ -79,6 +87,26 @@ class SdlWindow : public testing::Test {
 TEST_F(SdlWindow, ShowsWhatTheBackBufferHolds) { IN_CHILD(ShowsWhatTheBackBufferHolds()); }
 TEST_F(SdlWindow, EveryFrameFormatUploadsExactly) { IN_CHILD(EveryFrameFormatUploadsExactly()); }
 TEST_F(SdlWindow, WindowCalls) { IN_CHILD(WindowCalls()); }
+TEST_F(SdlWindow, ARepeatedFrameIsNotShownAgain) { IN_CHILD(ARepeatedFrameIsNotShownAgain()); }
+TEST_F(SdlWindow, SoftwareRendererWhereOpenGlIsSoftware) { IN_CHILD(SoftwareRendererWhereOpenGlIsSoftware()); }
+TEST_F(SdlWindow, AMessageFromAnotherThreadEndsTheWait) { IN_CHILD(AMessageFromAnotherThreadEndsTheWait()); }
+
+TEST(RenderChoice, SoftwareOpenGlIsToldFromTheMachine) {
+  struct Case {
+    HostGlFacts facts;
+    bool software;
+  } cases[] = {
+      {{false, true, true, true}, false},   // X server with direct rendering and a GPU
+      {{true, true, true, true}, true},     // LIBGL_ALWAYS_SOFTWARE
+      {{false, true, false, true}, true},   // Xvfb on a machine with a GPU
+      {{false, true, true, false}, true},   // no render node: nothing but the processor
+      {{false, false, false, true}, false}, // not X (Wayland): the device decides
+      {{false, false, false, false}, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(HostGlIsSoftware(c.facts), c.software)
+        << c.facts.forcedSoftware << c.facts.x11 << c.facts.serverDirect << c.facts.deviceNode;
+}
 
 void SdlWindow::ShowsWhatTheBackBufferHolds() {
   Open();
@@ -140,6 +168,92 @@ void SdlWindow::EveryFrameFormatUploadsExactly() {
     HostComposeFrame(frame, src, dst, 0x010203, kW, kH, &want);
     for (int i = 0; i < kW * kH; ++i) ASSERT_EQ(shown[i], want[i]) << "format " << f << " pixel " << i;
   }
+}
+
+void SdlWindow::ARepeatedFrameIsNotShownAgain() {
+  Open();
+  CSdlDisplay* display = dynamic_cast<CSdlDisplay*>(window_->Display());
+  ASSERT_TRUE(display);
+  Pump();
+  std::vector<uint32_t> px(kW * kH);
+  for (int i = 0; i < kW * kH; ++i) px[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF;
+  HostFrame frame{px.data(), kW * 4, kHostXrgb8888, kW, kH};
+  const HostRect all{0, 0, kW, kH};
+  ASSERT_TRUE(display->Present(frame, all, all, false));
+  const int shown = display->PresentCount();
+  EXPECT_EQ(display->LastUpload().w, kW);
+  EXPECT_EQ(display->LastUpload().h, kH);
+  // The same frame again: nothing is uploaded and nothing presented.
+  ASSERT_TRUE(display->Present(frame, all, all, false));
+  EXPECT_EQ(display->PresentCount(), shown);
+  EXPECT_EQ(display->LastUpload().w, 0);
+  // Two changed pixels: only the rectangle around them goes to the texture.
+  px[9 * kW + 17] ^= 0xFFFFFF;
+  px[12 * kW + 30] ^= 0x00FF00;
+  ASSERT_TRUE(display->Present(frame, all, all, false));
+  EXPECT_EQ(display->PresentCount(), shown + 1);
+  const SDL_Rect up = display->LastUpload();
+  EXPECT_EQ(up.x, 17);
+  EXPECT_EQ(up.y, 9);
+  EXPECT_EQ(up.w, 14);
+  EXPECT_EQ(up.h, 4);
+  std::vector<uint32_t> read;
+  int w = 0, h = 0;
+  ASSERT_TRUE(display->ReadFrame(&read, &w, &h));
+  ASSERT_EQ(read.size(), px.size());
+  for (int i = 0; i < kW * kH; ++i) ASSERT_EQ(read[i], px[i]) << i;
+  // The same pixels at another place, a new fill colour and an uncovered
+  // window each show the picture again, without an upload.
+  const HostRect moved{4, 2, kW - 8, kH - 4};
+  ASSERT_TRUE(display->Present(frame, all, moved, false));
+  EXPECT_EQ(display->PresentCount(), shown + 2);
+  EXPECT_EQ(display->LastUpload().w, 0);
+  display->SetFillColor(9, 9, 9);
+  ASSERT_TRUE(display->Present(frame, all, moved, false));
+  EXPECT_EQ(display->PresentCount(), shown + 3);
+  display->MarkExposed();
+  ASSERT_TRUE(display->Present(frame, all, moved, false));
+  EXPECT_EQ(display->PresentCount(), shown + 4);
+  ASSERT_TRUE(display->Present(frame, all, moved, false));
+  EXPECT_EQ(display->PresentCount(), shown + 4);
+  // A frame in another format is compared after widening: the same picture
+  // as 5-6-5 words is one upload, then nothing.
+  std::vector<uint16_t> px16(kW * kH, 0xF81F);
+  HostFrame f16{px16.data(), kW * 2, kHostRgb565, kW, kH};
+  ASSERT_TRUE(display->Present(f16, all, all, false));
+  EXPECT_EQ(display->LastUpload().w, kW);
+  ASSERT_TRUE(display->Present(f16, all, all, false));
+  EXPECT_EQ(display->LastUpload().w, 0);
+  EXPECT_EQ(display->PresentCount(), shown + 5);
+}
+
+void SdlWindow::SoftwareRendererWhereOpenGlIsSoftware() {
+  if (std::getenv("SDL_RENDER_DRIVER")) GTEST_SKIP() << "the renderer is chosen by SDL_RENDER_DRIVER";
+  Open();
+  CSdlDisplay* display = dynamic_cast<CSdlDisplay*>(window_->Display());
+  ASSERT_TRUE(display);
+  const bool software = HostGlIsSoftware(HostSdlGlFacts(static_cast<CSdlWindow*>(window_.get())->Handle()));
+  EXPECT_EQ(std::string(display->RendererName()) == "software", software) << display->RendererName();
+}
+
+void SdlWindow::AMessageFromAnotherThreadEndsTheWait() {
+  Open();
+  Pump();
+  // A wait far longer than the test may take ends when the worker posts.
+  std::thread worker([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    window_->PostMessage(WM_APP + 1, 5, 0);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  window_->WaitEvent(60000);
+  const auto waited = std::chrono::steady_clock::now() - start;
+  worker.join();
+  EXPECT_LT(waited, std::chrono::seconds(30));
+  HostMessage m;
+  bool seen = false;
+  while (window_->PollEvent(&m))
+    if (m.message == WM_APP + 1 && m.wParam == 5) seen = true;
+  EXPECT_TRUE(seen);
 }
 
 void SdlWindow::WindowCalls() {

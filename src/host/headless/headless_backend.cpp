@@ -19,12 +19,14 @@ constexpr uint32_t kClockStart = 1000;
 constexpr time_t kCalendarStart = 946728000;
 
 std::atomic<uint32_t> g_ticks{kClockStart};
+std::atomic<uint64_t> g_sleeps{0};
 std::mutex g_options_mutex;
 HostHeadlessOptions g_options;
 
 uint32_t VirtualTicks() { return g_ticks.load(); }
 
 void VirtualSleep(uint32_t ms) {
+  g_sleeps.fetch_add(1);
   g_ticks.fetch_add(ms);
   HostHeadlessMovieClockMoved();
   HostHeadlessSoundClockMoved();
@@ -83,6 +85,7 @@ void HostUseHeadless(const HostHeadlessOptions& options) {
     g_options = options;
   }
   g_ticks = kClockStart;
+  g_sleeps = 0;
   HostBackend b;
   b.name = "headless";
   b.createWindow = CreateHeadlessWindow;
@@ -101,3 +104,5 @@ void HostHeadlessAdvanceClock(uint32_t ms) {
   HostHeadlessMovieClockMoved();
   HostHeadlessSoundClockMoved();
 }
+
+uint64_t HostHeadlessSleepCount() { return g_sleeps.load(); }

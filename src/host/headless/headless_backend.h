@@ -36,5 +36,9 @@ void HostUseHeadless(const HostHeadlessOptions& options);
 // Moves the virtual clock on (the time a frame's work would take).
 void HostHeadlessAdvanceClock(uint32_t ms);
 
+// How often the program went to sleep (HostSleep, or a window's wait for
+// messages) since the backend was installed: what wakes an idle program.
+uint64_t HostHeadlessSleepCount();
+
 // Exit status of a headless run stopped by its frame limit.
 constexpr int kHostHeadlessFrameLimitStatus = 3;

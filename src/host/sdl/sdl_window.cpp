@@ -6,13 +6,14 @@
 #include <cstring>
 #include <string>
 
+#include "host/host_clock.h"
 #include "host/host_text.h"
 #include "host/sdl/sdl_keys.h"
+#include "host/sdl/sdl_render_choice.h"
 
 
 CSdlDisplay::CSdlDisplay(SDL_Window* window, int width, int height) {
-  renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  renderer_ = HostSdlCreateRenderer(window);
   if (!renderer_) {
     std::fprintf(stderr, "zav: no renderer for the window: %s\n", SDL_GetError());
     return;
@@ -52,23 +53,34 @@ HostRect HostSdlDesktopRect() {
 }
 
 void CSdlDisplay::SetFillColor(int r, int g, int b) {
-  fill_r_ = static_cast<uint8_t>(r);
-  fill_g_ = static_cast<uint8_t>(g);
-  fill_b_ = static_cast<uint8_t>(b);
+  const uint8_t nr = static_cast<uint8_t>(r), ng = static_cast<uint8_t>(g), nb = static_cast<uint8_t>(b);
+  if (nr != fill_r_ || ng != fill_g_ || nb != fill_b_) redraw_ = true;
+  fill_r_ = nr;
+  fill_g_ = ng;
+  fill_b_ = nb;
 }
 
 void CSdlDisplay::SetClientSize(int width, int height) {
   if (renderer_ && width > 0 && height > 0) SDL_RenderSetLogicalSize(renderer_, width, height);
+  redraw_ = true;
 }
 
 void CSdlDisplay::MarkLost(bool device) {
   lost_ = true;
+  redraw_ = true;
+  shown_valid_ = false;
   if (device && texture_) {
     // The textures of a reset device are gone; the next present makes one.
     SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     have_picture_ = false;
   }
+}
+
+const char* CSdlDisplay::RendererName() const {
+  SDL_RendererInfo info;
+  if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return "";
+  return info.name;
 }
 
 bool CSdlDisplay::TakeContentsLost() {
@@ -87,6 +99,64 @@ void CSdlDisplay::ClientToWindow(int x, int y, int* wx, int* wy) const {
   *wy = iy;
 }
 
+bool CSdlDisplay::MakeTexture(int width, int height) {
+  if (texture_) SDL_DestroyTexture(texture_);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+  texture_w_ = texture_ ? width : 0;
+  texture_h_ = texture_ ? height : 0;
+  shown_valid_ = false;
+  if (!texture_) {
+    shown_.clear();
+    std::fprintf(stderr, "zav: no texture of %dx%d: %s\n", width, height, SDL_GetError());
+    return false;
+  }
+  shown_.assign(static_cast<size_t>(width) * height, 0);
+  return true;
+}
+
+bool CSdlDisplay::Upload(const HostFrame& frame, const SDL_Rect& r) {
+  // Rows are compared with what the texture holds; the rectangle around the
+  // words that differ is all that is written to the texture.
+  int x0 = r.x + r.w, x1 = r.x, y0 = r.y + r.h, y1 = r.y;
+  const int bpp = HostBytesPerPixel(frame.format);
+  const size_t n = static_cast<size_t>(r.w);
+  row_.resize(n);
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const uint8_t* in = static_cast<const uint8_t*>(frame.pixels) + static_cast<ptrdiff_t>(y) * frame.pitch +
+                        static_cast<ptrdiff_t>(r.x) * bpp;
+    if (frame.format == kHostXrgb8888) {
+      std::memcpy(row_.data(), in, n * 4);
+    } else {
+      // Other formats are widened here, the same way as the headless
+      // display does it, so that both show the same picture.
+      for (int x = 0; x < r.w; ++x) row_[static_cast<size_t>(x)] = HostFramePixel(frame, r.x + x, y);
+    }
+    const uint32_t* words = row_.data();
+    uint32_t* shown = shown_.data() + static_cast<size_t>(y) * texture_w_ + r.x;
+    if (shown_valid_ && std::memcmp(shown, words, n * 4) == 0) continue;
+    size_t first = 0, last = n;
+    if (shown_valid_) {
+      while (shown[first] == words[first]) ++first;
+      while (shown[last - 1] == words[last - 1]) --last;
+    }
+    std::memcpy(shown + first, words + first, (last - first) * 4);
+    x0 = std::min(x0, r.x + static_cast<int>(first));
+    x1 = std::max(x1, r.x + static_cast<int>(last));
+    y0 = std::min(y0, y);
+    y1 = y + 1;
+  }
+  shown_valid_ = true;
+  last_upload_ = SDL_Rect{0, 0, 0, 0};
+  if (x1 <= x0 || y1 <= y0) return true;
+  last_upload_ = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+  const uint32_t* from = shown_.data() + static_cast<size_t>(y0) * texture_w_ + x0;
+  if (SDL_UpdateTexture(texture_, &last_upload_, from, texture_w_ * 4) != 0) {
+    shown_valid_ = false;
+    return false;
+  }
+  return true;
+}
+
 bool CSdlDisplay::Present(const HostFrame& frame, const HostRect& src, const HostRect& dst, bool waitVBlank) {
   if (!renderer_ || !frame.pixels || frame.width <= 0 || frame.height <= 0) return false;
   const int want_vsync = waitVBlank ? 1 : 0;
@@ -94,49 +164,33 @@ bool CSdlDisplay::Present(const HostFrame& frame, const HostRect& src, const Hos
     SDL_RenderSetVSync(renderer_, want_vsync);
     vsync_ = want_vsync;
   }
-  if (!texture_ || texture_w_ != frame.width || texture_h_ != frame.height) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, frame.width,
-                                 frame.height);
-    texture_w_ = texture_ ? frame.width : 0;
-    texture_h_ = texture_ ? frame.height : 0;
-    if (!texture_) {
-      std::fprintf(stderr, "zav: no texture of %dx%d: %s\n", frame.width, frame.height, SDL_GetError());
-      return false;
-    }
-  }
+  if ((!texture_ || texture_w_ != frame.width || texture_h_ != frame.height) && !MakeTexture(frame.width, frame.height))
+    return false;
   // The part of src inside the frame, and the part of dst it covers.
   const int sx0 = std::max(src.x, 0), sy0 = std::max(src.y, 0);
   const int sx1 = std::min(src.x + src.w, frame.width), sy1 = std::min(src.y + src.h, frame.height);
-  have_picture_ = src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0 && sx1 > sx0 && sy1 > sy0;
-  if (have_picture_) {
-    SDL_Rect r{sx0, sy0, sx1 - sx0, sy1 - sy0};
-    void* out = nullptr;
-    int out_pitch = 0;
-    if (SDL_LockTexture(texture_, &r, &out, &out_pitch) != 0) return false;
-    const int bpp = HostBytesPerPixel(frame.format);
-    const uint8_t* in = static_cast<const uint8_t*>(frame.pixels) + static_cast<ptrdiff_t>(sy0) * frame.pitch +
-                        static_cast<ptrdiff_t>(sx0) * bpp;
-    if (frame.format == kHostXrgb8888) {
-      for (int y = 0; y < r.h; ++y)
-        std::memcpy(static_cast<uint8_t*>(out) + static_cast<ptrdiff_t>(y) * out_pitch,
-                    in + static_cast<ptrdiff_t>(y) * frame.pitch, static_cast<size_t>(r.w) * 4);
-    } else {
-      // Other formats are widened here, the same way as the headless display
-      // does it, so that both show the same picture.
-      for (int y = 0; y < r.h; ++y) {
-        uint32_t* o = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out) + static_cast<ptrdiff_t>(y) * out_pitch);
-        for (int x = 0; x < r.w; ++x) o[x] = HostFramePixel(frame, sx0 + x, sy0 + y);
-      }
-    }
-    SDL_UnlockTexture(texture_);
-    src_ = r;
+  const bool picture = src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0 && sx1 > sx0 && sy1 > sy0;
+  SDL_Rect r{};
+  SDL_FRect d{};
+  last_upload_ = SDL_Rect{0, 0, 0, 0};
+  if (picture) {
+    r = SDL_Rect{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    if (!Upload(frame, r)) return false;
     const float kx = static_cast<float>(dst.w) / static_cast<float>(src.w);
     const float ky = static_cast<float>(dst.h) / static_cast<float>(src.h);
-    dst_ = SDL_FRect{dst.x + (sx0 - src.x) * kx, dst.y + (sy0 - src.y) * ky, r.w * kx, r.h * ky};
+    d = SDL_FRect{dst.x + (sx0 - src.x) * kx, dst.y + (sy0 - src.y) * ky, r.w * kx, r.h * ky};
   }
+  // The window shows this picture already: nothing to draw or present.
+  const bool same_place = picture == have_picture_ &&
+                          (!picture || (std::memcmp(&r, &src_, sizeof r) == 0 && std::memcmp(&d, &dst_, sizeof d) == 0));
+  if (!redraw_ && same_place && last_upload_.w == 0) return true;
+  have_picture_ = picture;
+  src_ = r;
+  dst_ = d;
   Draw();
   SDL_RenderPresent(renderer_);
+  redraw_ = false;
+  ++presents_;
   return true;
 }
 
@@ -198,6 +252,11 @@ bool CSdlWindow::Create(const char* titleSjis, int x, int y, int width, int heig
   }
   queue_.SetClientOrigin(x, y);
   SDL_StartTextInput();
+  main_thread_ = std::this_thread::get_id();
+  if (!wake_event_) {
+    const Uint32 type = SDL_RegisterEvents(1);
+    wake_event_ = type == static_cast<Uint32>(-1) ? 0 : type;
+  }
   return true;
 }
 
@@ -292,6 +351,7 @@ void CSdlWindow::OnWindowEvent(const SDL_WindowEvent& e) {
       PostMessage(WM_MOVE, 0, HostMakeLParam(e.data1, e.data2));
       break;
     case SDL_WINDOWEVENT_EXPOSED:
+      display_->MarkExposed();
       PostMessage(WM_PAINT);
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -319,52 +379,74 @@ void CSdlWindow::OnWindowEvent(const SDL_WindowEvent& e) {
 
 void CSdlWindow::Pump() {
   if (!window_) return;
-  const Uint32 id = SDL_GetWindowID(window_);
   SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_QUIT:
-        PostMessage(WM_CLOSE);
-        break;
-      case SDL_WINDOWEVENT:
-        if (e.window.windowID == id) OnWindowEvent(e.window);
-        break;
-      case SDL_KEYDOWN:
-      case SDL_KEYUP:
-        if (const int vk = HostSdlKeyToVk(e.key.keysym))
-          queue_.Key(vk, e.type == SDL_KEYDOWN, e.key.repeat != 0);
-        break;
-      case SDL_TEXTINPUT:
-        queue_.Text(e.text.text);
-        break;
-      case SDL_MOUSEMOTION:
-        queue_.MouseMove(e.motion.x, e.motion.y);
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP: {
-        int cx, cy;
-        queue_.CursorPos(&cx, &cy);
-        if (cx != e.button.x || cy != e.button.y) queue_.MouseMove(e.button.x, e.button.y);
-        const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-        if (e.button.button == SDL_BUTTON_LEFT) queue_.MouseButton(CHostMessageQueue::kLeft, down);
-        if (e.button.button == SDL_BUTTON_RIGHT) queue_.MouseButton(CHostMessageQueue::kRight, down);
-        if (e.button.button == SDL_BUTTON_MIDDLE) queue_.MouseButton(CHostMessageQueue::kMiddle, down);
-        break;
-      }
-      case SDL_MOUSEWHEEL: {
-        int steps = e.wheel.y;
-        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
-        queue_.MouseWheel(steps * 120);
-        break;
-      }
-      case SDL_RENDER_TARGETS_RESET:
-        display_->MarkLost(false);
-        break;
-      case SDL_RENDER_DEVICE_RESET:
-        display_->MarkLost(true);
-        break;
-      default:
-        break;
+  while (SDL_PollEvent(&e)) OnEvent(e);
+}
+
+void CSdlWindow::WaitEvent(uint32_t ms) {
+  if (!queue_.Empty()) return;
+  if (!window_) {
+    HostSleep(ms);
+    return;
+  }
+  // Sleeps in the display connection until something happens: the loop
+  // wakes for input or for its next frame, not every millisecond.
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min<uint32_t>(ms, 0x7FFFFFFF)))) OnEvent(e);
+}
+
+void CSdlWindow::Posted() {
+  // The main thread looks at the queue before it waits; another thread's
+  // message must wake the wait.
+  if (wake_event_ != 0 && std::this_thread::get_id() != main_thread_) {
+    SDL_Event e{};
+    e.type = wake_event_;
+    SDL_PushEvent(&e);
+  }
+}
+
+void CSdlWindow::OnEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      PostMessage(WM_CLOSE);
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.windowID == SDL_GetWindowID(window_)) OnWindowEvent(e.window);
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (const int vk = HostSdlKeyToVk(e.key.keysym)) queue_.Key(vk, e.type == SDL_KEYDOWN, e.key.repeat != 0);
+      break;
+    case SDL_TEXTINPUT:
+      queue_.Text(e.text.text);
+      break;
+    case SDL_MOUSEMOTION:
+      queue_.MouseMove(e.motion.x, e.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      int cx, cy;
+      queue_.CursorPos(&cx, &cy);
+      if (cx != e.button.x || cy != e.button.y) queue_.MouseMove(e.button.x, e.button.y);
+      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      if (e.button.button == SDL_BUTTON_LEFT) queue_.MouseButton(CHostMessageQueue::kLeft, down);
+      if (e.button.button == SDL_BUTTON_RIGHT) queue_.MouseButton(CHostMessageQueue::kRight, down);
+      if (e.button.button == SDL_BUTTON_MIDDLE) queue_.MouseButton(CHostMessageQueue::kMiddle, down);
+      break;
     }
+    case SDL_MOUSEWHEEL: {
+      int steps = e.wheel.y;
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+      queue_.MouseWheel(steps * 120);
+      break;
+    }
+    case SDL_RENDER_TARGETS_RESET:
+      display_->MarkLost(false);
+      break;
+    case SDL_RENDER_DEVICE_RESET:
+      display_->MarkLost(true);
+      break;
+    default:
+      break;
   }
 }

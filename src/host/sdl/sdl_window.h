@@ -1,10 +1,12 @@
 // The SDL window and its display: a renderer with one 32-bit streaming
-// texture that each present fills and scales into the client area.
+// texture that a present fills where the frame changed and scales into the
+// client area. A present of what the window shows already costs a compare.
 #pragma once
 
 #include <SDL.h>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "host/host_display.h"
@@ -31,11 +33,23 @@ class CSdlDisplay : public CHostDisplay {
   void SetClientSize(int width, int height);
   // The renderer lost its textures (device) or their contents (targets).
   void MarkLost(bool device);
+  // The window must be drawn again (uncovered, resized).
+  void MarkExposed() { redraw_ = true; }
   // Client coordinates to window coordinates.
   void ClientToWindow(int x, int y, int* wx, int* wy) const;
 
+  // What the tests look at: the renderer's name, the presents that reached
+  // the window, and the texture rectangle the last upload wrote (empty when
+  // the frame had not changed).
+  const char* RendererName() const;
+  int PresentCount() const { return presents_; }
+  SDL_Rect LastUpload() const { return last_upload_; }
+
  private:
   void Draw();
+  bool MakeTexture(int width, int height);
+  // Brings the texture to the frame inside r; false when it cannot be written.
+  bool Upload(const HostFrame& frame, const SDL_Rect& r);
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
@@ -44,9 +58,17 @@ class CSdlDisplay : public CHostDisplay {
   uint8_t fill_r_ = 0, fill_g_ = 0, fill_b_ = 0;
   bool lost_ = false;
   bool have_picture_ = false;
+  bool redraw_ = true;
   int vsync_ = -1;
+  int presents_ = 0;
   SDL_Rect src_{};
   SDL_FRect dst_{};
+  SDL_Rect last_upload_{};
+  // What the texture holds, as 0x??RRGGBB words of the texture's size, and
+  // whether it holds it (a new texture holds nothing yet).
+  std::vector<uint32_t> shown_;
+  bool shown_valid_ = false;
+  std::vector<uint32_t> row_;
 };
 
 class CSdlWindow : public CHostWindow {
@@ -70,11 +92,15 @@ class CSdlWindow : public CHostWindow {
   void WarpCursor(int x, int y) override;
   CHostDisplay* Display() override { return display_.get(); }
   void Destroy() override;
+  void WaitEvent(uint32_t ms) override;
+  SDL_Window* Handle() const { return window_; }
 
  protected:
   void Pump() override;
+  void Posted() override;
 
  private:
+  void OnEvent(const SDL_Event& e);
   void OnWindowEvent(const SDL_WindowEvent& e);
 
   bool video_ = false;
@@ -84,4 +110,7 @@ class CSdlWindow : public CHostWindow {
   int height_ = 0;
   bool full_screen_ = false;
   bool destroyed_ = false;
+  // The event that wakes a wait for a message posted from another thread.
+  uint32_t wake_event_ = 0;
+  std::thread::id main_thread_;
 };
