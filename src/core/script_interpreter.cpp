@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <string>
 
 #include "base/files/file_access.h"
 #include "core/script_codes.h"
@@ -64,6 +65,7 @@ int CScriptInterpreter::LoadScript(const char* name) {
   int64_t size = 0;
   FILE* f = OpenGameFile(wanted, &size);
   if (!f) {
+    ReportDataFileProblem(wanted, "script not loaded: " + DescribeGameFileFailure(wanted));
     std::snprintf(notFoundText, sizeof(notFoundText), "Script File not found:%.230s", wanted);
     AddError(notFoundText);
     HostDebugOutput(notFoundText);
@@ -71,6 +73,7 @@ int CScriptInterpreter::LoadScript(const char* name) {
     return 0;
   }
   bool ok = size > 0 && size <= kMaxScriptBytes;
+  const char* problem = size <= 0 ? "the file is empty" : "the file is too large";
   const int words = ok ? static_cast<int>((size + 3) / 4) : 0;
   if (ok && words > capacity) {
     const int grown = static_cast<int>((static_cast<int64_t>(words) + 2047) / 1024 * 1024);
@@ -81,6 +84,7 @@ int CScriptInterpreter::LoadScript(const char* name) {
       capacity = grown;
     } else {
       ok = false;
+      problem = "no memory for the script";
     }
   }
   if (ok) {
@@ -88,14 +92,17 @@ int CScriptInterpreter::LoadScript(const char* name) {
     // with zeros.
     code[words - 1] = 0;
     ok = std::fread(code, 1, static_cast<size_t>(size), f) == static_cast<size_t>(size);
+    problem = "the file cannot be read whole";
   }
   std::fclose(f);
   if (ok) {
     ScriptUnscramble(reinterpret_cast<uint32_t*>(code), static_cast<size_t>(words));
     codeWords = words;
     ok = CheckHeader();
+    problem = "a broken compiled script (its header or tables do not fit the file)";
   }
   if (!ok) {
+    ReportDataFileProblem(wanted, std::string("script not loaded: ") + problem);
     std::snprintf(notFoundText, sizeof(notFoundText), "Script File broken:%.230s", wanted);
     AddError(notFoundText);
     HostDebugOutput(notFoundText);

@@ -76,11 +76,26 @@ TEST(NameListSplit, GrowthKeepsEveryWord) {
   EXPECT_EQ(l.GetName(2500), nullptr);
   EXPECT_EQ(l.GetName(-1), nullptr);
 
+  // The list grows by half its size (at least 100 entries) at a time: a
+  // settings list of 100,000 keys once took half a minute, growing by 100.
   CNameList g(1000);
   std::string exact;
   for (int i = 0; i < 1000; ++i) exact += "x ";
   g.AppendText(exact.data(), static_cast<int64_t>(exact.size()), "test");
-  EXPECT_EQ(g.Capacity(), 1100);
+  EXPECT_EQ(g.Capacity(), 1500);
+  CNameList small(10);
+  small.AppendText(exact.data(), 20, "test");
+  EXPECT_EQ(small.Capacity(), 110);
+}
+
+TEST(NameListSplit, AHundredThousandKeysLoadWhole) {
+  std::string text;
+  for (int i = 0; i < 100000; ++i) text += "key" + std::to_string(i) + "," + std::to_string(i) + "\r\n";
+  CNameList l(128);
+  l.AppendText(text.data(), static_cast<int64_t>(text.size()), "init\\game.xtx");
+  ASSERT_EQ(l.Count(), 200000);
+  EXPECT_LT(l.Capacity(), 2 * l.Count());
+  for (int i : {0, 99999}) EXPECT_STREQ(l.GetName(l.SearchName(("KEY" + std::to_string(i)).c_str()) + 1), std::to_string(i).c_str());
 }
 
 TEST(NameListSearch, KeysAreEvenEntriesWithoutRegardToCase) {

@@ -171,6 +171,10 @@ TEST_F(PictureHostile, EveryDamagedFileIsRefused) {
     EXPECT_FALSE(pic.loaded);
     EXPECT_FALSE(pic.maskValid);
     EXPECT_EQ(pic.name[0], 0);
+    // Nor does it keep the planes of the picture before, or its own.
+    EXPECT_EQ(pic.pixels, nullptr);
+    EXPECT_EQ(pic.mask, nullptr);
+    EXPECT_EQ(pic.pixelCapacity, 0);
     std::vector<std::string> lines = HostTakeDebugLines();
     bool named = false;
     for (const std::string& l : lines) named = named || l.find(c.name) != std::string::npos;
@@ -192,9 +196,110 @@ TEST_F(PictureHostile, EveryDamagedFileIsRefused) {
   EXPECT_EQ(lines[0], std::string(SjisLiteral("LOADDWQ メモリ確保できません File:")) + "bitmap_huge\n");
   std::vector<HostBoxRecord> boxes = HostTakeBoxes();
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "LOAD DWQ ERROR(File Not Found)\nbitmap_huge\nmode=0");
+  // The file is there: the box says what is wrong with it.
+  EXPECT_EQ(boxes[0].text, "LOAD DWQ ERROR(Broken File: the bitmap is too large)\nbitmap_huge\nmode=0");
   EXPECT_EQ(pic.LoadDWQ("png_huge", 0), 0);
   lines = HostTakeDebugLines();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], std::string(SjisLiteral("LOADDWQ メモリ確保できません File:")) + "png_huge\n");
+}
+
+// A few hundred bytes that claim 16384 x 16384 pixels used to make the loader
+// allocate and clear 1.3 GB before it found the data missing. Planes are now
+// sized only when the payload can fill them: the file is refused for that
+// reason, before any plane is made.
+TEST_F(PictureHostile, ASmallFileCannotClaimAHugePicture) {
+  Bytes jpeg = SmallJpeg();
+  const size_t sof = Find(jpeg, 0xC0);
+  jpeg[sof + 5] = 0x40;  // height 16384
+  jpeg[sof + 6] = 0x00;
+  jpeg[sof + 7] = 0x40;  // width 16384
+  jpeg[sof + 8] = 0x00;
+  Bytes png = RawPng(4, 4, 2, 8, Fill(48, 7), {});
+  png[18] = 0x40;  // IHDR width and height 16384
+  png[19] = 0x00;
+  png[22] = 0x40;
+  png[23] = 0x00;
+  FixChunkCrc(&png, 8);
+  const Bytes grey_pal = Fill(1024, 0);
+  struct Case {
+    const char* name;
+    Bytes file;
+  } cases[] = {
+      {"claims_jpeg", JpegFile(jpeg, static_cast<uint32_t>(jpeg.size()))},
+      {"claims_bmp24", Cat({Head('0', 16384, 16384, 0), Bmp(16384, 16384, 24, 0), Fill(200, 1)})},
+      {"claims_bmp8", Cat({Head('0', 4, 4, 0), Bmp(8192, 16384, 8, 0), grey_pal, Fill(200, 1)})},
+      {"claims_packed", Cat({Head('3', 4, 4, 54 + 1024 + 200), Bmp(8192, 16384, 8, 0), grey_pal, Fill(200, 1)})},
+      {"claims_png", Cat({Head('8', 4, 4, static_cast<uint32_t>(png.size())), png})},
+  };
+  SetDwqLoadErrorSwitch(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_LT(c.file.size(), 1500u);
+    dir_.Write(std::string("dwq/") + c.name + ".dwq", c.file);
+    CPicture pic;
+    pic.Init();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(pic.LoadDWQ(c.name, 0), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(pic.pixels, nullptr);
+    EXPECT_EQ(pic.mask, nullptr);
+    const std::vector<HostBoxRecord> boxes = HostTakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].text.find("Broken File: "), std::string::npos) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("more than its data"), std::string::npos) << boxes[0].text;
+    // And the failure is on standard error with the file's name.
+    EXPECT_NE(err.find(std::string("zav: dwq\\") + c.name + ".dwq: picture not loaded: "), std::string::npos) << err;
+  }
+}
+
+// A JPEG that cannot be read says which kind of fault it has, in the line
+// and in the box; a missing file keeps the box's "File Not Found".
+TEST_F(PictureHostile, JpegFaultsAreToldApart) {
+  const Bytes jpeg = SmallJpeg();
+  Bytes progressive = jpeg;
+  progressive[Find(jpeg, 0xC0) + 1] = 0xC2;
+  Bytes arithmetic = jpeg;
+  arithmetic[Find(jpeg, 0xC0) + 1] = 0xC9;
+  Bytes tables_only(jpeg.begin(), jpeg.begin() + static_cast<long>(Find(jpeg, 0xDA)));
+  tables_only.push_back(0xFF);
+  tables_only.push_back(0xD9);
+  Bytes cut(jpeg.begin(), jpeg.begin() + static_cast<long>(Find(jpeg, 0xDA)) + 14);
+  Bytes corrupt = jpeg;
+  for (size_t i = Find(jpeg, 0xDA) + 14; i + 2 < corrupt.size(); ++i) corrupt[i] = 0xFE;
+  struct Case {
+    const char* name;
+    Bytes file;
+    const char* says;
+  } cases[] = {
+      {"progressive", JpegFile(progressive, static_cast<uint32_t>(progressive.size())), "a progressive JPEG"},
+      {"arithmetic", JpegFile(arithmetic, static_cast<uint32_t>(arithmetic.size())), "an arithmetic-coded JPEG"},
+      {"tables_only", JpegFile(tables_only, static_cast<uint32_t>(tables_only.size())), "ends before any scan"},
+      {"cut", JpegFile(cut, static_cast<uint32_t>(cut.size())), "cut short"},
+      {"corrupt", JpegFile(corrupt, static_cast<uint32_t>(corrupt.size())), "corrupt"},
+  };
+  SetDwqLoadErrorSwitch(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dir_.Write(std::string("dwq/") + c.name + ".dwq", c.file);
+    CPicture pic;
+    pic.Init();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(pic.LoadDWQ(c.name, 0), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    const std::vector<HostBoxRecord> boxes = HostTakeBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.rfind("LOAD DWQ ERROR(Broken File: ", 0), 0u) << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find(c.says), std::string::npos) << boxes[0].text;
+  }
+  CPicture pic;
+  pic.Init();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(pic.LoadDWQ("nowhere", 0), 0);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("zav: dwq\\nowhere.dwq: picture not loaded: no such file"),
+            std::string::npos);
+  const std::vector<HostBoxRecord> boxes = HostTakeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "LOAD DWQ ERROR(File Not Found)\nnowhere\nmode=0");
 }

@@ -311,12 +311,27 @@ TEST_F(PictureLoad, PngTypesAndDepths) {
   ASSERT_EQ(interlaced.LoadDWQ("rgbi", 0), 1);
   EXPECT_EQ(PixelsOf(interlaced), PixelsOf(prgb));
 
-  std::vector<uint8_t> bits((w + 7) / 8 * h, 0x5A);
-  dir_.Write("dwq/g1.dwq", PngDwq(RawPng(w, h, 0, 1, bits, {})));
-  CPicture g1;
-  g1.Init();
-  EXPECT_EQ(g1.LoadDWQ("g1", 0), 0);
-  EXPECT_FALSE(g1.loaded);
+  // Grey of 1, 2 and 4 bits, high bits first, scaled to 0..255 (they were
+  // refused). Each row's bytes are 0x5A: levels 0,1,0,1,1,0,1,0 at 1 bit;
+  // 1,1,2,2 at 2 bits; 5,10 at 4 bits.
+  struct GreyCase {
+    int depth;
+    std::vector<uint32_t> firstLevels;
+  } greys[] = {{1, {0, 255, 0, 255, 255, 0, 255, 0, 0}},
+               {2, {85, 85, 170, 170, 85, 85, 170, 170}},
+               {4, {85, 170, 85, 170}}};
+  for (const GreyCase& g : greys) {
+    const int perRow = (w * g.depth + 7) / 8;
+    std::vector<uint8_t> bits(static_cast<size_t>(perRow) * h, 0x5A);
+    dir_.Write("dwq/grey.dwq", PngDwq(RawPng(w, h, 0, g.depth, bits, {})));
+    CPicture grey;
+    grey.Init();
+    ASSERT_EQ(grey.LoadDWQ("grey", 0), 1) << g.depth;
+    EXPECT_FALSE(grey.hasMask);
+    for (int y = 0; y < h; y += h - 1)
+      for (size_t x = 0; x < g.firstLevels.size(); ++x)
+        EXPECT_EQ(grey.pixels[static_cast<size_t>(y) * w + x], g.firstLevels[x] * 65793u) << g.depth << " x " << x;
+  }
 }
 
 // A bitmap whose header gives a positive height is still read top row first,

@@ -154,7 +154,11 @@ TEST_F(ScriptTest, DamagedHeadersFailTheLoad) {
     w[c.word] = static_cast<uint32_t>(c.value);
     ASSERT_TRUE(WriteScriptFile(dir.Path() + "/spt/bad.spt", w));
     CScriptInterpreter interp(&rec, 64);
+    testing::internal::CaptureStderr();
     EXPECT_EQ(interp.LoadScript("spt\\bad.spt"), 0);
+    // Said on standard error with the file's name, not only to a debugger.
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("zav: spt\\bad.spt: script not loaded: a broken compiled script"),
+              std::string::npos);
     EXPECT_EQ(interp.loaded, 0);
     EXPECT_STREQ(interp.scriptName, "");
     EXPECT_STREQ(interp.LastError(), "Script File broken:spt\\bad.spt");

@@ -6,6 +6,7 @@
 #include "base/files/pack_archive.h"
 #include "host/host_dialog.h"
 #include "host/host_files.h"
+#include "host/host_text.h"
 #include "host/sjis.h"
 
 CPackArchive* g_pPackArchive = nullptr;
@@ -89,7 +90,9 @@ FILE* OpenGameFile(const char* path, int64_t* size) {
     int64_t len = 0;
     const int64_t off = g_pPackArchive->Find(lowered, &len);
     if (off < 0) {
-      std::fputs("\n[openfile:: iospacktype open:ret err : ] ", stdout);
+      // The fixed text first, then the file and why.
+      const std::string where = HostSjisToUtf8(path);
+      std::fprintf(stdout, "\n[openfile:: iospacktype open:ret err : ] %s: not in the archive\n", where.c_str());
       std::fflush(stdout);
       return nullptr;
     }
@@ -125,4 +128,17 @@ int CheckArchiveFile() {
   char name[32];
   SjisLowerCopy(name, sizeof(name), "cgVoice.xtx");
   return g_pPackArchive->ExistsInSpt(name);
+}
+
+std::string DescribeGameFileFailure(const char* path) {
+  if (!path || !*path) return "no file name";
+  if (g_bArchiveMode && g_pPackArchive) return "not in the archive " + g_pPackArchive->Path();
+  char mapped[kPathCap];
+  if (!MapDataPath(path, mapped, sizeof(mapped))) return "the path is absolute or climbs out with \"..\"";
+  return HostDescribeOpenFailure(mapped, false);
+}
+
+void ReportDataFileProblem(const char* path, const std::string& what) {
+  const std::string where = HostSjisToUtf8(path ? path : "");
+  std::fprintf(stderr, "zav: %s: %s\n", where.c_str(), HostSjisToUtf8(what).c_str());
 }

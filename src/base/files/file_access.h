@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 class CPackArchive;
 
@@ -41,3 +42,10 @@ int CheckArchiveFile();
 bool MapDataPath(const char* path, char* out, size_t cap);
 // The same for a file of the program's own: absolute paths pass.
 bool MapWritePath(const char* path, char* out, size_t cap);
+
+// Why OpenGameFile(path) finds nothing, in a few words ("no such file", "not
+// in the archive ...", "it is not a regular file ...").
+std::string DescribeGameFileFailure(const char* path);
+
+// One line on standard error about a data file: "zav: PATH: WHAT" (UTF-8).
+void ReportDataFileProblem(const char* path, const std::string& what);

@@ -38,40 +38,62 @@ int CJpegDecoder::Decode(const uint8_t* data, size_t size, CJpegTarget* target) 
   frame_seen_ = false;
   scan_decoded_ = false;
   plane_ = nullptr;
-  if (data == nullptr || target == nullptr) return 0;
+  error_ = nullptr;
+  auto fail = [this](const char* why) {
+    error_ = why;
+    return 0;
+  };
+  if (data == nullptr || target == nullptr) return fail("no data");
   size_t i = 0;
   for (;;) {
     // The next 0xFF followed by a byte other than 0xFF and 0x00; the 0xFF
     // bytes before it are fill.
     while (i + 1 < size && !(data[i] == 0xFF && data[i + 1] != 0x00 && data[i + 1] != 0xFF)) ++i;
-    if (i + 1 >= size) return 0;
+    if (i + 1 >= size) return fail("the JPEG data end before the image does (cut short)");
     uint8_t marker = data[i + 1];
     i += 2;
     if (marker == 0xD8) continue;
-    if (marker == 0xD9) return 1;
-    if (size - i < 2) return 0;
+    if (marker == 0xD9) {
+      if (!scan_decoded_) error_ = "the JPEG image ends before any scan";
+      return 1;
+    }
+    if (size - i < 2) return fail("the JPEG data end inside a segment (cut short)");
     size_t len = static_cast<size_t>(Be16(data + i));
-    if (len < 2 || len > size - i) return 0;
+    if (len < 2 || len > size - i) return fail("a JPEG segment runs past the end of the data (cut short or corrupt)");
     const uint8_t* seg = data + i + 2;
     size_t seg_len = len - 2;
     switch (marker) {
       case 0xC0:
-        if (!ReadFrame(seg, seg_len, target)) return 0;
+        if (!ReadFrame(seg, seg_len, target)) {
+          return fail(refused_size_ ? "the JPEG's size is more than its data can fill, or too large"
+                                    : "the JPEG frame is outside the baseline subset (8-bit samples, 1 or 3 "
+                                      "components, chroma once per MCU)");
+        }
         break;
       case 0xC4:
-        if (!ReadHuffman(seg, seg_len)) return 0;
+        if (!ReadHuffman(seg, seg_len)) return fail("a JPEG Huffman table is damaged");
         break;
       case 0xDB:
-        if (!ReadQuant(seg, seg_len)) return 0;
+        if (!ReadQuant(seg, seg_len)) return fail("a JPEG quantisation table is damaged");
         break;
       case 0xDD:
-        if (seg_len < 2) return 0;
+        if (seg_len < 2) return fail("the JPEG restart interval segment is damaged");
         restart_interval_ = Be16(seg);
         break;
-      case 0xDA:
-        return DecodeScan(seg, seg_len, data + size);
+      case 0xDA: {
+        if (!frame_seen_) return fail("the JPEG scan comes without a baseline frame header");
+        const int r = DecodeScan(seg, seg_len, data + size);
+        if (r == 0) error_ = "the JPEG's coded data are cut short or corrupt";
+        return r;
+      }
+      case 0xC1: return fail("an extended-sequential JPEG (only baseline JPEGs are read)");
+      case 0xC2: case 0xC6: return fail("a progressive JPEG (only baseline JPEGs are read)");
+      case 0xC3: case 0xC7: return fail("a lossless JPEG (only baseline JPEGs are read)");
+      case 0xC5: return fail("a hierarchical JPEG (only baseline JPEGs are read)");
+      case 0xC9: case 0xCA: case 0xCB: case 0xCD: case 0xCE: case 0xCF:
+        return fail("an arithmetic-coded JPEG (only baseline JPEGs are read)");
       default:
-        break;  // other segments, other frame types: skipped
+        break;  // other segments: skipped
     }
     i += len;
   }
@@ -79,6 +101,7 @@ int CJpegDecoder::Decode(const uint8_t* data, size_t size, CJpegTarget* target) 
 
 bool CJpegDecoder::ReadFrame(const uint8_t* p, size_t len, CJpegTarget* target) {
   frame_seen_ = false;
+  refused_size_ = false;
   plane_ = nullptr;
   if (len < 6) return false;
   int precision = p[0];
@@ -111,6 +134,7 @@ bool CJpegDecoder::ReadFrame(const uint8_t* p, size_t len, CJpegTarget* target) 
   width_ = width;
   height_ = height;
   plane_ = target->Resize(width, height);
+  refused_size_ = plane_ == nullptr;
   if (plane_ == nullptr) return false;
   frame_seen_ = true;
   return true;

@@ -36,6 +36,9 @@ class CJpegDecoder {
   // Whether the last Decode decoded a scan (1 from Decode can also mean the
   // end-of-image marker came before any scan).
   bool ScanDecoded() const { return scan_decoded_; }
+  // Why the last Decode gave 0 or decoded no scan, in a few words (which
+  // kind of JPEG it is, or where the data break); null after a good decode.
+  const char* Error() const { return error_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
 
@@ -69,6 +72,8 @@ class CJpegDecoder {
   bool frame_seen_ = false;
   uint32_t* plane_ = nullptr;
   bool scan_decoded_ = false;
+  bool refused_size_ = false;  // the target refused the frame's size
+  const char* error_ = nullptr;
 
   bool float_path_ = false;
   bool simd_ = true;

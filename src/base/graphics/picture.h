@@ -44,6 +44,8 @@ class CPicture {
   int ReadPackedBmpPixels(FILE* f, const uint32_t* colors);
   int ReadMask(FILE* f);
   void CalcMaskRect();
+  // After a failed load: frees the planes and forgets the name.
+  void FailLoad();
 
   // --- copying the screen ----------------------------------------------------
   int GetScreen();

@@ -93,6 +93,20 @@ bool DwqBmpGeometryOk(CPicture* p, const char** why) {
     *why = "the bitmap rows are too long";
     return false;
   }
+  // The planes are made only for rows the data can fill: plain rows are
+  // stored whole; a packed row costs at least one byte per 255 pixels.
+  const int64_t left = std::max<int32_t>(p->bytesLeft, 0);
+  if (!p->isPacked && stride * h > left) {
+    *why = "the bitmap's rows are more than its data hold (cut short, or a false size)";
+    return false;
+  }
+  if (p->isPacked) {
+    const int64_t packed = int64_t{p->payloadSize} - 54 - (bits == 8 ? 4 * PaletteEntries(info) : 0);
+    if (packed < 0 || packed > left || packed < h * ((w + 254) / 255)) {
+      *why = "the packed bitmap's rows are more than its data can fill (cut short, or a false size)";
+      return false;
+    }
+  }
   return true;
 }
 

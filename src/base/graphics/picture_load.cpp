@@ -51,11 +51,16 @@ void EnsureBuffers() {
   if (!g_shared.png) g_shared.png = std::make_unique<CPngHolder>();
 }
 
-// Sizes the picture to the JPEG frame.
+// Sizes the picture to the JPEG frame, when the payload can fill it: every
+// 8 x 8 block of the first component costs at least two bits (a DC code and
+// an end-of-block code), so a few hundred bytes cannot stand for a picture
+// of a gigabyte.
 class PictureJpegTarget : public CJpegTarget {
  public:
-  explicit PictureJpegTarget(CPicture* picture) : picture_(picture) {}
+  PictureJpegTarget(CPicture* picture, uint32_t payload) : picture_(picture), payload_(payload) {}
   uint32_t* Resize(int width, int height) override {
+    const int64_t blocks = ((int64_t{width} + 7) / 8) * ((int64_t{height} + 7) / 8);
+    if (int64_t{payload_} * 4 < blocks) return nullptr;
     if (!DwqPlaneAllowed(picture_, width, height)) return nullptr;
     picture_->is8Bit = 0;
     if (!picture_->Resize(width, height)) return nullptr;
@@ -64,6 +69,7 @@ class PictureJpegTarget : public CJpegTarget {
 
  private:
   CPicture* picture_;
+  uint32_t payload_;
 };
 
 void ReportBadPicture(const char* name, const char* why) {
@@ -121,10 +127,10 @@ void FreeDwqPackTables() {
   g_shared.packs.reset();
 }
 
-void ShowDwqLoadError(const char* name) {
+void ShowDwqLoadError(const char* name, const char* problem) {
   char text[512];
-  std::snprintf(text, sizeof(text), "LOAD DWQ ERROR(File Not Found)\n%s\nmode=%d", name ? name : "",
-                g_modeQuery ? g_modeQuery() : 0);
+  std::snprintf(text, sizeof(text), "LOAD DWQ ERROR(%s)\n%s\nmode=%d", problem ? problem : "File Not Found",
+                name ? name : "", g_modeQuery ? g_modeQuery() : 0);
   HostMessageBox("Error", text, kHostBoxOk);
 }
 
@@ -160,7 +166,7 @@ int DecodeJpeg(CPicture* picture, uint32_t size) {
   CJpegDecoder* dec = DwqJpegDecoder();
   uint8_t* buffer = DwqLoadBuffer();
   if (dec == nullptr || buffer == nullptr || size > kDwqLoadBufferBytes) return 0;
-  PictureJpegTarget target(picture);
+  PictureJpegTarget target(picture, size);
   return dec->Decode(buffer, size, &target);
 }
 
@@ -249,7 +255,8 @@ bool LoadDwqFromStream(CPicture* p, FILE* f, const char** why) {
       return false;
     }
     if (DecodeJpeg(p, size) != 1 || !DwqJpegDecoder()->ScanDecoded()) {
-      *why = "the JPEG payload cannot be decoded";
+      const char* error = DwqJpegDecoder()->Error();
+      *why = error ? error : "the JPEG payload cannot be decoded";
       return false;
     }
   } else if (p->isPng) {
@@ -347,9 +354,9 @@ int CPicture::LoadDWQ(const char* picture_name, int use8Bit) {
   std::snprintf(path, sizeof(path), "%s\\%s.%s", "dwq", picture_name, "dwq");
   FILE* f = OpenDwq(path, name);
   if (f == nullptr) {
+    ReportDataFileProblem(path, "picture not loaded: " + DescribeGameFileFailure(path));
     if (g_loadErrorSwitch) ShowDwqLoadError(picture_name);
-    loaded = 0;
-    name[0] = 0;  // a later load of the same name tries again
+    FailLoad();
     return 0;
   }
   const char* why = nullptr;
@@ -357,11 +364,21 @@ int CPicture::LoadDWQ(const char* picture_name, int use8Bit) {
   std::fclose(f);
   if (!ok) {
     ReportBadPicture(picture_name, why);
-    if (g_loadErrorSwitch) ShowDwqLoadError(picture_name);
-    loaded = 0;
-    maskValid = 0;
-    name[0] = 0;
+    ReportDataFileProblem(fromPack ? picture_name : path, std::string("picture not loaded: ") +
+                                                             (fromPack ? "(from a picture pack) " : "") +
+                                                             (why ? why : "damaged"));
+    if (g_loadErrorSwitch) ShowDwqLoadError(picture_name, (std::string("Broken File: ") + (why ? why : "damaged")).c_str());
+    FailLoad();
     return 0;
   }
   return 1;
+}
+
+void CPicture::FailLoad() {
+  // A failed picture keeps no planes: a small broken file must not pin the
+  // memory its header asked for. A later load of the same name tries again.
+  Flush();
+  loaded = 0;
+  maskValid = 0;
+  name[0] = 0;
 }

@@ -14,8 +14,10 @@ void LoadDwqPackTables();
 // Frees what LoadDwqPackTables created. Called by CScreenBuffer::Destroy.
 void FreeDwqPackTables();
 // The load-error box for a picture that could not be loaded: "LOAD DWQ
-// ERROR(File Not Found)\n<name>\nmode=<current mode>", caption "Error".
-void ShowDwqLoadError(const char* name);
+// ERROR(File Not Found)\n<name>\nmode=<current mode>", caption "Error". For
+// a file that exists but cannot be read, `problem` takes the place of "File
+// Not Found" ("Broken File: a progressive JPEG ...").
+void ShowDwqLoadError(const char* name, const char* problem = nullptr);
 
 // Settings, set before LoadDwqPackTables: the number of pack generations
 // ("dwqPackLevel", 0 = no packs; fixed once the tables are read) and the JPEG

@@ -11,6 +11,7 @@ constexpr size_t kMiB = 1024 * 1024;
 constexpr size_t kFirstCapacity = 4 * kMiB;
 constexpr size_t kAllocationExtra = 4352;
 constexpr int kFirstRows = 2048;
+constexpr double kMaxDeflateRatio = 1032;
 
 }  // namespace
 
@@ -105,6 +106,10 @@ bool CPngHolder::ReadPng(FILE* stream, int64_t limit, int64_t max_pixels, const 
     if (interlace != PNG_INTERLACE_NONE) png_set_interlace_handling(png);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) > row_bytes_) png_error(png, "unexpected row size");
+    // Deflate packs at most 1032 bytes into one, so rows the rest of the
+    // file cannot fill are refused before their buffer is made.
+    if ((static_cast<double>(png_get_rowbytes(png, info)) + 1) * h > (static_cast<double>(session->left) + 1) * kMaxDeflateRatio)
+      png_error(png, "the PNG's size is more than its data can fill (cut short, or a false size)");
     if (!Reserve(row_bytes_ * h, static_cast<int>(h))) png_error(png, "no memory for the rows");
     for (png_uint_32 r = 0; r < h; ++r) rows_[r] = buffer_ + r * row_bytes_;
     if (type == PNG_COLOR_TYPE_PALETTE) {
@@ -133,6 +138,7 @@ bool CPngHolder::CanExpand() const {
     case PNG_COLOR_TYPE_PALETTE:
       return depth_ == 1 || depth_ == 2 || depth_ == 4 || depth_ == 8;
     case PNG_COLOR_TYPE_GRAY:
+      return depth_ == 1 || depth_ == 2 || depth_ == 4 || depth_ == 8 || depth_ == 16;
     case PNG_COLOR_TYPE_GRAY_ALPHA:
     case PNG_COLOR_TYPE_RGB:
     case PNG_COLOR_TYPE_RGB_ALPHA:
@@ -153,6 +159,16 @@ void CPngHolder::ExpandPngRows(uint32_t* pixels) const {
       for (int x = 0; x < width_; ++x) {
         int shift = 8 - depth_ * (x % per_byte + 1);
         out[x] = palette_[(row[x / per_byte] >> shift) & mask];
+      }
+    } else if (color_type_ == PNG_COLOR_TYPE_GRAY && depth_ < 8) {
+      // 1, 2 or 4-bit grey, high bits first: the level scaled to 0..255
+      // (1 bit: 0 or 255; 2 bits: steps of 85; 4 bits: steps of 17).
+      const int per_byte = 8 / depth_;
+      const int mask = (1 << depth_) - 1;
+      const uint32_t scale = 255u / static_cast<uint32_t>(mask);
+      for (int x = 0; x < width_; ++x) {
+        const int shift = 8 - depth_ * (x % per_byte + 1);
+        out[x] = ((row[x / per_byte] >> shift) & mask) * scale * 65793u;
       }
     } else if (color_type_ == PNG_COLOR_TYPE_GRAY || color_type_ == PNG_COLOR_TYPE_GRAY_ALPHA) {
       const size_t step = static_cast<size_t>(channels_) * ss;

@@ -1,5 +1,6 @@
 #include "base/lists/name_list.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "host/host_dialog.h"
 #include "host/host_files.h"
 #include "host/host_text.h"
+#include "host/sjis.h"
 
 namespace {
 
@@ -18,17 +20,6 @@ Init2State g_init2 = Init2State::kNotProbed;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool EndsWord(char c) { return c == '\0' || c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
-
-bool EqualNoCase(const char* a, const char* b) {
-  for (;; ++a, ++b) {
-    unsigned char x = static_cast<unsigned char>(*a);
-    unsigned char y = static_cast<unsigned char>(*b);
-    if (x >= 'A' && x <= 'Z') x += 32;
-    if (y >= 'A' && y <= 'Z') y += 32;
-    if (x != y) return false;
-    if (x == 0) return true;
-  }
-}
 
 }  // namespace
 
@@ -48,16 +39,25 @@ int CNameList::Expand(int n) {
     HostMessageBox("error", "expand error", kHostBoxOk);
     return 0;
   }
-  const int64_t bytes = (static_cast<int64_t>(capacity_) + n) * kEntrySize;
   if (static_cast<int64_t>(capacity_) + n > 0x7FFFFFFF / kEntrySize) return 0;
+  const int64_t bytes = (static_cast<int64_t>(capacity_) + n) * kEntrySize;
+  const int64_t old_bytes = static_cast<int64_t>(capacity_) * kEntrySize;
   char* p = nullptr;
   if (posix_memalign(reinterpret_cast<void**>(&p), 64, static_cast<size_t>(bytes > 0 ? bytes : 64)) != 0) return 0;
-  std::memset(p, 0, static_cast<size_t>(bytes > 0 ? bytes : 64));
-  if (entries_) std::memcpy(p, entries_, static_cast<size_t>(capacity_) * kEntrySize);
+  if (entries_) std::memcpy(p, entries_, static_cast<size_t>(old_bytes));
+  std::memset(p + old_bytes, 0, static_cast<size_t>((bytes > 0 ? bytes : 64) - old_bytes));
   std::free(entries_);
   entries_ = p;
   capacity_ += n;
   return 1;
+}
+
+int CNameList::GrowForNextWord() {
+  // Half the capacity again at each step (at least 100 entries), so a list
+  // of many thousand words is copied a few dozen times, not once per 100.
+  const int64_t room = 0x7FFFFFFF / kEntrySize - capacity_;
+  const int64_t step = std::min<int64_t>(std::max(100, capacity_ / 2), room);
+  return step > 0 && Expand(static_cast<int>(step));
 }
 
 int CNameList::LoadInit(const char* name) {
@@ -75,7 +75,10 @@ int CNameList::LoadFile(const char* path, int invert, int quiet) {
   int64_t size = 0;
   FILE* f = OpenGameFile(path, &size);
   if (!f) {
-    if (!quiet) HostMessageBox("file not found", path, kHostBoxOk);
+    if (!quiet) {
+      ReportDataFileProblem(path, "list not read: " + DescribeGameFileFailure(path));
+      HostMessageBox("file not found", path, kHostBoxOk);
+    }
     return 0;
   }
   if (size <= 0) {
@@ -87,6 +90,7 @@ int CNameList::LoadFile(const char* path, int invert, int quiet) {
     buf.resize(static_cast<size_t>(size) + 2);
   } catch (const std::bad_alloc&) {
     std::fclose(f);
+    ReportDataFileProblem(path, "no memory for a list of " + std::to_string(size) + " bytes");
     HostMessageBox("ERROR", SjisLiteral("メモリー不足にゃ"), kHostBoxOk);
     return 0;
   }
@@ -100,7 +104,7 @@ int CNameList::LoadFile(const char* path, int invert, int quiet) {
   return 1;
 }
 
-void CNameList::AppendText(const char* data, int64_t n, const char* /*path*/) {
+void CNameList::AppendText(const char* data, int64_t n, const char* path) {
   int64_t p = 0;
   while (p < n) {
     if (data[p] == ',') ++p;
@@ -112,14 +116,17 @@ void CNameList::AppendText(const char* data, int64_t n, const char* /*path*/) {
     // A word must fit its entry with the terminating NUL: 128 bytes and more
     // are refused like the longer words, so the next entry is never touched.
     if (len >= kEntrySize) {
+      ReportDataFileProblem(path, "a word of " + std::to_string(len) + " bytes at byte " + std::to_string(p) +
+                                    " is too long (at most " + std::to_string(kEntrySize - 1) +
+                                    "); the rest of the list is not read");
       HostMessageBox("ERROR", SjisLiteral("変数の長さに問題がありますにゃ"), kHostBoxOk);
       break;
     }
-    if (count_ >= capacity_ && !Expand(100)) break;
+    if (count_ >= capacity_ && !GrowForNextWord()) break;
     std::memcpy(Entry(count_), data + p, static_cast<size_t>(len));
     Entry(count_)[len] = '\0';
     ++count_;
-    if (count_ >= capacity_) Expand(100);
+    if (count_ >= capacity_) GrowForNextWord();
     p = end;
     // A NUL inside the text ends the word and is stepped over like a blank.
     if (p < n && data[p] == '\0') ++p;
@@ -136,7 +143,7 @@ int CNameList::SearchName(const char* key) const {
   if (!key) return -1;
   for (int i = 0; i + 1 < count_; i += 2) {
     const char* e = Entry(i);
-    if (e[0] != '\0' && EqualNoCase(e, key)) return i;
+    if (e[0] != '\0' && SjisCompareNoCase(e, key) == 0) return i;
   }
   return -1;
 }
@@ -145,7 +152,7 @@ int CNameList::SearchNameFrom(const char* key, int start) const {
   if (!key || start < 0) return -1;
   for (int i = start; i < count_; i += 2) {
     const char* e = Entry(i);
-    if (e[0] != '\0' && EqualNoCase(e, key)) return i / 2;
+    if (e[0] != '\0' && SjisCompareNoCase(e, key) == 0) return i / 2;
   }
   return -1;
 }

@@ -36,6 +36,8 @@ class CNameList {
   static void ResetInit2State();
 
  private:
+  // Grows the list geometrically; false when no entry could be added.
+  int GrowForNextWord();
   char* Entry(int i) const { return entries_ + static_cast<int64_t>(i) * kEntrySize; }
 
   int capacity_ = 0;
