@@ -22,6 +22,7 @@ const Stored kStored[] = {
     {20, 29, 6}, {31, 29, 5}, {33, 29, 5}, {50, 29, 18}, {128, 29, 8}, {129, 29, 5},
     {8, 29, 2}, {9, 29, 23}, {99, 29, 10}, {131, 29, 5}, {124, 29, 5}, {127, 29, 8}, {90, 29, 6},
     {130, 29, 17}, {120, 29, 14},
+    {123, 29, 8}, {121, 29, 12}, {110, 29, 16}, {112, 29, 16}, {72, 29, 16},
 };
 
 using FilterRecords = EffectTest;
@@ -34,6 +35,7 @@ TEST_F(FilterRecords, SetParamOfItsOwnStoredParametersChangesNothing) {
   SetPicture(4, kW, kH, Coded);
   for (const Stored& s : kStored) {
     for (const auto& params : lists) {
+      if (s.effect == 123 && params.size() < 2) continue;  // refused without its order layer
       for (int k = 29; k <= 252; ++k) L(4)[k] = 0x5A5A0000 + k;
       ASSERT_EQ(Start(4, s.effect, params), 1) << s.effect;
       const EffectLayer first = L(4);

@@ -1,5 +1,7 @@
 #include "effects/filters/filter_common.h"
 
+#include "base/graphics/picture.h"
+#include "base/graphics/screen_buffer.h"
 #include "effects/effect_control.h"
 
 CPicture* OwnPicture(CEffectControl* control, int layer) { return control->GetLayerPicture(layer); }
@@ -20,4 +22,23 @@ void StoreGreyLookParam(EffectLayer& r, const EffectParams& p, bool tint) {
     r[35] = p.Get(7, 74);
     r[36] = p.Get(8, 43);
   }
+}
+
+bool PlaceOnScreen(int64_t x, int64_t y, int64_t width, int64_t height, Placed* out) {
+  const int64_t left = std::max<int64_t>(x, 0), top = std::max<int64_t>(y, 0);
+  const int64_t right = std::min<int64_t>(x + width, ScreenWidth);
+  const int64_t bottom = std::min<int64_t>(y + height, ScreenHeight);
+  if (left >= right || top >= bottom) return false;
+  *out = {static_cast<int>(left), static_cast<int>(top), static_cast<int>(left - x),
+          static_cast<int>(top - y), static_cast<int>(right - left), static_cast<int>(bottom - top)};
+  return true;
+}
+
+bool MaskedPixels(const CPicture* p) {
+  return p && p->loaded && !p->is8Bit && p->PixelsUsable() && p->MaskUsable();
+}
+
+uint32_t PackColour(int64_t red, int64_t green, int64_t blue) {
+  auto byte = [](int64_t v) { return static_cast<uint32_t>(std::clamp<int64_t>(v, 0, 255)); };
+  return byte(red) << 16 | byte(green) << 8 | byte(blue);
 }

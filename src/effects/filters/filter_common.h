@@ -47,6 +47,20 @@ struct LayerRect {
 };
 LayerRect CurrentRect(const EffectLayer& r);
 
+// A picture placed whole with its top-left corner at (x, y), cut at the
+// screen edges: screen columns x0..x0 + w - 1 and rows y0..y0 + h - 1 show
+// picture columns px0.. and rows py0...
+struct Placed {
+  int x0, y0, px0, py0, w, h;
+};
+// False when nothing of it is on the screen.
+bool PlaceOnScreen(int64_t x, int64_t y, int64_t width, int64_t height, Placed* out);
+// The picture holds 32-bit pixels and a mask plane that can be read.
+bool MaskedPixels(const CPicture* p);
+// A colour byte from three channel values (red, green, blue, each held to
+// 0..255), fourth byte 0.
+uint32_t PackColour(int64_t red, int64_t green, int64_t blue);
+
 // Grey and tinted-grey looks, cap 5 (grey) or 8 (with the tint): words 29
 // total, 30/31 ease mode/period, 32/33 level at the end/start in percent,
 // 34-36 the tint red, green, blue. The caller starts the record with the

@@ -3,14 +3,19 @@
 #include "effects/filters/effect_c_trans.h"
 #include "effects/filters/effect_chara_add_sub.h"
 #include "effects/filters/effect_chara_flash.h"
+#include "effects/filters/effect_chara_ghost.h"
 #include "effects/filters/effect_chara_grey.h"
+#include "effects/filters/effect_chara_mask_appear.h"
+#include "effects/filters/effect_chara_metal.h"
 #include "effects/filters/effect_chara_sepia.h"
 #include "effects/filters/effect_color_add_sub.h"
 #include "effects/filters/effect_color_balance.h"
+#include "effects/filters/effect_dual_mask.h"
 #include "effects/filters/effect_gradation.h"
 #include "effects/filters/effect_layer_grey.h"
 #include "effects/filters/effect_layer_sepia.h"
 #include "effects/filters/effect_light.h"
+#include "effects/filters/effect_meisai.h"
 #include "effects/filters/effect_nega.h"
 #include "effects/filters/effect_releaf.h"
 #include "effects/filters/effect_saike.h"
@@ -24,13 +29,18 @@ CCommonEffect* CreateFilterEffect(int number, CEffectControl* c) {
     case CEffectNega::kNumber: return new CEffectNega(c);
     case CEffectReleaf::kNumber: return new CEffectReleaf(c);
     case CEffectGradation::kNumber: return new CEffectGradation(c);
+    case CEffectMeisai::kNumber: return new CEffectMeisai(c);
     case CEffectCharaFlash::kNumber: return new CEffectCharaFlash(c);
     case CEffectColorAddSub::kNumber: return new CEffectColorAddSub(c);
     case CEffectCharaGrey::kNumber: return new CEffectCharaGrey(c);
     case CEffectCharaSepia::kNumber: return new CEffectCharaSepia(c);
     case CEffectLayerSepia::kNumber: return new CEffectLayerSepia(c);
     case CEffectLayerGrey::kNumber: return new CEffectLayerGrey(c);
+    case CEffectCharaGhost::kNumber: return new CEffectCharaGhost(c);
+    case CEffectCharaMetal::kNumber: return new CEffectCharaMetal(c);
     case CEffectColorBalance::kNumber: return new CEffectColorBalance(c);
+    case CEffectDualMask::kNumber: return new CEffectDualMask(c);
+    case CEffectCharaMaskAppear::kNumber: return new CEffectCharaMaskAppear(c);
     case CEffectSaike::kNumber: return new CEffectSaike(c);
     case CEffectCharaAddSub::kNumber: return new CEffectCharaAddSub(c);
     default: return nullptr;

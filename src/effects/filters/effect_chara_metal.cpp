@@ -1,0 +1,91 @@
+#include "effects/filters/effect_chara_metal.h"
+
+#include <algorithm>
+
+#include "base/graphics/picture.h"
+#include "base/graphics/screen_buffer.h"
+#include "effects/effect_control.h"
+#include "effects/filters/filter_common.h"
+
+// Words: 29 total, 30 direction, 31 band length, 32 soft edge percent, 33/34
+// ease mode/period, 35-37 band red, green, blue, 38-44 kept.
+int CEffectCharaMetal::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
+  const EffectParams p(count, params, 16);
+  r[29] = p.Get(1, 20);
+  r[30] = p.Get(2, 0);
+  r[31] = p.Get(3, 64);
+  r[32] = p.Get(4, 25);
+  r[33] = p.Get(5, 0);
+  r[34] = p.Get(6, 0);
+  r[35] = p.Get(7, 255);
+  r[36] = p.Get(8, r[35]);
+  r[37] = p.Get(9, r[36]);
+  for (int k = 10; k <= 16; ++k) r[28 + k] = p.Get(k, 0);
+  Start(r, kNumber, r[29]);
+  return 1;
+}
+
+int CEffectCharaMetal::CheckPut(EffectLayer&, int) { return 0; }
+
+void CEffectCharaMetal::Print(EffectLayer& r, int layer) {
+  if (r[kLayerPicture] == -1 || !ScreenPixels) return;
+  const CPicture* p = OwnPicture(control_, layer);
+  if (!MaskedPixels(p)) return;
+  const int direction = r[30];
+  const int64_t n = std::max(r[31], 0), soft = r[32];
+  const int64_t x = r[kLayerDst], y = r[kLayerDst + 1];
+  const int64_t travel = direction == 0 ? n + p->height : direction == 1 ? p->width + n : p->width + n + p->height;
+  const int64_t e = Ease(r, 0, travel, r[34], r[33]);
+  // The profile along the band's travel: one colour per screen row, column
+  // or diagonal. Only the first H + W entries are ever read, so only they
+  // are cleared and written, whatever the band length.
+  const int64_t entries = int64_t{ScreenHeight} + ScreenWidth;
+  uint32_t* profile = reinterpret_cast<uint32_t*>(control_->ScratchBuffer());
+  std::fill(profile, profile + entries, 0u);
+  const int64_t off = direction == 0 ? y : direction == 1 ? x : x + y;
+  const int64_t base = e + off - n;  // entry of band pixel i is base + i
+  const int64_t D = n * soft / 100;
+  const int64_t rgb[3] = {r[35], r[36], r[37]};
+  for (int64_t i = std::max<int64_t>(0, -base); i < n && base + i < entries; ++i) {
+    int64_t v[3];
+    for (int c = 0; c < 3; ++c) {
+      if (D <= 0)
+        v[c] = rgb[c];
+      else if (i < D)
+        v[c] = i * rgb[c] / D;
+      else if (i < n - D)
+        v[c] = rgb[c];
+      else
+        v[c] = (n - i) * rgb[c] / D;
+    }
+    profile[base + i] = PackColour(v[0], v[1], v[2]);
+  }
+  Placed a;
+  if (!PlaceOnScreen(x, y, p->width, p->height, &a)) return;
+  for (int j = 0; j < a.h; ++j) {
+    const int Y = a.y0 + j;
+    const size_t so = static_cast<size_t>(a.py0 + j) * p->width + a.px0;
+    const uint32_t* s = p->pixels + so;
+    const uint8_t* m = p->mask + so;
+    uint32_t* d = ScreenPixels + static_cast<size_t>(Y) * ScreenWidth + a.x0;
+    for (int i = 0; i < a.w; ++i) {
+      if (m[i] == 0) continue;
+      const int X = a.x0 + i;
+      const int64_t k = direction == 0 ? Y : direction == 2 ? int64_t{ScreenHeight} + X - j : direction == 3 ? X + j : X;
+      const uint32_t band = profile[k];
+      uint32_t lit = 0;
+      for (int c = 0; c < 4; ++c)
+        lit |= std::min<uint32_t>(((s[i] >> (8 * c)) & 0xFF) + ((band >> (8 * c)) & 0xFF), 255) << (8 * c);
+      if (m[i] == 255) {
+        d[i] = lit;
+        continue;
+      }
+      uint32_t out = 0;
+      for (int c = 0; c < 4; ++c) {
+        const uint32_t v = ((((lit >> (8 * c)) & 0xFF) * m[i]) >> 8) + ((((d[i] >> (8 * c)) & 0xFF) * (256u - m[i])) >> 8);
+        out |= std::min<uint32_t>(v, 255) << (8 * c);
+      }
+      d[i] = out;
+    }
+  }
+}

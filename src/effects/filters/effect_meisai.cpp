@@ -1,0 +1,43 @@
+#include "effects/filters/effect_meisai.h"
+
+#include <algorithm>
+
+#include "base/graphics/picture.h"
+#include "base/graphics/screen_buffer.h"
+#include "effects/filters/filter_common.h"
+
+// Words: 29 total, 30 shift at the end, 31 kept, 32 shift at the start, 33
+// kept, 34/35 ease mode/period, 36-44 kept.
+int CEffectMeisai::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
+  const EffectParams p(count, params, 16);
+  r[29] = p.Get(1, 20);
+  r[30] = p.Get(2, 10);
+  r[31] = p.Get(3, 5);
+  r[32] = p.Get(4, r[30]);
+  r[33] = p.Get(5, r[31]);
+  for (int k = 6; k <= 16; ++k) r[28 + k] = p.Get(k, 0);
+  Start(r, kNumber, r[29]);
+  return 1;
+}
+
+int CEffectMeisai::CheckPut(EffectLayer&, int) { return 0; }
+
+void CEffectMeisai::Print(EffectLayer& r, int layer) {
+  if (r[kLayerPicture] == -1 || !ScreenPixels) return;
+  const CPicture* p = OwnPicture(control_, layer);
+  if (!p->PixelsUsable() || !p->MaskUsable()) return;
+  const int vl = std::clamp(p->validLeft, 0, p->width), vt = std::clamp(p->validTop, 0, p->height);
+  const int vr = std::clamp(p->validRight, vl, p->width), vb = std::clamp(p->validBottom, vt, p->height);
+  Placed a;
+  if (!PlaceOnScreen(int64_t{r[kLayerDst]} + vl, int64_t{r[kLayerDst + 1]} + vt, vr - vl, vb - vt, &a)) return;
+  const int u = std::max(Ease(r, r[32], r[30], r[35], r[34]), 0);
+  if (u >= a.w) return;
+  const int w = a.w - u;
+  for (int j = 0; j < a.h; ++j) {
+    const uint8_t* m = p->mask + static_cast<size_t>(vt + a.py0 + j) * p->width + vl + a.px0;
+    uint32_t* d = ScreenPixels + static_cast<size_t>(a.y0 + j) * ScreenWidth + a.x0;
+    // Left to right, so the pixel u columns on is still the scene's.
+    for (int i = 0; i < w; ++i)
+      if (m[i] != 0) d[i] = d[i + u];
+  }
+}
