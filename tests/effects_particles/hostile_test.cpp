@@ -10,7 +10,7 @@
 
 namespace {
 
-const int kNumbers[] = {12, 13, 14, 56, 57, 102};
+const int kNumbers[] = {12, 13, 14, 27, 56, 57, 102, 104, 108, 111};
 
 const int32_t kHostile[] = {INT_MIN, INT_MAX, -1, 0, 1, 2, 255, 256, -256, 1 << 20, -(1 << 20), 1000000, 99999, 7};
 

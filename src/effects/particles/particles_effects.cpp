@@ -1,6 +1,10 @@
 #include "effects/particles/particles_effects.h"
 
+#include "effects/particles/effect_fish.h"
 #include "effects/particles/effect_flower.h"
+#include "effects/particles/effect_hae.h"
+#include "effects/particles/effect_ke.h"
+#include "effects/particles/effect_konoha.h"
 #include "effects/particles/effect_rain.h"
 #include "effects/particles/effect_rain2.h"
 #include "effects/particles/effect_rain4.h"
@@ -13,8 +17,12 @@ CCommonEffect* CreateParticleEffect(int number, CEffectControl* control) {
     case CEffectRain::kNumber: return new CEffectRain(control);
     case CEffectSnow::kNumber: return new CEffectSnow(control);
     case CEffectSnow2::kNumber: return new CEffectSnow2(control);
+    case CEffectKe::kNumber: return new CEffectKe(control);
     case CEffectRain2::kNumber: return new CEffectRain2(control);
     case CEffectRain4::kNumber: return new CEffectRain4(control);
+    case CEffectKonoha::kNumber: return new CEffectKonoha(control);
+    case CEffectHae::kNumber: return new CEffectHae(control);
+    case CEffectFish::kNumber: return new CEffectFish(control);
     default: return nullptr;
   }
 }
