@@ -2,6 +2,9 @@
 
 #include "effects/motion/effect_b_spline2.h"
 #include "effects/motion/effect_bezier_move.h"
+#include "effects/motion/effect_bg_zoom_in.h"
+#include "effects/motion/effect_bura.h"
+#include "effects/motion/effect_clip_zoom_in.h"
 #include "effects/motion/effect_geo_box.h"
 #include "effects/motion/effect_geo_box_add.h"
 #include "effects/motion/effect_geo_circle.h"
@@ -17,13 +20,17 @@
 #include "effects/motion/effect_sentence.h"
 #include "effects/motion/effect_shake.h"
 #include "effects/motion/effect_staff_roll.h"
+#include "effects/motion/effect_stretch.h"
 
 CCommonEffect* CreateMotionEffect(int number, CEffectControl* c) {
   switch (number) {
     case 18: return new CEffectShake(c);
+    case 36: return new CEffectStretch(c);
+    case 37: return new CEffectBGZoomIn(c);
     case 39: return new CEffectScroll(c);
     case 52: return new CEffectMove(c);
     case 62: return new CEffectBezierMove(c);
+    case 74: return new CEffectBura(c);
     case 80: return new CEffectStaffRoll(c);
     case 87: return new CEffectGeoCircle(c);
     case 88: return new CEffectGeoPolygon(c);
@@ -36,6 +43,7 @@ CCommonEffect* CreateMotionEffect(int number, CEffectControl* c) {
     case 117: return new CEffectGeoPolygonAdd(c);
     case 118: return new CEffectGeoBoxAdd(c);
     case 119: return new CEffectBSpline2(c);
+    case 122: return new CEffectClipZoomIn(c);
     case 133: return new CEffectSentence(c);
     default: return nullptr;
   }

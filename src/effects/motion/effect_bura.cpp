@@ -1,0 +1,90 @@
+#include "effects/motion/effect_bura.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/graphics/screen_buffer.h"
+#include "effects/effect_ease.h"
+#include "effects/motion/motion_draw.h"
+
+namespace {
+
+// A centre inside the screen, one pixel from each edge.
+int32_t HoldCentre(int32_t v, int32_t size) { return std::max(1, std::min(v, size - 2)); }
+
+}  // namespace
+
+// Words: 29 frames, 30/31 centre at the end, 32/33 zoom percent at the end
+// and start, 34/35 level percent at the end and start, 36/37 zoom easing,
+// 38/39 level easing, 40/41 centre at the start, 42-44 kept. Both centres
+// are held inside the screen: the quadrant passes use them as column and
+// row counts.
+int CEffectBura::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
+  const EffectParams p(count, params, 16);
+  const int w = ScreenWidth, h = ScreenHeight;
+  r[29] = p.Get(1, 20);
+  r[30] = HoldCentre(p.Get(2, w / 2), w);
+  r[31] = HoldCentre(p.Get(3, h / 2), h);
+  r[32] = p.Get(4, 105);
+  r[33] = p.Get(5, r[32]);
+  r[34] = p.Get(6, 20);
+  r[35] = p.Get(7, r[34]);
+  for (int k = 8; k <= 11; ++k) r[28 + k] = p.Get(k, 0);
+  r[40] = HoldCentre(p.Get(12, r[30]), w);
+  r[41] = HoldCentre(p.Get(13, r[31]), h);
+  for (int k = 14; k <= 16; ++k) r[28 + k] = p.Get(k, 0);
+  Start(r, kNumber, r[29]);
+  return 1;
+}
+
+int CEffectBura::CheckRecord(EffectLayer& r, int) {
+  for (int k : {30, 40}) r[k] = HoldCentre(r[k], ScreenWidth);
+  for (int k : {31, 41}) r[k] = HoldCentre(r[k], ScreenHeight);
+  return 1;
+}
+
+void CEffectBura::Print(EffectLayer& r, int) {
+  const int w = ScreenWidth, h = ScreenHeight;
+  if (!ScreenPixels || w < 3 || h < 3) return;
+  const int32_t frame = r[kLayerFrame], total = r[kLayerTotal];
+  const int64_t t = std::max(total, 1), f = std::min<int64_t>(frame, t);
+  centreX_ = HoldCentre(static_cast<int32_t>(r[40] + f * (int64_t{r[30]} - r[40]) / t), w);
+  centreY_ = HoldCentre(static_cast<int32_t>(r[41] + f * (int64_t{r[31]} - r[41]) / t), h);
+  double z = EffectEase(frame, total, HoldToInt(int64_t{r[33]} * 100), HoldToInt(int64_t{r[32]} * 100), r[37], r[36]) / 100.0;
+  if (z < 100) z = 100;
+  const int64_t lv = EffectEase(frame, total, r[35], r[34], r[39], r[38]);
+  a_ = static_cast<uint32_t>(std::clamp<int64_t>(lv * 256 / 100, 0, 256));
+  b_ = static_cast<uint32_t>(std::clamp<int64_t>((100 - lv) * 256 / 100, 0, 256));
+  const int cx = centreX_, cy = centreY_;
+  const double k = 100 / z;
+  Pass(0, 0, 1, 1, cx, cy, cx - cx * k, cy - cy * k);
+  Pass(w - 1, 0, -1, 1, w - cx, cy, cx + (w - cx) * k, cy - cy * k);
+  Pass(0, h - 1, 1, -1, cx, h - cy, cx - cx * k, cy + (h - cy) * k);
+  Pass(w - 1, h - 1, -1, -1, w - cx, h - cy, cx + (w - cx) * k, cy + (h - cy) * k);
+}
+
+void CEffectBura::Pass(int cornerX, int cornerY, int xStep, int yStep, int columns, int rows, double sx, double sy) {
+  if (columns < 1 || rows < 1) return;
+  const int w = ScreenWidth, h = ScreenHeight;
+  const int64_t stepX = static_cast<int64_t>((centreX_ - sx) / columns * 65536);
+  const int64_t stepY = static_cast<int64_t>((centreY_ - sy) / rows * 65536);
+  const int64_t fx = std::clamp<int64_t>(static_cast<int64_t>(sx * 65536), 0, (int64_t{w} << 16) - 1);
+  const int64_t fy = std::clamp<int64_t>(static_cast<int64_t>(sy * 65536), 0, (int64_t{h} << 16) - 1);
+  const uint32_t a = a_, b = b_;
+  for (int k = 0; k < rows; ++k) {
+    const int64_t srcY = (fy + k * stepY) >> 16;
+    const int y = cornerY + k * yStep;
+    if (srcY < 0 || srcY >= h) continue;
+    const uint32_t* src = ScreenPixels + static_cast<size_t>(srcY) * w;
+    uint32_t* dst = ScreenPixels + static_cast<size_t>(y) * w;
+    int64_t acc = fx;
+    for (int i = 0, x = cornerX; i < columns; ++i, x += xStep, acc += stepX) {
+      const int64_t srcX = std::clamp<int64_t>(acc >> 16, 0, w - 1);
+      const uint32_t s = src[srcX], d = dst[x];
+      uint32_t out = 0;
+      for (int shift = 0; shift <= 16; shift += 8)
+        out |= ((((s >> shift) & 0xFF) * a + ((d >> shift) & 0xFF) * b) >> 8 & 0xFF) << shift;
+      dst[x] = out;
+    }
+  }
+}

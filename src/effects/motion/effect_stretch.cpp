@@ -1,0 +1,94 @@
+#include "effects/motion/effect_stretch.h"
+
+#include <algorithm>
+
+#include "base/graphics/picture.h"
+#include "base/graphics/screen_buffer.h"
+#include "effects/effect_ease.h"
+#include "effects/motion/motion_draw.h"
+
+CEffectStretch::CEffectStretch(CEffectControl* control)
+    : CCommonEffect(control), advance_(static_cast<size_t>(std::max(ScreenWidth, 1)), 0) {}
+
+// Words: 29 frames, 30-33 the starting rectangle (held to the screen), 34/35
+// easing mode and period.
+int CEffectStretch::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
+  const EffectParams p(count, params, 7);
+  const int w = ScreenWidth, h = ScreenHeight;
+  r[29] = p.Get(1, 20);
+  r[30] = std::clamp(p.Get(2, w / 4), 0, std::max(w - 1, 0));
+  r[31] = std::clamp(p.Get(3, h / 4), 0, std::max(h - 1, 0));
+  r[32] = std::max(std::min(p.Get(4, w - 2 * r[30]), w - r[30]), 1);
+  r[33] = std::max(std::min(p.Get(5, h - 2 * r[31]), h - r[31]), 1);
+  r[34] = p.Get(6, 0);
+  r[35] = p.Get(7, 0);
+  Start(r, kNumber, r[29]);
+  return 1;
+}
+
+int CEffectStretch::CheckPut(EffectLayer&, int) { return 0; }
+int CEffectStretch::CountIsEnd(EffectLayer&, int) { return 1; }
+
+void CEffectStretch::Print(EffectLayer& r, int layer) {
+  const int64_t w = ScreenWidth, h = ScreenHeight;
+  const int64_t left = std::max<int64_t>(r[30], 0), top = std::max<int64_t>(r[31], 0);
+  const int64_t right = std::min<int64_t>(int64_t{r[30]} + r[32], w), bottom = std::min<int64_t>(int64_t{r[31]} + r[33], h);
+  CPicture* pic = LayerPicture32(control_, layer);
+  if (left >= right || top >= bottom || r[kLayerPicture] == -1 || !pic || pic->width != w || pic->height != h) return;
+  if (static_cast<int64_t>(advance_.size()) < w) return;
+  const int64_t n = EffectEase(r[kLayerFrame], r[kLayerTotal], 0, 256, r[35], r[34]);
+  int64_t l = left - n * left / 256, t = top - n * top / 256;
+  int64_t rr = right + n * (w - right) / 256, b = bottom + n * (h - bottom) / 256;
+  if (l >= w || t >= h || rr < 0 || b < 0) return;
+  l = std::max<int64_t>(l, 0);
+  t = std::max<int64_t>(t, 0);
+  rr = std::min(rr, w);
+  b = std::min(b, h);
+  const int64_t dw = rr - l, dh = b - t;
+  if (dw <= 0 || dh <= 0) return;
+  for (int i = 2; i <= 5; ++i) {
+    if (dw == w / i && dh == h / i) {
+      BoxFilter(*pic, static_cast<int>(l), static_cast<int>(t), static_cast<int>(dw), static_cast<int>(dh), i);
+      return;
+    }
+  }
+  Nearest(*pic, static_cast<int>(l), static_cast<int>(t), static_cast<int>(dw), static_cast<int>(dh));
+}
+
+void CEffectStretch::BoxFilter(const CPicture& pic, int left, int top, int dw, int dh, int i) {
+  const int w = ScreenWidth;
+  for (int y = 0; y < dh; ++y) {
+    uint32_t* dst = ScreenPixels + static_cast<size_t>(top + y) * w + left;
+    for (int x = 0; x < dw; ++x) {
+      uint32_t sum[3] = {0, 0, 0};
+      for (int by = 0; by < i; ++by) {
+        const uint32_t* src = pic.pixels + static_cast<size_t>(y * i + by) * pic.width + x * i;
+        for (int bx = 0; bx < i; ++bx)
+          for (int c = 0; c < 3; ++c) sum[c] += (src[bx] >> (8 * c)) & 0xFF;
+      }
+      const uint32_t cells = static_cast<uint32_t>(i * i);
+      uint32_t out = 0;
+      for (int c = 0; c < 3; ++c) out |= (i == 2 ? sum[c] >> 2 : sum[c] / cells) << (8 * c);
+      dst[x] = out;
+    }
+  }
+}
+
+void CEffectStretch::Nearest(const CPicture& pic, int left, int top, int dw, int dh) {
+  const int64_t w = ScreenWidth, h = ScreenHeight;
+  for (int64_t j = 0; j < dw; ++j) advance_[j] = static_cast<int32_t>(w * (j + 1) / dw - w * j / dw);
+  const int64_t step = h * 256 / dh;
+  int64_t row = 0, fraction = 0;
+  for (int y = 0; y < dh && row < h; ++y) {
+    const uint32_t* src = pic.pixels + static_cast<size_t>(row) * pic.width;
+    uint32_t* dst = ScreenPixels + static_cast<size_t>(top + y) * w + left;
+    int64_t col = 0;
+    for (int x = 0; x < dw; ++x) {
+      dst[x] = src[col];
+      col += advance_[x];
+    }
+    const int64_t acc = fraction + step;
+    row += acc >> 8;
+    fraction = acc & 0xFF;
+  }
+}
