@@ -12,6 +12,7 @@
 #include "base/sound/music_play_list.h"
 #include "base/sound/music_stream.h"
 #include "host/headless/headless_backend.h"
+#include "host/headless/headless_sound.h"
 #include "host/host_sound.h"
 #include "support/scratch.h"
 #include "writers/sound_writer.h"
@@ -136,6 +137,32 @@ TEST_F(Music, ListsAndLoopCountsDecideHowLongAPiecePlays) {
   }
   EXPECT_EQ(control->PlayMusic("nothing", 1, 100, 0, 0), 0);
   EXPECT_FALSE(Playing(control->Current()));
+}
+
+TEST_F(Music, APieceShorterThanASecondPlayedOnceIsHeardOnce) {
+  // 0.3 s played once: the first second holds the piece once and then
+  // silence, not the piece over and over until the second is full.
+  dir.Write("wgq/short.wgq", WgqImage(EncodeOggVorbis(NoiseWave(2, 44100, 13230))));
+  CHeadlessSoundDevice* d = static_cast<CHeadlessSoundDevice*>(device.DirectSound());
+  ASSERT_NE(d, nullptr);
+  d->Capture(44100 * 2);
+  d->TakeCaptured();
+  ASSERT_EQ(control->PlayMusic("short", 1, 100, 0, 0), 1);
+  for (int ms = 0; ms < 1000; ms += 100) {
+    HostHeadlessAdvanceClock(100);
+    Playing(control->Current());
+  }
+  const std::vector<int16_t> out = d->TakeCaptured();
+  d->Capture(0);
+  ASSERT_GE(out.size(), 2u * 44100 * 95 / 100);
+  int heard = 0, late = 0;
+  for (size_t i = 0; i < 2u * 44100 * 95 / 100; i += 2) {
+    if (out[i] == 0 && out[i + 1] == 0) continue;
+    ++heard;
+    if (i / 2 >= 44100 * 4 / 10) ++late;
+  }
+  EXPECT_GT(heard, 10000);
+  EXPECT_EQ(late, 0) << "frames heard after the piece ended";
 }
 
 TEST_F(Music, ListsThatNeverGiveSoundEnd) {

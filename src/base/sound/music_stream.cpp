@@ -152,6 +152,9 @@ void CMusicStream::StartPlay() {
   endFlag_ = 0;
   stagingCount_ = 0;
   audioSincePass_ = false;
+  // The count applies from the first refill on: a piece shorter than the
+  // half that refill fills is not repeated on a count left from before.
+  loopsLeft_ = loopsAsked_;
   if (file_) {
     if (FillHalf(0) == 0) endFlag_ = 1;
   } else {
@@ -167,7 +170,6 @@ void CMusicStream::StartPlay() {
   fadeOutActive_ = 0;
   fadeOutElapsed_ = 0;
   volumeFadeActive_ = 0;
-  loopsLeft_ = loopsAsked_;
   if (pendingFlag) {
     volume_ = pendingVolume;
     pendingFlag = 0;
