@@ -432,6 +432,11 @@ class CGameCallBack : public CScriptCallBack {
   int AdjustSkipFrame(int n);
   // The matching field of the local time for the system-time variables.
   int SystemTimeVar(int handle);
+  // Binds the script function of that name (from the function list) to a
+  // mode: a special-variable command calling it reaches the mode's
+  // Function with the type. 0 when 50 are bound, the mode is switched off
+  // or the name is not in the list.
+  int RegisterModeFunction(int mode, const char* name, int type);
   // The character number of a voice name, or -1.
   int VoiceCharacter(const char* name);
   // The command handlers.
@@ -642,6 +647,13 @@ class CGameCallBack : public CScriptCallBack {
   int userCommandCount_ = 0;
   int userCommandIndex_[50] = {}, userCommandMode_[50] = {};
   CCommonGeneral* userCommandObject_[50] = {};
+  // Script functions bound to modes (RegisterModeFunction).
+  static constexpr int kModeFunctions = 50;
+  struct ModeFunction {
+    int handle, mode, type;
+  };
+  ModeFunction modeFunctions_[kModeFunctions] = {};
+  int modeFunctionCount_ = 0;
   int scriptModeEntries_ = 0;
   int scriptModeIndex_[50] = {}, scriptModeMode_[50] = {};
 

@@ -133,7 +133,11 @@ int CGameCallBack::SetVersion(int high, int middle, int low) {
 
 int CGameCallBack::GetFrameTime() { return frameTime_; }
 int CGameCallBack::GetStartFrameTime() { return startFrameTime_; }
-void CGameCallBack::SetFrameTime(int ms) { frameTime_ = ms; }
+void CGameCallBack::SetFrameTime(int ms) {
+  frameTime_ = ms;
+  // A frame on time stands for one frame of the skip record.
+  if (ms > 0) skipFrame_.unit = ms;
+}
 void CGameCallBack::RestoreFrameTime() { SetFrameTime(GetStartFrameTime()); }
 
 void CGameCallBack::GetMiniCGSize(int* size) {

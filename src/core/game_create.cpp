@@ -314,6 +314,13 @@ void CGame::CreateScripts() {
     if (!classDisable_[e.mode] && setup_.isDefault[e.mode]) RegisterUserCommand(e.mode, e.name, ModeObject(e.mode));
   }
 
+  // The frame-skip record, as the settings shape it; the player's no-skip
+  // switch keeps it at one frame.
+  skipFrame_ = CSkipFrameState();
+  skipFrame_.maximum = setup_.maxSkipFrame;
+  skipFrame_.adjustStep = setup_.skipAdjustFrame;
+  if (IsSkipAllowanceOff()) skipFrame_.maximum = 1;
+
   if (setup_.specialNumberForSaveSetFlag && names)
     specialNumberForSaveVar_ = lists_->VarNames().Names().SearchExact(setup_.specialNumberForSaveVarName.c_str());
   if (setup_.optionOffVarFlag) optionOffVar_ = var(std::optional<std::string>(setup_.optionOffVarName));

@@ -70,8 +70,10 @@ int CGameCallBack::GameFrame(int elapsed) {
   if (skip.accumulated < skip.unit) {
     skip.skip = 0;
   } else {
-    if (skip.adjustStep * skip.skip * skip.unit < skip.accumulated) ++skip.skip;
-    if (skip.skip > 1 && (skip.skip - 1) * skip.adjustStep * skip.unit > skip.accumulated) --skip.skip;
+    // In 64 bits: the adjust step comes from the settings as it is.
+    const int64_t step = static_cast<int64_t>(skip.adjustStep) * skip.unit;
+    if (step * skip.skip < skip.accumulated) ++skip.skip;
+    if (skip.skip > 1 && (skip.skip - 1) * step > skip.accumulated) --skip.skip;
     skip.skip = std::min(skip.skip, skip.maximum);
   }
   // 6. The load meter is an interface part not made yet.

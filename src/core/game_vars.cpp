@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "base/input/mouse_status.h"
+#include "base/tables/cg_list.h"
+#include "base/tables/scene_progress.h"
 #include "core/common_general.h"
 #include "core/command_args.h"
 #include "core/game_call_back.h"
@@ -130,8 +132,8 @@ int CGameCallBack::GetSpecialVar(int n) {
   if (Is(n, v[kMode])) return currentMode_;
   if (Is(n, v[kDirect3d])) return 2;
   if (Is(n, v[kPixelShader]) || Is(n, v[kVertexShader])) return 0;
-  // Without the picture list and the scene table nothing counts as seen.
-  if (Is(n, v[kCgPercent]) || Is(n, v[kScenePercent])) return 0;
+  if (Is(n, v[kCgPercent])) return cgList_ ? cgList_->GetPercent() : 0;
+  if (Is(n, v[kScenePercent])) return sceneProgress_ ? sceneProgress_->GetTotalPercent() : 0;
   for (int i = 0; i < 16; ++i) {
     if (Is(n, expModeVars_[i])) return GetSystemParam(300 + i);
     if (Is(n, expCheckVars_[i])) return GetSystemParam(400 + i);
@@ -198,6 +200,19 @@ int CGameCallBack::SetSpecialVar(int command, int count, int* values) {
     }
     return result;
   }
+  for (int i = 0; i < modeFunctionCount_; ++i) {
+    if (modeFunctions_[i].handle != command) continue;
+    if (CCommonGeneral* m = ModeObject(modeFunctions_[i].mode)) m->Function(modeFunctions_[i].type, count, values);
+    return 0;
+  }
   UserHook2(command, count, values);
   return 0;
+}
+
+int CGameCallBack::RegisterModeFunction(int mode, const char* name, int type) {
+  if (modeFunctionCount_ >= kModeFunctions || IsClassDisabled(mode) || !lists_ || !name) return 0;
+  const int handle = lists_->FunctionIndex(name);
+  if (handle < 0) return 0;
+  modeFunctions_[modeFunctionCount_++] = {handle, mode, type};
+  return 1;
 }

@@ -3,6 +3,8 @@
 // and what is presented.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "base/graphics/screen_buffer.h"
@@ -96,6 +98,58 @@ TEST(FrameStep, AnUnusedSkipIsDroppedAtTheFrameEnd) {
   EXPECT_EQ(g.Skip().taken, 1);
   g.GameFrame(30);
   EXPECT_EQ(m->seen.back(), (std::vector<int>{30, 0}));
+}
+
+// A mode that takes one frame of the skip each step and notes the skip it saw.
+struct SkipTaker : RecordingMode {
+  using RecordingMode::RecordingMode;
+  int Calcu() override {
+    seen.push_back(static_cast<TestGame*>(game_)->Skip().skip);
+    game_->AdjustSkipFrame(1);
+    return -1;
+  }
+  std::vector<int> seen;
+};
+
+TEST(FrameStep, TheSkipRecordFollowsTheSettingsAndTheFrameTime) {
+  struct Case {
+    const char* settings;
+    int noSkipSwitch;
+    int most;  // the largest skip a slow game reaches
+  };
+  const Case cases[] = {
+      {"maxSkipFrame 2 skipAdjustFrame 1", 0, 2},
+      {"maxSkipFrame 6 skipAdjustFrame 1", 0, 6},
+      {"maxSkipFrame 6 skipAdjustFrame 1", 1, 1},
+      {"maxSkipFrame 6 skipAdjustFrame 1000", 0, 1},
+  };
+  for (const Case& c : cases) {
+    GameFixture fx;
+    fx.systemFile.noSkipSwitch = c.noSkipSwitch;
+    fx.WriteList("game", c.settings);
+    fx.game.reset();
+    fx.game = std::make_unique<TestGame>(nullptr, &fx.systemFile, 64, 48, 32);
+    fx.game->SetMainControl(&fx.mainControl);
+    g_pGame = fx.game.get();
+    fx.game->GeneralCreate();
+    TestGame& g = *fx.game;
+    auto* m = new SkipTaker(&g, 4, "none", nullptr);
+    g.Replace(4, m);
+    g.SetCurrentMode(4);
+    for (int i = 0; i < 12; ++i) g.GameFrame(500);
+    EXPECT_EQ(*std::max_element(m->seen.begin(), m->seen.end()), c.most) << c.settings;
+  }
+  // The frame time is the record's unit: a 20 ms frame on time is one frame.
+  GameFixture fx;
+  TestGame& g = *fx.game;
+  auto* m = new SkipTaker(&g, 4, "none", nullptr);
+  g.Replace(4, m);
+  g.SetCurrentMode(4);
+  g.GameFrame(20);
+  g.AdjustSkipFrame(-1);
+  g.SetFrameTime(20);
+  g.GameFrame(20);
+  EXPECT_EQ(m->seen, (std::vector<int>{0, 1}));
 }
 
 TEST(FrameStep, AfterAPauseTheWheelIsIgnoredForAWhile) {

@@ -4,7 +4,9 @@
 // special-variable commands.
 #include <cstring>
 
+#include "app/main_control.h"
 #include "base/input/mouse_status.h"
+#include "core/common_general.h"
 #include "core/game_vars.h"
 #include "effects/effect_control.h"
 #include "effects/game_random.h"
@@ -167,6 +169,53 @@ TEST(GameVars, FunctionsOfSpecialVariableCommands) {
   const std::vector<std::string> want = {"SetAchievement 5 30", "SetAchievement 7 100", "SaveAtClose",
                                          "UserHook2 0 1 9"};
   EXPECT_EQ(g.log, want);
+}
+
+// A mode that notes the script functions that reach it.
+class FunctionMode : public CCommonGeneral {
+ public:
+  using CCommonGeneral::CCommonGeneral;
+  int Calcu() override { return -1; }
+  int Print() override { return 0; }
+  int Init() override { return 0; }
+  int Function(int kind, int count, int* args) override {
+    calls.push_back({kind, count, count > 0 ? args[0] : 0});
+    return 0;
+  }
+  std::vector<std::vector<int>> calls;
+};
+
+TEST(GameVars, AScriptFunctionBoundToAModeReachesItsFunction) {
+  ScriptGame g("function zukanon\nfunction other\nfunction nomode\nzukanon(4)\nother(5, 6)\nnomode(7)\nzukanon()\n");
+  auto* mode = new FunctionMode(g.game.get());
+  g.game->ReplaceMode(4, mode);
+  EXPECT_EQ(g.game->RegisterModeFunction(4, "zukanon", 0), 1);
+  EXPECT_EQ(g.game->RegisterModeFunction(4, "other", 2), 1);
+  EXPECT_EQ(g.game->RegisterModeFunction(5, "nomode", 1), 1);
+  EXPECT_EQ(g.game->RegisterModeFunction(4, "missing", 1), 0);
+  // A screen switched off binds nothing (the place choice is, by default).
+  EXPECT_EQ(g.game->RegisterModeFunction(22, "zukanon", 1), 0);
+  g.Run();
+  EXPECT_EQ(mode->calls, (std::vector<std::vector<int>>{{0, 1, 4}, {2, 2, 5}, {0, 0, 0}}));
+  // A bound function whose mode does not exist does nothing; none falls
+  // through to the hook.
+  EXPECT_EQ(g.log, std::vector<std::string>{});
+}
+
+TEST(GameVars, GalleryPercentagesFollowTheSeenPictures) {
+  const int counted = g_pictureListCount;
+  g_pictureListCount = 1;
+  {
+    ScriptGame g(ScriptSources{{"sys", "var pictures = 130, scenes = 131\npictures = cgpercent\nscenes = scenepercent\n"}}, "",
+                 ScriptSources{{"spt/cglist01.xtx", "a\r\nb\r\nc\r\nd\r\n"}});
+    g.file->SetCGFlag(0, 1);
+    for (const HostBoxRecord& b : g.boxes) ADD_FAILURE() << b.caption << ": " << b.text;
+    g.Run();
+    EXPECT_EQ(g.Var("pictures"), 25);
+    // Without the scene table no scene counts.
+    EXPECT_EQ(g.Var("scenes"), 0);
+  }
+  g_pictureListCount = counted;
 }
 
 TEST(GameVars, CheckWithoutAStringOrAnAnswerMatchesNothing) {

@@ -83,6 +83,11 @@ class CRecordingGame : public CGame {
     modes_[10] = new CCommonPrintMessage(this);
   }
   void SetCurrentModeForTest(int mode) { currentMode_ = mode; }
+  // Puts a mode object in the table (the old one is deleted).
+  void ReplaceMode(int mode, CCommonGeneral* object) {
+    delete modes_[mode];
+    modes_[mode] = object;
+  }
   void SetSceneReplayForTest(int on) { sceneReplay_ = on; }
   void BindUserCommand(int command, int mode) {
     userCommandIndex_[userCommandCount_] = command;
