@@ -358,13 +358,16 @@ void CGame::CreateSound() {
   DebugLog("CGame::log11");
 
   // The renderer's configuration. The system file's face replaces
-  // "defaultFont" when its custom-face switch is on or the key is absent.
+  // "defaultFont" when its custom-face switch is on or the key is absent;
+  // with the switch off the renderer then takes its built-in face (Mincho
+  // when the player chose it).
   MyFontConfig& fc = g_MyFontConfig;
   fc = MyFontConfig();
   fc.textMode = setup_.SingleByteText() ? 1 : 2;
   if (systemFile_ && (systemFile_->fontCustom || !setup_.defaultFontGiven)) {
     SetFontFaceName(systemFile_->fontName);
-  } else {
+    fc.faceGiven = systemFile_->fontCustom ? 1 : 0;
+  } else if (setup_.defaultFontGiven) {
     SetFontFaceName(setup_.defaultFont.c_str());
   }
   fc.mincho = systemFile_ ? systemFile_->fontMincho : 0;

@@ -119,9 +119,9 @@ int CGameCallBack::GameFrame(int elapsed) {
   PrintExtClasses();
   FrameHook9();
   if (setup_.debugMusicNumberPrintFlag && textDrawer_ && font_) {
-    // No music player exists yet: both numbers read -1.
+    // The music playing now and the one music on would restart.
     char line[64];
-    std::snprintf(line, sizeof(line), "%s%d %d", SjisLiteral("曲："), -1, -1);
+    std::snprintf(line, sizeof(line), "%s%d %d", SjisLiteral("曲："), CurrentMusic(), RememberedMusic());
     if (!font_->IsReady()) font_->SetFontSize(16);
     textDrawer_->Print(0, 1000, 0, 0, line, 16, 255, 255, 255, 1, 16, -1, -1, -1);
     font_->SetReady(false);

@@ -16,6 +16,7 @@
 #include "base/graphics/picture_load.h"
 #include "base/graphics/screen_buffer.h"
 #include "base/graphics/thumbnail.h"
+#include "base/text/my_font.h"
 #include "base/tables/cg_list.h"
 #include "core/common_general.h"
 #include "core/game_lists.h"
@@ -23,6 +24,7 @@
 #include "core/mode_factory.h"
 #include "effects/effect_control.h"
 #include "host/host_dialog.h"
+#include "host/host_text.h"
 #include "modes/story/common_system_file.h"
 #include "parts/okikae_data.h"
 #include "support/scratch.h"
@@ -430,6 +432,48 @@ TEST(GameCreate, LayerPicturesFromTheSettings) {
   }
   HostSetBoxEcho(true);
   HostTakeBoxes();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameCreate, TheFontFaceComesFromTheSettingsOrThePlayersChoice) {
+  // Without "defaultFont" the player's choice decides: its own face when
+  // its switch is on, else the built-in face in the chosen style.
+  struct Case {
+    const char* settings;
+    int custom, mincho;
+    const char* face;  // UTF-8
+  };
+  const Case cases[] = {
+      {"noScriptFlag 1", 0, 0, "ＭＳ ゴシック"},
+      {"noScriptFlag 1", 0, 1, "ＭＳ 明朝"},
+      {"noScriptFlag 1", 1, 0, "Chosen"},
+      {"noScriptFlag 1 defaultFont Given", 0, 1, "Given"},
+      {"noScriptFlag 1 defaultFont Given", 1, 0, "Chosen"},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    HostSetBoxEcho(false);
+    WriteGame(c.settings);
+    CCommonSystemFile file;
+    file.Load(0);
+    file.fontCustom = c.custom;
+    file.fontMincho = c.mincho;
+    std::snprintf(file.fontName, sizeof(file.fontName), "Chosen");
+    CMainControl main_control;
+    auto game = std::make_unique<CGame>(nullptr, &file, 64, 48, 32);
+    game->SetMainControl(&main_control);
+    g_pGame = game.get();
+    game->GeneralCreate();
+    ASSERT_NE(game->GetFont(), nullptr);
+    EXPECT_STREQ(game->GetFont()->PrimaryFace(), SjisLiteral(c.face)) << c.settings << " " << c.custom;
+    game.reset();
+    g_pGame = nullptr;
+    HostTakeBoxes();
+    HostSetBoxEcho(true);
+  }
 }
 
 }  // namespace

@@ -152,6 +152,32 @@ TEST(FrameStep, TheSkipRecordFollowsTheSettingsAndTheFrameTime) {
   EXPECT_EQ(m->seen, (std::vector<int>{0, 1}));
 }
 
+TEST(FrameStep, TheMusicNumbersAreShownWhenAsked) {
+  // The line at the top-left corner changes with the music playing.
+  GameFixture fx("debugMusicNumberPrintFlag 1");
+  TestGame& g = *fx.game;
+  auto* m = new RecordingMode(&g, 4, "none", nullptr);
+  m->color = 0;
+  g.Replace(4, m);
+  g.SetCurrentMode(4);
+  auto corner = [] {
+    std::vector<uint32_t> rows;
+    for (int y = 0; y < 16; ++y)
+      rows.insert(rows.end(), ScreenPixels + y * ScreenWidth, ScreenPixels + y * ScreenWidth + ScreenWidth);
+    return rows;
+  };
+  g.GameFrame(50);
+  const std::vector<uint32_t> none = corner();
+  g.PlayBGM(0, 0, -9999, -1, -1);
+  g.GameFrame(50);
+  const std::vector<uint32_t> first = corner();
+  g.PlayBGM(1, 0, -9999, -1, -1);
+  g.GameFrame(50);
+  EXPECT_NE(none, first);
+  EXPECT_NE(first, corner());
+  EXPECT_NE(std::count(none.begin(), none.end(), 0u), static_cast<long>(none.size()));
+}
+
 TEST(FrameStep, AfterAPauseTheWheelIsIgnoredForAWhile) {
   GameFixture fx("backLogDisableTime 3 backLogDisableCheckTime 3");
   TestGame& g = *fx.game;
