@@ -47,5 +47,5 @@ int main(int argc, char** argv) {
   } else {
     HostUseSdl();
   }
-  return RunProgram(cl.gameDir);
+  return RunProgram(cl.gameDir, cl.headless);
 }

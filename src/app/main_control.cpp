@@ -283,10 +283,15 @@ int CMainControl::CheckWindowSize() {
 
 int CMainControl::CheckMutex() {
   MainInt(&checkMutexFlag, "checkMutexFlag");
-  if (!checkMutexFlag) return 1;
+  if (!checkMutexFlag || !takeInstanceLock) return 1;
   mutexName = "ZAVCommonGameByValdor";
   MainString(&mutexName, "mutexName");
-  if (mutex.Acquire(mutexName ? mutexName : "") != CHostInstanceLock::kHeldElsewhere) return 1;
+  const CHostInstanceLock::EResult got = mutex.Acquire(mutexName ? mutexName : "");
+  if (got == CHostInstanceLock::kUnavailable)
+    std::fprintf(stderr, "zav: %s: the single-instance lock cannot be taken; the game runs without it\n",
+                 CHostInstanceLock::PathFor(mutexName ? mutexName : "").c_str());
+  if (got != CHostInstanceLock::kHeldElsewhere) return 1;
+  secondInstance = 1;
   ReadMutexError();
   HostMessageBox(mutexError.title ? mutexError.title : "", mutexError.message ? mutexError.message : "",
                  kHostBoxOk);

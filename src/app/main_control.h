@@ -86,6 +86,10 @@ class CMainControl {
   int checkMutexFlag = 1;
   const char* mutexName = nullptr;
   CHostInstanceLock mutex;
+  // 0: the single-instance check passes without a lock (headless runs).
+  int takeInstanceLock = 1;
+  // Set when the single-instance check refused this start.
+  int secondInstance = 0;
   const char* className = nullptr;
 
   // The desktop.

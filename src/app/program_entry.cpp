@@ -16,25 +16,32 @@ std::string g_oldFolder;
 
 const std::string& OldCurrentFolder() { return g_oldFolder; }
 
-void SetExeFolderCurrent(const std::string& gameDir) {
+bool SetExeFolderCurrent(const std::string& gameDir) {
   const std::string folder = gameDir.empty() ? HostModuleFolder() : gameDir;
-  if (folder.empty()) return;
+  if (folder.empty()) return true;
   const std::string old = HostCurrentFolder();
-  if (!HostSetCurrentFolder(folder.c_str())) {
-    std::fprintf(stderr, "zav: cannot enter the game folder %s\n", folder.c_str());
-    return;
+  if (!HostIsDirectory(folder.c_str()) || !HostSetCurrentFolder(folder.c_str())) {
+    std::fprintf(stderr, "zav: %s: %s\n", folder.c_str(),
+                 HostExists(folder.c_str()) ? "the game folder is not a folder that can be entered"
+                                            : "the game folder does not exist");
+    return false;
   }
   g_oldFolder = old;
+  return true;
 }
 
-int RunProgram(const std::string& gameDir) {
+int RunProgram(const std::string& gameDir, bool headless) {
   g_oldFolder.clear();
-  SetExeFolderCurrent(gameDir);
+  // A game folder that is not there ends the run: the current folder is no
+  // game to run in its place.
+  if (!SetExeFolderCurrent(gameDir)) return kStartFailedStatus;
   g_extrasUnlockGate = 1;
   g_pGame = nullptr;
   g_startupGuard = 1;
 
   CMainControl* mainControl = new CMainControl();
+  // A headless run checks data; it never keeps a played copy from starting.
+  mainControl->takeInstanceLock = headless ? 0 : 1;
   mainControl->StartUp();
   int status = 0;
   if (mainControl->RunChecks()) {
@@ -43,6 +50,10 @@ int RunProgram(const std::string& gameDir) {
                           mainControl->desktopDepth);
       MessageLoop(g_pGame, mainControl, &status);
     }
+  } else if (mainControl->secondInstance || headless) {
+    // A refused second start, and any failed check of a headless run, is a
+    // failure to the caller; a window run ends as the machine checks say.
+    status = kStartFailedStatus;
   }
   delete g_pGame;
   g_pGame = nullptr;

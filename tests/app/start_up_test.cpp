@@ -9,6 +9,7 @@
 #include "app/check_message.h"
 #include "app/command_line.h"
 #include "app/main_control.h"
+#include "app/program_entry.h"
 #include "host/headless/headless_backend.h"
 #include "host/headless/headless_window.h"
 #include "host/host_dialog.h"
@@ -192,6 +193,42 @@ TEST(StartUp, PictureListsAndScriptsAreCounted) {
   EXPECT_EQ(g_pictureFlagSize2, 21);
   EXPECT_EQ(g_scriptCount, 256);
   mc.Cleanup();
+}
+
+// The exit status of runs that cannot start, and the lock of headless runs.
+TEST(StartUp, RunsThatCannotStartEndWithAFailure) {
+  StartUp s("mutexName run.game", "");
+  HostHeadlessOptions options;
+  options.frameLimit = 2;
+  HostUseHeadless(options);
+  const std::string game = s.dir.Path();
+  s.dir.Write("plain.txt", "not a folder");
+  // A missing game folder, or a file, is reported: the current folder is
+  // not run in its place.
+  for (const std::string& bad : {game + "/nowhere", game + "/plain.txt"}) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunProgram(bad, true), kStartFailedStatus) << bad;
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("zav: " + bad + ": the game folder"), std::string::npos);
+  }
+  // Another copy holds the lock: a played start is refused with a failure,
+  // a headless run takes no lock and runs.
+  CHostInstanceLock other;
+  ASSERT_EQ(other.Acquire("run.game"), CHostInstanceLock::kAcquired);
+  HostTakeBoxes();
+  EXPECT_EQ(RunProgram(game, false), kStartFailedStatus);
+  const std::vector<HostBoxRecord> boxes = HostTakeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(HostSjisToUtf8(boxes[0].text), "二重起動はできません");
+  HostUseHeadless(options);
+  EXPECT_EQ(RunProgram(game, true), kHostHeadlessFrameLimitStatus);
+  other.Release();
+  // A failed machine check ends a headless run with a failure; the window
+  // run keeps status 0.
+  WriteListFile("init/mainControl.xtx", "needBpp 64", false);
+  HostUseHeadless(options);
+  EXPECT_EQ(RunProgram(game, true), kStartFailedStatus);
+  HostUseHeadless(options);
+  EXPECT_EQ(RunProgram(game, false), 0);
 }
 
 TEST(CheckMessage, ReplacesOnlyNumbersAndStaysInItsBuffer) {

@@ -2,10 +2,12 @@
 // second holder, also in another process.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "host/host_instance_lock.h"
 #include "support/scratch.h"
@@ -30,8 +32,18 @@ TEST(InstanceLock, NameIsCleanedForTheFileSystem) {
   };
   for (const auto& c : cases) EXPECT_EQ(CHostInstanceLock::PathFor(c.name), dir.Path() + "/" + c.file) << c.name;
   EXPECT_EQ(CHostInstanceLock::PathFor(std::string(500, 'n').c_str()).size(), dir.Path().size() + 1 + 200);
+  // Without a runtime folder the lock lives in a folder of the user's own,
+  // never in /tmp itself where anyone may put a file or a link first.
   unsetenv("XDG_RUNTIME_DIR");
-  EXPECT_EQ(CHostInstanceLock::PathFor("g"), "/tmp/g");
+  EXPECT_EQ(CHostInstanceLock::PathFor("g"), "/tmp/zav-" + std::to_string(getuid()) + "/g");
+  CHostInstanceLock lock;
+  ASSERT_EQ(lock.Acquire("zav-test-private"), CHostInstanceLock::kAcquired);
+  struct stat st;
+  ASSERT_EQ(lstat(CHostInstanceLock::PrivateFolder().c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  EXPECT_EQ(st.st_mode & 077, 0u);
+  lock.Release();
+  unlink(CHostInstanceLock::PathFor("zav-test-private").c_str());
 }
 
 TEST(InstanceLock, SecondHolderIsRefusedUntilRelease) {
@@ -66,6 +78,21 @@ TEST(InstanceLock, ASymbolicLinkIsNotFollowed) {
   ASSERT_EQ(symlink((dir.Path() + "/target").c_str(), (dir.Path() + "/linked").c_str()), 0);
   CHostInstanceLock lock;
   EXPECT_EQ(lock.Acquire("linked"), CHostInstanceLock::kUnavailable);
+  // Nor is a pipe waited on, nor a folder others may write into used, nor a
+  // runtime folder that is itself a link.
+  ASSERT_EQ(mkfifo((dir.Path() + "/pipe").c_str(), 0600), 0);
+  EXPECT_EQ(lock.Acquire("pipe"), CHostInstanceLock::kUnavailable);
+  dir.MakeDir("shared");
+  chmod((dir.Path() + "/shared").c_str(), 0777);
+  setenv("XDG_RUNTIME_DIR", (dir.Path() + "/shared").c_str(), 1);
+  EXPECT_EQ(lock.Acquire("game"), CHostInstanceLock::kUnavailable);
+  dir.MakeDir("mine");
+  chmod((dir.Path() + "/mine").c_str(), 0700);
+  ASSERT_EQ(symlink((dir.Path() + "/mine").c_str(), (dir.Path() + "/via").c_str()), 0);
+  setenv("XDG_RUNTIME_DIR", (dir.Path() + "/via").c_str(), 1);
+  EXPECT_EQ(lock.Acquire("game"), CHostInstanceLock::kUnavailable);
+  setenv("XDG_RUNTIME_DIR", (dir.Path() + "/mine").c_str(), 1);
+  EXPECT_EQ(lock.Acquire("game"), CHostInstanceLock::kAcquired);
   unsetenv("XDG_RUNTIME_DIR");
 }
 
