@@ -1,6 +1,7 @@
 #include "effects/wipes/effect_simple_wipe_common.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "base/graphics/picture.h"
@@ -11,10 +12,9 @@ bool WipePictureCovers(const CPicture* p) {
 }
 
 void ClampWipeOffset(const CPicture* p, int* x, int* y) {
-  if (*x + ScreenWidth > p->width) *x = p->width - ScreenWidth;
-  if (*y + ScreenHeight > p->height) *y = p->height - ScreenHeight;
-  *x = std::max(*x, 0);
-  *y = std::max(*y, 0);
+  // In 64 bits: an offset from a layer record may lie anywhere.
+  *x = static_cast<int>(std::clamp<int64_t>(*x, 0, std::max(p->width - ScreenWidth, 0)));
+  *y = static_cast<int>(std::clamp<int64_t>(*y, 0, std::max(p->height - ScreenHeight, 0)));
 }
 
 void CEffectSimpleWipeCommon::Release() {}
