@@ -3,6 +3,7 @@
 #include "effects/particles/effect_fish.h"
 #include "effects/particles/effect_flower.h"
 #include "effects/particles/effect_hae.h"
+#include "effects/particles/effect_hanabira.h"
 #include "effects/particles/effect_ke.h"
 #include "effects/particles/effect_konoha.h"
 #include "effects/particles/effect_rain.h"
@@ -19,6 +20,7 @@ CCommonEffect* CreateParticleEffect(int number, CEffectControl* control) {
     case CEffectSnow2::kNumber: return new CEffectSnow2(control);
     case CEffectKe::kNumber: return new CEffectKe(control);
     case CEffectRain2::kNumber: return new CEffectRain2(control);
+    case CEffectHanabira::kNumber: return new CEffectHanabira(control);
     case CEffectRain4::kNumber: return new CEffectRain4(control);
     case CEffectKonoha::kNumber: return new CEffectKonoha(control);
     case CEffectHae::kNumber: return new CEffectHae(control);
