@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "menu_buttons.h"
 #include "writers/png_io.h"
 
 namespace {
@@ -134,5 +135,6 @@ int main(int argc, char** argv) {
   ok = Save(dir, "ch01", Figure(Rgb(200, 80, 110), Rgb(90, 50, 30)), true) && ok;
   ok = Save(dir, "ch02", Figure(Rgb(70, 100, 190), Rgb(30, 30, 40)), true) && ok;
   ok = Save(dir, "ta_eff_snow", SnowSheet(), true) && ok;
+  ok = PaintMenuButtons(dir) && ok;
   return ok ? 0 : 1;
 }

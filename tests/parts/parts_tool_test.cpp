@@ -1,0 +1,87 @@
+// zav-parts end to end: a game folder with a button and a menu panel, an
+// input list in, codes and screens out.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/scratch.h"
+#include "writers/dwq_writer.h"
+#include "writers/png_io.h"
+
+namespace {
+
+std::string RunTool(const std::string& args, int* status) {
+  const std::string cmd = std::string(ZAV_BINARY_DIR) + "/bin/zav-parts " + args + " 2>/dev/null";
+  std::string out;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return out;
+  char buf[256];
+  while (std::fgets(buf, sizeof buf, p)) out += buf;
+  const int rc = pclose(p);
+  *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  return out;
+}
+
+uint32_t PixelOf(const std::string& path, int x, int y) {
+  int w = 0, h = 0;
+  std::vector<uint32_t> px;
+  EXPECT_TRUE(ReadPngXrgb(path, &w, &h, &px)) << path;
+  return px.empty() ? 0xFFFFFFFF : px[static_cast<size_t>(y) * w + x];
+}
+
+class PartsToolTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_.Write("init/game.xtx", "windowSizeX 64 windowSizeY 48\n");
+    // Looks of 10 x 6 side by side: red, green, blue, grey.
+    DwqImage img;
+    img.w = 40;
+    img.h = 6;
+    const uint32_t looks[4] = {0x00C80000, 0x0000C800, 0x000000C8, 0x00808080};
+    for (int y = 0; y < img.h; ++y)
+      for (int x = 0; x < img.w; ++x) img.px.push_back(looks[x / 10]);
+    img.mask.assign(img.px.size(), 255);
+    dir_.Write("dwq/sys/look.dwq", BuildDwq(DwqKind::kBmp, img));
+  }
+  ScratchDir dir_;
+};
+
+TEST_F(PartsToolTest, AButtonClickGivesItsCodesAndLooks) {
+  dir_.Write("init/one.xtx", "buttonSizeX 10 buttonSizeY 6 buttonPrintX 20 buttonPrintY 20 buttonClickTime 3 "
+                             "buttonClickSound 5 buttonFilename look\n");
+  dir_.Write("in.txt", "2 move 22 22\n4 click left 22 22\n");
+  int status = -1;
+  const std::string out = RunTool(dir_.Path() + " one --input in.txt --frames 8 --codes --shot 1:n.png "
+                                  "--shot 2:o.png --shot 4:p.png", &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(out, "1 -1\n2 FB000000\n3 -1\n4 F8008500\n5 F9000000\n6 F9000000\n7 F0000080\n8 F0000080\n");
+  EXPECT_EQ(PixelOf("n.png", 22, 22), 0x00C80000u) << "normal";
+  EXPECT_EQ(PixelOf("o.png", 22, 22), 0x0000C800u) << "pointer over";
+  EXPECT_EQ(PixelOf("p.png", 22, 22), 0x000000C8u) << "pressed";
+}
+
+TEST_F(PartsToolTest, AMenuPanelOpensThenTakesInput) {
+  dir_.Write("init/menu.xtx", "basicButtonNumber 2 menu1Button1SizeX 10 menu1Button1SizeY 6 menu1button1ClickTime 0 "
+                              "menu1button1PrintX 4 menu1button1Filename look partsAnimeType 0 partsAnimeTime 4 "
+                              "partsAnimeX 20 partsBackColorR 0 partsBackColorG 0 partsBackColorB 0\n");
+  dir_.Write("in.txt", "1 click left 5 7\n7 click left 5 7\n");
+  int status = -1;
+  const std::string out = RunTool(dir_.Path() + " menu --input in.txt --codes --shot 3:a.png", &status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(out, "1 -1\n2 -1\n3 -1\n4 -1\n5 -1\n6 FB000000\n7 F0000081\n") << "no input while it opens";
+  EXPECT_EQ(PixelOf("a.png", 4 + 10, 1), 0x00C80000u) << "half way in from 20 pixels right";
+  EXPECT_EQ(PixelOf("a.png", 4, 1), 0u);
+  // Bad arguments and a missing list.
+  RunTool(dir_.Path() + " nolist", &status);
+  EXPECT_EQ(status, 1);
+  RunTool(dir_.Path(), &status);
+  EXPECT_EQ(status, 2);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// zav-parts GAMEDIR LIST [--input FILE] [--frames N] [--shot FRAME:OUT.png]... [--codes]
+//
+// Builds the interface parts that settings list LIST of GAMEDIR describes
+// over a background on a headless back buffer, plays an input list (the
+// format of zav --headless), writes the screens asked for and, with --codes,
+// prints the event code of every frame ("FRAME CODE", the code in eight hex
+// digits or -1; a slider prints its value). The list's keys say which part
+// it is (parts_scene.h). Each frame runs as a screen runs its parts: the
+// input of the frame, the parts' step, then their drawing. Ends with 0 when
+// its frames are done.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/files/file_access.h"
+#include "base/graphics/screen_buffer.h"
+#include "base/lists/setup_list.h"
+#include "host/host_files.h"
+#include "host/host_input_list.h"
+#include "parts_scene.h"
+#include "writers/png_io.h"
+
+namespace {
+
+struct Shot {
+  int frame = 0;
+  std::string path;
+};
+
+int Usage(const char* why) {
+  std::fprintf(stderr,
+               "zav-parts: %s\n"
+               "usage: zav-parts GAMEDIR LIST [--input FILE] [--frames N] [--shot FRAME:OUT.png]... [--codes]\n",
+               why);
+  return 2;
+}
+
+bool ParseInt(const std::string& s, int lo, int hi, int* out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  const long v = std::strtol(s.c_str(), &end, 10);
+  if (*end != 0 || v < lo || v > hi) return false;
+  *out = static_cast<int>(v);
+  return true;
+}
+
+std::string Absolute(const std::string& path) { return std::filesystem::absolute(path).string(); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string gameDir, listName, inputPath;
+  std::vector<Shot> shots;
+  int frames = 0;
+  bool codes = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    std::string v;
+    auto next = [&]() {
+      if (i + 1 >= argc) return false;
+      v = argv[++i];
+      return true;
+    };
+    if (a == "--input") {
+      if (!next()) return Usage("--input takes a file");
+      inputPath = Absolute(v);
+    } else if (a == "--frames") {
+      if (!next() || !ParseInt(v, 1, 1000000, &frames)) return Usage("--frames takes a count");
+    } else if (a == "--shot") {
+      const size_t colon = next() ? v.find(':') : std::string::npos;
+      Shot s;
+      if (colon == std::string::npos || !ParseInt(v.substr(0, colon), 1, 1000000, &s.frame) ||
+          colon + 1 >= v.size())
+        return Usage("--shot takes FRAME:OUT.png");
+      s.path = Absolute(v.substr(colon + 1));
+      shots.push_back(s);
+    } else if (a == "--codes") {
+      codes = true;
+    } else if (!a.empty() && a[0] == '-') {
+      return Usage(("unknown option " + a).c_str());
+    } else if (gameDir.empty()) {
+      gameDir = a;
+    } else if (listName.empty()) {
+      listName = a;
+    } else {
+      return Usage("too many arguments");
+    }
+  }
+  if (gameDir.empty() || listName.empty()) return Usage("GAMEDIR and LIST are required");
+
+  std::vector<HostInputEvent> events;
+  if (!inputPath.empty()) {
+    std::vector<std::string> errors;
+    if (!HostReadInputList(inputPath.c_str(), &events, &errors)) {
+      std::fprintf(stderr, "zav-parts: cannot read %s\n", inputPath.c_str());
+      return 1;
+    }
+    for (const std::string& e : errors) std::fprintf(stderr, "zav-parts: %s: %s\n", inputPath.c_str(), e.c_str());
+  }
+  if (frames == 0) {
+    frames = 1;
+    for (const HostInputEvent& e : events) frames = std::max(frames, e.frame);
+    for (const Shot& s : shots) frames = std::max(frames, s.frame);
+  }
+  if (!HostSetCurrentFolder(gameDir.c_str())) {
+    std::fprintf(stderr, "zav-parts: no folder %s\n", gameDir.c_str());
+    return 1;
+  }
+  InitArchive();
+  int rc = 0;
+  {
+    CSetupList game;
+    game.Load("game");
+    int width = 800, height = 600;
+    game.GetInt(&width, "windowSizeX");
+    game.GetInt(&height, "windowSizeY");
+    if (width < 1 || height < 1 || width > 8192 || height > 8192) width = 800, height = 600;
+    CScreenBuffer screen;
+    screen.Create(width, height, 0);
+    if (!ScreenPixels) {
+      std::fprintf(stderr, "zav-parts: no memory for a %dx%d screen\n", width, height);
+      return 1;
+    }
+    CSetupList list;
+    if (!list.Load(listName.c_str())) {
+      std::fprintf(stderr, "zav-parts: no settings list %s\n", listName.c_str());
+      rc = 1;
+    } else {
+      PartsScene scene(list.List());
+      std::fprintf(stderr, "zav-parts: %s\n", scene.Describe());
+      size_t next = 0;
+      for (int f = 1; f <= frames; ++f) {
+        scene.BeginFrame();
+        for (; next < events.size() && std::max(events[next].frame, 1) <= f; ++next) scene.Apply(events[next]);
+        const int code = scene.Step();
+        if (codes) {
+          if (code == -1 || scene.PrintsValues())
+            std::printf("%d %d\n", f, code);
+          else
+            std::printf("%d %08X\n", f, static_cast<unsigned>(code));
+        }
+        for (const Shot& s : shots) {
+          if (s.frame != f) continue;
+          if (!WritePngXrgb(s.path, ScreenWidth, ScreenHeight, ScreenPixels, ScreenWidth)) {
+            std::fprintf(stderr, "zav-parts: cannot write %s\n", s.path.c_str());
+            rc = 1;
+          }
+        }
+      }
+    }
+  }
+  ReleaseArchive();
+  return rc;
+}
