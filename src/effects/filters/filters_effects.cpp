@@ -1,7 +1,10 @@
 #include "effects/filters/filters_effects.h"
 
+#include "effects/filters/effect_bg_bokashi.h"
+#include "effects/filters/effect_bokashi.h"
 #include "effects/filters/effect_c_trans.h"
 #include "effects/filters/effect_chara_add_sub.h"
+#include "effects/filters/effect_chara_bokashi.h"
 #include "effects/filters/effect_chara_flash.h"
 #include "effects/filters/effect_chara_ghost.h"
 #include "effects/filters/effect_chara_grey.h"
@@ -30,8 +33,11 @@ CCommonEffect* CreateFilterEffect(int number, CEffectControl* c) {
     case CEffectReleaf::kNumber: return new CEffectReleaf(c);
     case CEffectGradation::kNumber: return new CEffectGradation(c);
     case CEffectMeisai::kNumber: return new CEffectMeisai(c);
+    case CEffectBokashi::kNumber: return new CEffectBokashi(c);
     case CEffectCharaFlash::kNumber: return new CEffectCharaFlash(c);
     case CEffectColorAddSub::kNumber: return new CEffectColorAddSub(c);
+    case CEffectCharaBokashi::kNumber: return new CEffectCharaBokashi(c);
+    case CEffectBGBokashi::kNumber: return new CEffectBGBokashi(c);
     case CEffectCharaGrey::kNumber: return new CEffectCharaGrey(c);
     case CEffectCharaSepia::kNumber: return new CEffectCharaSepia(c);
     case CEffectLayerSepia::kNumber: return new CEffectLayerSepia(c);

@@ -1,0 +1,22 @@
+// Effect 126: a box blur of an opaque picture that averages only the
+// picture's own pixels, so its edges do not darken.
+// The blur runs in running sums, so its cost does not grow with its size.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "effects/common_effect.h"
+
+class CEffectBGBokashi : public CCommonEffect {
+ public:
+  static constexpr int kNumber = 126;
+  explicit CEffectBGBokashi(CEffectControl* control);
+  int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
+  void Print(EffectLayer& record, int layer) override;
+  int CheckPut(EffectLayer& record, int layer) override;
+
+ private:
+  // Column sums of four lanes, sized for the screen width at construction.
+  std::vector<uint32_t> sums_;
+};
