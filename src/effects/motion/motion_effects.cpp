@@ -15,12 +15,15 @@
 #include "effects/motion/effect_geo_torus_add.h"
 #include "effects/motion/effect_haikei_yure.h"
 #include "effects/motion/effect_move.h"
+#include "effects/motion/effect_pers.h"
 #include "effects/motion/effect_pole_scroll.h"
 #include "effects/motion/effect_scroll.h"
 #include "effects/motion/effect_sentence.h"
 #include "effects/motion/effect_shake.h"
 #include "effects/motion/effect_staff_roll.h"
 #include "effects/motion/effect_stretch.h"
+#include "effects/motion/effect_stretch_blt.h"
+#include "effects/motion/effect_turn.h"
 
 CCommonEffect* CreateMotionEffect(int number, CEffectControl* c) {
   switch (number) {
@@ -30,6 +33,9 @@ CCommonEffect* CreateMotionEffect(int number, CEffectControl* c) {
     case 39: return new CEffectScroll(c);
     case 52: return new CEffectMove(c);
     case 62: return new CEffectBezierMove(c);
+    case 64: return new CEffectTurn(c);
+    case 65: return new CEffectStretchBlt(c);
+    case 67: return new CEffectPers(c);
     case 74: return new CEffectBura(c);
     case 80: return new CEffectStaffRoll(c);
     case 87: return new CEffectGeoCircle(c);
