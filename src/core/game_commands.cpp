@@ -270,6 +270,12 @@ void CGameCallBack::ScriptMessage(int code, int number, const char* text, int ex
     m->StartMessage(code, id, text, extra);
   }
   script_.lastMessageNumber = number;
+  // A fast forward that stops at unread text stops at this message when it
+  // was not read, also in scripts that do not announce it beforehand.
+  if (script_.fastForward && script_.stopAtUnread && !IsMessageRead(number, -1)) {
+    script_.fastForward = 0;
+    script_.fastForwardSkipsScreen = 0;
+  }
   if (!script_.fastForward) {
     if (currentMode_ != 10) RequestMode(10);
     SetFullRedraw();

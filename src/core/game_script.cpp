@@ -72,6 +72,10 @@ void CGameCallBack::ScriptLoop() {
         }
         break;
       case static_cast<int>(kStoryEnd):
+        // Nothing comes after the story to run on to: a fast forward ends
+        // here, and the title's back script draws its pictures again.
+        StopFastForward();
+        script_.fastForwardExtra = 0;
         EraseFloatingParts();
         CaptureScreen();
         if (systemFile_) std::copy(&records_[0][0], &records_[0][0] + 100, &systemFile_->records[0][0]);

@@ -127,6 +127,34 @@ TEST(ScriptLevels, FastForwardRunsManyPassesOfALoopInOneFrame) {
   EXPECT_EQ(Last(g), "again");
 }
 
+TEST(ScriptLevels, F4RunsThroughReadLinesAndStopsAtTheFirstUnreadOne) {
+  ScriptGame g("msg \"a\"\nmsg \"b\"\nmsg \"c\"\nmsg \"d\"\n");
+  g.Run();
+  ASSERT_EQ(Last(g), "a");
+  g.game->SetCurrentModeForTest(10);
+  g.game->SetMessageRead(1, -1);  // "b" was read in an earlier play
+  g.game->OnKeyDown(0x73);
+  g.game->ScriptLoop();
+  EXPECT_EQ(Last(g), "c");
+  EXPECT_EQ(g.State().fastForward, 0);
+  EXPECT_EQ(g.game->GetScriptRunFlag(), 0);
+  EXPECT_EQ(g.game->IsMessageRead(0, -1), 1);  // the line F4 left
+  EXPECT_EQ(g.game->IsMessageRead(2, -1), 0);
+}
+
+TEST(ScriptLevels, F5ToTheEndOfTheStoryEndsTheFastForward) {
+  // The title's back script after it draws its pictures again.
+  ScriptGame g("msg \"a\"\nmsg \"b\"\nstoryend\n");
+  g.Run();
+  g.game->SetCurrentModeForTest(10);
+  g.game->OnKeyDown(0x74);
+  g.game->ScriptLoop();
+  EXPECT_EQ(g.game->RequestedMode(), 4);
+  ScriptLevelState& s = g.State();
+  EXPECT_EQ(s.fastForward + s.fastForwardSkipsScreen + s.fastForwardToSceneEnd + s.stopAtUnread, 0);
+  EXPECT_FALSE(g.game->SkippingScreen());
+}
+
 TEST(ScriptLevels, SceneEndStopsAFastForwardToTheSceneEnd) {
   ScriptGame g("msg \"a\"\nsceneend\nmsg \"b\"\n");
   ScriptLevelState& s = g.State();
