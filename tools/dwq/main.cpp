@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "base/graphics/dwq_load_shared.h"
 #include "base/graphics/jpeg_decoder.h"
+#include "host/byte_order.h"
 #include "writers/archive_writer.h"
 #include "writers/dwq_writer.h"
 #include "writers/png_io.h"
@@ -214,6 +216,13 @@ int Make(const std::vector<std::string>& args) {
     opt.margins = margins;
     opt.jpeg_quality = quality;
     dwq = BuildDwq(kind, img, opt);
+  }
+  // The engine reads a JPEG payload through its load buffer and refuses a
+  // larger one: such a file is not written.
+  if (kind == DwqKind::kJpeg && dwq.size() >= 64 && LeU32(dwq.data() + 32) > kDwqLoadBufferBytes) {
+    std::fprintf(stderr, "zav-dwq: %s: the JPEG is %u bytes; the engine loads JPEGs of at most %zu bytes\n",
+                 in.c_str(), LeU32(dwq.data() + 32), kDwqLoadBufferBytes);
+    return 1;
   }
   if (dwq.empty() || !WriteFileBytes(out, dwq)) {
     std::fprintf(stderr, "zav-dwq: cannot write %s\n", out.c_str());

@@ -9,8 +9,9 @@
 // Writes an RGB (or RGBA when alpha is given) PNG. pitch_px counts pixels.
 bool WritePngXrgb(const std::string& path, int w, int h, const uint32_t* px, int pitch_px,
                   const uint8_t* alpha = nullptr, int alpha_pitch = 0);
-// Reads any PNG as 0x00RRGGBB pixels (w * h, no padding); alpha (when given)
-// receives the alpha channel, 255 where the file has none.
+// Reads any PNG as 0x00RRGGBB pixels (w * h, no padding) with the values it
+// stores (16-bit samples by their high byte; no gamma applied); alpha (when
+// given) receives the alpha channel, 255 where the file has none.
 bool ReadPngXrgb(const std::string& path, int* w, int* h, std::vector<uint32_t>* px,
                  std::vector<uint8_t>* alpha = nullptr);
 // The same from and to memory.
