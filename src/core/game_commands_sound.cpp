@@ -208,4 +208,7 @@ void CGameCallBack::SetMusicVolume(int count, const int* args) {
   s->requestedFadeTarget = volume;
   s->requestedFadeTime = fade;
   s->SendCommand(CMusicStream::kVolumeFade);
+  // The controller keeps the volume the fade goes to. Given while the fade
+  // runs, the volume command applies the fade's own level: nothing jumps.
+  musicControl_->SetVolume(volume);
 }

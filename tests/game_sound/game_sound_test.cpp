@@ -407,6 +407,27 @@ TEST(GameSound, MusicVolumesAndTheVoiceReplay) {
   EXPECT_FALSE(SoundGame::Playing(v));
 }
 
+TEST(GameSound, AMusicVolumeFadeKeepsTheVolumeItReaches) {
+  SoundGame g("end\n");
+  CGameCallBack& c = *g.game;
+  g.file.musicVolume = 90;
+  c.StartMusic("a", 0, -9999, 0, 0);
+  CHostSoundBuffer* b = c.GetMusicControl()->Current()->Buffer();
+  ASSERT_EQ(b->GetVolume(), -1000);
+  int fade[] = {-50, 5};  // to 40 over five 100 ms ticks
+  c.SetMusicVolume(2, fade);
+  EXPECT_EQ(c.GetMusicControl()->Volume(), 40);
+  EXPECT_EQ(b->GetVolume(), -1000);  // the fade starts from where it was
+  g.Peak(300);
+  EXPECT_GT(b->GetVolume(), -6000);
+  EXPECT_LT(b->GetVolume(), -1000);
+  g.Peak(500);
+  EXPECT_EQ(b->GetVolume(), -6000);
+  g.Peak(500);
+  EXPECT_EQ(b->GetVolume(), -6000);
+  EXPECT_EQ(c.GetMusicControl()->Volume(), 40);
+}
+
 TEST(GameSound, AScriptVoicePlaysAndSetsTheVoiceWait) {
   SoundGame g("sys voice \"ab01\", 0\nend\n");
   g.Run();
