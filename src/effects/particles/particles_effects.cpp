@@ -4,7 +4,9 @@
 #include "effects/particles/effect_flower.h"
 #include "effects/particles/effect_hae.h"
 #include "effects/particles/effect_hanabira.h"
+#include "effects/particles/effect_hotaru.h"
 #include "effects/particles/effect_ke.h"
+#include "effects/particles/effect_kira.h"
 #include "effects/particles/effect_konoha.h"
 #include "effects/particles/effect_rain.h"
 #include "effects/particles/effect_rain2.h"
@@ -19,8 +21,10 @@ CCommonEffect* CreateParticleEffect(int number, CEffectControl* control) {
     case CEffectSnow::kNumber: return new CEffectSnow(control);
     case CEffectSnow2::kNumber: return new CEffectSnow2(control);
     case CEffectKe::kNumber: return new CEffectKe(control);
+    case CEffectKira::kNumber: return new CEffectKira(control);
     case CEffectRain2::kNumber: return new CEffectRain2(control);
     case CEffectHanabira::kNumber: return new CEffectHanabira(control);
+    case CEffectHotaru::kNumber: return new CEffectHotaru(control);
     case CEffectRain4::kNumber: return new CEffectRain4(control);
     case CEffectKonoha::kNumber: return new CEffectKonoha(control);
     case CEffectHae::kNumber: return new CEffectHae(control);
