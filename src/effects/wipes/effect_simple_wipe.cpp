@@ -1,6 +1,8 @@
 #include "effects/wipes/effect_simple_wipe.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
@@ -8,7 +10,15 @@
 #include "effects/effect_ease.h"
 #include "effects/game_random.h"
 #include "effects/wipes/effect_simple_wipe_common.h"
+#include "effects/wipes/wipe_layer_source.h"
 #include "effects/wipes/wipe_table_fill.h"
+
+namespace {
+
+// A percent of a record word in hundredths, held inside the integer range.
+int32_t Percent100(int32_t v) { return static_cast<int32_t>(std::clamp<int64_t>(int64_t{v} * 100, INT32_MIN, INT32_MAX)); }
+
+}  // namespace
 
 const int32_t* SimpleWipeTable::RandomTable() {
   if (randomTable.empty()) {
@@ -87,14 +97,14 @@ void CEffectSimpleWipe::Print(EffectLayer& r, int layer) {
   if (!WipePictureCovers(from) || !WipePictureCovers(to)) return;
   int fromOffset[2] = {0, 0}, toOffset[2] = {0, 0};
   if (!r[37]) {
-    fromOffset[0] = -control_->layers[fromLayer][kLayerDst];
-    fromOffset[1] = -control_->layers[fromLayer][kLayerDst + 1];
+    fromOffset[0] = WipeNegated(control_->layers[fromLayer][kLayerDst]);
+    fromOffset[1] = WipeNegated(control_->layers[fromLayer][kLayerDst + 1]);
   }
   if (!r[36]) {
-    toOffset[0] = -control_->layers[toLayer][kLayerDst];
-    toOffset[1] = -control_->layers[toLayer][kLayerDst + 1];
+    toOffset[0] = WipeNegated(control_->layers[toLayer][kLayerDst]);
+    toOffset[1] = WipeNegated(control_->layers[toLayer][kLayerDst + 1]);
   }
-  const int32_t p = EffectEase(r[kLayerFrame], r[kLayerTotal], r[35] * 100, r[34] * 100, r[33], r[32]);
+  const int32_t p = EffectEase(r[kLayerFrame], r[kLayerTotal], Percent100(r[35]), Percent100(r[34]), r[33], r[32]);
   CEffectSimpleWipeCommon* wipe = WipeObject(r[30]);
   if (!wipe) return;
   wipe->Wipe(from, to, p, 10000, fromOffset, toOffset);

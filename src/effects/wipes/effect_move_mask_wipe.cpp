@@ -1,0 +1,101 @@
+#include "effects/wipes/effect_move_mask_wipe.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "base/graphics/picture.h"
+#include "base/graphics/screen_buffer.h"
+#include "effects/effect_control.h"
+#include "effects/effect_ease.h"
+#include "effects/wipes/wipe_layer_source.h"
+
+namespace {
+
+int32_t Scaled512(int32_t percent) { return static_cast<int32_t>(std::clamp<int64_t>(int64_t{percent} * 512 / 100, INT32_MIN, INT32_MAX)); }
+
+// The whole picture as it is shown: the work screen copied, a layer picture
+// put at the origin whatever its layer's position.
+void ShowWhole(const WipeLayerSource& s, bool work) {
+  if (work) {
+    for (int y = 0; y < ScreenHeight; ++y)
+      std::memcpy(ScreenPixels + static_cast<int64_t>(y) * ScreenWidth, s.Row(y), static_cast<size_t>(ScreenWidth) * 4);
+  } else {
+    s.picture->Put(0, 0, 0);
+  }
+}
+
+}  // namespace
+
+// Words: 29 frames, 30 target picture, 31 map picture, 32/33 ease mode and
+// period, 34 source is the work screen, 35 target is the work screen, 36
+// hard switch, 37/38 progress at the end and the start (percent).
+int CEffectMoveMaskWipe::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
+  if (count < 3) return 0;
+  const EffectParams p(count, params, 10);
+  r[kLayerTotal] = r[29] = p.Get(1, 0);
+  r[30] = p.Get(2, 0);
+  r[31] = p.Get(3, 0);
+  r[32] = p.Get(4, 0);
+  r[33] = p.Get(5, 0);
+  r[34] = p.Get(6, 0);
+  r[35] = p.Get(7, 0);
+  r[36] = p.Get(8, 0);
+  r[37] = p.Get(9, 100);
+  r[38] = p.Get(10, 0);
+  r[kLayerFrame] = 0;
+  r[kLayerActive] = 1;
+  r[kLayerEffect] = kNumber;
+  return 1;
+}
+
+int CEffectMoveMaskWipe::CountIsEnd(EffectLayer& r, int) {
+  r[kLayerFrame] = r[kLayerTotal];
+  return 1;
+}
+
+int CEffectMoveMaskWipe::CheckPut(EffectLayer&, int) { return 0; }
+
+void CEffectMoveMaskWipe::Print(EffectLayer& r, int layer) {
+  if (!ScreenPixels) return;
+  const int t = EffectEase(r[kLayerFrame], std::max(r[kLayerTotal], 1), Scaled512(r[38]), Scaled512(r[37]), r[33], r[32]);
+  int a = std::clamp(t / 2, 0, 256);
+  if (r[36]) a = a < 128 ? 0 : 256;
+  const int D = std::clamp(t <= 256 ? t : 512 - t, 0, 256);
+  WipeLayerSource source, target, map;
+  if (r[34]) {
+    if (!WorkWipeSource(control_, &source)) return;
+  } else if (layer == -1 || !LayerWipeSource(control_, layer, &source)) {
+    return;
+  }
+  if (t == 0) {
+    ShowWhole(source, r[34] != 0);
+    return;
+  }
+  if (r[35]) {
+    if (!WorkWipeSource(control_, &target)) return;
+  } else if (r[30] == -1 || !LayerWipeSource(control_, r[30], &target)) {
+    return;
+  }
+  if (t >= 512) {
+    ShowWhole(target, r[35] != 0);
+    return;
+  }
+  if (r[31] == -1 || !LayerWipeSource(control_, r[31], &map)) return;
+  const int W = ScreenWidth, H = ScreenHeight;
+  const uint32_t ws = static_cast<uint32_t>(128 - a / 2), wt = static_cast<uint32_t>(a / 2);
+  for (int y = 0; y < H; ++y) {
+    uint32_t* d = ScreenPixels + static_cast<int64_t>(y) * W;
+    const uint32_t* m = map.Row(y);
+    for (int x = 0; x < W; ++x) {
+      const int dx = ((static_cast<int>(m[x] & 0xFF) - 128) * D) >> 8;
+      const int dy = ((static_cast<int>((m[x] >> 8) & 0xFF) - 128) * D) >> 8;
+      const int sx = std::clamp(x + dx, 0, W - 1), sy = std::clamp(y + dy, 0, H - 1);
+      const uint32_t s = source.Row(sy)[sx], g = target.Row(sy)[sx];
+      uint32_t out = 0;
+      for (int c = 0; c < 32; c += 8)
+        out |= std::min<uint32_t>(255, ((((s >> c) & 0xFF) * ws) >> 7) + ((((g >> c) & 0xFF) * wt) >> 7)) << c;
+      d[x] = out;
+    }
+  }
+}
