@@ -14,23 +14,28 @@
 #include "effects/motion/effect_geo_torus.h"
 #include "effects/motion/effect_geo_torus_add.h"
 #include "effects/motion/effect_haikei_yure.h"
+#include "effects/motion/effect_kagerou.h"
 #include "effects/motion/effect_move.h"
 #include "effects/motion/effect_pers.h"
 #include "effects/motion/effect_pole_scroll.h"
+#include "effects/motion/effect_rainbow.h"
 #include "effects/motion/effect_scroll.h"
 #include "effects/motion/effect_sentence.h"
 #include "effects/motion/effect_shake.h"
 #include "effects/motion/effect_staff_roll.h"
 #include "effects/motion/effect_stretch.h"
 #include "effects/motion/effect_stretch_blt.h"
+#include "effects/motion/effect_taiyo.h"
 #include "effects/motion/effect_turn.h"
 
 CCommonEffect* CreateMotionEffect(int number, CEffectControl* c) {
   switch (number) {
     case 18: return new CEffectShake(c);
+    case 22: return new CEffectKagerou(c);
     case 36: return new CEffectStretch(c);
     case 37: return new CEffectBGZoomIn(c);
     case 39: return new CEffectScroll(c);
+    case 51: return new CEffectTaiyo(c);
     case 52: return new CEffectMove(c);
     case 62: return new CEffectBezierMove(c);
     case 64: return new CEffectTurn(c);
@@ -42,6 +47,7 @@ CCommonEffect* CreateMotionEffect(int number, CEffectControl* c) {
     case 88: return new CEffectGeoPolygon(c);
     case 89: return new CEffectGeoTorus(c);
     case 94: return new CEffectPoleScroll(c);
+    case 96: return new CEffectRainbow(c);
     case 100: return new CEffectHaikeiYure(c);
     case 114: return new CEffectGeoBox(c);
     case 115: return new CEffectGeoCircleAdd(c);
