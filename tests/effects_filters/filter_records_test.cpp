@@ -24,6 +24,7 @@ const Stored kStored[] = {
     {130, 29, 17}, {120, 29, 14},
     {123, 29, 8}, {121, 29, 12}, {110, 29, 16}, {112, 29, 16}, {72, 29, 16},
     {77, 29, 16}, {126, 29, 16}, {125, 29, 16},
+    {23, 29, 5}, {107, 29, 16}, {106, 29, 16}, {132, 29, 8},
 };
 
 using FilterRecords = EffectTest;
@@ -42,7 +43,11 @@ TEST_F(FilterRecords, SetParamOfItsOwnStoredParametersChangesNothing) {
       const EffectLayer first = L(4);
       std::vector<int32_t> again(first.word + s.firstWord, first.word + s.firstWord + s.cap);
       ASSERT_EQ(Start(4, s.effect, again), 1) << s.effect;
-      EXPECT_EQ(std::memcmp(&first, &L(4), sizeof first), 0)
+      // Effects that draw their random state when started compare their
+      // parameter words only.
+      const bool drawn = s.effect == 106 || s.effect == 132;
+      const size_t words = drawn ? static_cast<size_t>(s.firstWord + s.cap) : 256;
+      EXPECT_EQ(std::memcmp(&first, &L(4), words * 4), 0)
           << "effect " << s.effect << " with " << params.size() << " parameters";
     }
   }

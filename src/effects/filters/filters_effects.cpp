@@ -5,11 +5,13 @@
 #include "effects/filters/effect_c_trans.h"
 #include "effects/filters/effect_chara_add_sub.h"
 #include "effects/filters/effect_chara_bokashi.h"
+#include "effects/filters/effect_chara_bure.h"
 #include "effects/filters/effect_chara_flash.h"
 #include "effects/filters/effect_chara_ghost.h"
 #include "effects/filters/effect_chara_grey.h"
 #include "effects/filters/effect_chara_mask_appear.h"
 #include "effects/filters/effect_chara_metal.h"
+#include "effects/filters/effect_chara_raster.h"
 #include "effects/filters/effect_chara_sepia.h"
 #include "effects/filters/effect_color_add_sub.h"
 #include "effects/filters/effect_color_balance.h"
@@ -20,6 +22,8 @@
 #include "effects/filters/effect_light.h"
 #include "effects/filters/effect_meisai.h"
 #include "effects/filters/effect_nega.h"
+#include "effects/filters/effect_noise.h"
+#include "effects/filters/effect_raster.h"
 #include "effects/filters/effect_releaf.h"
 #include "effects/filters/effect_saike.h"
 #include "effects/filters/effect_trans.h"
@@ -29,6 +33,7 @@ CCommonEffect* CreateFilterEffect(int number, CEffectControl* c) {
     case CEffectTrans::kNumber: return new CEffectTrans(c);
     case CEffectCTrans::kNumber: return new CEffectCTrans(c);
     case CEffectLight::kNumber: return new CEffectLight(c);
+    case CEffectRaster::kNumber: return new CEffectRaster(c);
     case CEffectNega::kNumber: return new CEffectNega(c);
     case CEffectReleaf::kNumber: return new CEffectReleaf(c);
     case CEffectGradation::kNumber: return new CEffectGradation(c);
@@ -42,6 +47,8 @@ CCommonEffect* CreateFilterEffect(int number, CEffectControl* c) {
     case CEffectCharaSepia::kNumber: return new CEffectCharaSepia(c);
     case CEffectLayerSepia::kNumber: return new CEffectLayerSepia(c);
     case CEffectLayerGrey::kNumber: return new CEffectLayerGrey(c);
+    case CEffectNoise::kNumber: return new CEffectNoise(c);
+    case CEffectCharaRaster::kNumber: return new CEffectCharaRaster(c);
     case CEffectCharaGhost::kNumber: return new CEffectCharaGhost(c);
     case CEffectCharaMetal::kNumber: return new CEffectCharaMetal(c);
     case CEffectColorBalance::kNumber: return new CEffectColorBalance(c);
@@ -49,6 +56,7 @@ CCommonEffect* CreateFilterEffect(int number, CEffectControl* c) {
     case CEffectCharaMaskAppear::kNumber: return new CEffectCharaMaskAppear(c);
     case CEffectSaike::kNumber: return new CEffectSaike(c);
     case CEffectCharaAddSub::kNumber: return new CEffectCharaAddSub(c);
+    case CEffectCharaBure::kNumber: return new CEffectCharaBure(c);
     default: return nullptr;
   }
 }

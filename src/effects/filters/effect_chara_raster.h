@@ -1,0 +1,14 @@
+// Effect 107: the layer picture drawn with a moving horizontal cosine wave
+// of its rows, at an eased opacity.
+#pragma once
+
+#include "effects/common_effect.h"
+
+class CEffectCharaRaster : public CCommonEffect {
+ public:
+  static constexpr int kNumber = 107;
+  using CCommonEffect::CCommonEffect;
+  int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
+  void Print(EffectLayer& record, int layer) override;
+  int CheckPut(EffectLayer& record, int layer) override;
+};
