@@ -13,6 +13,7 @@
 #include "effects/effect_table.h"
 #include "effects/wipes/effect_simple_wipe.h"
 #include "effects/wipes/effect_simple_wipe_common.h"
+#include "host/byte_order.h"
 #include "host/host_dialog.h"
 
 namespace {
@@ -54,11 +55,6 @@ void StoreLE(uint8_t* out, int32_t v) {
   for (int k = 0; k < 4; ++k) out[k] = static_cast<uint8_t>(u >> (8 * k));
 }
 
-int32_t LoadLE(const uint8_t* in) {
-  uint32_t u = 0;
-  for (int k = 0; k < 4; ++k) u |= static_cast<uint32_t>(in[k]) << (8 * k);
-  return static_cast<int32_t>(u);
-}
 
 }  // namespace
 
@@ -376,7 +372,7 @@ int CEffectControl::LoadRecords(const uint8_t* body, size_t size) {
   ResetAllLayers();
   const size_t count = std::min(size / kEffectLayerBytes, static_cast<size_t>(layerCount_));
   for (size_t i = 0; i < count; ++i) {
-    for (int k = 0; k < kEffectLayerWords; ++k) layers[i][k] = LoadLE(body + i * kEffectLayerBytes + k * 4);
+    for (int k = 0; k < kEffectLayerWords; ++k) layers[i][k] = LeI32(body + i * kEffectLayerBytes + k * 4);
   }
   return 1;
 }

@@ -7,17 +7,11 @@
 #include <cstdlib>
 
 #include "host/host_messages.h"
+#include "host/sjis.h"
 
 namespace {
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
-bool SameNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (Lower(a[i]) != Lower(b[i])) return false;
-  return true;
-}
+bool SameNoCase(std::string_view a, std::string_view b) { return SjisCompareNoCase(a, b) == 0; }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "host/byte_order.h"
 #include "host/host_backend.h"
 #include "host/host_event.h"
 
@@ -144,16 +145,14 @@ float CHostSoundBuffer::SampleAt(uint32_t frame, int channel) const {
     case 8:
       return (static_cast<int>(p[0]) - 128) / 128.0f;
     case 16:
-      return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8))) / 32768.0f;
+      return LeI16(p) / 32768.0f;
     case 24: {
       int32_t v = static_cast<int32_t>((static_cast<uint32_t>(p[0]) << 8) | (static_cast<uint32_t>(p[1]) << 16) |
                                        (static_cast<uint32_t>(p[2]) << 24));
       return static_cast<float>(v >> 8) / 8388608.0f;
     }
     default: {
-      int32_t v = static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                                       (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
-      return static_cast<float>(static_cast<double>(v) / 2147483648.0);
+      return static_cast<float>(static_cast<double>(LeI32(p)) / 2147483648.0);
     }
   }
 }

@@ -11,11 +11,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/graphics/dwq_load_shared.h"
 #include "base/graphics/jpeg_decoder.h"
 #include "host/byte_order.h"
+#include "host/sjis.h"
 #include "writers/archive_writer.h"
 #include "writers/dwq_writer.h"
 #include "writers/png_io.h"
@@ -31,31 +33,20 @@ int Usage() {
 }
 
 bool EndsWith(const std::string& s, const char* tail) {
-  size_t n = std::strlen(tail);
-  if (s.size() < n) return false;
-  for (size_t i = 0; i < n; ++i) {
-    char a = s[s.size() - n + i];
-    if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
-    if (a != tail[i]) return false;
-  }
-  return true;
+  const size_t n = std::strlen(tail);
+  return s.size() >= n && SjisCompareNoCase(std::string_view(s).substr(s.size() - n), tail) == 0;
 }
 
-uint32_t Le(const std::vector<uint8_t>& b, size_t at, int n) {
-  uint32_t v = 0;
-  for (int i = n - 1; i >= 0; --i) v = (v << 8) | b[at + static_cast<size_t>(i)];
-  return v;
-}
 
 // Windows bitmaps: uncompressed 8, 24 or 32 bits, either row order.
 bool ReadBmp(const std::vector<uint8_t>& b, DwqImage* img) {
   if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return false;
-  const uint32_t off = Le(b, 10, 4);
-  const int32_t w = static_cast<int32_t>(Le(b, 18, 4));
-  const int32_t hf = static_cast<int32_t>(Le(b, 22, 4));
-  const int bits = static_cast<int>(Le(b, 28, 2));
-  const uint32_t compression = Le(b, 30, 4);
-  uint32_t colors = Le(b, 46, 4);
+  const uint32_t off = LeU32(b.data() + 10);
+  const int32_t w = static_cast<int32_t>(LeU32(b.data() + 18));
+  const int32_t hf = static_cast<int32_t>(LeU32(b.data() + 22));
+  const int bits = static_cast<int>(LeU16(b.data() + 28));
+  const uint32_t compression = LeU32(b.data() + 30);
+  uint32_t colors = LeU32(b.data() + 46);
   if (w < 1 || hf == 0 || w > 65535 || hf > 65535 || hf < -65535 || (compression != 0 && compression != 3)) return false;
   if (bits != 8 && bits != 24 && bits != 32) return false;
   const int h = hf < 0 ? -hf : hf;
@@ -64,7 +55,7 @@ bool ReadBmp(const std::vector<uint8_t>& b, DwqImage* img) {
   std::vector<uint32_t> pal(256, 0);
   if (bits == 8) {
     if (colors == 0 || colors > 256) colors = 256;
-    size_t pal_at = 14 + Le(b, 14, 4);
+    size_t pal_at = 14 + LeU32(b.data() + 14);
     for (uint32_t i = 0; i < colors && pal_at + 4 * i + 3 < b.size(); ++i)
       pal[i] = (static_cast<uint32_t>(b[pal_at + 4 * i + 2]) << 16) | (static_cast<uint32_t>(b[pal_at + 4 * i + 1]) << 8) |
                b[pal_at + 4 * i];

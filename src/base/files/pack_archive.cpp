@@ -2,21 +2,15 @@
 
 #include <cstring>
 
+#include "host/byte_order.h"
 #include "host/host_files.h"
 #include "host/sjis.h"
 
 namespace {
 
-uint64_t U64(const std::vector<uint8_t>& b, size_t at) {
-  uint64_t v = 0;
-  for (int i = 7; i >= 0; --i) v = (v << 8) | b[at + static_cast<size_t>(i)];
-  return v;
-}
-
-uint32_t U32(const std::vector<uint8_t>& b, size_t at) {
-  return static_cast<uint32_t>(b[at]) | (static_cast<uint32_t>(b[at + 1]) << 8) |
-         (static_cast<uint32_t>(b[at + 2]) << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
-}
+// Fields of a block kept whole; the callers have checked the block's length.
+uint64_t U64(const std::vector<uint8_t>& b, size_t at) { return LeU64(b.data() + at); }
+uint32_t U32(const std::vector<uint8_t>& b, size_t at) { return LeU32(b.data() + at); }
 
 // Reads a block led by its u64 length. The length must cover `min_len` bytes
 // and fit in what is left of the file.
@@ -27,8 +21,7 @@ bool ReadBlock(FILE* f, int64_t left, uint64_t min_len, std::vector<uint8_t>* ou
     *error = std::string(what) + " cut short";
     return false;
   }
-  uint64_t len = 0;
-  for (int i = 7; i >= 0; --i) len = (len << 8) | len_bytes[i];
+  const uint64_t len = LeU64(len_bytes);
   if (len < min_len || len < 8 || len > static_cast<uint64_t>(left)) {
     *error = std::string(what) + " has a bad length";
     return false;

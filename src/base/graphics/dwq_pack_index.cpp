@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "host/byte_order.h"
+
 namespace {
 
 constexpr char kWideTrailer[16] = {0, 0, 0, 0, 0, 0, 0, 0, 'o', 'v', 'e', 'r', '2', 'G', '!', 0};
@@ -13,10 +15,7 @@ bool Fail(std::string* error, const char* what) {
 
 }  // namespace
 
-uint32_t CDwqPackIndex::U32(size_t at) const {
-  return static_cast<uint32_t>(bytes_[at]) | (static_cast<uint32_t>(bytes_[at + 1]) << 8) |
-         (static_cast<uint32_t>(bytes_[at + 2]) << 16) | (static_cast<uint32_t>(bytes_[at + 3]) << 24);
-}
+uint32_t CDwqPackIndex::U32(size_t at) const { return LeU32(bytes_.data() + at); }
 
 bool CDwqPackIndex::Load(std::vector<uint8_t> bytes, std::string* error) {
   bytes_ = std::move(bytes);
@@ -58,11 +57,7 @@ const char* CDwqPackIndex::Name(int64_t i) const {
 }
 
 uint64_t CDwqPackIndex::Offset(int64_t i) const {
-  if (wide_) {
-    uint64_t v = 0;
-    for (int k = 7; k >= 0; --k) v = (v << 8) | bytes_[wide_at_ + 8 * static_cast<size_t>(i) + k];
-    return v;
-  }
+  if (wide_) return LeU64(bytes_.data() + wide_at_ + 8 * static_cast<size_t>(i));
   return U32(4 + 4 * static_cast<size_t>(count_) + 4 * static_cast<size_t>(i)) & 0x7FFFFFFFu;
 }
 

@@ -37,6 +37,7 @@ inline int16_t Shl(int16_t a, int s) {
 inline int16_t MulHi(int16_t a, int16_t k) {
   return static_cast<int16_t>((static_cast<int32_t>(a) * k) >> 16);
 }
+// The shift comes first and wraps at 16 bits; the product is not x * 4 * k.
 inline int16_t Mul4(int16_t x, int16_t k) { return MulHi(Shl(x, 2), k); }
 inline int16_t Mul8(int16_t x, int16_t k) { return MulHi(Shl(x, 3), k); }
 

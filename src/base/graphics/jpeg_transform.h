@@ -14,8 +14,12 @@ const uint16_t* JpegAanScaleQ14();
 // The floating-point prescale a(u) * a(v) / 8, natural order.
 void JpegAanScaleFloat(float out[64]);
 
-// Multipliers of the fixed-point transform: floor(x * 4 * K / 65536), and for
-// the last one floor(x * 8 * K / 65536). kJpegK1082 is 0x4646 (17990); the Q14
+// Multipliers of the fixed-point transform. Each product shifts first, as
+// 16-bit SIMD arithmetic does: x is shifted left by 2 (by 3 for the last
+// constant) with 16-bit wrap-around, and the high 16 bits of its signed
+// product with K are kept: floor(wrap16(x << 2) * K / 65536). That equals
+// floor(x * 4 * K / 65536) as long as x << 2 fits 16 bits, and differs from
+// it when the shift wraps. kJpegK1082 is 0x4646 (17990); the Q14
 // value of 2 (cos(pi/8) - cos(3 pi/8)) would be 17734 (0x4546), but the
 // transform has always used 0x4646 and the pictures are tuned to it.
 constexpr int16_t kJpegK1414 = 23170;   // sqrt(2)

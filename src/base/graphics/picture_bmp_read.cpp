@@ -6,17 +6,14 @@
 #include "base/graphics/aligned_block.h"
 #include "base/graphics/dwq_load_shared.h"
 #include "base/graphics/picture.h"
+#include "host/byte_order.h"
 
 namespace {
 
-int32_t I32(const uint8_t* p) {
-  return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                              (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
-}
-int BitCount(const uint8_t* info) { return info[14] | (info[15] << 8); }
+int BitCount(const uint8_t* info) { return LeU16(info + 14); }
 // Palette entries of an 8-bit bitmap: colours used, or 256 when 0.
 int64_t PaletteEntries(const uint8_t* info) {
-  uint32_t used = static_cast<uint32_t>(I32(info + 32));
+  uint32_t used = static_cast<uint32_t>(LeI32(info + 32));
   return used == 0 ? 256 : static_cast<int64_t>(used);
 }
 
@@ -70,8 +67,8 @@ int CPicture::ReadBmpHeader(FILE* f, uint32_t* colors) {
 
 bool DwqBmpGeometryOk(CPicture* p, const char** why) {
   const uint8_t* info = p->bmpInfoHeader;
-  const int64_t w = I32(info + 4);
-  int64_t h = I32(info + 8);
+  const int64_t w = LeI32(info + 4);
+  int64_t h = LeI32(info + 8);
   if (h < 0) h = -h;
   const int bits = BitCount(info);
   if (w < 1 || h < 1) {
@@ -111,8 +108,8 @@ bool DwqBmpGeometryOk(CPicture* p, const char** why) {
 }
 
 void CPicture::SetBmpGeometry() {
-  const int32_t w = I32(bmpInfoHeader + 4);
-  const int32_t h = I32(bmpInfoHeader + 8);
+  const int32_t w = LeI32(bmpInfoHeader + 4);
+  const int32_t h = LeI32(bmpInfoHeader + 8);
   width = w;
   height = h < 0 ? -h : h;
   rowStride = (BitCount(bmpInfoHeader) / 8 * w + 3) / 4 * 4;

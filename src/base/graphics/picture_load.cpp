@@ -17,6 +17,7 @@
 #include "base/graphics/jpeg_decoder.h"
 #include "base/graphics/picture.h"
 #include "base/graphics/png_reader.h"
+#include "host/byte_order.h"
 #include "host/host_dialog.h"
 #include "host/host_text.h"
 
@@ -39,10 +40,6 @@ int (*g_modeQuery)() = nullptr;
 
 constexpr int kMaxPackLevel = 1024;
 
-int32_t I32(const uint8_t* p) {
-  return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-                              (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
-}
 
 void EnsureBuffers() {
   if (g_shared.loadBuffer == nullptr) g_shared.loadBuffer = AllocAlignedBlock(kDwqLoadBufferBytes);
@@ -223,9 +220,9 @@ int CPicture::ReadDwqHeader(FILE* f) {
     default: break;
   }
   marginsValid = fileHeader[58] == 'A' && (kind == '2' || kind == '3' || kind == '7' || kind == '8');
-  payloadSize = I32(fileHeader + 32);
-  int64_t w = I32(fileHeader + 36);
-  int64_t h = I32(fileHeader + 40);
+  payloadSize = LeI32(fileHeader + 32);
+  int64_t w = LeI32(fileHeader + 36);
+  int64_t h = LeI32(fileHeader + 40);
   if (h < 0) h = -h;
   if (w < 1 || h < 1) return 0;
   if (!DwqPlaneAllowed(this, w, h)) return 0;
@@ -327,10 +324,10 @@ bool LoadDwqFromStream(CPicture* p, FILE* f, const char** why) {
     if (p->marginsValid) {
       const uint8_t* h = p->fileHeader;
       // Margins that reach outside the picture are cut to it.
-      p->validLeft = std::clamp<int32_t>(I32(h + 20), 0, p->width);
-      p->validTop = std::clamp<int32_t>(I32(h + 16), 0, p->height);
-      p->validRight = static_cast<int32_t>(std::clamp<int64_t>(int64_t{p->width} - I32(h + 24), 0, p->width));
-      p->validBottom = static_cast<int32_t>(std::clamp<int64_t>(int64_t{p->height} - I32(h + 28), 0, p->height));
+      p->validLeft = std::clamp<int32_t>(LeI32(h + 20), 0, p->width);
+      p->validTop = std::clamp<int32_t>(LeI32(h + 16), 0, p->height);
+      p->validRight = static_cast<int32_t>(std::clamp<int64_t>(int64_t{p->width} - LeI32(h + 24), 0, p->width));
+      p->validBottom = static_cast<int32_t>(std::clamp<int64_t>(int64_t{p->height} - LeI32(h + 28), 0, p->height));
     } else {
       p->CalcMaskRect();
     }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/files/file_access.h"
+#include "host/byte_order.h"
 #include "host/host_clock.h"
 #include "host/host_sound.h"
 
@@ -15,7 +16,6 @@ constexpr int kMaxSilentFiles = 64;
 constexpr uint32_t kTapHalfCopyBytes = 176320;
 constexpr uint32_t kMaxTapOffset = 171912;
 
-int16_t Sample(const uint8_t* p) { return static_cast<int16_t>(static_cast<uint16_t>(p[0] | (p[1] << 8))); }
 
 }  // namespace
 
@@ -64,7 +64,7 @@ int CMusicStream::GetSamples(float* out, int count, int /*ignored*/) {
   count = std::clamp(count, 0, 1024);
   if (thread_.joinable() && playing_.load() && tapSwitch.load()) {
     SendCommand(kTap);
-    for (int i = 0; i < count; ++i) out[i] = Sample(tapBlock_ + 4 * i) / 32768.0f;
+    for (int i = 0; i < count; ++i) out[i] = LeI16(tapBlock_ + 4 * i) / 32768.0f;
     return 1;
   }
   std::fill(out, out + count, 0.0f);
@@ -202,8 +202,7 @@ int CMusicStream::OpenFile(const char* name) {
       std::fclose(f);
       return 0;
     }
-    const int64_t skip = static_cast<int64_t>(block[16]) | (static_cast<int64_t>(block[17]) << 8) |
-                         (static_cast<int64_t>(block[18]) << 16) | (static_cast<int64_t>(block[19]) << 24);
+    const int64_t skip = static_cast<int64_t>(LeU32(block + 16));
     if (fseeko(f, static_cast<off_t>(skip), SEEK_CUR) != 0) {
       std::fclose(f);
       return 0;
@@ -242,7 +241,7 @@ void CMusicStream::AppendDecoded(const uint8_t* pcm, int bytes) {
     o[3] = static_cast<uint8_t>((r >> 8) & 0xFF);
     stagingCount_ += 4;
   };
-  auto frame = [&](int i, int c) { return Sample(pcm + 2 * (static_cast<size_t>(i) * channels + (channels > 1 ? c : 0))); };
+  auto frame = [&](int i, int c) { return LeI16(pcm + 2 * (static_cast<size_t>(i) * channels + (channels > 1 ? c : 0))); };
   if (fileRate_ == 44100) {
     // The usual case: the samples are copied as they are (a mono file is
     // heard on both sides, channels past the second are left out).

@@ -1,7 +1,5 @@
 #include "base/sound/wave_buffer.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -11,8 +9,10 @@
 
 #include "base/files/file_access.h"
 #include "base/sound/ogg_vorbis_stream.h"
+#include "host/byte_order.h"
 #include "host/host_dialog.h"
 #include "host/host_text.h"
+#include "host/sjis.h"
 
 namespace {
 
@@ -38,11 +38,6 @@ struct WaveShared {
 };
 WaveShared* g_shared = nullptr;
 
-uint32_t U32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-         (static_cast<uint32_t>(p[3]) << 24);
-}
-uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
 void PutU32(uint8_t* p, uint32_t v) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
@@ -107,7 +102,7 @@ int GetVoiceTable(const char* prefix) {
   const std::string p = Prefix(prefix);
   auto& tables = g_shared->tables;
   for (size_t i = 0; i < tables.size(); ++i) {
-    if (strcasecmp(tables[i].prefix, p.c_str()) == 0) return static_cast<int>(i);
+    if (SjisCompareNoCase(tables[i].prefix, p) == 0) return static_cast<int>(i);
   }
   if (tables.size() >= static_cast<size_t>(CWaveBuffer::kMaxVoiceTables)) return -1;
   char path[64];
@@ -141,8 +136,8 @@ int64_t SearchVoiceTable(int index, const char* name, int64_t* size) {
     if (strncasecmp(name, rowName, 8) != 0) continue;
     // The last row only marks where the data before it ends.
     if (i + 1 >= count) return -1;
-    const int64_t offset = U32(rows.data() + i * 12 + 8);
-    const int64_t next = U32(rows.data() + (i + 1) * 12 + 8);
+    const int64_t offset = LeU32(rows.data() + i * 12 + 8);
+    const int64_t next = LeU32(rows.data() + (i + 1) * 12 + 8);
     if (next <= offset) return -1;
     if (size) *size = next - offset;
     return offset;
@@ -229,7 +224,7 @@ int CWaveBuffer::LoadPackVaw(const char* name) {
   if (!name) return 0;
   // Only a sound that came from a pack answers for a pack voice: a sound
   // effect of the same name held from its folder does not.
-  if (source_ == kPack && strcasecmp(name, name_) == 0) return 1;
+  if (source_ == kPack && SjisCompareNoCase(name, name_) == 0) return 1;
   const int index = GetVoiceTable(name);
   if (index < 0) {
     Forget();
@@ -271,23 +266,23 @@ int CWaveBuffer::LoadWave(FILE* stream, int64_t entrySize) {
   uint8_t head[kHeadBytes];
   if (std::fread(head, 1, kHeadBytes, stream) != static_cast<size_t>(kHeadBytes)) return fail("header cut short");
   const char kind = static_cast<char>(head[57]);
-  const uint32_t riffSize = U32(head + 68);
-  const uint32_t fmtBytes = U32(head + 80);
+  const uint32_t riffSize = LeU32(head + 68);
+  const uint32_t fmtBytes = LeU32(head + 80);
   if (fmtBytes < 16 || fmtBytes > kMaxFmtBytes) return fail("no wave format record");
   std::vector<uint8_t> fmt(fmtBytes);
   if (std::fread(fmt.data(), 1, fmtBytes, stream) != fmtBytes) return fail("format cut short");
   WaveFormat w;
-  w.formatTag = U16(&fmt[0]);
-  w.channels = U16(&fmt[2]);
-  w.samplesPerSecond = U32(&fmt[4]);
-  w.averageBytesPerSecond = U32(&fmt[8]);
-  w.blockAlign = U16(&fmt[12]);
-  w.bitsPerSample = U16(&fmt[14]);
-  w.extraSize = fmtBytes >= 18 ? U16(&fmt[16]) : 0;
+  w.formatTag = LeU16(&fmt[0]);
+  w.channels = LeU16(&fmt[2]);
+  w.samplesPerSecond = LeU32(&fmt[4]);
+  w.averageBytesPerSecond = LeU32(&fmt[8]);
+  w.blockAlign = LeU16(&fmt[12]);
+  w.bitsPerSample = LeU16(&fmt[14]);
+  w.extraSize = fmtBytes >= 18 ? LeU16(&fmt[16]) : 0;
   if (w.channels == 0 || w.blockAlign == 0 || w.averageBytesPerSecond == 0) return fail("empty wave format");
   uint8_t dataHead[8];
   if (std::fread(dataHead, 1, 8, stream) != 8) return fail("data head cut short");
-  const int64_t field = U32(dataHead + 4);
+  const int64_t field = LeU32(dataHead + 4);
   // What the entry still holds behind the "data" head.
   const int64_t rest = (entrySize > 0 ? entrySize : static_cast<int64_t>(kDecodeBufferStart)) - 92 - fmtBytes;
   if (rest <= 0) return fail("no sound data");

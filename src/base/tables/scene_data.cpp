@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/files/file_access.h"
+#include "host/byte_order.h"
 #include "host/host_dialog.h"
 #include "host/host_text.h"
 
@@ -12,11 +13,6 @@ namespace {
 
 constexpr int kDefaultSize = 16000;
 
-int ReadSizeWord(const uint8_t* p) {
-  uint32_t v = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-               static_cast<uint32_t>(p[3]) << 24;
-  return static_cast<int>(static_cast<int32_t>(v));
-}
 
 int EffectiveSize(int s) { return s < 4 ? kDefaultSize : s; }
 
@@ -34,7 +30,7 @@ CSceneData::CSceneData() {
   // file's own length, whatever its size word claims.
   uint8_t head[4] = {};
   const size_t got = size >= 4 ? std::fread(head, 1, 4, f) : 0;
-  const int s = EffectiveSize(got == 4 ? ReadSizeWord(head) : 0);
+  const int s = EffectiveSize(got == 4 ? LeI32(head) : 0);
   const int64_t want = std::min<int64_t>(s, size) / 4 * 4;
   std::vector<uint8_t> bytes(static_cast<size_t>(std::max<int64_t>(want, 4)), 0);
   std::memcpy(bytes.data(), head, 4);
@@ -49,11 +45,11 @@ CSceneData::CSceneData(const uint8_t* bytes, size_t size) { TakeBytes(bytes, siz
 CSceneData::~CSceneData() = default;
 
 void CSceneData::TakeBytes(const uint8_t* bytes, size_t size) {
-  const int s = EffectiveSize(size >= 4 ? ReadSizeWord(bytes) : 0);
+  const int s = EffectiveSize(size >= 4 ? LeI32(bytes) : 0);
   // The table holds S / 4 words; only those present in the data are read.
   const int64_t present = std::min<int64_t>(s / 4, static_cast<int64_t>(size) / 4);
   words_.assign(static_cast<size_t>(std::max<int64_t>(present, 1)), 0);
-  for (int64_t i = 1; i < present; ++i) words_[static_cast<size_t>(i)] = ReadSizeWord(bytes + 4 * i);
+  for (int64_t i = 1; i < present; ++i) words_[static_cast<size_t>(i)] = LeI32(bytes + 4 * i);
   words_[0] = s;
   sizeWord_ = s;
   Walk();
