@@ -11,8 +11,10 @@
 #include "effects/particles/effect_rain.h"
 #include "effects/particles/effect_rain2.h"
 #include "effects/particles/effect_rain4.h"
+#include "effects/particles/effect_san.h"
 #include "effects/particles/effect_snow.h"
 #include "effects/particles/effect_snow2.h"
+#include "effects/particles/effect_speed_line.h"
 
 CCommonEffect* CreateParticleEffect(int number, CEffectControl* control) {
   switch (number) {
@@ -20,6 +22,7 @@ CCommonEffect* CreateParticleEffect(int number, CEffectControl* control) {
     case CEffectRain::kNumber: return new CEffectRain(control);
     case CEffectSnow::kNumber: return new CEffectSnow(control);
     case CEffectSnow2::kNumber: return new CEffectSnow2(control);
+    case CEffectSan::kNumber: return new CEffectSan(control);
     case CEffectKe::kNumber: return new CEffectKe(control);
     case CEffectKira::kNumber: return new CEffectKira(control);
     case CEffectRain2::kNumber: return new CEffectRain2(control);
@@ -27,6 +30,7 @@ CCommonEffect* CreateParticleEffect(int number, CEffectControl* control) {
     case CEffectHotaru::kNumber: return new CEffectHotaru(control);
     case CEffectRain4::kNumber: return new CEffectRain4(control);
     case CEffectKonoha::kNumber: return new CEffectKonoha(control);
+    case CEffectSpeedLine::kNumber: return new CEffectSpeedLine(control);
     case CEffectHae::kNumber: return new CEffectHae(control);
     case CEffectFish::kNumber: return new CEffectFish(control);
     default: return nullptr;
