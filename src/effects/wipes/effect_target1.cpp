@@ -1,0 +1,61 @@
+#include "effects/wipes/effect_target1.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "base/graphics/all_geo.h"
+#include "base/graphics/box_painters.h"
+#include "base/graphics/screen_buffer.h"
+#include "effects/effect_ease.h"
+
+// Words: 29 frames, 30-33 target rectangle, 34 bar thickness, 35-37
+// colour, 38 drawing (0 solid, 1 translucent, else additive), 39/40 ease
+// mode and period, 41 progress at the start (percent), 42 translucent
+// opacity, 43/44 kept.
+int CEffectTarget1::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
+  const EffectParams p(count, params, 16);
+  const int W = ScreenWidth, H = ScreenHeight;
+  const int32_t total = p.Get(1, 20);
+  Start(r, kNumber, total);
+  r[29] = total;
+  r[30] = std::clamp(p.Get(2, W / 4), 0, W - 1);
+  r[31] = std::clamp(p.Get(3, H / 4), 0, H - 1);
+  r[32] = std::max(std::min(p.Get(4, W / 2), W - r[30]), 1);
+  r[33] = std::max(std::min(p.Get(5, H / 2), H - r[31]), 1);
+  r[34] = std::clamp(p.Get(6, 1), 1, std::max(std::min(W, H), 1));
+  r[35] = p.Get(7, 255);
+  r[36] = p.Get(8, 255);
+  r[37] = p.Get(9, 255);
+  r[38] = p.Get(10, 0);
+  r[39] = p.Get(11, 0);
+  r[40] = p.Get(12, 0);
+  r[41] = p.Get(13, 0);
+  r[42] = p.Get(14, 50);
+  r[43] = p.Get(15, 0);
+  r[44] = p.Get(16, 0);
+  return 1;
+}
+
+void CEffectTarget1::Print(EffectLayer& r, int) {
+  const int64_t W = ScreenWidth, H = ScreenHeight;
+  const int32_t start = static_cast<int32_t>(std::clamp<int64_t>(int64_t{r[41]} * 100, INT32_MIN, INT32_MAX));
+  const int64_t g = EffectEase(r[kLayerFrame], r[kLayerTotal], start, 10000, r[40], r[39]);
+  const int64_t x = r[30], y = r[31], w = r[32], h = r[33], t = r[34];
+  const int64_t bars[4][4] = {{x * g / 10000, 0, t, H},
+                              {W + (w + x - W) * g / 10000 - t, 0, t, H},
+                              {0, y * g / 10000, W, t},
+                              {0, H + (h + y - H) * g / 10000 - t, W, t}};
+  const int red = std::clamp(r[35], 0, 255), green = std::clamp(r[36], 0, 255), blue = std::clamp(r[37], 0, 255);
+  for (const auto& b : bars) {
+    // Far outside the screen a bar draws nothing; held there, it stays so.
+    int v[4];
+    for (int k = 0; k < 4; ++k) v[k] = static_cast<int>(std::clamp<int64_t>(b[k], -(int64_t{1} << 24), int64_t{1} << 24));
+    if (r[38] == 0) {
+      BoxFill(v[0], v[1], v[2], v[3], red, green, blue);
+    } else if (r[38] == 1) {
+      TransBoxFill(v[0], v[1], v[2], v[3], red, green, blue, r[42]);
+    } else if (g_pAddBoxFill) {
+      g_pAddBoxFill->Paint(v[0], v[1], v[2], v[3], red, green, blue, 100);
+    }
+  }
+}
