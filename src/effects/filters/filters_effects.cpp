@@ -26,6 +26,7 @@
 #include "effects/filters/effect_raster.h"
 #include "effects/filters/effect_releaf.h"
 #include "effects/filters/effect_saike.h"
+#include "effects/filters/effect_ta_clip.h"
 #include "effects/filters/effect_trans.h"
 
 CCommonEffect* CreateFilterEffect(int number, CEffectControl* c) {
@@ -57,6 +58,7 @@ CCommonEffect* CreateFilterEffect(int number, CEffectControl* c) {
     case CEffectSaike::kNumber: return new CEffectSaike(c);
     case CEffectCharaAddSub::kNumber: return new CEffectCharaAddSub(c);
     case CEffectCharaBure::kNumber: return new CEffectCharaBure(c);
+    case CEffectTaClip::kNumber: return new CEffectTaClip(c);
     default: return nullptr;
   }
 }
