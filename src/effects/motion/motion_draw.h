@@ -54,3 +54,10 @@ inline uint32_t MixWhole256(uint32_t s, uint32_t d, uint32_t a) {
     out |= (((((s >> shift) & 0xFF) * a + ((d >> shift) & 0xFF) * (256 - a)) >> 8) & 0xFF) << shift;
   return out;
 }
+// (s x a + t x b) >> 8 per colour byte; a + b at most 256.
+inline uint32_t MixWhole256Pair(uint32_t s, uint32_t a, uint32_t t, uint32_t b) {
+  uint32_t out = 0;
+  for (int shift = 0; shift <= 16; shift += 8)
+    out |= (((((s >> shift) & 0xFF) * a + ((t >> shift) & 0xFF) * b) >> 8) & 0xFF) << shift;
+  return out;
+}

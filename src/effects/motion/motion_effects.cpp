@@ -1,6 +1,7 @@
 #include "effects/motion/motion_effects.h"
 
 #include "effects/motion/effect_b_spline2.h"
+#include "effects/motion/effect_bath_window.h"
 #include "effects/motion/effect_bezier_move.h"
 #include "effects/motion/effect_bg_zoom_in.h"
 #include "effects/motion/effect_bura.h"
@@ -14,6 +15,7 @@
 #include "effects/motion/effect_geo_torus.h"
 #include "effects/motion/effect_geo_torus_add.h"
 #include "effects/motion/effect_haikei_yure.h"
+#include "effects/motion/effect_hamon.h"
 #include "effects/motion/effect_kagerou.h"
 #include "effects/motion/effect_move.h"
 #include "effects/motion/effect_pers.h"
@@ -41,6 +43,7 @@ CCommonEffect* CreateMotionEffect(int number, CEffectControl* c) {
     case 64: return new CEffectTurn(c);
     case 65: return new CEffectStretchBlt(c);
     case 67: return new CEffectPers(c);
+    case 69: return new CEffectHamon(c);
     case 74: return new CEffectBura(c);
     case 80: return new CEffectStaffRoll(c);
     case 87: return new CEffectGeoCircle(c);
@@ -48,6 +51,7 @@ CCommonEffect* CreateMotionEffect(int number, CEffectControl* c) {
     case 89: return new CEffectGeoTorus(c);
     case 94: return new CEffectPoleScroll(c);
     case 96: return new CEffectRainbow(c);
+    case 97: return new CEffectBathWindow(c);
     case 100: return new CEffectHaikeiYure(c);
     case 114: return new CEffectGeoBox(c);
     case 115: return new CEffectGeoCircleAdd(c);
