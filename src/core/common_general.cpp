@@ -14,6 +14,7 @@
 #include "core/game_call_back.h"
 #include "core/mode_names.h"
 #include "host/host_messages.h"
+#include "parts/part_code.h"
 
 namespace {
 
@@ -330,23 +331,23 @@ int CCommonGeneral::GetDisableButton(int index, int table, int) {
 }
 
 void CCommonGeneral::PlayButtonSound(const ModeButtonSounds* button, int code) {
-  if (code == -1 || !button) return;
+  if (code == PartCode::kNone || !button) return;
   int sound = 0;
-  switch ((static_cast<uint32_t>(code) >> 24) & 0xFF) {
-    case 0xF8:
+  switch (PartCode::KindOf(code)) {
+    case PartCode::kPressed:
       sound = button->clickSound;
       break;
-    case 0xFA:
+    case PartCode::kRefused:
       sound = button->badSound;
       break;
-    case 0xFB:
+    case PartCode::kEntered:
       if (!button->enterWait) sound = button->enterSound;
       break;
-    case 0xFC:
+    case PartCode::kLeft:
       if (!button->exitWait) sound = button->exitSound;
       break;
-    case 0xFD:
-      sound = (code >> 8) & 0x7F;
+    case PartCode::kSoundOnly:
+      sound = PartCode::SoundOf(code);
       break;
     default:
       break;
@@ -354,13 +355,13 @@ void CCommonGeneral::PlayButtonSound(const ModeButtonSounds* button, int code) {
   if (sound > 0) game_->PlaySystemSe(sound - 1, button->volumeType);
 }
 
+// Plays the sound a part's code carries and gives back the number (the
+// member index, the page) of a decided code, else -1.
 int CCommonGeneral::DecodeButtonResult(int code) {
-  if (code == -1) return -1;
-  if (code & 0x8000) {
-    const int sound = (code >> 8) & 0x7F;
-    if (sound > 0) game_->PlaySystemSe(sound - 1, (code >> 21) & 7);
-  }
-  if (((static_cast<uint32_t>(code) >> 24) & 0xFF) == 0xF0 && (code & 0x80)) return code & 0x7F;
+  if (code == PartCode::kNone) return -1;
+  if (PartCode::HasSound(code) && PartCode::SoundOf(code) > 0)
+    game_->PlaySystemSe(PartCode::SoundOf(code) - 1, PartCode::VolumeTypeOf(code));
+  if (PartCode::IsKind(code, PartCode::kDecided) && PartCode::HasNumber(code)) return PartCode::NumberOf(code);
   return -1;
 }
 

@@ -121,6 +121,7 @@ CGameCallBack::~CGameCallBack() {
   std::free(miniCGBuffer_);
   std::free(workBuffer_);
   miniCGBuffer_ = workBuffer_ = nullptr;
+  ReleaseFloatingParts();
   delete okikae_;
   okikae_ = nullptr;
   if (screenBuffer_) screenBuffer_->Destroy();

@@ -43,6 +43,7 @@ class CDataFileSetup;
 class CDirectDrawScreen;
 class CDirectSoundDevice;
 class CEffectControl;
+class CFloatingLayerBack;
 class CGameLists;
 class CGameTextNames;
 class CHostWindow;
@@ -404,6 +405,12 @@ class CGameCallBack : public CScriptCallBack {
   // The window procedure's key table.
   void OnKeyDown(int key);
   GameFrameState& FrameState() { return frame_; }
+  // The floating buttons, in the order of their first background slots.
+  enum FloatingButton {
+    kOptionButton, kSceneButton, kSkipFilmButton, kQuickSaveButton, kQuickLoadButton, kQuickConfigButton,
+    kQuickBacklogButton, kFreeSaveButton, kFreeLoadButton, kFreeAutoButton, kFreeSkipButton,
+    kFreeWindowOffButton, kFloatingButtonCount
+  };
   CCommonGeneral* ModeObject(int mode) const { return mode >= 0 && mode < kModeCount ? modes_[mode] : nullptr; }
   int CurrentMode() const { return currentMode_; }
   int IsClassDisabled(int mode) const { return mode >= 0 && mode < kModeCount ? classDisable_[mode] : 1; }
@@ -597,6 +604,13 @@ class CGameCallBack : public CScriptCallBack {
   CSceneData* sceneData_ = nullptr;
   CSceneProgress* sceneProgress_ = nullptr;
   CSceneVoiceList* sceneVoiceList_ = nullptr;
+  // The parts drawn over the finished frame: the store of what they cover and
+  // the floating buttons (game_floating.cpp).
+  void CreateFloatingParts();
+  void ReleaseFloatingParts();
+  CFloatingLayerBack* floatingBack_ = nullptr;
+  CSceneOptionButton* floatingButtons_[kFloatingButtonCount] = {};
+
   // Sound.
   CDirectSoundDevice* soundDevice_ = nullptr;
   CVolumeMixer* volumeMixer_ = nullptr;

@@ -95,8 +95,6 @@ int CGameCallBack::WindowFrameStep(int) { return 0; }
 void CGameCallBack::PrintInitializing() {}
 void CGameCallBack::PrintDebugParam() {}
 void CGameCallBack::PrintDebugParamBox() {}
-void CGameCallBack::EraseFloatingParts() {}
-void CGameCallBack::ClearFloatingMarks() {}
 void CGameCallBack::ResetFloatingList() {}
 void CGameCallBack::ResetFrameCounters() {}
 void CGameCallBack::CountFrame(int) {}
@@ -143,20 +141,9 @@ void CGameCallBack::MakeThumbnail() {}
 // --- floating buttons, boss screen, mini-game areas -----------------------------------------------
 
 int CGameCallBack::CheckFreeButtons() { return -1; }
-int CGameCallBack::CheckSceneButton() { return -1; }
 int CGameCallBack::CheckSkipFilmButton() { return 0; }
 int CGameCallBack::TakeFreeButton(CSceneOptionButton*, int, int, int*, int*) { return 0; }
-void CGameCallBack::PrintFloatingButtons() {}
-void CGameCallBack::UpdateFreeButton(CSceneOptionButton*, int) {}
-void CGameCallBack::PrintSceneButton() {}
-void CGameCallBack::PrintSkipFilmButton() {}
-void CGameCallBack::RequestFloatingButtons() {}
-void CGameCallBack::RequestSceneButton() {}
 void CGameCallBack::RequestSkipFilmButton() {}
-void CGameCallBack::ShowFloatingButtons() {}
-void CGameCallBack::ShowSceneButton() {}
-void CGameCallBack::ShowSkipFilmButton() {}
-void CGameCallBack::ShowFreeButton(CSceneOptionButton*, int) {}
 void CGameCallBack::PrintBossComing() {}
 int CGameCallBack::HitMiniGameArea(int) { return 0; }
 void CGameCallBack::ReadFukaPrintSetup() {}

@@ -38,6 +38,7 @@
 #include "host/host_dialog.h"
 #include "host/sjis.h"
 #include "modes/story/common_system_file.h"
+#include "parts/auto_save_sub_data.h"
 #include "parts/okikae_data.h"
 
 namespace {
@@ -47,13 +48,6 @@ uint32_t* NewWords(int64_t count) {
   if (count < 1 || posix_memalign(&p, 64, static_cast<size_t>(count) * 4) != 0) return nullptr;
   std::memset(p, 0, static_cast<size_t>(count) * 4);
   return static_cast<uint32_t*>(p);
-}
-
-// The kinds of saved sub-data by name: 1 "face", 2 "okikae"; -1 none.
-int GetSubDataType(const std::string& name) {
-  if (SjisCompareNoCase(name.c_str(), "face") == 0) return 1;
-  if (SjisCompareNoCase(name.c_str(), "okikae") == 0) return 2;
-  return -1;
 }
 
 int CurrentModeOfTheGame() { return g_pGame ? g_pGame->CurrentMode() : 0; }
@@ -147,11 +141,11 @@ void CGame::CreateModeTables() {
   }
   DebugLog("CGame::log1");
   for (const std::string& name : setup_.autoExtDataSub) {
-    const int kind = GetSubDataType(name);
+    const int kind = GetSubDataType(name.c_str());
     if (kind > 0 && autoExtKindCount_ < 256) autoExtKinds_[autoExtKindCount_++] = kind;
   }
-  if (setup_.facePrintMode && autoExtKindCount_ < 256) autoExtKinds_[autoExtKindCount_++] = 1;
-  if (autoExtKindCount_ < 256) autoExtKinds_[autoExtKindCount_++] = 2;
+  if (setup_.facePrintMode && autoExtKindCount_ < 256) autoExtKinds_[autoExtKindCount_++] = kSubDataFace;
+  if (autoExtKindCount_ < 256) autoExtKinds_[autoExtKindCount_++] = kSubDataOkikae;
 
   extSizeCount_ = autoExtModeCount_ + autoExtKindCount_ + setup_.extSaveDataNumber;
   extSizes_ = new int[extSizeCount_ > 0 ? extSizeCount_ : 1]();
@@ -406,6 +400,7 @@ void CGame::CreateSound() {
   thumbnail_ = new CThumbnail();
   thumbnail_->Setup(screenWidth_, screenHeight_, setup_.miniCGSizeX, setup_.miniCGSizeY, setup_.miniCGReduce);
   ReadBossComingSetup();
+  CreateFloatingParts();
   DebugLog("CGame::log16");
 }
 

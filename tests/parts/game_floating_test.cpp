@@ -1,0 +1,117 @@
+// The game object's floating buttons in the frame: made by their create
+// flags, drawn by the frame step's refresh when a mode asks for them, and
+// the screen under them put back (or forgotten) at the next frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "base/graphics/screen_buffer.h"
+#include "core/common_general.h"
+#include "core/game.h"
+#include "host/host_dialog.h"
+#include "modes/story/common_system_file.h"
+#include "parts/buttons/common_button.h"
+#include "parts/buttons/scene_option_button.h"
+#include "parts/floating_layer_back.h"
+#include "support/scratch.h"
+#include "writers/dwq_writer.h"
+
+namespace {
+
+class FloatGame : public CGame {
+ public:
+  using CGame::CGame;
+  void Put(int mode, CCommonGeneral* m) {
+    delete modes_[mode];
+    modes_[mode] = m;
+  }
+  CSceneOptionButton* Floating(int i) const { return floatingButtons_[i]; }
+  CFloatingLayerBack* Store() const { return floatingBack_; }
+};
+
+// A screen that asks for the floating buttons while `ask` is set and fills
+// the screen while `paint` is set.
+class AskingMode : public CCommonGeneral {
+ public:
+  using CCommonGeneral::CCommonGeneral;
+  int Calcu() override {
+    if (ask) game_->RequestFloatingButtons();
+    return -1;
+  }
+  int Print() override {
+    if (paint) std::fill(ScreenPixels, ScreenPixels + ScreenWidth * ScreenHeight, 0x00204060u);
+    return 0;
+  }
+  int Init() override { return 0; }
+  bool ask = true, paint = true;
+};
+
+struct Fixture {
+  explicit Fixture(const std::string& game_list) {
+    HostSetBoxEcho(false);
+    dir.Write("init/game.xtx", game_list + "\n");
+    dir.Write("init/optionButton.xtx", "optionButtonPrintX 10 optionButtonPrintY 8 optionButtonSizeX 6 "
+                                       "optionButtonSizeY 4 optionButtonFilename opt\n");
+    dir.Write("init/quickLoadButton.xtx", "quickLoadButtonPrintX 40\n");
+    DwqImage img;
+    img.w = 24;
+    img.h = 4;
+    img.px.assign(96, 0x00E0C000u);
+    img.mask.assign(96, 255);
+    dir.Write("dwq/sys/opt.dwq", BuildDwq(DwqKind::kBmp, img));
+    systemFile.Load(0);
+    game = std::make_unique<FloatGame>(nullptr, &systemFile, 64, 48, 32);
+    g_pGame = game.get();
+    game->GeneralCreate();
+    game->PostCreate();
+    mode = new AskingMode(game.get());
+    game->Put(4, mode);
+    game->SetCurrentMode(4);
+  }
+  ~Fixture() {
+    game.reset();
+    g_pGame = nullptr;
+    HostTakeBoxes();
+    HostSetBoxEcho(true);
+  }
+  uint32_t At(int x, int y) const { return ScreenPixels[y * ScreenWidth + x]; }
+
+  ScratchDir dir;
+  CCommonSystemFile systemFile;
+  std::unique_ptr<FloatGame> game;
+  AskingMode* mode = nullptr;
+};
+
+TEST(GameFloating, TheOptionButtonIsDrawnOnRequestAndPutBackNextFrame) {
+  Fixture fx("quickLoadEnable 1 quickLoadButtonCreateFlag 1");
+  ASSERT_NE(fx.game->Floating(CGameCallBack::kOptionButton), nullptr) << "made by default";
+  ASSERT_NE(fx.game->Floating(CGameCallBack::kQuickLoadButton), nullptr);
+  EXPECT_EQ(fx.game->Floating(CGameCallBack::kFreeSaveButton), nullptr);
+  EXPECT_EQ(fx.game->Floating(CGameCallBack::kQuickLoadButton)->Button()->silentRefusal, 1);
+  EXPECT_EQ(fx.game->CheckSceneButton(), -1) << "no scene button";
+  fx.game->GameFrame(50);
+  EXPECT_EQ(fx.At(11, 9), 0x00E0C000u) << "drawn over the mode's frame";
+  EXPECT_EQ(fx.At(9, 9), 0x00204060u);
+  EXPECT_EQ(fx.game->Store()->IsSaved(4), 1);
+  // The next frame the mode neither asks nor paints: the area goes back.
+  fx.mode->ask = fx.mode->paint = false;
+  fx.game->GameFrame(50);
+  EXPECT_EQ(fx.At(11, 9), 0x00204060u);
+}
+
+TEST(GameFloating, TheFlashFlagForgetsTheSavedAreas) {
+  Fixture fx("floatingLayerFlashFlag 1");
+  fx.game->GameFrame(50);
+  EXPECT_EQ(fx.At(11, 9), 0x00E0C000u);
+  fx.mode->ask = fx.mode->paint = false;
+  fx.game->GameFrame(50);
+  EXPECT_EQ(fx.At(11, 9), 0x00E0C000u) << "nothing put back: the screen is redrawn whole every frame";
+  Fixture off("optionButtonCreateFlag 0");
+  EXPECT_EQ(off.game->Floating(CGameCallBack::kOptionButton), nullptr);
+  off.game->GameFrame(50);
+  EXPECT_EQ(off.At(11, 9), 0x00204060u);
+}
+
+}  // namespace
