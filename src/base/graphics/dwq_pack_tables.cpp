@@ -93,8 +93,9 @@ void CDwqPackTables::Load(int level) {
       auto index = std::make_unique<CDwqPackIndex>();
       std::string error;
       if (!read || !index->Load(std::move(bytes), &error)) {
-        std::string line = std::string("picture pack index ") + path + " not used: " +
-                           (read ? error : std::string("cannot be read")) + "\n";
+        const std::string why = read ? error : std::string("cannot be read");
+        ReportDataFileProblem(path, "picture pack index not used: " + why);
+        const std::string line = std::string("picture pack index ") + path + " not used: " + why + "\n";
         HostDebugOutput(line.c_str());
         continue;
       }

@@ -22,6 +22,8 @@ CSceneData::CSceneData() {
   int64_t size = 0;
   FILE* f = OpenGameFile("spt\\scene.dat", &size);
   if (!f) {
+    ReportDataFileProblem("spt\\scene.dat", "not read: " + DescribeGameFileFailure("spt\\scene.dat") +
+                                                  "; the built-in scene table is used");
     HostMessageBox("ERROR", SjisLiteral("spt\\scene.datがみつからにゃいよ"), kHostBoxOk);
     UseBuiltIn();
     return;
