@@ -7,6 +7,7 @@
 #include "effects/particles/effect_hotaru.h"
 #include "effects/particles/effect_ke.h"
 #include "effects/particles/effect_kira.h"
+#include "effects/particles/effect_komorebi.h"
 #include "effects/particles/effect_konoha.h"
 #include "effects/particles/effect_rain.h"
 #include "effects/particles/effect_rain2.h"
@@ -15,6 +16,7 @@
 #include "effects/particles/effect_snow.h"
 #include "effects/particles/effect_snow2.h"
 #include "effects/particles/effect_speed_line.h"
+#include "effects/particles/effect_suna.h"
 
 CCommonEffect* CreateParticleEffect(int number, CEffectControl* control) {
   switch (number) {
@@ -24,12 +26,14 @@ CCommonEffect* CreateParticleEffect(int number, CEffectControl* control) {
     case CEffectSnow2::kNumber: return new CEffectSnow2(control);
     case CEffectSan::kNumber: return new CEffectSan(control);
     case CEffectKe::kNumber: return new CEffectKe(control);
+    case CEffectSuna::kNumber: return new CEffectSuna(control);
     case CEffectKira::kNumber: return new CEffectKira(control);
     case CEffectRain2::kNumber: return new CEffectRain2(control);
     case CEffectHanabira::kNumber: return new CEffectHanabira(control);
     case CEffectHotaru::kNumber: return new CEffectHotaru(control);
     case CEffectRain4::kNumber: return new CEffectRain4(control);
     case CEffectKonoha::kNumber: return new CEffectKonoha(control);
+    case CEffectKomorebi::kNumber: return new CEffectKomorebi(control);
     case CEffectSpeedLine::kNumber: return new CEffectSpeedLine(control);
     case CEffectHae::kNumber: return new CEffectHae(control);
     case CEffectFish::kNumber: return new CEffectFish(control);

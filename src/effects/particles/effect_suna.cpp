@@ -1,0 +1,106 @@
+#include "effects/particles/effect_suna.h"
+
+#include <algorithm>
+
+#include "base/graphics/screen_buffer.h"
+#include "effects/effect_ease.h"
+#include "effects/particles/particle_util.h"
+
+CEffectSuna::CEffectSuna(CEffectControl* control) : CCommonEffect(control) { Fit(); }
+
+// One word a screen's 16 pixels: four 2 x 2 blocks of two rows.
+void CEffectSuna::Fit() {
+  const size_t n = static_cast<size_t>(std::max(ScreenWidth, 0)) * std::max(ScreenHeight, 0) / 16;
+  if (table_.size() < n) table_.resize(n, 0);
+}
+
+uint32_t CEffectSuna::NoiseWord() {
+  const uint32_t hi = static_cast<uint32_t>(GameRand() % 32768);
+  return hi << 16 | static_cast<uint32_t>(GameRand() % 32768);
+}
+
+// Words: 30 fade flag, 31/32 end and start strength, 33/34 ease, 35-38
+// the area.
+int CEffectSuna::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
+  const EffectParams p(count, params, 10);
+  const int32_t total = p.Get(1, 0);
+  const int32_t W = ScreenWidth, H = ScreenHeight;
+  Start(r, kNumber, total);
+  r[29] = total;
+  r[30] = p.Get(2, 0);
+  r[31] = Bound(p.Get(3, 100));
+  r[32] = Bound(p.Get(4, 0));
+  r[33] = p.Get(5, 0);
+  r[34] = p.Get(6, 0);
+  r[35] = std::clamp(p.Get(7, 0), 0, std::max(W - 1, 0));
+  r[36] = std::clamp(p.Get(8, 0), 0, std::max(H - 1, 0));
+  r[37] = std::min(p.Get(9, W), W - r[35]);
+  r[38] = std::min(p.Get(10, H), H - r[36]);
+  toggle_ = 0;
+  Fit();
+  for (uint32_t& v : table_) v = NoiseWord();
+  return 1;
+}
+
+int CEffectSuna::CheckRecord(EffectLayer& r, int) {
+  BoundWords(r, 31, 32);
+  BoundWords(r, 35, 38);
+  return 1;
+}
+
+void CEffectSuna::Calcu(EffectLayer& r, int) { r[kLayerFrame] = std::min(r[kLayerFrame], r[kLayerTotal]); }
+
+void CEffectSuna::Print(EffectLayer& r, int) {
+  toggle_ ^= 1;
+  const int W = ScreenWidth, H = ScreenHeight;
+  const int x = r[35] < 0 ? 0 : r[35] & ~7, y = r[36] < 0 ? 0 : r[36] & ~1;
+  if (x >= W || y >= H || !ScreenPixels) return;
+  const int w = std::min(r[37] & ~7, W - x), h = std::min(r[38] & ~1, H - y);
+  if (w < 1 || h < 1) return;
+  Fit();
+  // Half the words in use change: the odd ones and the even ones in turn.
+  const size_t words = static_cast<size_t>(w) * h / 32;
+  for (size_t i = 0; i < words; ++i) table_[toggle_ + 2 * i] ^= NoiseWord();
+  int e = 256;
+  if (r[30]) {
+    const int32_t T = std::max(r[29], 1);
+    e = EffectEase(std::clamp(r[kLayerFrame], 0, T), T, r[32] * 256 / 100, r[31] * 256 / 100, r[34], r[33]);
+    e = std::min(e, 256);
+    if (e <= 0) return;
+  }
+  const int perPair = w / 8;
+  const uint32_t* word = table_.data();
+  for (int pair = 0; pair < h / 2; ++pair) {
+    uint32_t* row0 = ScreenPixels + static_cast<size_t>(y + 2 * pair) * W + x;
+    uint32_t* row1 = row0 + W;
+    for (int j = 0; j < perPair; ++j) {
+      const uint32_t v = *word++ << 1;
+      for (int k = 0; k < 4; ++k) {
+        const uint32_t g = (v >> (8 * k)) & 255;
+        for (int q = 0; q < 2; ++q) {
+          uint32_t* ps[2] = {row0 + 8 * j + 2 * k + q, row1 + 8 * j + 2 * k + q};
+          for (uint32_t* p : ps) {
+            if (e == 256) {
+              *p = g * 0x010101u;
+              continue;
+            }
+            uint32_t out = 0;
+            for (int s = 0; s < 32; s += 8)
+              out |= ((((*p >> s) & 255) * static_cast<uint32_t>(256 - e) >> 8) + (g * static_cast<uint32_t>(e) >> 8)) << s;
+            *p = out;
+          }
+        }
+      }
+    }
+  }
+}
+
+int CEffectSuna::CountIsEnd(EffectLayer&, int) { return 1; }
+
+void CEffectSuna::ReSetParam(EffectLayer& r, int layer) {
+  int32_t words[16];
+  for (int k = 0; k < 16; ++k) words[k] = r[29 + k];
+  const int32_t frame = r[kLayerFrame];
+  SetParam(r, 16, words, layer);
+  r[kLayerFrame] = frame;
+}

@@ -1,0 +1,33 @@
+// Effect 29: grey television snow in 2 x 2 blocks over a rectangle, half of
+// the blocks changing every frame, optionally blended over the screen with
+// an eased strength. The noise table is one for all layers; every Print
+// refreshes it. Parameters: frame total, fade flag, strength at the end and
+// at the start (percent), ease mode and period, the area x, y, width and
+// height.
+#pragma once
+
+#include <vector>
+
+#include "effects/common_effect.h"
+
+class CEffectSuna : public CCommonEffect {
+ public:
+  static constexpr int kNumber = 29;
+
+  explicit CEffectSuna(CEffectControl* control);
+  int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
+  int CountIsEnd(EffectLayer& record, int layer) override;
+  void Calcu(EffectLayer& record, int layer) override;
+  void Print(EffectLayer& record, int layer) override;
+  void ReSetParam(EffectLayer& record, int layer) override;
+  int CheckRecord(EffectLayer& record, int layer) override;
+
+  const std::vector<uint32_t>& Table() const { return table_; }
+
+ private:
+  static uint32_t NoiseWord();
+  void Fit();
+
+  std::vector<uint32_t> table_;
+  int toggle_ = 0;
+};
