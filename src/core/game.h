@@ -21,6 +21,10 @@ class CGame : public CGameCallBack {
   void CopyExpansionOptions();
 
  private:
+  static constexpr int kSystemMenuMode = 13;
+  static constexpr int kStandardOptions = 9;
+  static constexpr int kMaxOptions = 256;
+
   void CreateStart();      // the settings, the back buffer, the tables
   void CreateModeTables(); // extension data, class switches, the mini-game list
   void CreateState();      // start state, presenter, screen pictures, layers

@@ -183,4 +183,28 @@ TEST(ShortCutKeys, ARefusedQuickLoadPlaysTheErrorSound) {
   EXPECT_EQ(g.sounds, (std::vector<std::pair<int, int>>{{8, 0}}));
 }
 
+TEST(ShortCutKeys, TheSystemMenusExtraOptionsAnswerTheirKeys) {
+  // Options 10 and 11 of the system menu's list: one opens a mode, one is
+  // a quick load, which is refused here.
+  GameFixture fx("quickLoadErrorSound 3");
+  TestGame& g = *fx.game;
+  fx.WriteList("SystemMenu",
+               "optionNumber 11 expOptionMode10 4 expOptionCommand11 5 menu1button10AccelKey1 G "
+               "menu1button11AccelKey1 72 menu1button3AccelKey1 X");
+  g.Replace(13, new RecordingMode(&g, 13, "SystemMenu", nullptr));
+  g.CopyExpansionOptions();
+  g.keys = {'G'};
+  EXPECT_EQ(g.ShortCutKeys(10), 4);
+  EXPECT_EQ(g.ModeObject(4)->GetParam(), 10);
+  g.keys = {'H'};
+  g.sounds.clear();
+  EXPECT_EQ(g.ShortCutKeys(10), -1);
+  EXPECT_EQ(g.sounds, (std::vector<std::pair<int, int>>{{2, 0}}));
+  // A standard option's key is the system menu's own business.
+  g.keys = {'X'};
+  g.sounds.clear();
+  EXPECT_EQ(g.ShortCutKeys(10), -1);
+  EXPECT_TRUE(g.sounds.empty());
+}
+
 }  // namespace
