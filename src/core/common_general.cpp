@@ -39,9 +39,9 @@ CCommonGeneral::CCommonGeneral(CGameCallBack* game) : game_(game) {
 CCommonGeneral::~CCommonGeneral() { Release(); }
 
 void CCommonGeneral::Release() {
-  // The interface parts (animation layers, date display, page and back
-  // buttons and their combination) are not made by this base yet, so only
-  // the lists and tables are owned here.
+  // This base builds no interface parts of its own (animation layers, date
+  // display, page and back buttons and their combination): only the lists
+  // and tables are owned here.
   animeLayers_ = nullptr;
   animeLayerCount_ = 0;
   datePrint_ = nullptr;
@@ -212,8 +212,7 @@ void CCommonGeneral::ReadAnimeLayerSetup() {
   if (count < 1) return;
   if (!animeLayers_) {
     if (modeNumber_ == kMessageMode) mustAllPrint_ = 1;
-    // The animated layers are interface parts that are not made yet; the
-    // mode keeps their count.
+    // This base builds no animated layers; the mode keeps their count.
     animeLayerCount_ = count;
   }
   animeLayerFirst_ = 1;
@@ -280,7 +279,7 @@ void CCommonGeneral::CreateBackButton() {
     return;
   }
   if (backButtonType_ != 0) return;
-  // Type 0 is the mode's own button, an interface part not made yet: the
+  // Type 0 is the mode's own button, which this base does not build: the
   // mode has its settings but no button.
   backButton_ = ownBackButton_;
 }
@@ -298,7 +297,7 @@ void CCommonGeneral::CreateUpDownButton() {
     upDown_ = backButtonType_ == 1 ? game_->GetCommonUpDown() : nullptr;
     return;
   }
-  // Type 0: the mode's own page buttons, an interface part not made yet.
+  // Type 0: the mode's own page buttons, which this base does not build.
   upDown_ = ownUpDown_;
 }
 
@@ -313,7 +312,7 @@ void CCommonGeneral::SetBackButtonPosition() {
 }
 
 void CCommonGeneral::LoadUpDownPictures() {
-  // Loads the pictures of the page buttons in use; there are none yet.
+  // Loads the pictures of the page buttons in use; this base builds none.
 }
 
 void CCommonGeneral::PrintDateLayer() {
@@ -321,7 +320,7 @@ void CCommonGeneral::PrintDateLayer() {
 }
 
 void CCommonGeneral::PrintAnimeLayers() {
-  // Draws the animated layers; they are not made yet.
+  // Draws the animated layers; this base builds none.
 }
 
 int CCommonGeneral::GetDisableButton(int index, int table, int) {

@@ -18,12 +18,7 @@ void CGame::PostCreate() {
   // to draw; "startMessageFlag" and "startMessage" wait in the settings.
 }
 
-int CGame::IsDebug() {
-  FILE* f = std::fopen("debug.txt", "rb");
-  if (!f) return 0;
-  std::fclose(f);
-  return 1;
-}
+int CGame::IsDebug() { return CGameCallBack::IsDebug(); }
 
 void CGame::CopyExpansionOptions() {
   // The system menu's options past its nine standard ones, from its own

@@ -669,7 +669,6 @@ class CGameCallBack : public CScriptCallBack {
   ModeFunction modeFunctions_[kModeFunctions] = {};
   int modeFunctionCount_ = 0;
   int scriptModeEntries_ = 0;
-  int scriptModeIndex_[50] = {}, scriptModeMode_[50] = {};
 
   // Play state (the services own these fields).
   int vars_[kVarCount] = {};
@@ -704,7 +703,6 @@ class CGameCallBack : public CScriptCallBack {
   int paintRectCount_ = 0;
   int paintRects_[100][4] = {};
   int messageWindowShown_ = 1;
-  int closing_ = 0;
   int nextMode_ = -1;
   CSkipFrameState skipFrame_;
   ScriptLevelState script_;

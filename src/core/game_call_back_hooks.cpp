@@ -72,7 +72,7 @@ void CGameCallBack::SignalGameThreadEvent(int) {}
 void CGameCallBack::PassToGameThread(int) {}
 void CGameCallBack::GameThread() {}
 
-// --- objects not built yet ------------------------------------------------------------
+// --- objects the game does not create --------------------------------------------------
 
 CCommonBackButton* CGameCallBack::GetCommonBackButton() { return nullptr; }
 CPageUpDown* CGameCallBack::GetCommonUpDownHolder() { return nullptr; }

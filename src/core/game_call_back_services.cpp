@@ -6,7 +6,6 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "base/files/file_access.h"
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "base/graphics/system_picture_list.h"
@@ -21,6 +20,7 @@
 #include "core/game_text_names.h"
 #include "core/script_interpreter.h"
 #include "effects/effect_control.h"
+#include "host/host_files.h"
 #include "host/sjis.h"
 #include "modes/story/common_system_file.h"
 
@@ -36,13 +36,9 @@ int CGameCallBack::RunScript(int start) {
   return level ? level->Run(start) : -1;
 }
 
-int CGameCallBack::RunActiveScript(int start) {
-  CScriptInterpreter* level = Interpreter(scriptLevel_);
-  if (!level) return -1;
-  const int result = level->Run(start);
-  if (result != -1) level->pc = result;
-  return result;
-}
+// The result of a run is a code, not a position: kept as the level's
+// position it would end the script at its next run. The same as RunScript.
+int CGameCallBack::RunActiveScript(int start) { return RunScript(start); }
 
 // --- keys --------------------------------------------------------------------
 
@@ -190,8 +186,11 @@ int CGameCallBack::GetCodecCheckResult() {
   return codecCheckResult_;
 }
 
+// "debug.txt" in the program folder (the current folder while the game
+// runs), a plain file and never one inside the archive: the game and its
+// base answer alike.
 int CGameCallBack::IsDebug() {
-  FILE* f = OpenGameFile("debug.txt");
+  FILE* f = HostOpenRead("debug.txt");
   if (!f) return 0;
   std::fclose(f);
   return 1;
@@ -300,7 +299,6 @@ void CGameCallBack::StoreCloseData() {
   if (!systemFile_) return;
   std::copy(vars_ + 200, vars_ + 300, systemFile_->systemVars);
   std::memcpy(systemFile_->records, records_, sizeof(records_));
-  closing_ = 1;
 }
 
 void CGameCallBack::SaveAtClose() {
@@ -403,11 +401,9 @@ int CGameCallBack::GetExtChunkSize(int index) {
 // --- registrations -------------------------------------------------------------------
 
 int CGameCallBack::RegisterScriptMode(int mode, const char* name, CCommonGeneral* /*object*/) {
+  // Nothing reads the bindings; only their number, which is limited, counts.
   if (scriptModeEntries_ >= 50 || IsClassDisabled(mode) || !lists_) return 0;
-  const int i = lists_->ProjectList().SearchName(name);
-  if (i < 0) return 0;
-  scriptModeIndex_[scriptModeEntries_] = i / 2;
-  scriptModeMode_[scriptModeEntries_] = mode;
+  if (lists_->ProjectList().SearchName(name) < 0) return 0;
   ++scriptModeEntries_;
   return 1;
 }

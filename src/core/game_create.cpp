@@ -1,7 +1,7 @@
 // CGame::GeneralCreate: every engine object in its fixed order (later steps
 // read what earlier ones made), with the progress labels that show in the
-// log how far creation came. An object whose class is not part of the
-// engine yet is left absent; everything that uses it tests for it.
+// log how far creation came. An object the game does not create is left
+// absent; everything that uses it tests for it.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>

@@ -126,10 +126,9 @@ int CGameCallBack::GameFrame(int elapsed) {
     textDrawer_->Print(0, 1000, 0, 0, line, 16, 255, 255, 255, 1, 16, -1, -1, -1);
     font_->SetReady(false);
   }
-  // 32. A quick load waits for the next frame only when the load screen can
-  // quick-load; it cannot yet, so none is ever pending.
-  frame_.quickLoadPending = 0;
-  // 33. Notices are an interface part not made yet.
+  // 32. A deferred quick load needs a quick-load slot of the load screen,
+  // which the short-cut keys never find; no quick load is ever deferred.
+  // 33. The game has no notice part to step.
   // 34.
   if (frame_.buttonRefresh[0]) ShowSceneButton();
   if (frame_.buttonRefresh[1]) ShowFloatingButtons();

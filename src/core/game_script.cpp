@@ -156,7 +156,8 @@ void CGameCallBack::ScriptCall(int code, const char* name) {
 // --- scene scripts -------------------------------------------------------------------
 
 int CGameCallBack::LoadSceneScript() {
-  // The scene table is not read yet: there is no scene to replay.
+  // The game creates no scene table (game_tables.cpp): there is no scene to
+  // replay.
   return 0;
 }
 

@@ -1,7 +1,8 @@
 // The gallery tables the game object keeps for the extras screens and the
 // special variables: the picture lists, which read and set the seen flags
 // of the system file through an adapter. The scene table and the scene
-// voice list have their slots here; they are not made yet.
+// voice list have their slots here but are not created: every game without
+// their files would meet a "not found" box at each start.
 #include "base/tables/cg_list.h"
 #include "base/tables/gallery_flags.h"
 #include "base/tables/scene_data.h"

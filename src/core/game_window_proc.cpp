@@ -141,7 +141,6 @@ intptr_t CGameCallBack::WindowProc(CHostWindow* window, unsigned message, uintpt
       }
       break;
     default:
-      // WM_APP + 1 drains the movie player's events; no player is made yet.
       break;
   }
   return DefWindowProc(window, message, wparam, lparam);

@@ -27,7 +27,6 @@ struct GameFrameState {
   int gameMouseChanged = 0;
   int gameMouseHideThisFrame = 0;
   int frameCount = 0;
-  int quickLoadPending = 0;
 };
 
 // Frames run since the program started.

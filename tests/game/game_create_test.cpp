@@ -329,15 +329,21 @@ TEST(GameCreate, DebugModeSwitchesOnTheLoadErrorBox) {
   ScratchDir dir;
   HostSetBoxEcho(false);
   WriteGame("noScriptFlag 1");
+  // A folder of that name is no plain file.
+  dir.MakeDir("debug.txt");
   {
     Fixture f;
     EXPECT_EQ(f.game->IsDebug(), 0);
+    EXPECT_EQ(f.game->CGameCallBack::IsDebug(), 0);
     EXPECT_EQ(DwqLoadErrorSwitch(), 0);
   }
+  std::filesystem::remove("debug.txt");
   dir.Write("debug.txt", "");
   {
+    // The game and its base answer alike.
     Fixture f;
     EXPECT_EQ(f.game->IsDebug(), 1);
+    EXPECT_EQ(f.game->CGameCallBack::IsDebug(), 1);
     EXPECT_EQ(DwqLoadErrorSwitch(), 1);
   }
   SetDwqLoadErrorSwitch(0);
