@@ -26,6 +26,7 @@ const Stored kStored[] = {
     {77, 29, 16}, {126, 29, 16}, {125, 29, 16},
     {23, 29, 5}, {107, 29, 16}, {106, 29, 16}, {132, 29, 8},
     {136, 29, 35},
+    {26, 29, 0}, {55, 29, 13}, {109, 29, 16}, {43, 29, 7},
 };
 
 using FilterRecords = EffectTest;
@@ -46,7 +47,7 @@ TEST_F(FilterRecords, SetParamOfItsOwnStoredParametersChangesNothing) {
       ASSERT_EQ(Start(4, s.effect, again), 1) << s.effect;
       // Effects that draw their random state when started compare their
       // parameter words only.
-      const bool drawn = s.effect == 106 || s.effect == 132;
+      const bool drawn = s.effect == 106 || s.effect == 132 || s.effect == 55;
       const size_t words = drawn ? static_cast<size_t>(s.firstWord + s.cap) : 256;
       EXPECT_EQ(std::memcmp(&first, &L(4), words * 4), 0)
           << "effect " << s.effect << " with " << params.size() << " parameters";

@@ -21,10 +21,14 @@
 #include "effects/filters/effect_layer_sepia.h"
 #include "effects/filters/effect_light.h"
 #include "effects/filters/effect_meisai.h"
+#include "effects/filters/effect_mozaic.h"
 #include "effects/filters/effect_nega.h"
 #include "effects/filters/effect_noise.h"
+#include "effects/filters/effect_old_film.h"
+#include "effects/filters/effect_old_lamp.h"
 #include "effects/filters/effect_raster.h"
 #include "effects/filters/effect_releaf.h"
+#include "effects/filters/effect_remember.h"
 #include "effects/filters/effect_saike.h"
 #include "effects/filters/effect_ta_clip.h"
 #include "effects/filters/effect_trans.h"
@@ -35,9 +39,12 @@ CCommonEffect* CreateFilterEffect(int number, CEffectControl* c) {
     case CEffectCTrans::kNumber: return new CEffectCTrans(c);
     case CEffectLight::kNumber: return new CEffectLight(c);
     case CEffectRaster::kNumber: return new CEffectRaster(c);
+    case CEffectRemember::kNumber: return new CEffectRemember(c);
     case CEffectNega::kNumber: return new CEffectNega(c);
     case CEffectReleaf::kNumber: return new CEffectReleaf(c);
+    case CEffectMozaic::kNumber: return new CEffectMozaic(c);
     case CEffectGradation::kNumber: return new CEffectGradation(c);
+    case CEffectOldFilm::kNumber: return new CEffectOldFilm(c);
     case CEffectMeisai::kNumber: return new CEffectMeisai(c);
     case CEffectBokashi::kNumber: return new CEffectBokashi(c);
     case CEffectCharaFlash::kNumber: return new CEffectCharaFlash(c);
@@ -50,6 +57,7 @@ CCommonEffect* CreateFilterEffect(int number, CEffectControl* c) {
     case CEffectLayerGrey::kNumber: return new CEffectLayerGrey(c);
     case CEffectNoise::kNumber: return new CEffectNoise(c);
     case CEffectCharaRaster::kNumber: return new CEffectCharaRaster(c);
+    case CEffectOldLamp::kNumber: return new CEffectOldLamp(c);
     case CEffectCharaGhost::kNumber: return new CEffectCharaGhost(c);
     case CEffectCharaMetal::kNumber: return new CEffectCharaMetal(c);
     case CEffectColorBalance::kNumber: return new CEffectColorBalance(c);

@@ -1,0 +1,18 @@
+// Effect 43: a mosaic of a screen area whose blocks take a randomly chosen
+// pixel of themselves each frame.
+#pragma once
+
+#include "effects/common_effect.h"
+
+class CEffectMozaic : public CCommonEffect {
+ public:
+  static constexpr int kNumber = 43;
+  using CCommonEffect::CCommonEffect;
+  int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
+  int CountIsEnd(EffectLayer& record, int layer) override;
+  void Print(EffectLayer& record, int layer) override;
+
+ private:
+  void MosaicArea(int64_t left, int64_t top, int64_t right, int64_t bottom, int64_t blockWidth,
+                  int64_t blockHeight);
+};
