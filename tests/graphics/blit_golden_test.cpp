@@ -132,6 +132,10 @@ TEST_P(GoldenTest, GreyTintLuminanceAndCrossFade) {
   p = One(kS);
   p->ShapeBltVariant(1, 1, 0, 0, 1, 1, 256, 255, 128, 0, 0);
   EXPECT_EQ(At(1, 1), 0x007A3D00u);
+  // A tint from a damaged layer record clamps (it overflowed an int).
+  p = One(kS);
+  p->ShapeBltVariant(1, 1, 0, 0, 1, 1, 256, 1313754702, -1313754702, 0, 0);
+  EXPECT_EQ(At(1, 1), 0x00FF0000u);
 
   // Grey screen 128 takes the brightness 64: table[128] = 255,
   // r = (64 * 255) >> 8 = 63, C' = (128 * 63) >> 7 = 63.

@@ -381,7 +381,9 @@ void GreyLevelBltLoop(int x, int y, int srcX, int srcY, int w, int h, const uint
 void TintBltLoop(int x, int y, int srcX, int srcY, int w, int h, const uint32_t* src,
                  const uint8_t* mask, int stride, int k, int r, int g, int b) {
   GreyFamily(x, y, srcX, srcY, w, h, src, mask, stride, k, [=](uint32_t s) {
-    const int grey = Grey(s);
+    // The tint comes from layer records unchecked: the products are taken
+    // in 64 bits, so a huge tint clamps instead of overflowing.
+    const int64_t grey = Grey(s);
     return (Limit((grey * b) >> 8)) | (Limit((grey * g) >> 8) << 8) |
            (Limit((grey * r) >> 8) << 16);
   });
