@@ -204,6 +204,29 @@ TEST_F(PictureHostile, EveryDamagedFileIsRefused) {
   EXPECT_EQ(lines[0], std::string(SjisLiteral("LOADDWQ メモリ確保できません File:")) + "png_huge\n");
 }
 
+// Loads a broken picture file with the load-error switch on: it is refused
+// and keeps no planes, the box tells a broken file by what is wrong with it,
+// and standard error names the file with the same reason.
+void ExpectRefusedSaying(ScratchDir& dir, const std::string& name, const Bytes& file, const char* says) {
+  SCOPED_TRACE(name);
+  dir.Write("dwq/" + name + ".dwq", file);
+  SetDwqLoadErrorSwitch(1);
+  CPicture pic;
+  pic.Init();
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(pic.LoadDWQ(name.c_str(), 0), 0);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(pic.pixels, nullptr);
+  EXPECT_EQ(pic.mask, nullptr);
+  const std::vector<HostBoxRecord> boxes = HostTakeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text.rfind("LOAD DWQ ERROR(Broken File: ", 0), 0u) << boxes[0].text;
+  EXPECT_NE(boxes[0].text.find(says), std::string::npos) << boxes[0].text;
+  const size_t line = err.find("zav: dwq\\" + name + ".dwq: picture not loaded: ");
+  ASSERT_NE(line, std::string::npos) << err;
+  EXPECT_NE(err.find(says, line), std::string::npos) << err;
+}
+
 // A few hundred bytes that claim 16384 x 16384 pixels used to make the loader
 // allocate and clear 1.3 GB before it found the data missing. Planes are now
 // sized only when the payload can fill them: the file is refused for that
@@ -232,24 +255,9 @@ TEST_F(PictureHostile, ASmallFileCannotClaimAHugePicture) {
       {"claims_packed", Cat({Head('3', 4, 4, 54 + 1024 + 200), Bmp(8192, 16384, 8, 0), grey_pal, Fill(200, 1)})},
       {"claims_png", Cat({Head('8', 4, 4, static_cast<uint32_t>(png.size())), png})},
   };
-  SetDwqLoadErrorSwitch(1);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
     ASSERT_LT(c.file.size(), 1500u);
-    dir_.Write(std::string("dwq/") + c.name + ".dwq", c.file);
-    CPicture pic;
-    pic.Init();
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(pic.LoadDWQ(c.name, 0), 0);
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(pic.pixels, nullptr);
-    EXPECT_EQ(pic.mask, nullptr);
-    const std::vector<HostBoxRecord> boxes = HostTakeBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].text.find("Broken File: "), std::string::npos) << boxes[0].text;
-    EXPECT_NE(boxes[0].text.find("more than its data"), std::string::npos) << boxes[0].text;
-    // And the failure is on standard error with the file's name.
-    EXPECT_NE(err.find(std::string("zav: dwq\\") + c.name + ".dwq: picture not loaded: "), std::string::npos) << err;
+    ExpectRefusedSaying(dir_, c.name, c.file, "more than its data");
   }
 }
 
@@ -278,21 +286,7 @@ TEST_F(PictureHostile, JpegFaultsAreToldApart) {
       {"cut", JpegFile(cut, static_cast<uint32_t>(cut.size())), "cut short"},
       {"corrupt", JpegFile(corrupt, static_cast<uint32_t>(corrupt.size())), "corrupt"},
   };
-  SetDwqLoadErrorSwitch(1);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    dir_.Write(std::string("dwq/") + c.name + ".dwq", c.file);
-    CPicture pic;
-    pic.Init();
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(pic.LoadDWQ(c.name, 0), 0);
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find(c.says), std::string::npos) << err;
-    const std::vector<HostBoxRecord> boxes = HostTakeBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text.rfind("LOAD DWQ ERROR(Broken File: ", 0), 0u) << boxes[0].text;
-    EXPECT_NE(boxes[0].text.find(c.says), std::string::npos) << boxes[0].text;
-  }
+  for (const Case& c : cases) ExpectRefusedSaying(dir_, c.name, c.file, c.says);
   CPicture pic;
   pic.Init();
   testing::internal::CaptureStderr();
