@@ -108,6 +108,9 @@ TEST(GameFloating, TheFlashFlagForgetsTheSavedAreas) {
   fx.mode->ask = fx.mode->paint = false;
   fx.game->GameFrame(50);
   EXPECT_EQ(fx.At(11, 9), 0x00E0C000u) << "nothing put back: the screen is redrawn whole every frame";
+}
+
+TEST(GameFloating, NoCreateFlagNoButton) {
   Fixture off("optionButtonCreateFlag 0");
   EXPECT_EQ(off.game->Floating(CGameCallBack::kOptionButton), nullptr);
   off.game->GameFrame(50);
