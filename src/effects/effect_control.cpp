@@ -58,7 +58,7 @@ void StoreLE(uint8_t* out, int32_t v) {
 
 }  // namespace
 
-CEffectControl::CEffectControl(int layerExpand) {
+CEffectControl::CEffectControl(int layerExpand, const EffectAnimeSetup& anime) : anime_(anime) {
   layerCount_ = std::clamp(layerExpand, 1, kLayers);
   if (layerCount_ != layerExpand) HostDebugOutput("layerExpand out of range 1..32: held to the range\n");
 

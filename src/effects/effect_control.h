@@ -14,6 +14,14 @@
 class CCommonEffect;
 class CPicture;
 
+// The game's "animeEffectEnable", "animeBufferMax" and "animeBufferDepth":
+// the picture cache of the background animation (effect 137).
+struct EffectAnimeSetup {
+  int enable = 0;
+  int bufferMax = 60;
+  int bufferDepth = 32;
+};
+
 class CEffectControl {
  public:
   static constexpr int kLayers = 32;
@@ -25,7 +33,7 @@ class CEffectControl {
   // layerExpand: the game's "layerExpand", the layers the script may
   // address; held to 1..32. The back buffer must exist: the scratch buffer
   // and the work screen take its size.
-  explicit CEffectControl(int layerExpand = kDefaultLayerCount);
+  explicit CEffectControl(int layerExpand = kDefaultLayerCount, const EffectAnimeSetup& anime = {});
   ~CEffectControl();
   CEffectControl(const CEffectControl&) = delete;
   CEffectControl& operator=(const CEffectControl&) = delete;
@@ -40,6 +48,7 @@ class CEffectControl {
   // The effect object of a number; null when the slot is empty.
   CCommonEffect* GetEffect(int number) const;
   int LayerCount() const { return layerCount_; }
+  const EffectAnimeSetup& AnimeSetup() const { return anime_; }
   // max(screen width, screen height) x 8 integers of working memory, valid
   // within one Calcu or Print call.
   int32_t* ScratchBuffer() { return scratch_.data(); }
@@ -105,5 +114,6 @@ class CEffectControl {
   CPicture* pictures_[kLayers] = {};
   std::vector<int32_t> scratch_;
   int layerCount_ = kDefaultLayerCount;
+  EffectAnimeSetup anime_;
   bool released_ = false;
 };

@@ -1,0 +1,78 @@
+#include "effects/motion/effect_full_anime.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "base/files/file_access.h"
+#include "base/graphics/screen_buffer.h"
+#include "effects/effect_control.h"
+
+namespace {
+
+uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
+uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+
+}  // namespace
+
+// Words: 29 frames, 30 the movie number 0..999, 31 frames per picture, 32
+// hold (a picture already shown is not decoded again), 33-44 kept.
+int CEffectFullAnime::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
+  const EffectParams p(count, params, 16);
+  r[29] = p.Get(1, 20);
+  r[30] = std::clamp(p.Get(2, 0), 0, 999);
+  r[31] = p.Get(3, 1);
+  r[32] = p.Get(4, 0);
+  for (int k = 5; k <= 16; ++k) r[28 + k] = p.Get(k, 0);
+  Start(r, kNumber, r[29]);
+  lastDecoded_ = -1;
+  return 1;
+}
+
+int CEffectFullAnime::CheckPut(EffectLayer&, int) { return 0; }
+
+void CEffectFullAnime::FrameName(int movie, int m, char* out, size_t size) {
+  std::snprintf(out, size, "dwq\\an\\an%d%d%d%d%d%d.dwq", movie / 100, (movie / 10) % 10, movie % 10, m / 100,
+                (m / 10) % 10, m % 10);
+}
+
+void CEffectFullAnime::Print(EffectLayer& r, int) {
+  const int32_t total = r[kLayerTotal];
+  const int32_t f = total < 1 ? 0 : std::min(r[kLayerFrame], total - 1);
+  const int32_t m = std::max(f, 0) / std::max(r[31], 1);
+  if (m == lastDecoded_ && r[32] != 0) return;
+  lastDecoded_ = m;
+  char name[64];
+  FrameName(std::clamp(r[30], 0, 999), m, name, sizeof name);
+  FILE* file = OpenGameFile(name);
+  if (!file) return;
+  Decode(file);
+  std::fclose(file);
+}
+
+bool CEffectFullAnime::Decode(FILE* f) {
+  uint8_t head[64 + 14 + 40];
+  if (std::fread(head, 1, sizeof head, f) != sizeof head || !ScreenPixels) return false;
+  const uint8_t* info = head + 64 + 14;
+  const int32_t width = static_cast<int32_t>(Le32(info + 4)), height = static_cast<int32_t>(Le32(info + 8));
+  const uint32_t used = Le32(info + 32);
+  // Only 8-bit pictures carry the colour table every row is mapped through.
+  if (Le16(info + 14) != 8 || used > 256 || width < 1 || height < 1) return false;
+  uint32_t colours[256] = {};
+  const uint32_t entries = used == 0 ? 256 : used;
+  uint8_t table[256 * 4];
+  if (std::fread(table, 4, entries, f) != entries) return false;
+  for (uint32_t i = 0; i < entries; ++i) colours[i] = table[i * 4] | table[i * 4 + 1] << 8 | table[i * 4 + 2] << 16;
+  // Rows are stored from the top, each padded to four bytes; the overlap
+  // of the picture and the screen is drawn.
+  const int64_t stride = (int64_t{width} + 3) & ~int64_t{3};
+  const int columns = static_cast<int>(std::min<int64_t>(width, ScreenWidth));
+  const int rows = static_cast<int>(std::min<int64_t>(height, ScreenHeight));
+  auto* bytes = reinterpret_cast<uint8_t*>(control_->ScratchBuffer());
+  for (int y = 0; y < rows; ++y) {
+    if (std::fread(bytes, 1, static_cast<size_t>(columns), f) != static_cast<size_t>(columns)) return true;
+    uint32_t* dst = ScreenPixels + static_cast<size_t>(y) * ScreenWidth;
+    for (int x = 0; x < columns; ++x) dst[x] = colours[bytes[x]];
+    if (stride > columns && std::fseek(f, static_cast<long>(stride - columns), SEEK_CUR) != 0) return true;
+  }
+  return true;
+}
