@@ -10,12 +10,14 @@
 CGame* g_pGame = nullptr;
 
 void CGame::PostCreate() {
-  // The debug overlays are drawn by the frame; here only the switch that
-  // makes missing pictures show their box.
-  if (IsDebug()) SetDwqLoadErrorSwitch(1);
+  // Debug mode: the frame's debug texts and the variable overlay, and a box
+  // for every picture that fails to load.
+  if (IsDebug()) {
+    SetDebugDisplays(1);
+    SetDwqLoadErrorSwitch(1);
+  }
   CreateAllModeClass();
-  // The start message is painted on the window, which is the window layer's
-  // to draw; "startMessageFlag" and "startMessage" wait in the settings.
+  if (setup_.startMessageFlag) PaintOnWindow(setup_.startMessage.c_str());
 }
 
 int CGame::IsDebug() { return CGameCallBack::IsDebug(); }

@@ -399,6 +399,12 @@ class CGameCallBack : public CScriptCallBack {
   void EnterModeParts(int old_mode, int new_mode);
   void CalcuExtClasses();
   void PrintExtClasses();
+  // Shows the text in black at the top-left corner of the game screen filled
+  // with white, until the next present; the back buffer keeps its picture.
+  void PaintOnWindow(const char* text);
+  // One line of the frame's own texts into the back buffer: size 16,
+  // white, every character.
+  void PrintFrameText(int x, int y, const char* text);
   // The frame step's mouse step and its merge of window-paint rectangles.
   void UpdateMousePosition();
   void MergePaintRects();
@@ -485,6 +491,11 @@ class CGameCallBack : public CScriptCallBack {
   // The effect manager's layer picture n (null without the manager).
   CPicture* GetEffectPicture(int n);
   int IsCreated() const { return created_; }
+  // The two switches debug mode turns on: the variable overlay with its
+  // keys, and the frame's debug texts.
+  void SetDebugDisplays(int on) { variableOverlay_ = debugTexts_ = on ? 1 : 0; }
+  int DebugTextsOn() const { return debugTexts_; }
+  int VariableOverlayOn() const { return variableOverlay_; }
   void SetMainControl(CMainControl* main_control) { mainControl_ = main_control; }
 
   // The objects creation made (null when absent).
@@ -703,6 +714,7 @@ class CGameCallBack : public CScriptCallBack {
   int paintRectCount_ = 0;
   int paintRects_[100][4] = {};
   int messageWindowShown_ = 1;
+  int variableOverlay_ = 0, debugTexts_ = 0;
   int nextMode_ = -1;
   CSkipFrameState skipFrame_;
   ScriptLevelState script_;

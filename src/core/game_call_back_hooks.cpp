@@ -92,7 +92,7 @@ int CGameCallBack::ChangeToFullScreen(int) { return 0; }
 int CGameCallBack::ToWindowScreen() { return 0; }
 int CGameCallBack::ToFullScreen() { return 0; }
 int CGameCallBack::WindowFrameStep(int) { return 0; }
-void CGameCallBack::PrintInitializing() {}
+void CGameCallBack::PrintInitializing() { PaintOnWindow("Initializing.."); }
 void CGameCallBack::PrintDebugParam() {}
 void CGameCallBack::PrintDebugParamBox() {}
 void CGameCallBack::ResetFloatingList() {}

@@ -4,6 +4,8 @@
 // script loop (so what a script starts shows in the next frame) and, last,
 // the switch to the mode the frame asked for.
 #include <algorithm>
+#include <cstdio>
+#include <vector>
 
 #include "base/graphics/direct_draw_screen.h"
 #include "base/graphics/pixel_converter.h"
@@ -113,18 +115,23 @@ int CGameCallBack::GameFrame(int elapsed) {
   FrameHook6();
   // 26. The mode's drawing.
   if (CCommonGeneral* m = ModeObject(currentMode_)) m->GeneralPrint();
-  // 27. The debug texts are drawn by the debug overlay, which is not made.
+  // 27. How far the game runs behind, and the back script's switch.
+  if (debugTexts_) {
+    char line[96];
+    std::snprintf(line, sizeof(line), "%s%d", SjisLiteral("遅れ："), skip.accumulated);
+    PrintFrameText(0, 300, line);
+    std::snprintf(line, sizeof(line), "%s%d", SjisLiteral("バックスクリプトモード："), backScriptFlag_);
+    PrintFrameText(0, 320, line);
+  }
   FrameHook7();
   FrameHook8();
   PrintExtClasses();
   FrameHook9();
-  if (setup_.debugMusicNumberPrintFlag && textDrawer_ && font_) {
+  if (setup_.debugMusicNumberPrintFlag) {
     // The music playing now and the one music on would restart.
     char line[64];
     std::snprintf(line, sizeof(line), "%s%d %d", SjisLiteral("曲："), CurrentMusic(), RememberedMusic());
-    if (!font_->IsReady()) font_->SetFontSize(16);
-    textDrawer_->Print(0, 1000, 0, 0, line, 16, 255, 255, 255, 1, 16, -1, -1, -1);
-    font_->SetReady(false);
+    PrintFrameText(0, 0, line);
   }
   // 32. A deferred quick load needs a quick-load slot of the load screen,
   // which the short-cut keys never find; no quick load is ever deferred.
@@ -176,6 +183,27 @@ int CGameCallBack::GameFrame(int elapsed) {
     skip.taken = 1;
   }
   return 0;
+}
+
+void CGameCallBack::PaintOnWindow(const char* text) {
+  if (!presenter_ || !ScreenPixels || !textDrawer_ || !font_ || !text) return;
+  const size_t n = static_cast<size_t>(ScreenWidth) * static_cast<size_t>(ScreenHeight);
+  const std::vector<uint32_t> kept(ScreenPixels, ScreenPixels + n);
+  std::fill(ScreenPixels, ScreenPixels + n, 0x00FFFFFFu);
+  if (!font_->IsReady()) font_->SetFontSize(16);
+  textDrawer_->Print(0, 1000, 0, 0, text, 16, 0, 0, 0, 1, 16, -1, -1, -1);
+  font_->SetReady(false);
+  SetFullRedraw();
+  CopyScreenToSurface();
+  PresentToWindow();
+  std::copy(kept.begin(), kept.end(), ScreenPixels);
+}
+
+void CGameCallBack::PrintFrameText(int x, int y, const char* text) {
+  if (!textDrawer_ || !font_) return;
+  if (!font_->IsReady()) font_->SetFontSize(16);
+  textDrawer_->Print(0, 1000, x, y, text, 16, 255, 255, 255, 1, 16, -1, -1, -1);
+  font_->SetReady(false);
 }
 
 void CGameCallBack::UpdateMousePosition() {

@@ -13,6 +13,8 @@
 #include "host/headless/headless_window.h"
 #include "host/host_window.h"
 #include "modes/mode_fixture.h"
+#include "host/host_dialog.h"
+#include "writers/list_writer.h"
 
 namespace {
 
@@ -176,6 +178,66 @@ TEST(FrameStep, TheMusicNumbersAreShownWhenAsked) {
   EXPECT_NE(none, first);
   EXPECT_NE(first, corner());
   EXPECT_NE(std::count(none.begin(), none.end(), 0u), static_cast<long>(none.size()));
+}
+
+// The presented frame's pixels (empty when nothing was presented).
+std::vector<uint32_t> Shown(CHostWindow* window) {
+  std::vector<uint32_t> pixels;
+  int w = 0, h = 0;
+  if (!window->Display()->ReadFrame(&pixels, &w, &h)) pixels.clear();
+  for (uint32_t& p : pixels) p &= 0xFFFFFF;
+  return pixels;
+}
+
+TEST(PostCreate, TheStartMessageIsShownUntilTheFirstFrame) {
+  for (const char* settings : {"startMessage Hello", "startMessageFlag 0"}) {
+    GameFixture fx(settings, true);
+    const std::vector<uint32_t> shown = Shown(fx.window.get());
+    if (std::string(settings) == "startMessageFlag 0") {
+      EXPECT_EQ(std::count(shown.begin(), shown.end(), 0xFFFFFFu), 0);
+      continue;
+    }
+    // Black letters on white, and the back buffer as it was.
+    ASSERT_FALSE(shown.empty());
+    EXPECT_GT(std::count(shown.begin(), shown.end(), 0xFFFFFFu), static_cast<long>(shown.size() / 2));
+    EXPECT_GT(std::count(shown.begin(), shown.begin() + 64 * 16, 0u), 5);
+    EXPECT_NE(ScreenCorner(), 0xFFFFFFu);
+  }
+}
+
+TEST(PostCreate, DebugModeDrawsTheFrameDebugTexts) {
+  // The lateness and back-script lines at (0, 300) and (0, 320).
+  auto rows = [](bool debug) {
+    ScratchDir dir;
+    HostSetBoxEcho(false);
+    WriteListFile("init/game.xtx", "", false);
+    if (debug) dir.Write("debug.txt", "");
+    CCommonSystemFile file;
+    file.Load(0);
+    CMainControl main_control;
+    auto game = std::make_unique<TestGame>(nullptr, &file, 800, 600, 32);
+    game->SetMainControl(&main_control);
+    g_pGame = game.get();
+    game->GeneralCreate();
+    game->PostCreate();
+    EXPECT_EQ(game->DebugTextsOn(), debug ? 1 : 0);
+    EXPECT_EQ(game->VariableOverlayOn(), debug ? 1 : 0);
+    auto* m = new RecordingMode(game.get(), 4, "none", nullptr);
+    m->color = 0;
+    game->Replace(4, m);
+    game->SetCurrentMode(4);
+    game->GameFrame(50);
+    long lit = 0;
+    for (int y = 300; y < 340; ++y)
+      for (int x = 0; x < 400; ++x) lit += (ScreenPixels[y * ScreenWidth + x] & 0xFFFFFF) != 0;
+    game.reset();
+    g_pGame = nullptr;
+    HostTakeBoxes();
+    HostSetBoxEcho(true);
+    return lit;
+  };
+  EXPECT_EQ(rows(false), 0);
+  EXPECT_GT(rows(true), 50);
 }
 
 TEST(FrameStep, AfterAPauseTheWheelIsIgnoredForAWhile) {
