@@ -1,5 +1,7 @@
 #include "effects/particles/particles_effects.h"
 
+#include "effects/particles/effect_beach.h"
+#include "effects/particles/effect_cloud.h"
 #include "effects/particles/effect_fish.h"
 #include "effects/particles/effect_flower.h"
 #include "effects/particles/effect_hae.h"
@@ -34,6 +36,8 @@ CCommonEffect* CreateParticleEffect(int number, CEffectControl* control) {
     case CEffectRain4::kNumber: return new CEffectRain4(control);
     case CEffectKonoha::kNumber: return new CEffectKonoha(control);
     case CEffectKomorebi::kNumber: return new CEffectKomorebi(control);
+    case CEffectCloud::kNumber: return new CEffectCloud(control);
+    case CEffectBeach::kNumber: return new CEffectBeach(control);
     case CEffectSpeedLine::kNumber: return new CEffectSpeedLine(control);
     case CEffectHae::kNumber: return new CEffectHae(control);
     case CEffectFish::kNumber: return new CEffectFish(control);

@@ -1,0 +1,111 @@
+#include "effects/particles/effect_beach.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/graphics/screen_buffer.h"
+#include "effects/particles/particle_util.h"
+
+namespace {
+
+struct Component {
+  double amplitude, frequency;
+  int step;
+};
+
+// The first three ripple wave 1's edge, the last three wave 2's.
+constexpr Component kRipples[6] = {{30.0, 33.2, -62}, {21.0, -18.0, 121}, {10.0, 16.7, 71},
+                                   {30.0, 22.6, 105}, {23.0, -17.1, 40},  {10.0, 35.7, -90}};
+
+}  // namespace
+
+CEffectBeach::CEffectBeach(CEffectControl* control) : CCommonEffect(control) {
+  for (int& p : ripple_) p = GameRand() & 8191;
+  for (int& p : wave_) p = GameRand() & 2047;
+}
+
+// Words: 30 opacity, 31-33 colour, 34/35 the band, 36/37 wave speeds,
+// 38/39 reaches, 40/41 ripple strengths, 42 shore, 43 the scale at the top.
+int CEffectBeach::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
+  const EffectParams p(count, params, 15);
+  const int32_t total = p.Get(1, 20);
+  Start(r, kNumber, total);
+  r[29] = total;
+  r[30] = std::clamp(p.Get(2, 20), 0, 100);
+  r[31] = p.Get(3, 128);
+  r[32] = p.Get(4, 192);
+  r[33] = p.Get(5, 255);
+  r[34] = Bound(p.Get(6, 0));
+  r[35] = std::min(Bound(p.Get(7, ScreenHeight)), ScreenHeight);
+  r[36] = Bound(p.Get(8, 30), 1);
+  r[37] = Bound(p.Get(9, 43), 1);
+  r[38] = Bound(p.Get(10, 300));
+  r[39] = Bound(p.Get(11, 250));
+  r[40] = Bound(p.Get(12, 100));
+  r[41] = Bound(p.Get(13, 100));
+  r[42] = Bound(p.Get(14, 700));
+  r[43] = Bound(p.Get(15, 100), 1);
+  return 1;
+}
+
+int CEffectBeach::CheckRecord(EffectLayer& r, int) {
+  r[30] = std::clamp(r[30], 0, 100);
+  BoundWords(r, 34, 43);
+  return 1;
+}
+
+void CEffectBeach::Calcu(EffectLayer& r, int) {
+  for (int k = 0; k < 6; ++k) ripple_[k] = static_cast<int>(Wrap(ripple_[k] + kRipples[k].step, 8192));
+  wave_[0] = static_cast<int>(Wrap(int64_t{wave_[0]} + r[36], 2048));
+  wave_[1] = static_cast<int>(Wrap(int64_t{wave_[1]} + r[37], 2048));
+}
+
+uint32_t CEffectBeach::Foam(uint32_t pixel, uint32_t colour, int a) {
+  a = std::clamp(a, 0, 100);
+  const uint32_t keep = static_cast<uint32_t>((100 - a) * 128 / 100);
+  uint32_t out = 0;
+  for (int s = 0; s < 32; s += 8) {
+    const uint32_t c = ((colour >> s) & 255) * static_cast<uint32_t>(a) / 100;
+    out |= std::min<uint32_t>((((pixel >> s) & 255) * keep + c * 128) >> 7, 255) << s;
+  }
+  return out;
+}
+
+void CEffectBeach::Print(EffectLayer& r, int) {
+  const int W = ScreenWidth, H = ScreenHeight;
+  if (!ScreenPixels || H < 1) return;
+  const int top = std::clamp(r[34], 0, H - 1);
+  const int rows = std::min(r[35], H - top);
+  if (rows < 1) return;
+  const double R1 = (std::cos(6.28318 * wave_[0] / 2048) + 1) * r[38] * 0.5;
+  const double R2 = (std::cos(6.28318 * wave_[1] / 2048) + 1) * r[39] * 0.5;
+  double theta[6];
+  for (int k = 0; k < 6; ++k) theta[k] = ripple_[k] / 8192.0 * 6.2831852;
+  const int a = std::clamp(r[30], 0, 100), a2 = 2 * a - a * a / 100;
+  const uint32_t colour = (static_cast<uint32_t>(r[31] & 255) << 16) | (static_cast<uint32_t>(r[32] & 255) << 8) |
+                          static_cast<uint32_t>(r[33] & 255);
+  const double f = r[43] / 100.0;
+  auto clampToInt = [](double v) { return static_cast<int64_t>(std::clamp(v, -1e12, 1e12)); };
+  for (int i = 0; i < rows; ++i) {
+    const double P = f + (1 - f) * (static_cast<double>(r[34]) + i) / H;
+    const double X = (r[42] - W / 2) * P + W / 2;
+    const double u = static_cast<double>(i) / H;
+    double ripple1 = 0, ripple2 = 0;
+    for (int k = 0; k < 3; ++k) ripple1 += kRipples[k].amplitude * std::cos(kRipples[k].frequency * u + theta[k]);
+    for (int k = 3; k < 6; ++k) ripple2 += kRipples[k].amplitude * std::cos(kRipples[k].frequency * u + theta[k]);
+    ripple1 *= r[40] / 100.0;
+    ripple2 *= r[41] / 100.0;
+    const int64_t e1 = std::max<int64_t>(clampToInt(X - P * R1 - ripple1), 0);
+    const int64_t e2 = std::max<int64_t>(clampToInt(X - P * R2 - ripple2), 0);
+    const int64_t lo = std::min(e1, e2), hi = std::max(e1, e2);
+    const int64_t shore = std::clamp<int64_t>(clampToInt(X), 1, W);
+    uint32_t* px = ScreenPixels + static_cast<size_t>(top + i) * W;
+    for (int64_t x = lo; x < std::min<int64_t>(hi, W); ++x) px[x] = Foam(px[x], colour, a);
+    for (int64_t x = hi; x < std::min<int64_t>(shore, W); ++x) px[x] = Foam(px[x], colour, a2);
+  }
+}
+
+int CEffectBeach::CountIsEnd(EffectLayer&, int) { return 1; }
+int CEffectBeach::GetKind() { return 1; }
+int CEffectBeach::QueryA() { return 1; }
+int CEffectBeach::QueryB() { return 1; }
