@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "base/graphics/dwq_load_shared.h"
 #include "base/graphics/picture.h"
 #include "base/graphics/picture_load.h"
+#include "base/graphics/png_reader.h"
 #include "host/host_dialog.h"
 #include "host/host_text.h"
 #include "picture_files/picture_fixtures.h"
@@ -259,6 +261,24 @@ TEST_F(PictureHostile, ASmallFileCannotClaimAHugePicture) {
     ASSERT_LT(c.file.size(), 1500u);
     ExpectRefusedSaying(dir_, c.name, c.file, "more than its data");
   }
+}
+
+// A PNG too large for the shared row buffer that then breaks off leaves the
+// buffer as small as it was.
+TEST_F(PictureHostile, AFailedLargePngGivesBackTheRowBuffer) {
+  const Bytes png = RawPng(2048, 1024, 2, 8, Fill(2048 * 1024 * 3, 0), {});
+  const Bytes cut(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
+  dir_.Write("dwq/big.dwq", Cat({Head('8', 2048, 1024, static_cast<uint32_t>(png.size())), png}));
+  dir_.Write("dwq/big_cut.dwq", Cat({Head('8', 2048, 1024, static_cast<uint32_t>(cut.size())), cut}));
+  CPicture pic;
+  pic.Init();
+  ASSERT_EQ(pic.LoadDWQ("big", 0), 1);
+  EXPECT_GE(DwqPngHolder()->Capacity(), 2048u * 1024 * 3);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(pic.LoadDWQ("big_cut", 0), 0);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(DwqPngHolder()->Capacity(), 4u * 1024 * 1024);
+  EXPECT_EQ(pic.pixels, nullptr);
 }
 
 // A JPEG that cannot be read says which kind of fault it has, in the line

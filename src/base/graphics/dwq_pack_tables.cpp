@@ -4,9 +4,11 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "base/files/file_access.h"
 #include "host/host_dialog.h"
+#include "host/sjis.h"
 
 namespace {
 
@@ -33,9 +35,7 @@ int CDwqPackTables::MatchSlot(const char* name) {
     const char* text = MatchText(slot);
     size_t n = std::strlen(text);
     if (len < n) continue;
-    bool same = true;
-    for (size_t i = 0; i < n && same; ++i) same = LowerAscii(name[i]) == LowerAscii(text[i]);
-    if (same) return slot;
+    if (SjisCompareNoCase(std::string_view(name, n), text) == 0) return slot;
   }
   return -1;
 }

@@ -129,6 +129,14 @@ bool CPngHolder::ReadPng(FILE* stream, int64_t limit, int64_t max_pixels, const 
     *error = message;
   }
   png_destroy_read_struct(&png, &info, nullptr);
+  if (!ok && capacity_ > kFirstCapacity) {
+    // A picture that failed keeps nothing it grew the buffers for.
+    std::free(buffer_);
+    buffer_ = nullptr;
+    capacity_ = 0;
+    std::vector<uint8_t*>().swap(rows_);
+    Reserve(kFirstCapacity, kFirstRows);
+  }
   std::free(session);
   return ok;
 }

@@ -40,6 +40,9 @@ class CPngHolder {
   int ColorType() const { return color_type_; }
   int BitDepth() const { return depth_; }
   bool HasAlpha() const { return alpha_; }
+  // Bytes the row buffer holds (4 MiB at first; it grows for larger
+  // pictures and goes back after a picture that failed).
+  size_t Capacity() const { return capacity_; }
 
  private:
   friend struct PngReadSession;
