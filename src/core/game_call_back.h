@@ -490,6 +490,9 @@ class CGameCallBack : public CScriptCallBack {
   void ToggleShiftSkip();
   // The effect manager's layer picture n (null without the manager).
   CPicture* GetEffectPicture(int n);
+  // Picture n of the background animation's cache, n held to the cache;
+  // null when the cache is off.
+  CPicture* GetAnimeBufferValue(int index);
   int IsCreated() const { return created_; }
   // The two switches debug mode turns on: the variable overlay with its
   // keys, and the frame's debug texts.
@@ -696,6 +699,9 @@ class CGameCallBack : public CScriptCallBack {
   int version_ = 0;
   int frameTime_ = 50, startFrameTime_ = 50;
   int voiceSyncFlag_ = 0, voiceSyncTime_ = 7000;
+  // Milliseconds left of the voice the script started last; the effect
+  // manager's voice-playing flag is 1 while some are left.
+  int64_t scriptVoiceLeft_ = 0;
   int voiceWaitFlag_ = 0;
   int skipAllowance_ = 0;
   int windowWipeNumber_ = 0, windowWipeTime_ = 0;

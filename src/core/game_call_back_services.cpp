@@ -20,6 +20,7 @@
 #include "core/game_text_names.h"
 #include "core/script_interpreter.h"
 #include "effects/effect_control.h"
+#include "effects/motion/effect_animation.h"
 #include "host/host_files.h"
 #include "host/sjis.h"
 #include "modes/story/common_system_file.h"
@@ -71,6 +72,8 @@ CPicture* CGameCallBack::GetSystemPicture(const char* name, int /*flag*/) {
 }
 CNameList* CGameCallBack::GetCharaNameList() { return lists_ ? &lists_->CharaNameList() : nullptr; }
 CNameList* CGameCallBack::GetScriptNameList() { return lists_ ? &lists_->ProjectList() : nullptr; }
+
+CPicture* CGameCallBack::GetAnimeBufferValue(int index) { return GetAnimeBufferPicture(effectControl_, index); }
 
 CPicture* CGameCallBack::GetEffectPicture(int n) {
   return effectControl_ ? effectControl_->GetLayerPicture(n) : nullptr;

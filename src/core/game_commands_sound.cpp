@@ -170,6 +170,7 @@ int CGameCallBack::LoadScriptVoice(int channel) {
     voiceControl_->ApplyParam(channel);
     voiceControl_->SetVolume(channel, ChannelVolume(GetSystemParam(channel < 2 ? 102 : 104), p[2]), fade);
     voiceControl_->Play(channel, p[0], fade);
+    scriptVoiceLeft_ = script_.voiceLength;
   }
   return 1;
 }

@@ -252,7 +252,8 @@ void CGame::CreateState() {
   }
   miniCGBuffer_ = NewWords(static_cast<int64_t>(setup_.miniCGSizeX) * setup_.miniCGSizeY);
 
-  effectControl_ = new CEffectControl(setup_.layerExpand);
+  effectControl_ = new CEffectControl(
+      setup_.layerExpand, EffectAnimeSetup{setup_.animeEffectEnable, setup_.animeBufferMax, setup_.animeBufferDepth});
   effectControl_->ResetAllLayers();
   if (!setup_.noScriptFlag) {
     const int sizes[4] = {setup_.controlScriptSize, setup_.execScriptSize, setup_.subScriptSize,

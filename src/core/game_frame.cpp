@@ -93,6 +93,9 @@ int CGameCallBack::GameFrame(int elapsed) {
     effectControl_->mouseX = mouseStatus_->x;
     effectControl_->mouseY = mouseStatus_->y;
   }
+  // Lip-sync moves while the script's voice is within its length.
+  if (effectControl_) effectControl_->voicePlaying = scriptVoiceLeft_ > 0 ? 1 : 0;
+  scriptVoiceLeft_ = std::max<int64_t>(scriptVoiceLeft_ - std::max(elapsed, 0), 0);
   CScreenBuffer::ClearDirtyRects();
   MergePaintRects();
   // 15. The mode's step.

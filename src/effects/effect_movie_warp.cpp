@@ -63,7 +63,9 @@ void CEffectMovieWarp::Print(EffectLayer& r, int layer) {
   const int64_t reach = int64_t{std::max(std::min(pic->width, pic->height) / 2, 1)} * 10;
 
   const int64_t cx = r[30], cy = r[31];
-  const int64_t offX = int64_t{r[kLayerDst]} + cx, offY = int64_t{r[kLayerDst + 1]} + cy;
+  // The picture stands at the layer's position: a screen point is that far
+  // from the picture's own pixel.
+  const int64_t offX = cx - int64_t{r[kLayerDst]}, offY = cy - int64_t{r[kLayerDst + 1]};
   const int pw = pic->width, ph = pic->height;
   for (int y = 0; y < ScreenHeight; ++y) {
     uint32_t* row = ScreenPixels + static_cast<size_t>(y) * ScreenWidth;

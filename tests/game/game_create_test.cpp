@@ -483,4 +483,24 @@ TEST(GameCreate, TheFontFaceComesFromTheSettingsOrThePlayersChoice) {
   }
 }
 
+TEST(GameCreate, TheAnimationCacheFollowsItsSettings) {
+  ScratchDir dir;
+  HostSetBoxEcho(false);
+  {
+    WriteGame("layerExpand 16");
+    Fixture f(64, 48);
+    EXPECT_EQ(f.game->GetAnimeBufferValue(0), nullptr) << "off by default";
+  }
+  {
+    WriteGame("animeEffectEnable 1 animeBufferMax 3");
+    Fixture f(64, 48);
+    CPicture* last = f.game->GetAnimeBufferValue(2);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(f.game->GetAnimeBufferValue(99), last) << "held to the cache";
+    EXPECT_NE(f.game->GetAnimeBufferValue(1), last);
+  }
+  HostSetBoxEcho(true);
+  HostTakeBoxes();
+}
+
 }  // namespace
