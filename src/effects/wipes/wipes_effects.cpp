@@ -4,6 +4,7 @@
 #include "effects/wipes/effect_circle.h"
 #include "effects/wipes/effect_curtain.h"
 #include "effects/wipes/effect_fusuma.h"
+#include "effects/wipes/effect_hahen.h"
 #include "effects/wipes/effect_mask_wipe.h"
 #include "effects/wipes/effect_move_mask_wipe.h"
 #include "effects/wipes/effect_simple_wipe.h"
@@ -14,6 +15,7 @@
 
 CCommonEffect* CreateWipeEffect(int number, CEffectControl* control) {
   switch (number) {
+    case CEffectHahen::kNumber: return new CEffectHahen(control);
     case CEffectBossDeath::kNumber: return new CEffectBossDeath(control);
     case CEffectSpecialMove::kNumber: return new CEffectSpecialMove(control);
     case CEffectSlash::kNumber: return new CEffectSlash(control);
