@@ -84,4 +84,22 @@ TEST_F(PartsToolTest, AMenuPanelOpensThenTakesInput) {
   EXPECT_EQ(status, 2);
 }
 
+TEST_F(PartsToolTest, ASliderAndAPagePair) {
+  dir_.Write("init/slider.xtx", "sliderSizeX 40 sliderSizeY 4 sliderPrintX 10 sliderPrintY 10 sliderSteps 4 "
+                                "sliderBarFilename look\n");
+  dir_.Write("drag.txt", "1 move 30 11\n1 down left\n2 move 50 30\n3 up left\n4 move 10 10\n");
+  int status = -1;
+  EXPECT_EQ(RunTool(dir_.Path() + " slider --input drag.txt --codes", &status), "1 2\n2 4\n3 4\n4 -1\n")
+      << "the value while grabbed, once more on release";
+  EXPECT_EQ(status, 0);
+  dir_.Write("init/pages.xtx", "upFilename look upSizeX 10 upSizeY 6 upPrintMode 0 downPrintX 20 downPrintY 0 "
+                               "upClickTime 0 partsPageCount 3\n");
+  dir_.Write("pages.txt", "1 wheel -1\n2 click left 2 2\n3 click left 2 2\n");
+  EXPECT_EQ(RunTool(dir_.Path() + " pages --input pages.txt --codes --shot 3:q.png", &status),
+            "1 F0000082\n2 F0000081\n3 -1\n")
+      << "page 1 by the wheel, back to page 0 by a click, then up is hidden";
+  EXPECT_EQ(PixelOf("q.png", 2, 2), 0x00282C34u) << "the hidden button leaves nothing behind";
+  EXPECT_EQ(PixelOf("q.png", 22, 2), 0x00C80000u);
+}
+
 }  // namespace

@@ -161,11 +161,12 @@ void PartsScene::Apply(const HostInputEvent& e) {
 
 int PartsScene::Step() {
   const int t = frame_++;
+  // Each frame is drawn whole, as a screen does whose parts come and go (a
+  // page button hidden on the first page leaves nothing behind).
+  DrawBackground();
+  SetFullRedraw();
   if (menu_) {
     if (animeType_ >= 0 && t <= animeTime_) {
-      // Every frame of the opening is drawn whole over the background.
-      DrawBackground();
-      SetFullRedraw();
       menu_->PrintAnime(t, animeTime_, animeType_, animeX_, animeY_);
       return -1;
     }
