@@ -4,6 +4,7 @@
 #include "effects/particles/effect_cloud.h"
 #include "effects/particles/effect_fish.h"
 #include "effects/particles/effect_flower.h"
+#include "effects/particles/effect_grass_plane.h"
 #include "effects/particles/effect_hae.h"
 #include "effects/particles/effect_hanabira.h"
 #include "effects/particles/effect_hotaru.h"
@@ -16,6 +17,7 @@
 #include "effects/particles/effect_rain4.h"
 #include "effects/particles/effect_san.h"
 #include "effects/particles/effect_snow.h"
+#include "effects/particles/effect_soyosoyo.h"
 #include "effects/particles/effect_snow2.h"
 #include "effects/particles/effect_speed_line.h"
 #include "effects/particles/effect_suna.h"
@@ -33,6 +35,8 @@ CCommonEffect* CreateParticleEffect(int number, CEffectControl* control) {
     case CEffectRain2::kNumber: return new CEffectRain2(control);
     case CEffectHanabira::kNumber: return new CEffectHanabira(control);
     case CEffectHotaru::kNumber: return new CEffectHotaru(control);
+    case CEffectSoyosoyo::kNumber: return new CEffectSoyosoyo(control);
+    case CEffectGrassPlane::kNumber: return new CEffectGrassPlane(control);
     case CEffectRain4::kNumber: return new CEffectRain4(control);
     case CEffectKonoha::kNumber: return new CEffectKonoha(control);
     case CEffectKomorebi::kNumber: return new CEffectKomorebi(control);
