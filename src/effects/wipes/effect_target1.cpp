@@ -18,11 +18,12 @@ int CEffectTarget1::SetParam(EffectLayer& r, int count, const int32_t* params, i
   const int32_t total = p.Get(1, 20);
   Start(r, kNumber, total);
   r[29] = total;
-  r[30] = std::clamp(p.Get(2, W / 4), 0, W - 1);
-  r[31] = std::clamp(p.Get(3, H / 4), 0, H - 1);
-  r[32] = std::max(std::min(p.Get(4, W / 2), W - r[30]), 1);
-  r[33] = std::max(std::min(p.Get(5, H / 2), H - r[31]), 1);
-  r[34] = std::clamp(p.Get(6, 1), 1, std::max(std::min(W, H), 1));
+  r[30] = p.Get(2, W / 4);
+  r[31] = p.Get(3, H / 4);
+  r[32] = p.Get(4, W / 2);
+  r[33] = p.Get(5, H / 2);
+  r[34] = p.Get(6, 1);
+  HoldFrame(r);
   r[35] = p.Get(7, 255);
   r[36] = p.Get(8, 255);
   r[37] = p.Get(9, 255);
@@ -36,9 +37,24 @@ int CEffectTarget1::SetParam(EffectLayer& r, int count, const int32_t* params, i
   return 1;
 }
 
+void CEffectTarget1::HoldFrame(EffectLayer& r) {
+  const int W = ScreenWidth, H = ScreenHeight;
+  r[30] = std::clamp(r[30], 0, W - 1);
+  r[31] = std::clamp(r[31], 0, H - 1);
+  r[32] = std::max(std::min(r[32], W - r[30]), 1);
+  r[33] = std::max(std::min(r[33], H - r[31]), 1);
+  r[34] = std::clamp(r[34], 1, std::max(std::min(W, H), 1));
+}
+
+int CEffectTarget1::CheckRecord(EffectLayer& r, int) {
+  HoldFrame(r);
+  return 1;
+}
+
 void CEffectTarget1::Print(EffectLayer& r, int) {
   const int64_t W = ScreenWidth, H = ScreenHeight;
-  const int32_t start = static_cast<int32_t>(std::clamp<int64_t>(int64_t{r[41]} * 100, INT32_MIN, INT32_MAX));
+  // A start far outside 0..100 % only puts the bars far off the screen.
+  const int32_t start = static_cast<int32_t>(std::clamp<int64_t>(int64_t{r[41]} * 100, -1000000, 1000000));
   const int64_t g = EffectEase(r[kLayerFrame], r[kLayerTotal], start, 10000, r[40], r[39]);
   const int64_t x = r[30], y = r[31], w = r[32], h = r[33], t = r[34];
   const int64_t bars[4][4] = {{x * g / 10000, 0, t, H},

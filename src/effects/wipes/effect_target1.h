@@ -10,4 +10,9 @@ class CEffectTarget1 : public CCommonEffect {
   using CCommonEffect::CCommonEffect;
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Print(EffectLayer& record, int layer) override;
+  int CheckRecord(EffectLayer& record, int layer) override;
+
+ private:
+  // The target rectangle inside the screen, the thickness 1..min(W, H).
+  static void HoldFrame(EffectLayer& record);
 };
