@@ -1,6 +1,7 @@
 // The movie player on the headless backend: movies made here with our
 // writer play on the virtual clock into the headless display and mixer.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdio>
@@ -296,6 +297,11 @@ TEST_F(Movie, DataNamesNeverLeaveTheGameFolder) {
   EXPECT_FALSE(m->Open(("file:" + absolute).c_str()));
   EXPECT_TRUE(m->Open(absolute.c_str()));
   EXPECT_FALSE(m->Open(scratch.Path().c_str()));  // a folder
+  // A named pipe is refused at once (the open itself used to wait for a
+  // writer for ever).
+  ASSERT_EQ(mkfifo((scratch.Path() + "/mov/pipe.avi").c_str(), 0600), 0);
+  EXPECT_FALSE(m->Open((scratch.Path() + "/mov/pipe.avi").c_str()));
+  EXPECT_EQ(p.Open("mov\\pipe.avi"), 0);
 }
 
 TEST_F(Movie, ADamagedFilePlaysWhatItHoldsAndEnds) {

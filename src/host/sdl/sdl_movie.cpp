@@ -23,6 +23,7 @@ extern "C" {
 
 #include "host/host_backend.h"
 #include "host/host_clock.h"
+#include "host/host_files.h"
 #include "host/host_sound.h"
 #include "host/host_window.h"
 
@@ -148,14 +149,10 @@ bool CSdlMovie::Open(const char* absolutePath) {
   Stop();
   Close();
   if (!HostIsMoviePath(absolutePath)) return false;
-  file_ = std::fopen(absolutePath, "rb");
+  // Only a regular file, opened without waiting: a named pipe would block
+  // already in the open, a device in the reader.
+  file_ = HostOpenRead(absolutePath);
   if (!file_) return false;
-  struct stat st;
-  // Only a plain file: a pipe or a device could block the reader forever.
-  if (fstat(fileno(file_), &st) != 0 || !S_ISREG(st.st_mode)) {
-    Close();
-    return false;
-  }
   auto* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferSize));
   io_ = buffer ? avio_alloc_context(buffer, kIoBufferSize, 0, file_, ReadFile, nullptr, SeekFile) : nullptr;
   if (!io_) {
