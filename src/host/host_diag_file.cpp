@@ -1,6 +1,7 @@
 #include "host/host_diag_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -34,9 +35,17 @@ FILE* HostOpenDiagnosticFile(const char* name, const char* mode) {
   const bool append = mode[0] == 'a';
   if (!append && mode[0] != 'w') return nullptr;
   const std::string path = HostDiagnosticPath(name);
-  const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (append ? O_APPEND : O_TRUNC);
+  // Never through a link, and only into a regular file: O_NONBLOCK keeps a
+  // named pipe from holding up the open, and O_TRUNC waits for the check.
+  const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | (append ? O_APPEND : 0);
   const int fd = open(path.c_str(), flags, 0644);
   if (fd < 0) return nullptr;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (!append && ftruncate(fd, 0) != 0)) {
+    close(fd);
+    return nullptr;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   FILE* f = fdopen(fd, append ? "a" : "w");
   if (!f) close(fd);
   return f;
