@@ -21,6 +21,8 @@
 #include "effects/particles/effect_snow2.h"
 #include "effects/particles/effect_speed_line.h"
 #include "effects/particles/effect_suna.h"
+#include "effects/particles/effect_water.h"
+#include "effects/particles/effect_water_fall.h"
 
 CCommonEffect* CreateParticleEffect(int number, CEffectControl* control) {
   switch (number) {
@@ -29,12 +31,14 @@ CCommonEffect* CreateParticleEffect(int number, CEffectControl* control) {
     case CEffectSnow::kNumber: return new CEffectSnow(control);
     case CEffectSnow2::kNumber: return new CEffectSnow2(control);
     case CEffectSan::kNumber: return new CEffectSan(control);
+    case CEffectWater::kNumber: return new CEffectWater(control);
     case CEffectKe::kNumber: return new CEffectKe(control);
     case CEffectSuna::kNumber: return new CEffectSuna(control);
     case CEffectKira::kNumber: return new CEffectKira(control);
     case CEffectRain2::kNumber: return new CEffectRain2(control);
     case CEffectHanabira::kNumber: return new CEffectHanabira(control);
     case CEffectHotaru::kNumber: return new CEffectHotaru(control);
+    case CEffectWaterFall::kNumber: return new CEffectWaterFall(control);
     case CEffectSoyosoyo::kNumber: return new CEffectSoyosoyo(control);
     case CEffectGrassPlane::kNumber: return new CEffectGrassPlane(control);
     case CEffectRain4::kNumber: return new CEffectRain4(control);
