@@ -78,6 +78,8 @@ class CGameCallBack : public CScriptCallBack {
   // The number of virtual operations, the destructor included.
   static constexpr int kOperationCount = 279;
   static constexpr int kLayerMax = 32;
+  static constexpr int kLayerLockPicture = 1;
+  static constexpr int kLayerLockPlace = 2;
   static constexpr int kVarCount = 1000;
 
   // The window, the system file (already loaded by the start-up object), the
@@ -644,6 +646,10 @@ class CGameCallBack : public CScriptCallBack {
   int scriptModeCount_ = 0;
 
   // Tables made at creation.
+  // The per-layer lock words: bit 0 (kLayerLockPicture) keeps the picture
+  // command from loading a new picture; bit 1 (kLayerLockPlace) keeps the
+  // layer's start and end places through the picture command and makes the
+  // move command leave the layer alone.
   int layerFlags_[kLayerMax] = {};
   int layerOffVar_[kVarCount] = {};  // variable -> layer it switches off, -1 none
   int autoExtModes_[256] = {}, autoExtKinds_[256] = {};

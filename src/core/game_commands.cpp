@@ -101,6 +101,7 @@ int CGameCallBack::Function(int code, int count, int* args, int extra) {
     case 0x33330016: {
       // The record is the layer's own: only the 32 layers there are.
       if (!effectControl_ || a1 < 0 || a1 >= kLayerMax) break;
+      if (layerFlags_[a1] & kLayerLockPlace) break;
       EffectLayer& r = effectControl_->layers[a1];
       static constexpr int kWords[8][2] = {{15, 7}, {16, 8}, {17, 9}, {18, 10}, {23, -1}, {24, -1}, {25, -1}, {26, -1}};
       for (int i = 0; i < 8 && i + 1 < count; ++i) {

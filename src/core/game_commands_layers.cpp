@@ -1,6 +1,8 @@
 // Layer pictures from the script: the path from the picture's name, the
 // variants picked by a variable or by the rename variable, loading into the
 // layer's picture and attaching it.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -47,15 +49,27 @@ void CGameCallBack::LoadLayerPicture(int layer, const char* name) {
   script_.lastLoadedLayer = layer;
   CPicture* picture = effectControl_->GetLayerPicture(layer);
   if (!picture) return;
+  const int lock = layerFlags_[layer];
   const char* caption = "SystemCommand LOADDWQ ERROR";
-  if (!picture->LoadDWQ(variant.c_str(), 0)) {
+  if (lock & kLayerLockPicture) {
+    // The layer keeps the picture it has.
+  } else if (!picture->LoadDWQ(variant.c_str(), 0)) {
     if (variant != plain && setup_.varControlLoadDWQErrorPrint) {
       HostMessageBox(caption, variant.c_str());
     } else if (variant == plain || !picture->LoadDWQ(plain.c_str(), 0)) {
       HostMessageBox(caption, plain.c_str());
     }
   }
+  EffectLayer& r = effectControl_->layers[layer];
+  int32_t place[8];
+  std::copy(r.word + kLayerStartDst, r.word + kLayerStartDst + 4, place);
+  std::copy(r.word + kLayerEndDst, r.word + kLayerEndDst + 4, place + 4);
   effectControl_->SetLayerPicture(layer, layer);
+  if (lock & kLayerLockPlace) {
+    std::copy(place, place + 4, r.word + kLayerStartDst);
+    std::copy(place + 4, place + 8, r.word + kLayerEndDst);
+    std::copy(place, place + 4, r.word + kLayerDst);
+  }
 }
 
 void CGameCallBack::PreloadLayerPicture(int layer, const char* name) {
