@@ -4,10 +4,11 @@
 //
 //   zav-effect [--size WxH] [--seed S] --layer L:PICTURE.png[:mask] ...
 //              [--move L:X0,Y0,X1,Y1 ...] --effect L:NUMBER[:P1,P2,...][@FRAME] ...
-//              --frames N [--sheet [--columns C] [--shrink K]] OUT
+//              --frames N [--sheet [--columns C] [--shrink K] [--pick F1,F2,...]] OUT
 //
 // Without --sheet frame k goes to OUT followed by k in four digits and
-// ".png"; with --sheet OUT is the sheet's file name. An effect with @FRAME
+// ".png"; with --sheet OUT is the sheet's file name, and --pick keeps only
+// the listed frames (counted from 0) in it. An effect with @FRAME
 // starts before that frame is computed (as a script command run after the
 // previous frame's drawing); without it, before frame 0.
 #include <algorithm>
@@ -46,7 +47,7 @@ int Usage(const char* why) {
                "zav-effect: %s\n"
                "usage: zav-effect [--size WxH] [--seed S] --layer L:PICTURE.png[:mask] ...\n"
                "                  [--move L:X0,Y0,X1,Y1 ...] --effect L:NUMBER[:P1,P2,...][@FRAME] ...\n"
-               "                  --frames N [--sheet [--columns C] [--shrink K]] OUT\n",
+               "                  --frames N [--sheet [--columns C] [--shrink K] [--pick F1,F2,...]] OUT\n",
                why);
   return 2;
 }
@@ -155,6 +156,7 @@ int main(int argc, char** argv) {
   std::vector<LayerArg> layerArgs;
   std::vector<EffectArg> effectArgs;
   std::vector<MoveArg> moveArgs;
+  std::vector<int32_t> pick;
   std::string out;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -189,6 +191,8 @@ int main(int argc, char** argv) {
       sheet = true;
     } else if (a == "--columns") {
       if (!next(&v) || !ParseInt(v, 1, 1000, &columns)) return Usage("--columns takes a count");
+    } else if (a == "--pick") {
+      if (!next(&v) || !ParseList(v, &pick) || pick.empty()) return Usage("--pick takes frame numbers");
     } else if (a == "--shrink") {
       if (!next(&v) || !ParseInt(v, 1, 64, &shrink)) return Usage("--shrink takes a factor");
     } else if (!a.empty() && a[0] == '-') {
@@ -201,7 +205,8 @@ int main(int argc, char** argv) {
   }
   if (frames < 1) return Usage("--frames is required");
   if (out.empty()) return Usage("OUT is required");
-  if (sheet && static_cast<int64_t>(width / shrink) * (height / shrink) * frames > 400000000)
+  const int64_t shown = pick.empty() ? frames : static_cast<int64_t>(pick.size());
+  if (sheet && static_cast<int64_t>(width / shrink) * (height / shrink) * shown > 400000000)
     return Usage("the sheet would be too large: use --shrink");
 
   CScreenBuffer screen;
@@ -242,7 +247,8 @@ int main(int argc, char** argv) {
     control->Print(0, 1);
     control->Print(1, 1);
     if (sheet) {
-      kept.emplace_back(ScreenPixels, ScreenPixels + pixels);
+      if (pick.empty() || std::find(pick.begin(), pick.end(), f) != pick.end())
+        kept.emplace_back(ScreenPixels, ScreenPixels + pixels);
     } else {
       char suffix[32];
       std::snprintf(suffix, sizeof suffix, "%04d.png", f);
@@ -256,8 +262,9 @@ int main(int argc, char** argv) {
   }
   if (sheet) {
     if (columns == 0) {
+      const int shown = static_cast<int>(kept.size());
       columns = 1;
-      while (columns * columns < frames) ++columns;
+      while (columns * columns < shown) ++columns;
     }
     if (!WriteSheet(out, kept, width, height, columns, shrink)) {
       std::fprintf(stderr, "zav-effect: cannot write %s\n", out.c_str());
