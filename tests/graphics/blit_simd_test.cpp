@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "base/graphics/blit_kernels.h"
 #include "base/graphics/blitters.h"
 #include "graphics_fixture.h"
 
@@ -27,9 +28,9 @@ struct RowData {
   }
 };
 
-TEST(BlitKernels, Sse2RowsEqualPlainRows) {
+// The SSE2 rows, and the AVX2 rows where the processor has them.
+void ExpectRowsEqualPlainRows(const BlitRowKernels& s) {
   const BlitRowKernels& p = ScalarBlitKernels();
-  const BlitRowKernels& s = Sse2BlitKernels();
   std::mt19937 rng(7);
   for (int n = 0; n <= 67; ++n) {
     for (int L : kWeights) {
@@ -52,6 +53,13 @@ TEST(BlitKernels, Sse2RowsEqualPlainRows) {
       }
     }
   }
+}
+
+TEST(BlitKernels, Sse2RowsEqualPlainRows) { ExpectRowsEqualPlainRows(Sse2BlitKernels()); }
+
+TEST(BlitKernels, Avx2RowsEqualPlainRows) {
+  if (!CpuHasAvx2()) GTEST_SKIP() << "no AVX2";
+  ExpectRowsEqualPlainRows(Avx2BlitKernels());
 }
 
 // The same through the pictures: every hot entry point, pictures of every

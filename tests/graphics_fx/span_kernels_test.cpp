@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/graphics/blit_kernels.h"
 #include "base/graphics/span_kernels.h"
 
 namespace {
@@ -96,6 +97,9 @@ TEST(SpanKernels, GreyTintPackedEqualsPlain) {
   for (const auto& c : cases) {
     ExpectSameBytes("grey-tint", [&](uint32_t* p, size_t n) { GreyTintSpanScalar(p, n, c); },
                     [&](uint32_t* p, size_t n) { GreyTintSpanSse2(p, n, c); });
+    if (CpuHasAvx2())
+      ExpectSameBytes("grey-tint avx2", [&](uint32_t* p, size_t n) { GreyTintSpanScalar(p, n, c); },
+                      [&](uint32_t* p, size_t n) { GreyTintSpanAvx2(p, n, c); });
   }
 }
 

@@ -42,8 +42,12 @@ struct BlitRowKernels {
 
 const BlitRowKernels& ScalarBlitKernels();
 const BlitRowKernels& Sse2BlitKernels();
+// The SSE2 table with its hottest kernels in AVX2 forms (eight pixels a
+// step); only for a processor that has AVX2.
+const BlitRowKernels& Avx2BlitKernels();
+bool CpuHasAvx2();
 
-// The table the loops use: SSE2 unless switched off (the setting that turns
+// The table the loops use: AVX2 where the processor has it, else SSE2, unless switched off (the setting that turns
 // the processor's packed paths off selects the plain path).
 const BlitRowKernels& ActiveBlitKernels();
 void SetBlitSimd(bool on);

@@ -371,6 +371,9 @@ bool g_blitSimd = true;
 
 const BlitRowKernels& Sse2BlitKernels() { return kSse2; }
 
-const BlitRowKernels& ActiveBlitKernels() { return g_blitSimd ? kSse2 : ScalarBlitKernels(); }
+const BlitRowKernels& ActiveBlitKernels() {
+  if (!g_blitSimd) return ScalarBlitKernels();
+  return CpuHasAvx2() ? Avx2BlitKernels() : kSse2;
+}
 void SetBlitSimd(bool on) { g_blitSimd = on; }
 bool BlitSimd() { return g_blitSimd; }

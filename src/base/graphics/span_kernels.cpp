@@ -196,7 +196,8 @@ void GreyTintSpanSse2(uint32_t* p, size_t n, const GreyTintArgs& a) {
 }
 
 void GreyTintSpan(uint32_t* p, size_t n, const GreyTintArgs& a) {
-  BlitSimd() ? GreyTintSpanSse2(p, n, a) : GreyTintSpanScalar(p, n, a);
+  if (!BlitSimd()) return GreyTintSpanScalar(p, n, a);
+  CpuHasAvx2() ? GreyTintSpanAvx2(p, n, a) : GreyTintSpanSse2(p, n, a);
 }
 
 // ---- fade towards a colour ----

@@ -63,6 +63,8 @@ void AddSubSpanScalar(uint32_t* p, size_t n, const AddSubArgs& a);
 void AddSubSpanSse2(uint32_t* p, size_t n, const AddSubArgs& a);
 void GreyTintSpanScalar(uint32_t* p, size_t n, const GreyTintArgs& a);
 void GreyTintSpanSse2(uint32_t* p, size_t n, const GreyTintArgs& a);
+// Only for a processor with AVX2 (CpuHasAvx2, blit_kernels.h).
+void GreyTintSpanAvx2(uint32_t* p, size_t n, const GreyTintArgs& a);
 void FadeSpanScalar(uint32_t* p, size_t n, const FadeArgs& a);
 void FadeSpanSse2(uint32_t* p, size_t n, const FadeArgs& a);
 void XorSpanScalar(uint32_t* p, size_t n, uint32_t bits);

@@ -1,0 +1,198 @@
+// AVX2 forms of the hottest row kernels and of the grey and tinted-grey
+// span: eight pixels per step. The even bytes (blue, red) and the odd bytes
+// (green, fourth) of each pixel are worked in the 16-bit halves of its
+// 32-bit lane, so no unpacking is needed; every product and sum stays below
+// 65536 as in the plain rules, and the bytes equal the plain kernels'.
+// These kernels are chosen only when the processor has AVX2; the plain
+// kernels finish the tails.
+#include <immintrin.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "base/graphics/blit_kernels.h"
+#include "base/graphics/span_kernels.h"
+
+namespace {
+
+// Only the kernels below are built for AVX2, and they call nothing inline
+// from other headers: code shared with other files stays plain.
+#pragma GCC push_options
+#pragma GCC target("avx2")
+
+inline __m256i Load8(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+inline void Store8(uint32_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+inline __m256i Even(__m256i v) { return _mm256_and_si256(v, _mm256_set1_epi32(0x00FF00FF)); }
+inline __m256i Odd(__m256i v) { return _mm256_srli_epi16(v, 8); }
+// Pixels from the 16-bit sums of the even and the odd bytes: each result
+// is its sum's high byte, which for the odd bytes already stands in place.
+inline __m256i JoinHigh(__m256i evenSums, __m256i oddSums) {
+  return _mm256_or_si256(_mm256_srli_epi16(evenSums, 8), _mm256_and_si256(oddSums, _mm256_set1_epi32(0xFF00FF00u)));
+}
+// Pixels from byte results (below 256) of the even and the odd bytes.
+inline __m256i Join(__m256i even, __m256i odd) { return _mm256_or_si256(even, _mm256_slli_epi32(odd, 8)); }
+// A 32-bit lane value below 65536 in both of its 16-bit halves.
+inline __m256i Both(__m256i v) { return _mm256_or_si256(v, _mm256_slli_epi32(v, 16)); }
+// Eight mask bytes, each in both 16-bit halves of its pixel's lane.
+inline __m256i Mask8(const uint8_t* m) {
+  const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m));
+  return _mm256_cvtepu8_epi16(_mm_unpacklo_epi8(v, v));
+}
+// (s * ws + d * wd) >> 8 per byte, the weights in both halves of each lane;
+// the caller keeps 255 (ws + wd) below 65536.
+inline __m256i Mix8(__m256i s, __m256i d, __m256i ws, __m256i wd) {
+  return JoinHigh(_mm256_add_epi16(_mm256_mullo_epi16(Even(s), ws), _mm256_mullo_epi16(Even(d), wd)),
+                  _mm256_add_epi16(_mm256_mullo_epi16(Odd(s), ws), _mm256_mullo_epi16(Odd(d), wd)));
+}
+
+void MaskRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n) {
+  const __m256i w256 = _mm256_set1_epi16(256), full = _mm256_set1_epi16(255);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t m8;
+    std::memcpy(&m8, m + i, 8);
+    if (m8 == 0) continue;
+    const __m256i sv = Load8(s + i);
+    if (m8 == ~uint64_t{0}) {
+      Store8(d + i, sv);
+      continue;
+    }
+    const __m256i ws = Mask8(m + i), dv = Load8(d + i);
+    const __m256i wd = _mm256_sub_epi16(w256, ws);
+    // ((s * m) >> 8) + ((d * (256 - m)) >> 8): each product shifted alone.
+    const __m256i e = _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(Even(sv), ws), 8),
+                                       _mm256_srli_epi16(_mm256_mullo_epi16(Even(dv), wd), 8));
+    // The odd bytes stand in the high bytes of the halves: their products
+    // shifted by 8 are the high halves of (x << 8) x w.
+    const __m256i high = _mm256_set1_epi32(0xFF00FF00u);
+    const __m256i o = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_and_si256(sv, high), ws),
+                                       _mm256_mulhi_epu16(_mm256_and_si256(dv, high), wd));
+    Store8(d + i, _mm256_blendv_epi8(Join(e, o), sv, _mm256_cmpeq_epi16(ws, full)));
+  }
+  if (i < n) ScalarBlitKernels().mask(d + i, s + i, m + i, n - i);
+}
+
+void TransRowAvx2(uint32_t* d, const uint32_t* s, int n, int L) {
+  const __m256i ws = _mm256_set1_epi16(static_cast<short>(L));
+  const __m256i wd = _mm256_set1_epi16(static_cast<short>(256 - L));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) Store8(d + i, Mix8(Load8(s + i), Load8(d + i), ws, wd));
+  if (i < n) ScalarBlitKernels().trans(d + i, s + i, n - i, L);
+}
+
+// Mask 0 keeps D (weights 0 and 256), 255 blends by L and 256 - L, any other
+// value by a = (m L) >> 8 and 255 - a: the screen's weight is 255 - ws, one
+// more for the masks 0 and 255.
+void TransMaskRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int L) {
+  const __m256i L16 = _mm256_set1_epi16(static_cast<short>(L)), full = _mm256_set1_epi16(255);
+  const __m256i zero = _mm256_setzero_si256();
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t m8;
+    std::memcpy(&m8, m + i, 8);
+    if (m8 == 0) continue;
+    const __m256i mv = Mask8(m + i);
+    const __m256i isFull = _mm256_cmpeq_epi16(mv, full);
+    const __m256i ends = _mm256_or_si256(isFull, _mm256_cmpeq_epi16(mv, zero));
+    const __m256i ws = _mm256_blendv_epi8(_mm256_srli_epi16(_mm256_mullo_epi16(mv, L16), 8), L16, isFull);
+    const __m256i wd = _mm256_sub_epi16(_mm256_sub_epi16(full, ws), ends);
+    Store8(d + i, Mix8(Load8(s + i), Load8(d + i), ws, wd));
+  }
+  if (i < n) ScalarBlitKernels().transMask(d + i, s + i, m + i, n - i, L);
+}
+
+// g = ((29 b + 150 g) >> 8) + ((76 r) >> 8) of each pixel, in its lane:
+// 29 b + 150 g (below 45646) in the low halves and 76 r in the high ones,
+// each shifted, then the two halves added.
+inline __m256i Grey8(__m256i even, __m256i odd) {
+  const __m256i parts = _mm256_add_epi16(_mm256_mullo_epi16(even, _mm256_set1_epi32(29 | 76 << 16)),
+                                         _mm256_mullo_epi16(odd, _mm256_set1_epi32(150)));
+  return _mm256_madd_epi16(_mm256_srli_epi16(parts, 8), _mm256_set1_epi32(0x00010001));
+}
+
+// Byte 0 of each lane into both of its 16-bit halves, and into the three
+// colour bytes with the fourth 0.
+inline __m256i SpreadHalves(__m256i v) {
+  return _mm256_shuffle_epi8(v, _mm256_setr_epi8(0, 1, 0, 1, 4, 5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13,
+                                                 0, 1, 0, 1, 4, 5, 4, 5, 8, 9, 8, 9, 12, 13, 12, 13));
+}
+inline __m256i SpreadColour(__m256i v) {
+  const char z = static_cast<char>(0x80);
+  return _mm256_shuffle_epi8(v, _mm256_setr_epi8(0, 0, 0, z, 4, 4, 4, z, 8, 8, 8, z, 12, 12, 12, z,
+                                                 0, 0, 0, z, 4, 4, 4, z, 8, 8, 8, z, 12, 12, 12, z));
+}
+
+inline __m256i Halves(uint16_t low, uint16_t high) {
+  return _mm256_set1_epi32(static_cast<int>(low | static_cast<uint32_t>(high) << 16));
+}
+
+// The plain grey: g in blue, green and red, the fourth byte 0.
+void GreyOnlyAvx2(uint32_t* p, size_t n) {
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i v = Load8(p + i);
+    Store8(p + i, SpreadColour(Grey8(Even(v), Odd(v))));
+  }
+}
+
+// untinted: every tone 256, so the tinted value is the grey itself.
+// tint: 0 every tone 256 (the tinted value is the grey itself), 1 tones
+// below 256 (t = the high half of g x (tone << 8)), 2 any tones.
+template <int tint>
+void GreyTintAvx2(uint32_t* p, size_t n, const GreyTintArgs& a) {
+  // Tones of the even bytes (blue, red) and of the odd ones (green, fourth).
+  const int shift = tint == 1 ? 8 : 0;
+  const __m256i toneE = Halves(static_cast<uint16_t>(a.tone[0] << shift), static_cast<uint16_t>(a.tone[2] << shift));
+  const __m256i toneO = Halves(static_cast<uint16_t>(a.tone[1] << shift), static_cast<uint16_t>(a.tone[3] << shift));
+  const __m256i level = _mm256_set1_epi16(static_cast<short>(a.level));
+  const __m256i keep = _mm256_set1_epi16(static_cast<short>(256 - a.level));
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i v = Load8(p + i), even = Even(v), odd = Odd(v);
+    const __m256i g = SpreadHalves(Grey8(even, odd));
+    __m256i tE = g, tO = g;
+    if (tint == 1) {
+      tE = _mm256_mulhi_epu16(g, toneE);
+      tO = _mm256_mulhi_epu16(g, toneO);
+    } else if (tint == 2) {
+      tE = _mm256_srli_epi16(_mm256_mullo_epi16(g, toneE), 8);
+      tO = _mm256_srli_epi16(_mm256_mullo_epi16(g, toneO), 8);
+    }
+    Store8(p + i, JoinHigh(_mm256_add_epi16(_mm256_mullo_epi16(tE, level), _mm256_mullo_epi16(even, keep)),
+                           _mm256_add_epi16(_mm256_mullo_epi16(tO, level), _mm256_mullo_epi16(odd, keep))));
+  }
+}
+
+#pragma GCC pop_options
+
+}  // namespace
+
+bool CpuHasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
+const BlitRowKernels& Avx2BlitKernels() {
+  static const BlitRowKernels k = [] {
+    BlitRowKernels t = Sse2BlitKernels();
+    t.mask = MaskRowAvx2;
+    t.trans = TransRowAvx2;
+    t.transMask = TransMaskRowAvx2;
+    return t;
+  }();
+  return k;
+}
+
+void GreyTintSpanAvx2(uint32_t* p, size_t n, const GreyTintArgs& a) {
+  const bool untinted = a.tone[0] == 256 && a.tone[1] == 256 && a.tone[2] == 256;
+  if (untinted && a.tone[3] == 0 && a.level == 256)
+    GreyOnlyAvx2(p, n);
+  else if (untinted && a.tone[3] == 256)
+    GreyTintAvx2<0>(p, n, a);
+  else if (a.tone[0] < 256 && a.tone[1] < 256 && a.tone[2] < 256 && a.tone[3] < 256)
+    GreyTintAvx2<1>(p, n, a);
+  else
+    GreyTintAvx2<2>(p, n, a);
+  const size_t done = n / 8 * 8;
+  if (done < n) GreyTintSpanScalar(p + done, n - done, a);
+}
