@@ -3,14 +3,20 @@
 // frame (or one contact sheet) as PNG.
 //
 //   zav-effect [--size WxH] [--seed S] --layer L:PICTURE.png[:mask] ...
-//              [--move L:X0,Y0,X1,Y1 ...] --effect L:NUMBER[:P1,P2,...][@FRAME] ...
+//              [--move L:X0,Y0,X1,Y1 ...] [--mouse X0,Y0,X1,Y1] --effect L:NUMBER[:P1,P2,...][@FRAME] ...
 //              --frames N [--sheet [--columns C] [--shrink K] [--pick F1,F2,...]] OUT
 //
 // Without --sheet frame k goes to OUT followed by k in four digits and
 // ".png"; with --sheet OUT is the sheet's file name, and --pick keeps only
 // the listed frames (counted from 0) in it. An effect with @FRAME
 // starts before that frame is computed (as a script command run after the
-// previous frame's drawing); without it, before frame 0.
+// previous frame's drawing); without it, before frame 0. --mouse moves the
+// mouse position the effects read in a line over the frames.
+//
+// It runs as the game does in the folder it is started in: the data files
+// effects load (background animations, movie frames, sprite sheets, split
+// files) come from there, and that folder's "game" list gives
+// "animeEffectEnable", "animeBufferMax" and "animeBufferDepth".
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +25,10 @@
 #include <string>
 #include <vector>
 
+#include "base/files/file_access.h"
 #include "base/graphics/picture.h"
+#include "base/lists/list_atoi.h"
+#include "base/lists/name_list.h"
 #include "base/graphics/screen_buffer.h"
 #include "effects/effect_control.h"
 #include "effects/game_random.h"
@@ -46,7 +55,7 @@ int Usage(const char* why) {
   std::fprintf(stderr,
                "zav-effect: %s\n"
                "usage: zav-effect [--size WxH] [--seed S] --layer L:PICTURE.png[:mask] ...\n"
-               "                  [--move L:X0,Y0,X1,Y1 ...] --effect L:NUMBER[:P1,P2,...][@FRAME] ...\n"
+               "                  [--move L:X0,Y0,X1,Y1 ...] [--mouse X0,Y0,X1,Y1] --effect L:NUMBER[:P1,P2,...][@FRAME] ...\n"
                "                  --frames N [--sheet [--columns C] [--shrink K] [--pick F1,F2,...]] OUT\n",
                why);
   return 2;
@@ -119,6 +128,26 @@ bool ParseMove(const std::string& s, MoveArg* m) {
   return true;
 }
 
+// The animation settings of the "game" list of the current folder, when
+// it has one (absent keys keep their defaults).
+EffectAnimeSetup ReadAnimeSetup() {
+  EffectAnimeSetup setup;
+  FILE* probe = OpenGameFile("init\\game.xtx");
+  if (!probe) probe = OpenGameFile("init2\\game.fxf");
+  if (!probe) return setup;
+  std::fclose(probe);
+  CNameList list(512);
+  if (!list.LoadInit("game")) return setup;
+  auto read = [&](const char* key, int* field) {
+    const int i = list.SearchName(key);
+    if (i >= 0 && list.GetName(i + 1)) *field = ListAtoi(list.GetName(i + 1));
+  };
+  read("animeEffectEnable", &setup.enable);
+  read("animeBufferMax", &setup.bufferMax);
+  read("animeBufferDepth", &setup.bufferDepth);
+  return setup;
+}
+
 // The script's move command: start and end destination of the layer.
 void ApplyMove(CEffectControl& c, const MoveArg& m) {
   EffectLayer& r = c.layers[m.layer];
@@ -156,7 +185,7 @@ int main(int argc, char** argv) {
   std::vector<LayerArg> layerArgs;
   std::vector<EffectArg> effectArgs;
   std::vector<MoveArg> moveArgs;
-  std::vector<int32_t> pick;
+  std::vector<int32_t> pick, mouse;
   std::string out;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -191,6 +220,8 @@ int main(int argc, char** argv) {
       sheet = true;
     } else if (a == "--columns") {
       if (!next(&v) || !ParseInt(v, 1, 1000, &columns)) return Usage("--columns takes a count");
+    } else if (a == "--mouse") {
+      if (!next(&v) || !ParseList(v, &mouse) || mouse.size() != 4) return Usage("--mouse takes X0,Y0,X1,Y1");
     } else if (a == "--pick") {
       if (!next(&v) || !ParseList(v, &pick) || pick.empty()) return Usage("--pick takes frame numbers");
     } else if (a == "--shrink") {
@@ -216,7 +247,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   GameSrand(static_cast<uint32_t>(seed));
-  auto control = std::make_unique<CEffectControl>(CEffectControl::kLayers);
+  auto control = std::make_unique<CEffectControl>(CEffectControl::kLayers, ReadAnimeSetup());
   for (const LayerArg& l : layerArgs) {
     if (!LoadPictureFromPng(control->GetLayerPicture(l.layer), l.path, l.mask)) {
       std::fprintf(stderr, "zav-effect: cannot read %s\n", l.path.c_str());
@@ -239,6 +270,11 @@ int main(int argc, char** argv) {
         ok = control->SetEffect(e.layer, e.number, static_cast<int>(e.params.size()), e.params.data());
       }
       if (!ok) std::fprintf(stderr, "zav-effect: effect %d refused on layer %d at frame %d\n", e.number, e.layer, f);
+    }
+    if (!mouse.empty()) {
+      const int64_t span = std::max(frames - 1, 1);
+      control->mouseX = static_cast<int32_t>(mouse[0] + (int64_t{mouse[2]} - mouse[0]) * f / span);
+      control->mouseY = static_cast<int32_t>(mouse[1] + (int64_t{mouse[3]} - mouse[1]) * f / span);
     }
     CScreenBuffer::ClearDirtyRects();
     control->Calcu();

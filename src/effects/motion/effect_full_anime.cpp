@@ -1,6 +1,7 @@
 #include "effects/motion/effect_full_anime.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "base/files/file_access.h"
@@ -53,7 +54,9 @@ bool CEffectFullAnime::Decode(FILE* f) {
   uint8_t head[64 + 14 + 40];
   if (std::fread(head, 1, sizeof head, f) != sizeof head || !ScreenPixels) return false;
   const uint8_t* info = head + 64 + 14;
-  const int32_t width = static_cast<int32_t>(Le32(info + 4)), height = static_cast<int32_t>(Le32(info + 8));
+  const int32_t width = static_cast<int32_t>(Le32(info + 4));
+  // The rows are read from the top either way; a negative height says so.
+  const int64_t height = std::llabs(static_cast<int64_t>(static_cast<int32_t>(Le32(info + 8))));
   const uint32_t used = Le32(info + 32);
   // Only 8-bit pictures carry the colour table every row is mapped through.
   if (Le16(info + 14) != 8 || used > 256 || width < 1 || height < 1) return false;
