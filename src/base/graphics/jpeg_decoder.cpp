@@ -172,56 +172,96 @@ bool CJpegDecoder::ReadQuant(const uint8_t* p, size_t len) {
   return true;
 }
 
-bool CJpegDecoder::DecodeBlock(CJpegBitReader* br, int comp, int blk) {
+bool CJpegDecoder::DecodeBlock(CJpegBitReader* reader, int comp, int blk) {
+  return float_path_ ? DecodeCoefficients<true>(reader, comp, blk) : DecodeCoefficients<false>(reader, comp, blk);
+}
+
+template <bool kFloat>
+bool CJpegDecoder::DecodeCoefficients(CJpegBitReader* br, int comp, int blk) {
   const CJpegHuffTable& dc = huff_[comp == 0 ? 0 : 1];
   const CJpegHuffTable& ac = huff_[comp == 0 ? 2 : 3];
-  const uint16_t* q = quant_[quant_id_[comp]];
-  const uint16_t* a = aan_;
+  const uint64_t* step = steps_[comp];
   br->Fill();
   int s = JpegDecodeSymbol(br, dc);
   if (s < 0 || s > 16) return false;
   int32_t diff = s ? JpegExtend(br->Get(s), s) : 0;
-  dc_pred_[comp] = static_cast<int32_t>(static_cast<uint32_t>(dc_pred_[comp]) + static_cast<uint32_t>(diff));
+  const int32_t pred = static_cast<int32_t>(static_cast<uint32_t>(dc_pred_[comp]) + static_cast<uint32_t>(diff));
+  dc_pred_[comp] = pred;
   int16_t* fixed = coef_[blk];
   int32_t* raw = raw_[blk];
-  if (float_path_) {
+  if (kFloat) {
     ZeroBlock(raw, 16);
-    raw[0] = dc_pred_[comp];
+    raw[0] = pred;
   } else {
     ZeroBlock(fixed, 8);
-    fixed[0] = JpegPrescaleFixed(dc_pred_[comp], a[0], q[0]);
+    fixed[0] = JpegPrescaleFixed(pred, static_cast<uint16_t>(step[0]), static_cast<uint16_t>(step[0] >> 16));
   }
   bool any_ac = false;
+  // The bit buffer in locals for the whole block: the loop's chain of
+  // shifts then runs in registers, not through memory.
+  CJpegBitReader::Hot h = br->Load();
+  bool ok = true;
   for (int k = 1; k < 64;) {
-    if (br->Bits() < 31) br->Fill();
-    int32_t f = ac.ac_fast_[br->Peek(kJpegLookBits)];
+    if (h.bits < 31 && !br->FillWord(&h)) {
+      br->Save(h);
+      br->Fill();
+      h = br->Load();
+    }
+    const int32_t f = ac.ac_fast_[h.acc >> (64 - kJpegLookBits)];
     int32_t value;
     if (f != 0) {
-      br->Skip(f & 0xFF);
-      k += (f >> 8) & 0xFF;
+      // One look-up gives the code, and mostly the coefficient too.
+      const int used = f & 0xFF;
+      h.acc <<= used;
+      h.bits -= used;
+      k += (f >> 8) & 15;
       value = f >> 16;
+      if (value == 0) {
+        const int size = (f >> 12) & 15;
+        if (size == 0) {
+          if (((f >> 8) & 15) != 15) break;  // end of block
+          ++k;                               // sixteen zeros
+          continue;
+        }
+        value = JpegExtend(static_cast<uint32_t>(h.acc >> (64 - size)), size);
+        h.acc <<= size;
+        h.bits -= size;
+      }
     } else {
-      int rs = JpegDecodeSymbol(br, ac);
-      if (rs < 0) return false;
-      int size = rs & 15;
+      // A code longer than the look-up.
+      br->Save(h);
+      const int rs = JpegDecodeSymbol(br, ac);
+      if (rs < 0) {
+        ok = false;
+        break;
+      }
+      const int size = rs & 15;
       if (size == 0) {
+        h = br->Load();
         if (rs != 0xF0) break;  // end of block
         k += 16;
         continue;
       }
       k += rs >> 4;
       value = JpegExtend(br->Get(size), size);
+      h = br->Load();
     }
-    if (k > 63) return false;
-    int n = kZigZag[k];
-    if (float_path_) {
+    if (k > 63) {
+      ok = false;
+      break;
+    }
+    const uint64_t st = step[k];
+    const int n = static_cast<int>(st >> 32);
+    if (kFloat) {
       raw[n] = value;
     } else {
-      fixed[n] = JpegPrescaleFixed(value, a[n], q[n]);
+      fixed[n] = JpegPrescaleFixed(value, static_cast<uint16_t>(st), static_cast<uint16_t>(st >> 16));
     }
     any_ac = true;
     ++k;
   }
+  br->Save(h);
+  if (!ok) return false;
   has_ac_[blk] = any_ac;
   return true;
 }
@@ -300,6 +340,15 @@ int CJpegDecoder::DecodeScan(const uint8_t* p, size_t len, const uint8_t* end) {
   // The scan must hold every component of the frame (one interleaved scan).
   if (len < 1 || p[0] != components_) return 0;
   dc_pred_[0] = dc_pred_[1] = dc_pred_[2] = 0;
+  // Per component and zig-zag position: the natural position, the prescale
+  // and the quantisation entry in one word, so that the coefficient loop
+  // finds all three with one load.
+  for (int c = 0; c < 3; ++c)
+    for (int k = 0; k < 64; ++k) {
+      const int n = kZigZag[k];
+      steps_[c][k] = static_cast<uint64_t>(aan_[n]) | static_cast<uint64_t>(quant_[quant_id_[c]][n]) << 16 |
+                     static_cast<uint64_t>(n) << 32;
+    }
   CJpegBitReader br;
   br.Start(p + len, end);
   const int luma = mcu_h_ * mcu_v_;

@@ -47,7 +47,9 @@ class CJpegDecoder {
   bool ReadHuffman(const uint8_t* p, size_t len);
   bool ReadQuant(const uint8_t* p, size_t len);
   int DecodeScan(const uint8_t* p, size_t len, const uint8_t* end);
-  bool DecodeBlock(CJpegBitReader* br, int comp, int blk);
+  bool DecodeBlock(CJpegBitReader* reader, int comp, int blk);
+  template <bool kFloat>
+  bool DecodeCoefficients(CJpegBitReader* br, int comp, int blk);
   void TransformBlock(int comp, int blk);
   void PutMcu(int x0, int y0);
 
@@ -85,4 +87,7 @@ class CJpegDecoder {
   alignas(64) float fsamples_[6][64];
   alignas(64) uint32_t mcu_pixels_[4 * 64];
   bool has_ac_[6];
+  // Per component, per zig-zag index: prescale | quantisation << 16 |
+  // natural position << 32 (made at the start of a scan).
+  uint64_t steps_[3][64];
 };

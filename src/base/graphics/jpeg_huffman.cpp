@@ -49,6 +49,8 @@ bool CJpegHuffTable::Build(const uint8_t counts[16], const uint8_t* symbols, int
           uint32_t extra = (prefix >> (spare - s)) & ((1u << s) - 1);
           int32_t value = JpegExtend(extra, s);
           ac_fast_[prefix] = static_cast<int32_t>(static_cast<uint32_t>(value) << 16) | (run << 8) | (len + s);
+        } else {
+          ac_fast_[prefix] = (s << 12) | (run << 8) | len;
         }
       }
     }

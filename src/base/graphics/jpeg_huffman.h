@@ -24,8 +24,12 @@ class CJpegHuffTable {
   // For every kJpegLookBits-bit prefix: (length << 8) | symbol, 0 when the
   // code is longer (or absent).
   uint16_t look_[1 << kJpegLookBits];
-  // AC shortcut for every prefix whose code and extra bits both fit in it:
-  // value << 16 | run << 8 | bits used; 0 when the prefix needs the slow way.
+  // The AC step for every prefix whose code fits in it, 0 when the code is
+  // longer: bits to skip in the low byte, the zero run in bits 8-11, the
+  // extra bits still to read in bits 12-15, and the coefficient in the top
+  // 16 bits when its extra bits fitted in the prefix as well (then it is not
+  // 0, and nothing is left to read). An entry with neither is the end of
+  // the block (run 0) or sixteen zeros (run 15).
   int32_t ac_fast_[1 << kJpegLookBits];
 };
 
@@ -44,23 +48,45 @@ class CJpegBitReader {
     stopped_ = false;
   }
 
+  // The state a decoding loop changes with every code, to be copied into
+  // locals (Load) so that it stays in registers, and put back (Save) before
+  // any other call on the reader.
+  struct Hot {
+    uint64_t acc;
+    int bits;
+    const uint8_t* pos;
+  };
+  Hot Load() const { return Hot{acc_, bits_, pos_}; }
+  void Save(const Hot& h) {
+    acc_ = h.acc;
+    bits_ = h.bits;
+    pos_ = h.pos;
+  }
+
+  // Tops h up to at least 57 bits a whole word at a time when the next eight
+  // bytes hold no 0xFF; false when the careful way is needed.
+  inline bool FillWord(Hot* h) const {
+    if (stopped_ || end_ - h->pos < 8) return false;
+    uint64_t v;
+    __builtin_memcpy(&v, h->pos, 8);
+    const uint64_t inv = ~v;
+    if (((inv - 0x0101010101010101ull) & ~inv & 0x8080808080808080ull) != 0) return false;
+    v = __builtin_bswap64(v);
+    const int take = (64 - h->bits) >> 3;
+    h->acc |= v >> h->bits;
+    h->bits += take * 8;
+    if (h->bits < 64) h->acc &= ~0ull << (64 - h->bits);
+    h->pos += take;
+    return true;
+  }
+
   // At least 57 bits in the buffer afterwards.
   inline void Fill() {
     if (bits_ > 56) return;
-    if (!stopped_ && end_ - pos_ >= 8) {
-      uint64_t v;
-      __builtin_memcpy(&v, pos_, 8);
-      // A byte 0xFF anywhere in the eight needs the careful way.
-      uint64_t inv = ~v;
-      if (((inv - 0x0101010101010101ull) & ~inv & 0x8080808080808080ull) == 0) {
-        v = __builtin_bswap64(v);
-        int take = (64 - bits_) >> 3;
-        acc_ |= v >> bits_;
-        bits_ += take * 8;
-        if (bits_ < 64) acc_ &= ~0ull << (64 - bits_);
-        pos_ += take;
-        return;
-      }
+    Hot h = Load();
+    if (FillWord(&h)) {
+      Save(h);
+      return;
     }
     FillSlow();
   }

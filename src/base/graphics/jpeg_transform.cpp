@@ -283,14 +283,18 @@ void JpegColourFixedSse2(const int16_t* y, const int16_t* cb, const int16_t* cr,
   const __m128i kgr = _mm_set1_epi16(-11699);
   const __m128i kgb = _mm_set1_epi16(-5637);
   const __m128i kb = _mm_set1_epi16(29032);
-  for (int row = 0; row < 8; ++row) {
-    __m128i yv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + row * 8));
-    __m128i dcb = _mm_slli_epi16(_mm_sub_epi16(LoadChroma(cb + (row / v) * 8, h), level), 2);
-    __m128i dcr = _mm_slli_epi16(_mm_sub_epi16(LoadChroma(cr + (row / v) * 8, h), level), 2);
-    __m128i r = _mm_add_epi16(yv, _mm_mulhi_epi16(dcr, kr));
-    __m128i g = _mm_add_epi16(_mm_add_epi16(yv, _mm_mulhi_epi16(dcr, kgr)), _mm_mulhi_epi16(dcb, kgb));
-    __m128i b = _mm_add_epi16(yv, _mm_mulhi_epi16(dcb, kb));
-    StorePixels(r, g, b, dst + row * stride);
+  // The chroma terms of one chroma row serve v luma rows; the 16-bit sums
+  // wrap the same whichever way they are grouped.
+  for (int crow = 0; crow < 8 / v; ++crow) {
+    const __m128i dcb = _mm_slli_epi16(_mm_sub_epi16(LoadChroma(cb + crow * 8, h), level), 2);
+    const __m128i dcr = _mm_slli_epi16(_mm_sub_epi16(LoadChroma(cr + crow * 8, h), level), 2);
+    const __m128i ro = _mm_mulhi_epi16(dcr, kr);
+    const __m128i go = _mm_add_epi16(_mm_mulhi_epi16(dcr, kgr), _mm_mulhi_epi16(dcb, kgb));
+    const __m128i bo = _mm_mulhi_epi16(dcb, kb);
+    for (int row = crow * v; row < crow * v + v; ++row) {
+      const __m128i yv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + row * 8));
+      StorePixels(_mm_add_epi16(yv, ro), _mm_add_epi16(yv, go), _mm_add_epi16(yv, bo), dst + row * stride);
+    }
   }
 }
 
