@@ -13,6 +13,7 @@ std::vector<std::string> g_debug;
 HostMessageBoxFn g_backend = nullptr;
 bool g_box_echo = true;
 bool g_debug_echo = false;
+bool g_problem_echo = true;
 constexpr size_t kHistory = 256;
 
 template <class T>
@@ -79,4 +80,18 @@ void HostSetBoxEcho(bool echo) {
 void HostSetDebugEcho(bool echo) {
   std::lock_guard<std::mutex> lock(g_mutex);
   g_debug_echo = echo;
+}
+
+void HostProblemLine(const std::string& text) {
+  bool echo;
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    echo = g_problem_echo;
+  }
+  if (echo) std::fprintf(stderr, "zav: %s\n", HostSjisToUtf8(text).c_str());
+}
+
+void HostSetProblemEcho(bool echo) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  g_problem_echo = echo;
 }

@@ -34,3 +34,9 @@ void HostSetMessageBoxBackend(HostMessageBoxFn fn);
 // provoke many boxes turn it off to keep their logs short).
 void HostSetBoxEcho(bool echo);
 void HostSetDebugEcho(bool echo);
+
+// A line about a problem with the data (a file that cannot be read and why),
+// written to standard error as "zav: TEXT" (Shift-JIS text shown as UTF-8).
+// Fuzz harnesses, which provoke millions, switch the echo off.
+void HostProblemLine(const std::string& text);
+void HostSetProblemEcho(bool echo);

@@ -15,6 +15,7 @@ namespace {
 CEffectControl* Manager() {
   static CEffectControl* control = [] {
     HostSetBoxEcho(false);
+    HostSetProblemEcho(false);
     HostSetDebugEcho(false);
     static CScreenBuffer screen;
     screen.Create(40, 24, 0);

@@ -10,6 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool quiet = [] {
     HostSetBoxEcho(false);
+    HostSetProblemEcho(false);
     return true;
   }();
   (void)quiet;

@@ -76,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static std::string dir, back;
   if (dir.empty()) {
     HostSetBoxEcho(false);
+    HostSetProblemEcho(false);
     HostSetDebugEcho(false);
     char tmpl[] = "/tmp/zav-fuzz-script-XXXXXX";
     if (!mkdtemp(tmpl)) return 0;

@@ -34,6 +34,7 @@ struct World {
   Names names;
   World() {
     HostSetBoxEcho(false);
+    HostSetProblemEcho(false);
     screen = std::make_unique<CScreenBuffer>();
     screen->Create(320, 200, 0);
     for (int m = 0; m < 2; ++m) {

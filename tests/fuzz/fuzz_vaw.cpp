@@ -11,6 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static bool quiet = [] {
     HostSetBoxEcho(false);
+    HostSetProblemEcho(false);
     HostSetDebugEcho(false);
     return true;
   }();

@@ -139,6 +139,5 @@ std::string DescribeGameFileFailure(const char* path) {
 }
 
 void ReportDataFileProblem(const char* path, const std::string& what) {
-  const std::string where = HostSjisToUtf8(path ? path : "");
-  std::fprintf(stderr, "zav: %s: %s\n", where.c_str(), HostSjisToUtf8(what).c_str());
+  HostProblemLine(std::string(path ? path : "") + ": " + what);
 }

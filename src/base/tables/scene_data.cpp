@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "base/files/file_access.h"
 #include "host/byte_order.h"
@@ -105,7 +106,7 @@ void CSceneData::Walk() {
     if (cut) break;
   }
   groupCount_ = static_cast<int>(groupFirst_.size());
-  if (cut) std::fprintf(stderr, "spt\\scene.dat: table cut short after %d groups\n", groupCount_);
+  if (cut) ReportDataFileProblem("spt\\scene.dat", "table cut short after " + std::to_string(groupCount_) + " groups");
 }
 
 int CSceneData::GetEntryCount(int group) const {
