@@ -8,6 +8,7 @@
 #include "base/graphics/screen_buffer.h"
 #include "base/lists/setup_list.h"
 #include "parts/floating_layer_back.h"
+#include "parts/part_math.h"
 
 namespace {
 
@@ -52,8 +53,8 @@ int AnimeColumns(const CPicture* picture, int frame_width) {
 void PrintAnimeFrames(CPicture* picture, int x, int y, int w, int h, int columns, const AnimeFrame& f) {
   if (!picture) return;
   columns = std::max(columns, 1);
-  const int ax = f.shown % columns * w, ay = f.shown / columns * h;
-  const int bx = f.next % columns * w, by = f.next / columns * h;
+  const int ax = PartInt(int64_t{f.shown % columns} * w), ay = PartInt(int64_t{f.shown / columns} * h);
+  const int bx = PartInt(int64_t{f.next % columns} * w), by = PartInt(int64_t{f.next / columns} * h);
   if (f.percent == 100)
     picture->Blt(x, y, ax, ay, w, h, 1);
   else if (f.percent == 0)

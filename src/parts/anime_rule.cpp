@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "parts/part_math.h"
+
 namespace {
 
 bool IsPingPong(int type) { return type == 3 || type == 4 || type == 7 || type == 8; }
@@ -15,7 +17,7 @@ bool AnimeIsOnce(int type) { return type == 2 || type == 4 || type == 6 || type 
 
 int AnimeFrameCount(const AnimeParams& a) {
   const int p = Pattern(a);
-  return IsPingPong(a.type) ? std::max(2 * p - 2, 1) : p;
+  return IsPingPong(a.type) ? PartInt(std::max<int64_t>(2 * int64_t{p} - 2, 1)) : p;
 }
 
 int AnimeCycleLength(const AnimeParams& a) {
@@ -40,13 +42,13 @@ AnimeFrame AnimeFrameAt(const AnimeParams& a, int c) {
   AnimeFrame f;
   if (IsPingPong(a.type)) {
     // The way back: p-2 .. 1. With one pattern every index is frame 0.
-    auto reflect = [p](int k) { return std::clamp(k >= p ? 2 * p - 2 - k : k, 0, p - 1); };
+    auto reflect = [p](int k) { return PartInt(std::clamp<int64_t>(k >= p ? 2 * int64_t{p} - 2 - k : k, 0, p - 1)); };
     i = reflect(i);
     j = reflect(j);
   }
   f.shown = i;
   f.next = j;
-  f.percent = a.type >= 5 ? (s - c % s) * 100 / s : 100;
+  f.percent = a.type >= 5 ? static_cast<int>((s - int64_t{c % s}) * 100 / s) : 100;
   return f;
 }
 

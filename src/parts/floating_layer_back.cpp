@@ -1,6 +1,7 @@
 #include "parts/floating_layer_back.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <cstring>
 #include <new>
@@ -60,11 +61,11 @@ int CFloatingLayerBack::SaveBack(int slot, int x, int y) {
   if (w < 1 || h < 1 || w > p->width || h > p->height) return 0;
   // Screen pixel (x + i, y + j) goes to picture pixel (i, j), so that the
   // area goes back to the same place even when part of it lies off screen.
-  const int i0 = std::max(0, -x), i1 = std::min(w, ScreenWidth - x);
-  const int j0 = std::max(0, -y), j1 = std::min(h, ScreenHeight - y);
-  for (int j = j0; j < j1 && i0 < i1; ++j)
+  const int64_t i0 = std::max<int64_t>(0, -int64_t{x}), i1 = std::min<int64_t>(w, int64_t{ScreenWidth} - x);
+  const int64_t j0 = std::max<int64_t>(0, -int64_t{y}), j1 = std::min<int64_t>(h, int64_t{ScreenHeight} - y);
+  for (int64_t j = j0; j < j1 && i0 < i1; ++j)
     std::memcpy(p->pixels + static_cast<size_t>(j) * p->width + i0,
-                ScreenPixels + static_cast<size_t>(y + j) * ScreenWidth + x + i0,
+                ScreenPixels + static_cast<size_t>(y + j) * ScreenWidth + static_cast<size_t>(x + i0),
                 static_cast<size_t>(i1 - i0) * 4);
   saved_[slot] = 1;
   position_[slot][0] = x;

@@ -173,3 +173,64 @@ TEST_F(DrawTest, SliderBarKnobAndBackground) {
 }
 
 }  // namespace
+
+#include "parts/buttons/menu_button_panel.h"
+#include "parts/buttons/menu_button_setup.h"
+#include "parts/buttons/page_up_down.h"
+#include "parts/floating_layer_back.h"
+
+namespace {
+
+// Values at the ends of the int range in every field a list or an owner
+// sets: the arithmetic stays defined and nothing is drawn outside.
+TEST_F(DrawTest, ExtremeValuesStayDefined) {
+  const std::string big = "2147483647", small = "-2147483648";
+  CNameList* list = List("bSizeX " + big + " bSizeY " + big + " bPrintX " + small + " bPrintY " + big +
+                         " bAnimePattern1 " + big + " bAnimeSpeed1 " + big + " bAnimeType1 7 bcheckDeltaX " + small +
+                         " basicButtonNumber 3 menu1Button1SizeX " + big + " menuNextX " + big + " menuNextY " + big +
+                         " menu1button1PrintX " + big);
+  CCommonButton b(list, "b", nullptr);
+  b.picture = Picture(8, 8, [](int, int) { return 0x00FFFFFFu; });
+  b.animeCount[0] = 2147483000;
+  b.Print();
+  b.PrintZoom(100, 100, 100, 2147483647, -2147483647);
+  b.PrintPercent(50, 2147483647, 2147483647);
+  for (int p : {-2147483647, 0, 50, 2147483647}) {
+    b.PrintSlideFromRight(p);
+    b.PrintSlideFromLeft(p);
+    b.PrintSlideFromTop(p);
+    b.PrintSlideFromBottom(p);
+    b.PrintOpenVertical(p);
+    b.PrintOpenHorizontal(p);
+  }
+  EXPECT_EQ(b.CheckPoint(0, 0), 0);
+  CMenuButtonSetup setup(list, 0);
+  CMenuButtonPanel panel(&setup, nullptr);
+  for (int i = 0; i < panel.ButtonCount(); ++i) panel.ModeButton(i)->picture = b.picture;
+  panel.Init();
+  for (int type = 0; type < 24; ++type) panel.PrintAnime(-2147483647, 2147483647, type, 2147483647, -2147483647);
+  CCommonSlider s;
+  s.x = s.y = 2147483647;
+  s.width = s.steps = 2147483647;
+  s.knob = 1;
+  s.knobOffsetX = s.knobOffsetY = 2147483647;
+  s.value = 2147483647;
+  s.barPicture = s.knobPicture = b.picture;
+  s.Print(0);
+  EXPECT_EQ(s.GetValue(-2147483647), 0);
+  CPageUpDown pages(list, nullptr);
+  CCommonUpdownBack joined(nullptr, &pages);
+  joined.SetPageCount(-2147483647 - 1);
+  pages.Init();
+  pages.MovePage(0);
+  EXPECT_EQ(joined.GetPage(), 0);
+  CFloatingLayerBack store;
+  store.GetBuffer(1, 8, 8);
+  EXPECT_EQ(store.SaveBack(1, -2147483647 - 1, 2147483647), 1);
+  store.RestoreAll();
+  const AnimeFrame f = AnimeFrameAt({2147483647, 2147483647, 8}, 2147483647);
+  EXPECT_GE(f.shown, 0);
+  EXPECT_LE(f.percent, 100);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/graphics/screen_buffer.h"
 #include "core/common_general.h"
@@ -29,6 +30,8 @@ class FloatGame : public CGame {
   }
   CSceneOptionButton* Floating(int i) const { return floatingButtons_[i]; }
   CFloatingLayerBack* Store() const { return floatingBack_; }
+  void PlaySystemSe(int number, int kind) override { sounds.push_back({number, kind}); }
+  std::vector<std::vector<int>> sounds;
 };
 
 // A screen that asks for the floating buttons while `ask` is set and fills
@@ -115,6 +118,29 @@ TEST(GameFloating, NoCreateFlagNoButton) {
   EXPECT_EQ(off.game->Floating(CGameCallBack::kOptionButton), nullptr);
   off.game->GameFrame(50);
   EXPECT_EQ(off.At(11, 9), 0x00204060u);
+}
+
+TEST(GameFloating, TheModeBaseDecodesPartCodes) {
+  Fixture fx("optionButtonCreateFlag 0");
+  CCommonGeneral& m = *fx.mode;
+  struct Row {
+    uint32_t code;
+    int result;
+    std::vector<std::vector<int>> sounds;
+  } rows[] = {
+      {0xF0408583u, 3, {{4, 2}}},    // decided: button 3, system sound 4, volume type 2
+      {0xF8408500u, -1, {{4, 2}}},   // pressed: its sound, no number
+      {0xFD008200u, -1, {{1, 0}}},   // sound only
+      {0xF0000080u, 0, {}},          // decided, index 0, no sound
+      {0xF0008000u, -1, {}},         // the sound bit with sound 0, and no number
+      {0xF9000000u, -1, {}},
+      {0xFFFFFFFFu, -1, {}},         // nothing happened
+  };
+  for (const Row& r : rows) {
+    fx.game->sounds.clear();
+    EXPECT_EQ(m.DecodeButtonResult(static_cast<int>(r.code)), r.result) << std::hex << r.code;
+    EXPECT_EQ(fx.game->sounds, r.sounds) << std::hex << r.code;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "base/lists/list_atoi.h"
 #include "base/lists/setup_list.h"
 #include "parts/buttons/common_button.h"
+#include "parts/part_math.h"
 
 int g_notSrcCopyFlagEnable = 0;
 
@@ -43,8 +44,8 @@ void CButtonSetup::CopyFrom(const CButtonSetup& b, int dx, int dy) {
   clickTime = b.clickTime;
   sizeX = b.sizeX;
   sizeY = b.sizeY;
-  printX = b.printX + dx;
-  printY = b.printY + dy;
+  printX = PartInt(static_cast<int64_t>(b.printX) + dx);
+  printY = PartInt(static_cast<int64_t>(b.printY) + dy);
   fileName = b.fileName;
   checkPicX = b.checkPicX;
   checkPicY = b.checkPicY;
@@ -113,7 +114,7 @@ void CButtonSetup::Read(const CButtonSetup* base, int pic_src_flag) {
   const bool computed = !base || (pic_src_flag && g_notSrcCopyFlagEnable);
   for (int i = 0; i < kStates; ++i) {
     if (computed) {
-      picSrcX[i] = i * sizeX;
+      picSrcX[i] = PartInt(int64_t{i} * sizeX);
       picSrcY[i] = 0;
     }
     Int(&picSrcX[i], "%sPicSrcX%d", i + 1);

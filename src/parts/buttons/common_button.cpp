@@ -6,6 +6,7 @@
 #include "base/input/my_key_status.h"
 #include "parts/buttons/button_setup.h"
 #include "parts/part_code.h"
+#include "parts/part_math.h"
 
 using PartCode::Make;
 
@@ -41,8 +42,8 @@ void CCommonButton::SetSize(int width, int height) {
   checkSizeX = width;
   checkSizeY = height;
   for (int i = 0; i < kStates; ++i) {
-    picSrcX[i] = tateYoko ? 0 : i * width;
-    picSrcY[i] = tateYoko ? i * height : 0;
+    picSrcX[i] = tateYoko ? 0 : PartInt(int64_t{i} * width);
+    picSrcY[i] = tateYoko ? PartInt(int64_t{i} * height) : 0;
   }
 }
 

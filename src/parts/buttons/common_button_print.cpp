@@ -8,6 +8,7 @@
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "parts/buttons/common_button.h"
+#include "parts/part_math.h"
 
 CCommonButton::Point CCommonButton::GetPicSrc(int s, int frame) const {
   s = std::clamp(s, 0, kStates - 1);
@@ -17,15 +18,15 @@ CCommonButton::Point CCommonButton::GetPicSrc(int s, int frame) const {
   const int columns = std::max(W / w, 1), rows = std::max(H / h, 1);
   const int bx = picSrcX[s], by = picSrcY[s];
   if (!tateYoko) {
-    const long long fy = static_cast<long long>(by) + static_cast<long long>(h) * frame;
-    if (fy + h <= H) return {bx, static_cast<int>(fy)};
-    const long long q = (fy + h - H) / h - 1;
-    return {static_cast<int>(bx + (q / rows + 1) * w), static_cast<int>((q % rows) * h)};
+    const int64_t fy = int64_t{by} + int64_t{h} * frame;
+    if (fy + h <= H) return {bx, PartInt(fy)};
+    const int64_t q = (fy + h - H) / h - 1;
+    return {PartInt(bx + (q / rows + 1) * w), PartInt((q % rows) * h)};
   }
-  const long long fx = static_cast<long long>(bx) + static_cast<long long>(w) * frame;
-  if (fx + w <= W) return {static_cast<int>(fx), by};
-  const long long q = (fx + w - W) / w - 1;
-  return {static_cast<int>((q % columns) * w), static_cast<int>(by + (q / columns + 1) * h)};
+  const int64_t fx = int64_t{bx} + int64_t{w} * frame;
+  if (fx + w <= W) return {PartInt(fx), by};
+  const int64_t q = (fx + w - W) / w - 1;
+  return {PartInt((q % columns) * w), PartInt(by + (q / columns + 1) * h)};
 }
 
 void CCommonButton::CalcuAnime() {
@@ -74,23 +75,32 @@ CCommonButton::Point CCommonButton::FirstLook() {
 void CCommonButton::PrintZoom(int zoom_x, int zoom_y, int percent, int dx, int dy) {
   if (!picture) return;
   const Point a = FirstLook();
-  const int hw = sizeX / 2, hh = sizeY / 2;
-  const int sx = hw * zoom_x / 100, sy = hh * zoom_y / 100;
-  const int tx = x + hw - sx + dx, ty = y + hh - sy + dy;
-  AddDirtyRect(tx, ty, 2 * sx, 2 * sy);
+  const int64_t hw = sizeX / 2, hh = sizeY / 2;
+  const int sx = PartInt(hw * zoom_x / 100), sy = PartInt(hh * zoom_y / 100);
+  const int tx = PartInt(x + hw - sx + dx), ty = PartInt(y + hh - sy + dy);
+  const int tw = PartInt(2 * static_cast<int64_t>(sx)), th = PartInt(2 * static_cast<int64_t>(sy));
+  AddDirtyRect(tx, ty, tw, th);
   if (sx <= 0 || sy <= 0) return;
-  picture->StretchBlt(tx, ty, 2 * sx, 2 * sy, a.x, a.y, sizeX, sizeY, percent, 1);
+  picture->StretchBlt(tx, ty, tw, th, a.x, a.y, sizeX, sizeY, percent, 1);
 }
 
 void CCommonButton::PrintPercent(int percent, int dx, int dy) {
   if (!picture) return;
   const Point a = FirstLook();
-  AddDirtyRect(x + dx, y + dy, sizeX, sizeY);
+  const int px = PartInt(static_cast<int64_t>(x) + dx), py = PartInt(static_cast<int64_t>(y) + dy);
+  AddDirtyRect(px, py, sizeX, sizeY);
   if (percent == 100)
-    picture->Blt(x + dx, y + dy, a.x, a.y, sizeX, sizeY, 1);
+    picture->Blt(px, py, a.x, a.y, sizeX, sizeY, 1);
   else
-    picture->TransLucentBlt3(x + dx, y + dy, a.x, a.y, sizeX, sizeY, percent);
+    picture->TransLucentBlt3(px, py, a.x, a.y, sizeX, sizeY, percent);
 }
+
+namespace {
+
+// The hidden rows or columns of a reveal at percent p: (100 - p) x size / d.
+int Hidden(int p, int size, int d) { return PartInt((100 - static_cast<int64_t>(p)) * size / d); }
+
+}  // namespace
 
 void CCommonButton::PrintPart(int dx, int dy, int sx, int sy, int w, int h) {
   AddDirtyRect(x, y, sizeX, sizeY);
@@ -101,41 +111,41 @@ void CCommonButton::PrintPart(int dx, int dy, int sx, int sy, int w, int h) {
 void CCommonButton::PrintSlideFromRight(int p) {
   if (!picture) return;
   const Point a = FirstLook();
-  const int c = (100 - p) * sizeX / 100;
-  PrintPart(x + c, y, a.x, a.y, sizeX - c, sizeY);
+  const int c = Hidden(p, sizeX, 100);
+  PrintPart(PartInt(int64_t{x} + c), y, a.x, a.y, PartInt(int64_t{sizeX} - c), sizeY);
 }
 
 void CCommonButton::PrintSlideFromLeft(int p) {
   if (!picture) return;
   const Point a = FirstLook();
-  const int c = (100 - p) * sizeX / 100;
-  PrintPart(x, y, a.x + c, a.y, sizeX - c, sizeY);
+  const int c = Hidden(p, sizeX, 100);
+  PrintPart(x, y, PartInt(int64_t{a.x} + c), a.y, PartInt(int64_t{sizeX} - c), sizeY);
 }
 
 void CCommonButton::PrintSlideFromTop(int p) {
   if (!picture) return;
   const Point a = FirstLook();
-  const int c = (100 - p) * sizeY / 100;
-  PrintPart(x, y, a.x, a.y + c, sizeX, sizeY - c);
+  const int c = Hidden(p, sizeY, 100);
+  PrintPart(x, y, a.x, PartInt(int64_t{a.y} + c), sizeX, PartInt(int64_t{sizeY} - c));
 }
 
 void CCommonButton::PrintSlideFromBottom(int p) {
   if (!picture) return;
   const Point a = FirstLook();
-  const int c = (100 - p) * sizeY / 100;
-  PrintPart(x, y + c, a.x, a.y, sizeX, sizeY - c);
+  const int c = Hidden(p, sizeY, 100);
+  PrintPart(x, PartInt(int64_t{y} + c), a.x, a.y, sizeX, PartInt(int64_t{sizeY} - c));
 }
 
 void CCommonButton::PrintOpenVertical(int p) {
   if (!picture) return;
   const Point a = FirstLook();
-  const int c = (100 - p) * sizeY / 200;
-  PrintPart(x, y + c, a.x, a.y + c, sizeX, sizeY - 2 * c);
+  const int c = Hidden(p, sizeY, 200);
+  PrintPart(x, PartInt(int64_t{y} + c), a.x, PartInt(int64_t{a.y} + c), sizeX, PartInt(int64_t{sizeY} - 2 * int64_t{c}));
 }
 
 void CCommonButton::PrintOpenHorizontal(int p) {
   if (!picture) return;
   const Point a = FirstLook();
-  const int c = (100 - p) * sizeX / 200;
-  PrintPart(x + c, y, a.x + c, a.y, sizeX - 2 * c, sizeY);
+  const int c = Hidden(p, sizeX, 200);
+  PrintPart(PartInt(int64_t{x} + c), y, PartInt(int64_t{a.x} + c), a.y, PartInt(int64_t{sizeX} - 2 * int64_t{c}), sizeY);
 }

@@ -5,6 +5,7 @@
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "base/input/mouse_status.h"
+#include "parts/part_math.h"
 
 int CCommonSlider::GetValue(int px) const {
   const long long w = Width(), n = Steps();
@@ -39,12 +40,12 @@ int CCommonSlider::Calcu(const CMouseStatus* m) {
 }
 
 int CCommonSlider::KnobX(int v) const {
-  return static_cast<int>(x + knobOffsetX + static_cast<long long>(width) * v / Steps());
+  return PartInt(int64_t{x} + knobOffsetX + int64_t{width} * v / Steps());
 }
 
 void CCommonSlider::RestoreKnob(int v) const {
   if (v == -1) return;
-  const int kx = KnobX(v), ky = y + knobOffsetY;
+  const int kx = KnobX(v), ky = PartInt(int64_t{y} + knobOffsetY);
   backgroundPicture->Blt(kx, ky, kx, ky, knobWidth, knobHeight, 0);
   AddDirtyRect(kx, ky, knobWidth, knobHeight);
 }
@@ -71,5 +72,6 @@ void CCommonSlider::Print(int disabled) {
         barPicture->TransLucentBlt0(x, y, barSrcX, barSrcY, w, height, 50);
     }
   }
-  if (knob && knobPicture) knobPicture->Blt(KnobX(value), y + knobOffsetY, 0, 0, knobWidth, knobHeight, 1);
+  if (knob && knobPicture)
+    knobPicture->Blt(KnobX(value), PartInt(int64_t{y} + knobOffsetY), 0, 0, knobWidth, knobHeight, 1);
 }

@@ -7,6 +7,7 @@
 #include "parts/buttons/common_button.h"
 #include "parts/buttons/common_button_group.h"
 #include "parts/buttons/menu_button_setup.h"
+#include "parts/part_math.h"
 #include "parts/part_code.h"
 
 CMenuButtonPanel::CMenuButtonPanel(const CMenuButtonSetup* s, CPicture* background) : setup(s) {
@@ -102,16 +103,16 @@ void CMenuButtonPanel::Print() {
 void CMenuButtonPanel::PrintAnime(int t, int total, int type, int dx, int dy) {
   if (!ModeValid()) return;
   const int T = std::max(total, 1);
-  const int f = type & 1 ? std::clamp(static_cast<int>(static_cast<long long>(t) * 100 / T), 0, 100) : 100;
-  const int ox = static_cast<int>(static_cast<long long>(T - t) * dx / T);
-  const int oy = static_cast<int>(static_cast<long long>(T - t) * dy / T);
+  const int f = type & 1 ? std::clamp(PartInt(int64_t{t} * 100 / T), 0, 100) : 100;
+  const int ox = PartInt((int64_t{T} - t) * dx / T);
+  const int oy = PartInt((int64_t{T} - t) * dy / T);
   const int kind = type / 2;
   if (kind >= 6 && kind <= 11) {
     PrintReveal(t, T, kind - 6);
     return;
   }
   if (kind < 0 || kind > 5 || f <= 0) return;
-  const int z = std::min(static_cast<int>(static_cast<long long>(t) * 100 / T), 100);
+  const int z = std::min(PartInt(int64_t{t} * 100 / T), 100);
   if (kind >= 3 && z <= 0) return;
   for (int i = 0; i < perMode; ++i) {
     CCommonButton* b = ModeButton(i);
@@ -124,8 +125,8 @@ void CMenuButtonPanel::PrintAnime(int t, int total, int type, int dx, int dy) {
       case 2: {
         double a = static_cast<double>(i) / perMode * 6.28318;
         if (kind == 2) a += static_cast<double>(t) / T * 6.28318;
-        const int rx = static_cast<int>(ox * std::cos(a) - oy * std::sin(a) + 0.5);
-        const int ry = static_cast<int>(ox * std::sin(a) + oy * std::cos(a) + 0.5);
+        const int rx = PartInt(ox * std::cos(a) - oy * std::sin(a) + 0.5);
+        const int ry = PartInt(ox * std::sin(a) + oy * std::cos(a) + 0.5);
         b->PrintPercent(f, rx, ry);
         break;
       }
@@ -145,7 +146,7 @@ void CMenuButtonPanel::PrintAnime(int t, int total, int type, int dx, int dy) {
 void CMenuButtonPanel::PrintReveal(int t, int total, int variant) {
   if (!ModeValid() || perMode <= 0) return;
   const int T = std::max(total, 1);
-  const int p = std::clamp(static_cast<int>(static_cast<long long>(t) * 10000 / T), 0, 10000);
+  const int p = std::clamp(PartInt(int64_t{t} * 10000 / T), 0, 10000);
   const int n = perMode;
   const int slot = 10000 / (2 * n + 1);
   const int span = std::max(10000 - n * slot, 1);

@@ -31,11 +31,13 @@ void CPageUpDown::Release() {
   }
 }
 
-int CPageUpDown::ClampPage(int p) const { return std::max(std::min(p, pageCount - 1), 0); }
+int CPageUpDown::ClampPage(int64_t p) const {
+  return static_cast<int>(std::max<int64_t>(std::min<int64_t>(p, int64_t{pageCount} - 1), 0));
+}
 
 void CPageUpDown::ComputeShown() {
   shown[0] = page != 0 && pageCount > 1;
-  shown[1] = page < pageCount - 1 && pageCount > 1;
+  shown[1] = page < int64_t{pageCount} - 1 && pageCount > 1;
 }
 
 void CPageUpDown::Init() {
@@ -51,7 +53,7 @@ void CPageUpDown::SetPage(int p) { page = ClampPage(p); }
 int CPageUpDown::CalcuIfEnabled(const CInputStatus* input) { return enabled ? Calcu(input) : PartCode::kNone; }
 
 void CPageUpDown::MovePage(int button) {
-  page = ClampPage(button == 0 ? page - 1 : page + 1);
+  page = ClampPage(button == 0 ? int64_t{page} - 1 : int64_t{page} + 1);
   held = 0;
   for (CCommonButton* b : buttons)
     if (b) b->Init();
@@ -104,7 +106,7 @@ void CPageUpDown::Print() {
 void CCommonUpdownBack::SetPageCount(int n) {
   if (!pages_) return;
   pages_->pageCount = n;
-  if (pages_->page >= n) pages_->page = n - 1;
+  if (pages_->page >= n) pages_->page = n > 0 ? n - 1 : 0;
   if (pages_->page < 0) pages_->page = 0;
 }
 

@@ -6,6 +6,8 @@
 // page move.
 #pragma once
 
+#include <cstdint>
+
 class CButtonSetup;
 class CCommonButton;
 class CInputStatus;
@@ -40,7 +42,7 @@ class CPageUpDown {
   int shown[2] = {};
 
  private:
-  int ClampPage(int p) const;
+  int ClampPage(int64_t p) const;
 };
 
 class CCommonUpdownBack {

@@ -9,6 +9,7 @@
 #include "base/lists/setup_list.h"
 #include "parts/buttons/common_button.h"
 #include "parts/floating_layer_back.h"
+#include "parts/part_math.h"
 #include "parts/part_code.h"
 
 namespace {
@@ -56,8 +57,8 @@ CSceneOptionButton::CSceneOptionButton(const char* name, CFloatingLayerBack* sto
       if (settings_) settings_->GetInt(&v, key);
       return v;
     };
-    positions_[i][0] = button_->x + get("kazari%dPrintX", 0);
-    positions_[i][1] = button_->y + get("kazari%dPrintY", 0);
+    positions_[i][0] = PartInt(int64_t{button_->x} + get("kazari%dPrintX", 0));
+    positions_[i][1] = PartInt(int64_t{button_->y} + get("kazari%dPrintY", 0));
     sizes_[i][0] = get("kazari%dSizeX", 16);
     sizes_[i][1] = get("kazari%dSizeY", 16);
     char key[64];
