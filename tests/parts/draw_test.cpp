@@ -1,9 +1,15 @@
 // The button's drawing: where its frames lie, the per-frame drawing with its
 // cross-fade, the transitions, and the slider's bar.
+#include <string>
 #include <vector>
 
+#include "parts/anime_picture.h"
 #include "parts/buttons/common_button.h"
 #include "parts/buttons/common_slider.h"
+#include "parts/buttons/menu_button_panel.h"
+#include "parts/buttons/menu_button_setup.h"
+#include "parts/buttons/page_up_down.h"
+#include "parts/floating_layer_back.h"
 #include "parts_fixture.h"
 
 namespace {
@@ -172,14 +178,33 @@ TEST_F(DrawTest, SliderBarKnobAndBackground) {
   EXPECT_EQ(At(29, 9), 0x00101010u) << "the old knob is covered by the background";
 }
 
-}  // namespace
-
-#include "parts/buttons/menu_button_panel.h"
-#include "parts/buttons/menu_button_setup.h"
-#include "parts/buttons/page_up_down.h"
-#include "parts/floating_layer_back.h"
-
-namespace {
+// Sizes and counts from a damaged list: nothing is drawn past the screen or
+// the picture, and nothing crashes.
+TEST_F(DrawTest, BadSizesDrawNothingHarmful) {
+  Fill(0);
+  CNameList* list = List("bSizeX -8 bSizeY 0 bPrintX -3 bPrintY 60 bAnimePattern1 -2 bAnimeSpeed1 0 bAnimeType1 99");
+  CCommonButton b(list, "b", nullptr);
+  b.picture = Picture(8, 8, [](int, int) { return 0x00FFFFFFu; });
+  b.Print();
+  b.PrintZoom(100, 100, 100, 0, 0);
+  b.PrintPercent(50, 0, 0);
+  b.PrintSlideFromLeft(50);
+  b.PrintOpenVertical(50);
+  b.SetSize(9, 9);
+  b.x = -4;
+  b.y = kH - 3;
+  b.anime[0] = {3, 1, 1};
+  for (int i = 0; i < 4; ++i) b.Print();
+  EXPECT_EQ(At(0, kH - 1), 0x00FFFFFFu) << "clipped at the screen's edges";
+  b.picSrcX[0] = 1000;
+  b.picSrcY[0] = -1000;
+  b.Print();
+  CAnimePicture a;
+  a.LoadSetup("none", List("nonePattern 0 noneSizeX -1"));
+  a.Print(0, 0);
+  a.Advance();
+  EXPECT_EQ(a.sizeX, 1);
+}
 
 // Values at the ends of the int range in every field a list or an owner
 // sets: the arithmetic stays defined and nothing is drawn outside.
