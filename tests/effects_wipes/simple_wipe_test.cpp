@@ -76,6 +76,9 @@ TEST_F(SimpleWipe, EveryPatternRunsFromTheSourceToTheTarget) {
   // on a tiny screen their rounded corners leave gaps.
   Make(640, 480, 16);
   RunTable(*this, 34, 35, 640, 480);
+  // The blinds opening from both edges: on a screen this tall each half's
+  // slats would reach into the other half.
+  RunTable(*this, 46, 47, 640, 480);
 }
 
 TEST_F(SimpleWipe, EffectEasesTheProgressAndTakesTheLayerPositions) {

@@ -11,11 +11,12 @@ namespace {
 
 // Places source rows start, start + dir, ... at rows start, start + dir,
 // start + 3 dir, start + 6 dir, ... (the step grows by one up to 8) while
-// the placement stays inside lo..hi; rows outside are skipped.
-void PlaceSlats(int32_t* map, int start, int dir, int lo, int hi, int H) {
+// the placement stays inside lo..hi; placements outside it and source rows
+// outside srcLo..srcHi are skipped.
+void PlaceSlats(int32_t* map, int start, int dir, int lo, int hi, int srcLo, int srcHi) {
   int pos = start, src = start, step = 1;
   while (dir > 0 ? pos <= hi : pos >= lo) {
-    if (pos >= lo && pos <= hi && src >= 0 && src < H) map[pos] = src;
+    if (pos >= lo && pos <= hi && src >= srcLo && src <= srcHi) map[pos] = src;
     pos += dir * step;
     src += dir;
     step = std::min(step + 1, 8);
@@ -44,19 +45,21 @@ void CEffectSimpleWipeSudare::Wipe(CPicture* from, CPicture* to, int frame, int 
   if (kind_ == 0) {
     const int e = static_cast<int>(H - f * C / T);
     SameRows(map, 0, std::min(e, H) - 1);
-    PlaceSlats(map, e, 1, 0, H - 1, H);
+    PlaceSlats(map, e, 1, 0, H - 1, 0, H - 1);
   } else if (kind_ == 1) {
     const int e = static_cast<int>(f * C / T);
     SameRows(map, e, H - 1);
-    PlaceSlats(map, e, -1, 0, H - 1, H);
+    PlaceSlats(map, e, -1, 0, H - 1, 0, H - 1);
   } else {
     const int D = H / 2;
     const int j = static_cast<int>(f * (C / 2) / T);
     SameRows(map, j, D - 1);
-    PlaceSlats(map, j, -1, 0, D - 1, H);
+    // Each half's slats are its own rows: a slat of the lower half placed in
+    // the upper one would stay on the screen after the end.
+    PlaceSlats(map, j, -1, 0, D - 1, 0, D - 1);
     const int e = H - j;
     SameRows(map, D, std::min(e, H) - 1);
-    PlaceSlats(map, e, 1, D, H - 1, H);
+    PlaceSlats(map, e, 1, D, H - 1, D, H - 1);
   }
   for (int y = 0; y < H; ++y) WipeCopy(ScreenRow(y), map[y] >= 0 ? FromRow(map[y]) : ToRow(y), W);
 }
