@@ -1,5 +1,8 @@
 #include "effects/motion/effect_scroll.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "base/graphics/screen_buffer.h"
 #include "effects/motion/motion_draw.h"
 
@@ -17,7 +20,8 @@ int CEffectScroll::SetParam(EffectLayer& r, int count, const int32_t* params, in
 }
 
 void CEffectScroll::Calcu(EffectLayer& r, int) {
-  if (r[32] != 0 && r[kLayerFrame] >= r[kLayerTotal]) r[kLayerFrame] -= r[kLayerTotal];
+  if (r[32] != 0 && r[kLayerFrame] >= r[kLayerTotal])
+    r[kLayerFrame] = static_cast<int32_t>(std::clamp<int64_t>(int64_t{r[kLayerFrame]} - r[kLayerTotal], 0, INT32_MAX));
 }
 
 int CEffectScroll::CountIsEnd(EffectLayer& r, int) {
