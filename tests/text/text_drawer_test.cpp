@@ -4,6 +4,9 @@
 // the character count of GetPrintLength.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,21 @@
 #include "support/scratch.h"
 #include "text_fixture.h"
 #include "writers/user_font_writer.h"
+
+// Counts the allocations of this program while a test asks for it. The
+// replacements are a malloc/free pair, which the compiler cannot see once
+// they are inlined into callers.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+std::atomic<bool> g_countNew{false};
+std::atomic<int> g_news{0};
+
+void* operator new(size_t n) {
+  if (g_countNew.load()) ++g_news;
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -389,6 +407,34 @@ TEST_F(RubyTest, RubyIsDrawnAboveTheLineAndTheCallGoesOn) {
   // Ruby off: no ruby groups; emphasis groups are kept but not drawn.
   g_MyFontConfig.rubyOn = 0;
   EXPECT_EQ(PrintCells("漢字#［２かんじ］"), Expect("漢字"));
+}
+
+TEST_F(TextDrawerTest, APrintOfLinesAlreadyDrawnAllocatesNothing) {
+  // What a message screen does every frame: the same lines, with names,
+  // replacement strings, colours and ruby, taken from the cache.
+  FakeNames names;
+  names.family = HostUtf8ToSjis("長い長い名字の人");
+  names.userCount = 3;
+  names.user = {HostUtf8ToSjis("置き換えの文字列です"), "b", "c"};
+  Drawer().SetNameSource(&names);
+  g_MyFontConfig.rubyOn = 1;
+  const std::string text = HostUtf8ToSjis("#姓#名は#0と#赤言った\n漢字#［２かんじ］です\n三行目");
+  // The first calls render the lines (after a new ruby line, the next call
+  // renders the rest).
+  for (int i = 0; i < 2; ++i) {
+    Font().SetFontSize(16);
+    Drawer().Print(0, 1000, 0, 20, text.c_str(), 16, 255, 255, 255, 0, -1, -1, -1, 0);
+  }
+  for (int frame = 0; frame < 3; ++frame) {
+    Font().SetFontSize(16);
+    g_news = 0;
+    g_countNew = true;
+    Drawer().Print(0, 1000, 0, 20, text.c_str(), 16, 255, 255, 255, 0, -1, -1, -1, 0);
+    Drawer().Print(0, frame, 0, 20, text.c_str(), 16, 255, 255, 255, 0, -1, -1, -1, 0);
+    g_countNew = false;
+    EXPECT_EQ(g_news.load(), 0) << "frame " << frame;
+  }
+  g_MyFontConfig.rubyOn = 0;
 }
 
 TEST_F(TextDrawerTest, TextEndingInsideACodeEndsCleanly) {

@@ -32,7 +32,10 @@ bool IsRubyClose(const uint8_t* p, size_t avail, bool dbl) {
 }  // namespace
 
 CTextDrawer::CTextDrawer(CMyFont* font)
-    : font_(font), rubyText_(kRubyGroups, nullptr), rubyGroups_(kRubyGroups, RubyGroup{0, 0, 0, 0}) {}
+    : font_(font),
+      rubyText_(kRubyGroups, nullptr),
+      rubyGroups_(kRubyGroups, RubyGroup{0, 0, 0, 0}),
+      rubyAt_(kRubyGroups, 0) {}
 
 CTextDrawer::~CTextDrawer() = default;
 
@@ -79,12 +82,14 @@ int CTextDrawer::Print(int from, int to, int x, int y, const char* text, int siz
   size_t pos = 0, lineStart = 0;
   int cells = 0, groups = 0;
   bool colorsOn = false;
-  // Groups keep the offsets of their ruby text in rubyStore_ until the line
-  // is handed over.
-  std::vector<size_t> rubyAt(kRubyGroups, 0);
+  // The work areas are members that keep their room from call to call: a
+  // print of lines already drawn (every frame of a message) allocates
+  // nothing.
   key_.clear();
   rubyStore_.clear();
-  std::string expansions;  // what names and strings became, part of the key
+  std::string& expansions = expansions_;
+  expansions.clear();
+  std::vector<size_t>& rubyAt = rubyAt_;
 
   auto addCell = [&](uint8_t a, uint8_t b) {
     if (cells >= kLineCells) return;

@@ -77,6 +77,10 @@ class CTextDrawer {
   const CTextNameSource* names_ = nullptr;
   int santenUse_ = 1;
   int dashUse_ = 1;
-  std::string key_;        // the line's cache key
-  std::string rubyStore_;  // copies of the line's ruby texts, zero-padded
+  std::string key_;         // the line's cache key
+  std::string rubyStore_;   // copies of the line's ruby texts, zero-padded
+  std::string expansions_;  // what the line's names and strings became, part of the key
+  // The offsets of the groups' ruby texts in rubyStore_ until the line is
+  // handed over (kRubyGroups entries).
+  std::vector<size_t> rubyAt_;
 };
