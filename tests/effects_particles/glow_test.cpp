@@ -5,6 +5,7 @@
 
 #include "effects/particles/effect_hotaru.h"
 #include "effects/particles/effect_kira.h"
+#include "effects/particles/particle_util.h"
 #include "particle_fixture.h"
 
 namespace {
@@ -107,6 +108,31 @@ TEST_F(Glow, SparklesRiseAndFall) {
           return kGrey;
         },
         ("frame " + std::to_string(frame)).c_str());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The word-wide byte sums against the plain per-byte ones.
+TEST(GlowBytes, SaturatedSumsEqualThePlainOnes) {
+  uint32_t s = 99;
+  auto next = [&s] {
+    s = s * 1664525u + 1013904223u;
+    return s;
+  };
+  const uint32_t edges[] = {0, 0xFFFFFFFFu, 0x80808080u, 0x7F7F7F7Fu, 0x01010101u, 0xFF00FF00u};
+  for (int i = 0; i < 200000; ++i) {
+    const uint32_t x = i < 36 ? edges[i % 6] : next(), y = i < 36 ? edges[i / 6] : next();
+    uint32_t add = 0, sub = 0;
+    for (int b = 0; b < 32; b += 8) {
+      const int u = (x >> b) & 255, v = (y >> b) & 255;
+      add |= static_cast<uint32_t>(std::min(u + v, 255)) << b;
+      sub |= static_cast<uint32_t>(std::max(u - v, 0)) << b;
+    }
+    ASSERT_EQ(AddBytesSaturated(x, y), add) << std::hex << x << " " << y;
+    ASSERT_EQ(SubBytesSaturated(x, y), sub) << std::hex << x << " " << y;
   }
 }
 

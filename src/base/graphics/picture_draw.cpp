@@ -2,6 +2,7 @@
 // clips, and runs one loop of blitters.h. Pictures whose planes are absent or
 // smaller than their size draw nothing.
 #include <algorithm>
+#include <cstring>
 
 #include "base/graphics/all_picture.h"
 #include "base/graphics/blit_pixel.h"
@@ -347,9 +348,17 @@ void BltLayerToScreen(CPicture* p, int dx, int dy, int sx, int sy, int w, int h,
       continue;
     }
     const uint8_t* mr = m + so;
-    for (int64_t i = from; i < to; ++i) {
-      if (mr[i] == 0) continue;
-      d[i] = mr[i] == 255 ? s[i] : blit::MixSplit(s[i], d[i], mr[i], 255 - mr[i]);
+    for (int64_t i = from; i < to;) {
+      // Opaque runs are copied whole.
+      if (mr[i] == 255) {
+        int64_t j = i + 1;
+        while (j < to && mr[j] == 255) ++j;
+        std::memcpy(d + i, s + i, static_cast<size_t>(j - i) * 4);
+        i = j;
+        continue;
+      }
+      if (mr[i] != 0) d[i] = blit::MixSplit(s[i], d[i], mr[i], 255 - mr[i]);
+      ++i;
     }
   }
 }

@@ -17,6 +17,24 @@ struct Component {
 constexpr Component kRipples[6] = {{30.0, 33.2, -62}, {21.0, -18.0, 121}, {10.0, 16.7, 71},
                                    {30.0, 22.6, 105}, {23.0, -17.1, 40},  {10.0, 35.7, -90}};
 
+// Foam of one opacity as a table per byte, so that a span costs four
+// lookups a pixel.
+struct FoamTable {
+  uint8_t byte[4][256];
+  FoamTable(uint32_t colour, int a) {
+    for (int b = 0; b < 4; ++b)
+      for (int v = 0; v < 256; ++v)
+        byte[b][v] = static_cast<uint8_t>((CEffectBeach::Foam(static_cast<uint32_t>(v) << (8 * b), colour, a) >> (8 * b)) & 255);
+  }
+  void Apply(uint32_t* px, int64_t from, int64_t to) const {
+    for (int64_t x = std::max<int64_t>(from, 0); x < to; ++x) {
+      const uint32_t v = px[x];
+      px[x] = byte[0][v & 255] | static_cast<uint32_t>(byte[1][(v >> 8) & 255]) << 8 |
+              static_cast<uint32_t>(byte[2][(v >> 16) & 255]) << 16 | static_cast<uint32_t>(byte[3][v >> 24]) << 24;
+    }
+  }
+};
+
 }  // namespace
 
 CEffectBeach::CEffectBeach(CEffectControl* control) : CCommonEffect(control) {
@@ -84,6 +102,7 @@ void CEffectBeach::Print(EffectLayer& r, int) {
   const int a = std::clamp(r[30], 0, 100), a2 = 2 * a - a * a / 100;
   const uint32_t colour = (static_cast<uint32_t>(r[31] & 255) << 16) | (static_cast<uint32_t>(r[32] & 255) << 8) |
                           static_cast<uint32_t>(r[33] & 255);
+  const FoamTable one(colour, a), two(colour, a2);
   const double f = r[43] / 100.0;
   auto clampToInt = [](double v) { return static_cast<int64_t>(std::clamp(v, -1e12, 1e12)); };
   for (int i = 0; i < rows; ++i) {
@@ -100,8 +119,8 @@ void CEffectBeach::Print(EffectLayer& r, int) {
     const int64_t lo = std::min(e1, e2), hi = std::max(e1, e2);
     const int64_t shore = std::clamp<int64_t>(clampToInt(X), 1, W);
     uint32_t* px = ScreenPixels + static_cast<size_t>(top + i) * W;
-    for (int64_t x = lo; x < std::min<int64_t>(hi, W); ++x) px[x] = Foam(px[x], colour, a);
-    for (int64_t x = hi; x < std::min<int64_t>(shore, W); ++x) px[x] = Foam(px[x], colour, a2);
+    one.Apply(px, lo, std::min<int64_t>(hi, W));
+    two.Apply(px, hi, std::min<int64_t>(shore, W));
   }
 }
 

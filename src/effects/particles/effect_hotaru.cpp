@@ -165,14 +165,7 @@ void CEffectHotaru::Print(EffectLayer& r, int) {
     for (int row = 0; row < 8; ++row) {
       uint32_t* px = ScreenPixels + (cy - 4 + row) * W + (cx - 4);
       for (int col = 0; col < 8; ++col) {
-        uint32_t v = px[col], out = 0;
-        for (int b = 0; b < 32; b += 8) {
-          int c = static_cast<int>((v >> b) & 255);
-          c = std::min(c + static_cast<int>((add[row * 8 + col] >> b) & 255), 255);
-          c = std::max(c - static_cast<int>((sub[row * 8 + col] >> b) & 255), 0);
-          out |= static_cast<uint32_t>(c) << b;
-        }
-        px[col] = out;
+        px[col] = SubBytesSaturated(AddBytesSaturated(px[col], add[row * 8 + col]), sub[row * 8 + col]);
       }
     }
   }

@@ -78,11 +78,8 @@ void CEffectKira::Print(EffectLayer& r, int) {
       for (int col = 0; col < kSize; ++col) {
         const int x = s.x + col, t = pattern_[row * kSize + col];
         if (t == 0 || x < 0 || x >= W || t <= dark) continue;
-        const uint32_t a = static_cast<uint32_t>(t - dark);
         uint32_t& px = ScreenPixels[static_cast<size_t>(y) * W + x];
-        uint32_t out = 0;
-        for (int b = 0; b < 32; b += 8) out |= std::min<uint32_t>(((px >> b) & 255) + a, 255) << b;
-        px = out;
+        px = AddBytesSaturated(px, static_cast<uint32_t>(t - dark) * 0x01010101u);
       }
     }
   }

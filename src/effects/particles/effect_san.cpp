@@ -51,9 +51,7 @@ void CEffectSan::Print(EffectLayer& r, int) {
         const int64_t col = px + j;
         if (col < 0 || col >= W || level < 0) continue;
         const uint32_t add = static_cast<uint32_t>(std::min<int64_t>(level >> 8, 255));
-        uint32_t v = line[col], out = 0;
-        for (int s = 0; s < 32; s += 8) out |= std::min<uint32_t>(((v >> s) & 255) + add, 255) << s;
-        line[col] = out;
+        line[col] = AddBytesSaturated(line[col], add * 0x01010101u);
       }
     }
   }

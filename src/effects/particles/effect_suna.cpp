@@ -70,6 +70,13 @@ void CEffectSuna::Print(EffectLayer& r, int) {
   }
   const int perPair = w / 8;
   const uint32_t* word = table_.data();
+  // A blend of the grey by e: a table per grey level and one per screen
+  // byte, the same sums as (pixel x (256 - e) >> 8) + (grey x e >> 8).
+  uint32_t keep[256], add[256];
+  for (uint32_t v = 0; v < 256; ++v) {
+    keep[v] = v * static_cast<uint32_t>(256 - e) >> 8;
+    add[v] = v * static_cast<uint32_t>(e) >> 8;
+  }
   for (int pair = 0; pair < h / 2; ++pair) {
     uint32_t* row0 = ScreenPixels + static_cast<size_t>(y + 2 * pair) * W + x;
     uint32_t* row1 = row0 + W;
@@ -77,18 +84,17 @@ void CEffectSuna::Print(EffectLayer& r, int) {
       const uint32_t v = *word++ << 1;
       for (int k = 0; k < 4; ++k) {
         const uint32_t g = (v >> (8 * k)) & 255;
-        for (int q = 0; q < 2; ++q) {
-          uint32_t* ps[2] = {row0 + 8 * j + 2 * k + q, row1 + 8 * j + 2 * k + q};
-          for (uint32_t* p : ps) {
-            if (e == 256) {
-              *p = g * 0x010101u;
-              continue;
-            }
-            uint32_t out = 0;
-            for (int s = 0; s < 32; s += 8)
-              out |= ((((*p >> s) & 255) * static_cast<uint32_t>(256 - e) >> 8) + (g * static_cast<uint32_t>(e) >> 8)) << s;
-            *p = out;
-          }
+        uint32_t* block[4] = {row0 + 8 * j + 2 * k, row0 + 8 * j + 2 * k + 1, row1 + 8 * j + 2 * k,
+                              row1 + 8 * j + 2 * k + 1};
+        if (e == 256) {
+          for (uint32_t* p : block) *p = g * 0x010101u;
+          continue;
+        }
+        const uint32_t a = add[g];
+        for (uint32_t* p : block) {
+          const uint32_t d = *p;
+          *p = (keep[d & 255] + a) | (keep[(d >> 8) & 255] + a) << 8 | (keep[(d >> 16) & 255] + a) << 16 |
+               (keep[d >> 24] + a) << 24;
         }
       }
     }

@@ -36,6 +36,15 @@ inline int RandMod(int64_t n) {
   return n >= 1 ? static_cast<int>(r % n) : 0;
 }
 
+// Each of the four bytes of x plus (minus) the same byte of y, limited to
+// 255 (0): the per-byte sums of the glows, worked on the whole word at once.
+inline uint32_t AddBytesSaturated(uint32_t x, uint32_t y) {
+  const uint32_t low = ((x & 0x7F7F7F7Fu) + (y & 0x7F7F7F7Fu)) ^ ((x ^ y) & 0x80808080u);
+  const uint32_t carry = ((x & y) | ((x | y) & ~low)) & 0x80808080u;
+  return low | (carry >> 7) * 0xFFu;
+}
+inline uint32_t SubBytesSaturated(uint32_t x, uint32_t y) { return ~AddBytesSaturated(~x, y); }
+
 // The picture holds 32-bit or paletted pixels that Blt can draw.
 bool SheetDrawable(const CPicture* p);
 // The layer picture of layer n (n < 0 read as this layer), or null when it

@@ -1,0 +1,154 @@
+// One frame of every built effect number on a full-screen layer, at 800x600
+// and 1920x1080, each paired with a memcpy of the same screen in the same
+// run: zav_effect_N/WxH against ref_effect_N/WxH. The effects run in a
+// scratch folder holding the sprite sheets they load from the data.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/graphics/picture.h"
+#include "base/graphics/screen_buffer.h"
+#include "effects/effect_control.h"
+#include "effects/game_random.h"
+#include "writers/dwq_writer.h"
+#include "writers/picture_fill.h"
+
+namespace {
+
+constexpr int kLayer = 10;
+constexpr int kSizes[2][2] = {{800, 600}, {1920, 1080}};
+
+uint32_t Pattern(int x, int y) {
+  return static_cast<uint32_t>((x * 7) & 255) << 16 | static_cast<uint32_t>((y * 5) & 255) << 8 |
+         static_cast<uint32_t>((x + y) & 255);
+}
+
+// The sheets the particle effects load: opaque patterns of their sizes.
+void WriteSheet(const std::string& name, int w, int h) {
+  DwqImage img;
+  img.w = w;
+  img.h = h;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) img.px.push_back(Pattern(x, y) | 0x00808080);
+  img.mask.assign(img.px.size(), 255);
+  const std::vector<uint8_t> bytes = BuildDwq(DwqKind::kBmp, img);
+  std::filesystem::create_directories("dwq/sys");
+  std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+// A scratch data folder, entered for the whole run.
+struct DataFolder {
+  DataFolder() {
+    char tmpl[] = "/tmp/zav-bench-effects-XXXXXX";
+    path = mkdtemp(tmpl) ? tmpl : "/tmp";
+    old = std::filesystem::current_path();
+    std::filesystem::current_path(path);
+    WriteSheet("dwq/sys/ta_eff_snow.dwq", 256, 192);
+    WriteSheet("dwq/sys/ta_eff_saku.dwq", 160, 56);
+    WriteSheet("dwq/sys/kirakira.dwq", 64, 64);
+  }
+  ~DataFolder() {
+    std::filesystem::current_path(old);
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::string path;
+  std::filesystem::path old;
+};
+
+// The screen, the manager and a full-screen picture with a mask on the
+// effect's layer, with the effect started with its defaults.
+struct Stage {
+  Stage(int w, int h, int number) : number(number) {
+    screen.Create(w, h, 0);
+    GameSrand(1);
+    control = std::make_unique<CEffectControl>(CEffectControl::kLayers);
+    std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+    std::vector<uint8_t> mask(px.size());
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        px[static_cast<size_t>(y) * w + x] = Pattern(x, y);
+        // Opaque but for a soft left edge and a transparent strip.
+        mask[static_cast<size_t>(y) * w + x] = x < 32 ? static_cast<uint8_t>(x * 8) : x < w / 8 ? 0 : 255;
+      }
+    FillPicture(control->GetLayerPicture(kLayer), w, h, px.data(), mask.data());
+    control->SetLayerPicture(kLayer, kLayer);
+    Restart();
+  }
+  ~Stage() {
+    control.reset();
+    screen.Destroy();
+  }
+  void Restart() { control->SetEffect(kLayer, number, 0, nullptr); }
+  // One frame of the layer as the story screen runs it.
+  void Frame() {
+    const EffectLayer& r = control->layers[kLayer];
+    if (r[kLayerEffect] != number || r[kLayerActive] == 0) Restart();
+    control->Calcu();
+    control->FrameEnd();
+    control->PrintLayers(kLayer, kLayer);
+    control->CheckEnd();
+    control->CountUp(1);
+  }
+  CScreenBuffer screen;
+  std::unique_ptr<CEffectControl> control;
+  int number;
+};
+
+void ZavEffect(benchmark::State& state, int number, int w, int h) {
+  Stage stage(w, h, number);
+  for (auto _ : state) {
+    stage.Frame();
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * w * h * 4);
+}
+
+void RefEffect(benchmark::State& state, int w, int h) {
+  std::vector<uint32_t> a(static_cast<size_t>(w) * h, 1), b(a.size());
+  for (auto _ : state) {
+    std::memcpy(b.data(), a.data(), a.size() * 4);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * w * h * 4);
+}
+
+// The effect numbers the table fills.
+std::vector<int> BuiltNumbers() {
+  CScreenBuffer screen;
+  screen.Create(64, 48, 0);
+  std::vector<int> numbers;
+  {
+    CEffectControl control(CEffectControl::kLayers);
+    for (int n = 0; n < CEffectControl::kEffectSlots; ++n)
+      if (control.GetEffect(n)) numbers.push_back(n);
+  }
+  screen.Destroy();
+  return numbers;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  DataFolder data;
+  for (const int n : BuiltNumbers())
+    for (const auto& size : kSizes) {
+      const int w = size[0], h = size[1];
+      const std::string suffix = std::to_string(n) + "/" + std::to_string(w) + "x" + std::to_string(h);
+      benchmark::RegisterBenchmark(("zav_effect_" + suffix).c_str(),
+                                   [n, w, h](benchmark::State& s) { ZavEffect(s, n, w, h); });
+      benchmark::RegisterBenchmark(("ref_effect_" + suffix).c_str(), [w, h](benchmark::State& s) { RefEffect(s, w, h); });
+    }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
