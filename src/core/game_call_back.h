@@ -624,6 +624,8 @@ class CGameCallBack : public CScriptCallBack {
   // the floating buttons (game_floating.cpp).
   void CreateFloatingParts();
   void ReleaseFloatingParts();
+  // The frame step's drawing over the finished frame, in its one order.
+  void PrintFloatingStage();
   CFloatingLayerBack* floatingBack_ = nullptr;
   CSceneOptionButton* floatingButtons_[kFloatingButtonCount] = {};
 

@@ -2,13 +2,7 @@
 // screen areas they cover, put back (or forgotten) at every frame before the
 // mode draws, and the floating option, scene, skip-film, quick and free
 // buttons, each made when its create flag of the "game" list asks for it.
-//
-// Draw order over a frame, which the restore order of the store relies on
-// (every part saves what it covers right before it draws; the areas go back
-// lowest slot first, so a part drawn later must hold a lower slot): notice
-// (slot 32), then the button refreshes of the frame step (scene 8, the
-// floating buttons 4 and 14-28, skip film 12), then the message cursor (2),
-// then the game mouse cursor (0) last.
+// The order they are drawn in is PrintFloatingStage's.
 #include "base/input/input_status.h"
 #include "core/common_general.h"
 #include "core/game_call_back.h"
@@ -63,6 +57,23 @@ void CGameCallBack::ReleaseFloatingParts() {
   }
   delete floatingBack_;
   floatingBack_ = nullptr;
+}
+
+// Every floating part saves the screen under it into its slots right before
+// it draws, and the next frame puts the slots back lowest first
+// (EraseFloatingParts). Where two areas overlap, the part drawn later must
+// therefore hold the lower slot: the stage draws in descending slot order,
+// notice (32), the button refreshes (scene 8, the floating buttons 4 and
+// 14-28, skip film 12), message cursor (2), game mouse cursor (0). Within the
+// refreshes the order is the frame step's own, so two of those buttons that
+// overlap can leave a trace of the one drawn first.
+void CGameCallBack::PrintFloatingStage() {
+  // The notice (slot 32) is not made yet.
+  if (frame_.buttonRefresh[0]) ShowSceneButton();
+  if (frame_.buttonRefresh[1]) ShowFloatingButtons();
+  if (frame_.buttonRefresh[2]) ShowSkipFilmButton();
+  // The message cursor (slot 2) and the game mouse cursor (slot 0) follow
+  // in the frame step.
 }
 
 void CGameCallBack::EraseFloatingParts() {

@@ -138,11 +138,8 @@ int CGameCallBack::GameFrame(int elapsed) {
   }
   // 32. A deferred quick load needs a quick-load slot of the load screen,
   // which the short-cut keys never find; no quick load is ever deferred.
-  // 33. The game has no notice part to step.
-  // 34.
-  if (frame_.buttonRefresh[0]) ShowSceneButton();
-  if (frame_.buttonRefresh[1]) ShowFloatingButtons();
-  if (frame_.buttonRefresh[2]) ShowSkipFilmButton();
+  // 33, 34. The parts over the finished frame (game_floating.cpp).
+  PrintFloatingStage();
   // 35, 36. The message cursor and the game's mouse cursor are interface
   // parts not made yet; their requests are dropped.
   pointerPending_ = 0;
