@@ -171,4 +171,37 @@ TEST_F(FloatingTest, BackScriptAnimeRunsByValue) {
   EXPECT_EQ(z.columns, 4);
 }
 
+TEST_F(SceneButtonTest, AnimePictureFramesAtTheStartMiddleAndEnd) {
+  // Three 4 x 4 frames, two to a row: red, green / blue.
+  DwqImage img;
+  img.w = 8;
+  img.h = 8;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) img.px.push_back(y < 4 ? (x < 4 ? 0x00FF0000u : 0x0000FF00u) : 0x000000FFu);
+  img.mask.assign(img.px.size(), 255);
+  dir_.Write("dwq/sys/spin.dwq", BuildDwq(DwqKind::kBmp, img));
+  CNameList* list = List("filenamespin spin spinPattern 3 spinSpeed 2 spinType 6 spinSizeX 4 spinSizeY 4");
+  CAnimePicture a;
+  a.LoadSetup("spin", list);
+  EXPECT_EQ(a.columns, 2);
+  EXPECT_EQ(a.cycle, 6);
+  struct Row {
+    int tick;
+    uint32_t pixel;
+  } rows[] = {
+      {0, 0x00FF0000u},  // t = 0: the first frame whole
+      {1, 0x007F7F00u},  // half way through it: half red, half green
+      {3, 0x00007F7Fu},  // t = T / 2: green fading into blue
+      {6, 0x000000FFu},  // t = T: a once animation rests on its last frame
+      {9, 0x000000FFu},
+  };
+  for (const Row& r : rows) {
+    a.count = 0;
+    a.Advance(r.tick);
+    Fill(0);
+    a.Print(2, 2);
+    EXPECT_EQ(At(3, 3), r.pixel) << "tick " << r.tick;
+  }
+}
+
 }  // namespace
