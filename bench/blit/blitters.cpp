@@ -118,6 +118,9 @@ ZAV_BLIT_PAIR(trans_mask50, (w, h), p.TransLucentBlt3(0, 0, 0, 0, w, h, 50),
 ZAV_BLIT_PAIR(add, (w, h), p.AddBlt(0, 0, 0, 0, w, h), b.Pixman(PIXMAN_OP_ADD, nullptr));
 // Without a mask, so that the transparent copy skips the colour key.
 ZAV_BLIT_PAIR(key, (w, h), (p.maskValid = 0, p.Blt(0, 0, 0, 0, w, h, 1)), b.Memcpy());
+// The grey and tinted-grey looks of a masked picture at half strength.
+ZAV_BLIT_PAIR(grey_blt, (w, h), p.GreyBlt(0, 0, 0, 0, w, h, 128, 128), b.Memcpy());
+ZAV_BLIT_PAIR(sepia_blt, (w, h), p.ShapeBltVariant(0, 0, 0, 0, w, h, 128, 107, 74, 43, 128), b.Memcpy());
 // Source two thirds of the screen, scaled by 1.5 to fill it.
 ZAV_BLIT_PAIR(stretch_x1_5, (w, h, w * 2 / 3, h * 2 / 3),
               p.StretchBlt(0, 0, w, h, 0, 0, p.width, p.height, 100, 0),

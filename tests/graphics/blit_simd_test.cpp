@@ -102,6 +102,12 @@ TEST_F(PictureSimdTest, EntryPointsEqualPlainPathAtEveryWidthAndEdge) {
         ExpectSameBothWays([&] { pic->TransLucentBlt(at.x, at.y, 0, 0, w, h, level); }, "trans " + lw);
         ExpectSameBothWays([&] { pic->TransLucentBlt2(at.x, at.y, 0, 0, w, h, level); }, "transKey " + lw);
         ExpectSameBothWays([&] { masked->TransLucentBlt3(at.x, at.y, 0, 0, w, h, level); }, "transMask " + lw);
+        ExpectSameBothWays([&] { pic->GreyBlt(at.x, at.y, 0, 0, w, h, level, level); }, "grey " + lw);
+        ExpectSameBothWays([&] { masked->GreyBlt(at.x, at.y, 0, 0, w, h, level, level); }, "masked grey " + lw);
+        ExpectSameBothWays([&] { masked->ShapeBltVariant(at.x, at.y, 0, 0, w, h, level, 107, 74, 43, level); },
+                           "sepia " + lw);
+        ExpectSameBothWays([&] { pic->ShapeBltVariant(at.x, at.y, 0, 0, w, h, level, 255, 0, 300, level); },
+                           "tint beyond a byte " + lw);
       }
     }
   }

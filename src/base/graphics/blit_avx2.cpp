@@ -163,6 +163,46 @@ void GreyTintAvx2(uint32_t* p, size_t n, const GreyTintArgs& a) {
   }
 }
 
+// The grey looks of a picture row: t = (tone x k + s x (256 - k)) >> 8 per
+// byte, the tone being the grey in all four bytes or (grey x tone) >> 8
+// with the fourth byte 0; then through the mask, (t (m + 1) + d (255 - m)) >> 8,
+// t itself at 255 and d kept at 0.
+void GreyLookRowAvx2Impl(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int k, const int* tone) {
+  const __m256i level = _mm256_set1_epi16(static_cast<short>(k)), keep = _mm256_set1_epi16(static_cast<short>(256 - k));
+  const __m256i toneE = tone ? Halves(static_cast<uint16_t>(tone[0] << 8), static_cast<uint16_t>(tone[2] << 8)) : level;
+  const __m256i toneO = tone ? Halves(static_cast<uint16_t>(tone[1] << 8), 0) : level;
+  const __m256i full = _mm256_set1_epi16(255), zero = _mm256_setzero_si256(), one = _mm256_set1_epi16(1);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    if (m) {
+      uint64_t m8;
+      std::memcpy(&m8, m + i, 8);
+      if (m8 == 0) continue;
+    }
+    const __m256i v = Load8(s + i), even = Even(v), odd = Odd(v);
+    const __m256i g = SpreadHalves(Grey8(even, odd));
+    __m256i tE = g, tO = g;
+    if (tone) {
+      tE = _mm256_mulhi_epu16(g, toneE);
+      tO = _mm256_mulhi_epu16(g, toneO);
+    }
+    // t per byte, kept in the 16-bit lanes for the mask's blend.
+    tE = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(tE, level), _mm256_mullo_epi16(even, keep)), 8);
+    tO = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(tO, level), _mm256_mullo_epi16(odd, keep)), 8);
+    if (!m) {
+      Store8(d + i, Join(tE, tO));
+      continue;
+    }
+    // (t (m + 1) + d (255 - m)) >> 8; at mask 255 the weights 256 and 0
+    // give t itself, at 0 the screen is kept.
+    const __m256i mv = Mask8(m + i), dv = Load8(d + i);
+    const __m256i wt = _mm256_add_epi16(mv, one), wd = _mm256_sub_epi16(full, mv);
+    const __m256i out = JoinHigh(_mm256_add_epi16(_mm256_mullo_epi16(tE, wt), _mm256_mullo_epi16(Even(dv), wd)),
+                                 _mm256_add_epi16(_mm256_mullo_epi16(tO, wt), _mm256_mullo_epi16(Odd(dv), wd)));
+    Store8(d + i, _mm256_blendv_epi8(out, dv, _mm256_cmpeq_epi16(mv, zero)));
+  }
+}
+
 #pragma GCC pop_options
 
 }  // namespace
@@ -195,4 +235,9 @@ void GreyTintSpanAvx2(uint32_t* p, size_t n, const GreyTintArgs& a) {
     GreyTintAvx2<2>(p, n, a);
   const size_t done = n / 8 * 8;
   if (done < n) GreyTintSpanScalar(p + done, n - done, a);
+}
+
+int GreyLookRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int k, const int* tone) {
+  GreyLookRowAvx2Impl(d, s, m, n, k, tone);
+  return n / 8 * 8;
 }

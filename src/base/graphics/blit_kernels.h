@@ -46,6 +46,12 @@ const BlitRowKernels& Sse2BlitKernels();
 // step); only for a processor that has AVX2.
 const BlitRowKernels& Avx2BlitKernels();
 bool CpuHasAvx2();
+// The grey looks of a picture row in AVX2 (grey and tinted-grey blits): the
+// tone is the grey in all four bytes (tone null) or, with tone = {blue,
+// green, red} each 0..255, (grey x tone) >> 8 per colour byte with the
+// fourth 0; k is 0..256. Does the pixels up to the last whole group of
+// eight and returns how many; the caller finishes the rest.
+int GreyLookRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int k, const int* tone);
 
 // The table the loops use: AVX2 where the processor has it, else SSE2, unless switched off (the setting that turns
 // the processor's packed paths off selects the plain path).

@@ -357,12 +357,17 @@ namespace {
 // per-channel sum, D' = T >> 8, or ((T >> 8) * (m + 1) + D * (255 - m)) >> 8.
 template <typename Tone>
 void GreyFamily(int x, int y, int srcX, int srcY, int w, int h, const uint32_t* src,
-                const uint8_t* mask, int stride, int k, Tone tone) {
+                const uint8_t* mask, int stride, int k, Tone tone, const int* packedTone) {
   if (Empty(w, h)) return;
   k = std::clamp(k, 0, 256);
+  // The packed rows take tones of 0..255 only; others go the plain way.
+  const bool packed = BlitSimd() && CpuHasAvx2() && (!packedTone || (packedTone[0] >= 0 && packedTone[0] <= 255 &&
+                                                                      packedTone[1] >= 0 && packedTone[1] <= 255 &&
+                                                                      packedTone[2] >= 0 && packedTone[2] <= 255));
   Rows(x, y, srcX, srcY, w, h, src, mask, stride,
        [&](uint32_t* d, const uint32_t* s, const uint8_t* m, int n) {
-         for (int i = 0; i < n; ++i) {
+         const int done = packed ? GreyLookRowAvx2(d, s, m, n, k, packedTone) : 0;
+         for (int i = done; i < n; ++i) {
            if (m && m[i] == 0) continue;
            const uint32_t t = Mix(tone(s[i]), s[i], k, 256 - k);
            d[i] = (!m || m[i] == 255) ? t : Mix(t, d[i], m[i] + 1, 255 - m[i]);
@@ -375,16 +380,17 @@ void GreyFamily(int x, int y, int srcX, int srcY, int w, int h, const uint32_t* 
 void GreyLevelBltLoop(int x, int y, int srcX, int srcY, int w, int h, const uint32_t* src,
                       const uint8_t* mask, int stride, int k) {
   GreyFamily(x, y, srcX, srcY, w, h, src, mask, stride, k,
-             [](uint32_t s) { return Splat(Grey(s)); });
+             [](uint32_t s) { return Splat(Grey(s)); }, nullptr);
 }
 
 void TintBltLoop(int x, int y, int srcX, int srcY, int w, int h, const uint32_t* src,
                  const uint8_t* mask, int stride, int k, int r, int g, int b) {
+  const int packedTone[3] = {b, g, r};
   GreyFamily(x, y, srcX, srcY, w, h, src, mask, stride, k, [=](uint32_t s) {
     // The tint comes from layer records unchecked: the products are taken
     // in 64 bits, so a huge tint clamps instead of overflowing.
     const int64_t grey = Grey(s);
     return (Limit((grey * b) >> 8)) | (Limit((grey * g) >> 8) << 8) |
            (Limit((grey * r) >> 8) << 16);
-  });
+  }, packedTone);
 }
