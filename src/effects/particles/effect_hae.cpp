@@ -125,9 +125,7 @@ void CEffectHae::Print(EffectLayer& r, int layer) {
 int CEffectHae::CheckPut(EffectLayer&, int) { return 0; }
 
 void CEffectHae::ReSetParam(EffectLayer& r, int layer) {
-  int32_t words[16];
-  for (int k = 0; k < 16; ++k) words[k] = r[29 + k];
-  SetParam(r, 16, words, layer);
+  RestartFromWords(*this, r, 16, layer);
 }
 
 // ---- effect 27 -------------------------------------------------------------

@@ -175,7 +175,5 @@ void CEffectHanabira::Print(EffectLayer& r, int layer) {
 int CEffectHanabira::CheckPut(EffectLayer&, int) { return 0; }
 
 void CEffectHanabira::ReSetParam(EffectLayer& r, int layer) {
-  int32_t words[24];
-  for (int k = 0; k < 24; ++k) words[k] = r[29 + k];
-  SetParam(r, 24, words, layer);
+  RestartFromWords(*this, r, 24, layer);
 }

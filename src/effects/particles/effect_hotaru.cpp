@@ -172,7 +172,5 @@ void CEffectHotaru::Print(EffectLayer& r, int) {
 }
 
 void CEffectHotaru::ReSetParam(EffectLayer& r, int layer) {
-  int32_t words[20];
-  for (int k = 0; k < 20; ++k) words[k] = r[29 + k];
-  SetParam(r, 20, words, layer);
+  RestartFromWords(*this, r, 20, layer);
 }

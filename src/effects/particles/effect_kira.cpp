@@ -88,7 +88,5 @@ void CEffectKira::Print(EffectLayer& r, int) {
 int CEffectKira::CountIsEnd(EffectLayer&, int) { return 1; }
 
 void CEffectKira::ReSetParam(EffectLayer& r, int layer) {
-  int32_t words[6];
-  for (int k = 0; k < 6; ++k) words[k] = r[29 + k];
-  SetParam(r, 6, words, layer);
+  RestartFromWords(*this, r, 6, layer);
 }

@@ -71,7 +71,5 @@ void CEffectRain::Print(EffectLayer&, int) {
 int CEffectRain::CountIsEnd(EffectLayer&, int) { return 1; }
 
 void CEffectRain::ReSetParam(EffectLayer& r, int layer) {
-  int32_t words[8];
-  for (int k = 0; k < 8; ++k) words[k] = r[29 + k];
-  SetParam(r, 8, words, layer);
+  RestartFromWords(*this, r, 8, layer);
 }

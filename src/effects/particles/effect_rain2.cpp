@@ -109,7 +109,5 @@ int CEffectRain2::CountIsEnd(EffectLayer&, int) { return 1; }
 int CEffectRain2::CheckPut(EffectLayer&, int) { return 0; }
 
 void CEffectRain2::ReSetParam(EffectLayer& r, int layer) {
-  int32_t words[8];
-  for (int k = 0; k < 8; ++k) words[k] = r[29 + k];
-  SetParam(r, 8, words, layer);
+  RestartFromWords(*this, r, 8, layer);
 }

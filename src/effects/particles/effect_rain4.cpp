@@ -104,7 +104,5 @@ int CEffectRain4::CountIsEnd(EffectLayer&, int) { return 1; }
 int CEffectRain4::CheckPut(EffectLayer&, int) { return 0; }
 
 void CEffectRain4::ReSetParam(EffectLayer& r, int layer) {
-  int32_t words[9];
-  for (int k = 0; k < 9; ++k) words[k] = r[29 + k];
-  SetParam(r, 9, words, layer);
+  RestartFromWords(*this, r, 9, layer);
 }

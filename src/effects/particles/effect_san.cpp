@@ -60,6 +60,5 @@ void CEffectSan::Print(EffectLayer& r, int) {
 int CEffectSan::CountIsEnd(EffectLayer&, int) { return 1; }
 
 void CEffectSan::ReSetParam(EffectLayer& r, int layer) {
-  const int32_t words[3] = {r[29], r[30], r[31]};
-  SetParam(r, 3, words, layer);
+  RestartFromWords(*this, r, 3, layer);
 }

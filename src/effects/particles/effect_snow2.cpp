@@ -85,6 +85,5 @@ int CEffectSnow2::SetParam(EffectLayer& r, int count, const int32_t* params, int
 void CEffectSnow2::Init(EffectLayer*, int) {}
 
 void CEffectSnow2::ReSetParam(EffectLayer& r, int layer) {
-  const int32_t words[3] = {r[29], r[30], r[31]};
-  SetParam(r, 3, words, layer);
+  RestartFromWords(*this, r, 3, layer);
 }

@@ -104,9 +104,7 @@ void CEffectSuna::Print(EffectLayer& r, int) {
 int CEffectSuna::CountIsEnd(EffectLayer&, int) { return 1; }
 
 void CEffectSuna::ReSetParam(EffectLayer& r, int layer) {
-  int32_t words[16];
-  for (int k = 0; k < 16; ++k) words[k] = r[29 + k];
   const int32_t frame = r[kLayerFrame];
-  SetParam(r, 16, words, layer);
+  RestartFromWords(*this, r, 16, layer);
   r[kLayerFrame] = frame;
 }

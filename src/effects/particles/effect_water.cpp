@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/graphics/screen_buffer.h"
+#include "effects/particles/particle_util.h"
 
 CEffectWater::CEffectWater(CEffectControl* control)
     : CCommonEffect(control), rows_(static_cast<size_t>(std::max(ScreenHeight, 1)), 0) {}
@@ -49,6 +50,5 @@ void CEffectWater::Print(EffectLayer& r, int) {
 int CEffectWater::CountIsEnd(EffectLayer&, int) { return 1; }
 
 void CEffectWater::ReSetParam(EffectLayer& r, int layer) {
-  const int32_t words[4] = {r[29], r[30], r[31], r[32]};
-  SetParam(r, 4, words, layer);
+  RestartFromWords(*this, r, 4, layer);
 }

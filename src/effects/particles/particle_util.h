@@ -8,6 +8,7 @@
 
 #include "effects/game_random.h"
 
+class CCommonEffect;
 class CPicture;
 class CEffectControl;
 struct EffectLayer;
@@ -44,6 +45,11 @@ inline uint32_t AddBytesSaturated(uint32_t x, uint32_t y) {
   return low | (carry >> 7) * 0xFFu;
 }
 inline uint32_t SubBytesSaturated(uint32_t x, uint32_t y) { return ~AddBytesSaturated(~x, y); }
+
+// Starts the effect again with its own stored words 29 .. 29 + count - 1 as
+// its script parameters: after a load, for the effects that rebuild what
+// they keep in the object.
+void RestartFromWords(CCommonEffect& effect, EffectLayer& r, int count, int layer);
 
 // The picture holds 32-bit or paletted pixels that Blt can draw.
 bool SheetDrawable(const CPicture* p);
