@@ -106,6 +106,14 @@ TEST_F(ArchiveTest, FilesOnlyInFoldersAreNotFoundWhileTheArchiveIsUsed) {
   EXPECT_EQ(CheckArchiveFile(), 0);
 }
 
+TEST_F(ArchiveTest, AFileNotInTheArchiveIsNamedInTheMessage) {
+  UseArchive(BuildArchive(SampleSections()));
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(OpenGameFile("dwq\\missing.dwq"), nullptr);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "\n[openfile:: iospacktype open:ret err : ] dwq\\missing.dwq: not in the archive\n");
+}
+
 TEST_F(ArchiveTest, CheckArchiveFileNeedsTheArchive) {
   dir_.Write("spt/cgVoice.xtx", "plain");
   InitArchive();
