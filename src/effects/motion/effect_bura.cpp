@@ -80,11 +80,7 @@ void CEffectBura::Pass(int cornerX, int cornerY, int xStep, int yStep, int colum
     int64_t acc = fx;
     for (int i = 0, x = cornerX; i < columns; ++i, x += xStep, acc += stepX) {
       const int64_t srcX = std::clamp<int64_t>(acc >> 16, 0, w - 1);
-      const uint32_t s = src[srcX], d = dst[x];
-      uint32_t out = 0;
-      for (int shift = 0; shift <= 16; shift += 8)
-        out |= ((((s >> shift) & 0xFF) * a + ((d >> shift) & 0xFF) * b) >> 8 & 0xFF) << shift;
-      dst[x] = out;
+      dst[x] = MixWhole256Pair(src[srcX], a, dst[x], b);
     }
   }
 }

@@ -6,16 +6,10 @@
 
 #include "base/graphics/screen_buffer.h"
 #include "effects/effect_control.h"
+#include "effects/motion/haze_row.h"
 #include "effects/motion/motion_draw.h"
 
 namespace {
-
-uint32_t Haze(uint32_t dst, uint32_t src) {
-  uint32_t out = 0;
-  for (int shift = 0; shift <= 16; shift += 8)
-    out |= (((((dst >> shift) & 0xFF) * 160) >> 8) + ((((src >> shift) & 0xFF) * 96) >> 8)) << shift;
-  return out;
-}
 
 void HoldBand(EffectLayer& r) {
   const int h = ScreenHeight;
@@ -66,14 +60,5 @@ void CEffectKagerou::Print(EffectLayer& r, int) {
   const int rows = std::max(std::min(r[31], h - first), 1);
   int32_t* shifts = control_->ScratchBuffer();
   for (int y = first; y < first + rows; ++y) shifts[y] = RowShift(r, y);
-  for (int y = first; y < first + rows; ++y) {
-    const int d = shifts[y];
-    if (std::abs(static_cast<int64_t>(d)) >= w) continue;
-    uint32_t* row = ScreenPixels + static_cast<size_t>(y) * w;
-    if (d >= 0) {
-      for (int x = 0; x < w - d; ++x) row[x] = Haze(row[x], row[x + d]);
-    } else {
-      for (int x = w - 1; x >= -d; --x) row[x] = Haze(row[x], row[x + d]);
-    }
-  }
+  for (int y = first; y < first + rows; ++y) HazeRowSse2(ScreenPixels + static_cast<size_t>(y) * w, w, shifts[y]);
 }

@@ -71,9 +71,7 @@ void CEffectRainbow::Print(EffectLayer& r, int layer) {
                  HoldToInt(int64_t{r[30]} * 256), r[33], r[32]) / 100,
       0, 256));
   for (int j = 0; j < h; ++j) {
-    const uint32_t key = table_[dy + j];
-    uint32_t tint = 0;
-    for (int shift = 0; shift <= 16; shift += 8) tint |= ((((key >> shift) & 0xFF) * level) >> 8) << shift;
+    const uint32_t tint = ScaleBytes(table_[dy + j], level);
     const size_t at = static_cast<size_t>(sy + j) * pic->width + sx;
     const uint32_t* src = pic->pixels + at;
     const uint8_t* mask = pic->mask + at;
@@ -81,9 +79,8 @@ void CEffectRainbow::Print(EffectLayer& r, int layer) {
     for (int i = 0; i < w; ++i) {
       const uint32_t m = mask[i];
       if (m == 0) continue;
-      uint32_t t = 0;
-      for (int shift = 0; shift <= 16; shift += 8)
-        t |= (((tint >> shift) & 0xFF) + ((((src[i] >> shift) & 0xFF) * (256 - level)) >> 8)) << shift;
+      // Never past 255 a byte: the tint and the picture share 256 parts.
+      const uint32_t t = tint + ScaleBytes(src[i], 256 - level);
       dst[i] = m == 255 ? t : MixSplit256(t, dst[i], m);
     }
   }

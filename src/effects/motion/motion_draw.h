@@ -26,38 +26,23 @@ int32_t HoldToInt(int64_t v);
 int32_t LayerX(const EffectLayer& r);
 int32_t LayerY(const EffectLayer& r);
 
-// (s x a >> 8) + (d x (256 - a) >> 8) per colour byte, each sum held at
-// 255; the fourth byte becomes 0. a is 0..256.
-inline uint32_t MixSplit256(uint32_t s, uint32_t d, uint32_t a) {
-  uint32_t out = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    uint32_t v = ((((s >> shift) & 0xFF) * a) >> 8) + ((((d >> shift) & 0xFF) * (256 - a)) >> 8);
-    if (v > 255) v = 255;
-    out |= v << shift;
-  }
-  return out;
+// The mixes below work on red and blue together and on green alone: every
+// product of a byte and a weight of at most 256 stays below 2^16, so the
+// two lanes of a 32-bit word never carry into each other, and each result
+// is exactly the per-byte arithmetic. The fourth byte becomes 0.
+inline uint32_t ScaleBytes(uint32_t p, uint32_t a) {
+  return ((((p & 0xFF00FFu) * a) >> 8) & 0xFF00FFu) | ((((p & 0xFF00u) * a) >> 8) & 0xFF00u);
 }
+// (s x a >> 8) + (d x (256 - a) >> 8) per colour byte; a is 0..256. The
+// two truncated parts never sum past 255.
+inline uint32_t MixSplit256(uint32_t s, uint32_t d, uint32_t a) { return ScaleBytes(s, a) + ScaleBytes(d, 256 - a); }
 // (s x a >> 8) + (d x (255 - a) >> 8) per colour byte; a is 0..255.
-inline uint32_t MixSplit255(uint32_t s, uint32_t d, uint32_t a) {
-  uint32_t out = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    uint32_t v = ((((s >> shift) & 0xFF) * a) >> 8) + ((((d >> shift) & 0xFF) * (255 - a)) >> 8);
-    if (v > 255) v = 255;
-    out |= v << shift;
-  }
-  return out;
-}
-// (s x a + d x (256 - a)) >> 8 per colour byte; a is 0..256.
-inline uint32_t MixWhole256(uint32_t s, uint32_t d, uint32_t a) {
-  uint32_t out = 0;
-  for (int shift = 0; shift <= 16; shift += 8)
-    out |= (((((s >> shift) & 0xFF) * a + ((d >> shift) & 0xFF) * (256 - a)) >> 8) & 0xFF) << shift;
-  return out;
-}
+inline uint32_t MixSplit255(uint32_t s, uint32_t d, uint32_t a) { return ScaleBytes(s, a) + ScaleBytes(d, 255 - a); }
 // (s x a + t x b) >> 8 per colour byte; a + b at most 256.
 inline uint32_t MixWhole256Pair(uint32_t s, uint32_t a, uint32_t t, uint32_t b) {
-  uint32_t out = 0;
-  for (int shift = 0; shift <= 16; shift += 8)
-    out |= (((((s >> shift) & 0xFF) * a + ((t >> shift) & 0xFF) * b) >> 8) & 0xFF) << shift;
-  return out;
+  const uint32_t rb = ((s & 0xFF00FFu) * a + (t & 0xFF00FFu) * b) >> 8;
+  const uint32_t g = ((s & 0xFF00u) * a + (t & 0xFF00u) * b) >> 8;
+  return (rb & 0xFF00FFu) | (g & 0xFF00u);
 }
+// (s x a + d x (256 - a)) >> 8 per colour byte; a is 0..256.
+inline uint32_t MixWhole256(uint32_t s, uint32_t d, uint32_t a) { return MixWhole256Pair(s, a, d, 256 - a); }

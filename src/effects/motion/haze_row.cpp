@@ -1,0 +1,50 @@
+#include "effects/motion/haze_row.h"
+
+#include <emmintrin.h>
+
+#include <cstdlib>
+
+#include "effects/motion/motion_draw.h"
+
+namespace {
+
+inline uint32_t Haze(uint32_t dst, uint32_t src) { return ScaleBytes(dst, 160) + ScaleBytes(src, 96); }
+
+// Four pixels at once: both inputs are loaded before anything is stored, so
+// reads inside the block see the row as it was, as the pixel walk does.
+inline void HazeFour(uint32_t* at, const uint32_t* from) {
+  const __m128i zero = _mm_setzero_si128(), colours = _mm_set1_epi32(0x00FFFFFF);
+  const __m128i d = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), colours);
+  const __m128i s = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), colours);
+  const __m128i k160 = _mm_set1_epi16(160), k96 = _mm_set1_epi16(96);
+  auto half = [&](__m128i dv, __m128i sv) {
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(dv, k160), 8), _mm_srli_epi16(_mm_mullo_epi16(sv, k96), 8));
+  };
+  const __m128i lo = half(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero));
+  const __m128i hi = half(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_packus_epi16(lo, hi));
+}
+
+}  // namespace
+
+void HazeRowPlain(uint32_t* row, int width, int d) {
+  if (std::abs(static_cast<int64_t>(d)) >= width) return;
+  if (d >= 0) {
+    for (int x = 0; x < width - d; ++x) row[x] = Haze(row[x], row[x + d]);
+  } else {
+    for (int x = width - 1; x >= -d; --x) row[x] = Haze(row[x], row[x + d]);
+  }
+}
+
+void HazeRowSse2(uint32_t* row, int width, int d) {
+  if (std::abs(static_cast<int64_t>(d)) >= width) return;
+  if (d >= 0) {
+    int x = 0;
+    for (; x + 4 <= width - d; x += 4) HazeFour(row + x, row + x + d);
+    for (; x < width - d; ++x) row[x] = Haze(row[x], row[x + d]);
+  } else {
+    int x = width - 1;
+    for (; x - 3 >= -d; x -= 4) HazeFour(row + x - 3, row + x - 3 + d);
+    for (; x >= -d; --x) row[x] = Haze(row[x], row[x + d]);
+  }
+}
