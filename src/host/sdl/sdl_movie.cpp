@@ -1,13 +1,5 @@
 #include "host/sdl/sdl_movie.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/log.h>
-#include <libavutil/channel_layout.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
 
 #include <sys/stat.h>
 
@@ -26,6 +18,7 @@ extern "C" {
 #include "host/host_files.h"
 #include "host/host_sound.h"
 #include "host/host_window.h"
+#include "host/sdl/sdl_ffmpeg.h"
 
 namespace {
 
@@ -70,7 +63,7 @@ struct Decoder {
 
 class CSdlMovie : public CHostMovie {
  public:
-  CSdlMovie() = default;
+  explicit CSdlMovie(const HostFfmpeg* ff) : ff_(ff) {}
   ~CSdlMovie() override {
     Stop();
     Close();
@@ -99,6 +92,7 @@ class CSdlMovie : public CHostMovie {
   void PostLocked();
   void ThreadLoop();
 
+  const HostFfmpeg* ff_;
   mutable std::mutex mutex_;
   FILE* file_ = nullptr;
   AVIOContext* io_ = nullptr;
@@ -153,14 +147,14 @@ bool CSdlMovie::Open(const char* absolutePath) {
   // already in the open, a device in the reader.
   file_ = HostOpenRead(absolutePath);
   if (!file_) return false;
-  auto* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferSize));
-  io_ = buffer ? avio_alloc_context(buffer, kIoBufferSize, 0, file_, ReadFile, nullptr, SeekFile) : nullptr;
+  auto* buffer = static_cast<uint8_t*>(ff_->av_malloc(kIoBufferSize));
+  io_ = buffer ? ff_->avio_alloc_context(buffer, kIoBufferSize, 0, file_, ReadFile, nullptr, SeekFile) : nullptr;
   if (!io_) {
-    av_free(buffer);
+    ff_->av_free(buffer);
     Close();
     return false;
   }
-  fmt_ = avformat_alloc_context();
+  fmt_ = ff_->avformat_alloc_context();
   if (!fmt_) {
     Close();
     return false;
@@ -168,12 +162,12 @@ bool CSdlMovie::Open(const char* absolutePath) {
   fmt_->pb = io_;
   fmt_->flags |= AVFMT_FLAG_CUSTOM_IO;
   fmt_->io_open = RefuseOpen;
-  if (avformat_open_input(&fmt_, nullptr, nullptr, nullptr) < 0) {
+  if (ff_->avformat_open_input(&fmt_, nullptr, nullptr, nullptr) < 0) {
     fmt_ = nullptr;  // freed by the failed open
     Close();
     return false;
   }
-  if (avformat_find_stream_info(fmt_, nullptr) < 0) {
+  if (ff_->avformat_find_stream_info(fmt_, nullptr) < 0) {
     Close();
     return false;
   }
@@ -193,8 +187,8 @@ bool CSdlMovie::Open(const char* absolutePath) {
   if (streams_.videoDecodes) {
     streams_.width = video_.ctx->width;
     streams_.height = video_.ctx->height;
-    const AVRational rate = av_guess_frame_rate(fmt_, fmt_->streams[video_.index], nullptr);
-    if (rate.num > 0 && rate.den > 0) frameUs_ = std::clamp<int64_t>(av_rescale(1000000, rate.den, rate.num), 1000, 1000000);
+    const AVRational rate = ff_->av_guess_frame_rate(fmt_, fmt_->streams[video_.index], nullptr);
+    if (rate.num > 0 && rate.den > 0) frameUs_ = std::clamp<int64_t>(ff_->av_rescale(1000000, rate.den, rate.num), 1000, 1000000);
   }
   return true;
 }
@@ -205,14 +199,14 @@ void CSdlMovie::OpenDecoder(int index, Decoder* d, bool* decodes) {
       (par->width <= 0 || par->height <= 0 || par->width > kMaxSide || par->height > kMaxSide))
     return;
   if (par->codec_type == AVMEDIA_TYPE_AUDIO && (par->sample_rate <= 0 || par->ch_layout.nb_channels <= 0)) return;
-  const AVCodec* codec = avcodec_find_decoder(par->codec_id);
+  const AVCodec* codec = ff_->avcodec_find_decoder(par->codec_id);
   if (!codec) return;
-  AVCodecContext* ctx = avcodec_alloc_context3(codec);
+  AVCodecContext* ctx = ff_->avcodec_alloc_context3(codec);
   if (!ctx) return;
   ctx->thread_count = 1;
-  if (avcodec_parameters_to_context(ctx, par) < 0 || avcodec_open2(ctx, codec, nullptr) < 0 ||
+  if (ff_->avcodec_parameters_to_context(ctx, par) < 0 || ff_->avcodec_open2(ctx, codec, nullptr) < 0 ||
       (par->codec_type == AVMEDIA_TYPE_VIDEO && (ctx->width <= 0 || ctx->height <= 0))) {
-    avcodec_free_context(&ctx);
+    ff_->avcodec_free_context(&ctx);
     return;
   }
   d->ctx = ctx;
@@ -222,25 +216,25 @@ void CSdlMovie::OpenDecoder(int index, Decoder* d, bool* decodes) {
 
 void CSdlMovie::Close() {
   for (Decoder* d : {&video_, &audio_}) {
-    for (AVPacket* p : d->queue) av_packet_free(&p);
+    for (AVPacket* p : d->queue) ff_->av_packet_free(&p);
     d->queue.clear();
-    avcodec_free_context(&d->ctx);
+    ff_->avcodec_free_context(&d->ctx);
     *d = Decoder();
   }
-  if (fmt_) avformat_close_input(&fmt_);
+  if (fmt_) ff_->avformat_close_input(&fmt_);
   if (io_) {
-    av_freep(&io_->buffer);
-    avio_context_free(&io_);
+    ff_->av_freep(&io_->buffer);
+    ff_->avio_context_free(&io_);
   }
   if (file_) std::fclose(file_);
   file_ = nullptr;
-  sws_freeContext(sws_);
+  ff_->sws_freeContext(sws_);
   sws_ = nullptr;
-  swr_free(&swr_);
+  ff_->swr_free(&swr_);
   swrFormat_ = -1;
-  av_frame_free(&next_);
-  av_frame_free(&due_);
-  av_frame_free(&work_);
+  ff_->av_frame_free(&next_);
+  ff_->av_frame_free(&due_);
+  ff_->av_frame_free(&work_);
   streams_ = HostMovieStreams();
   eof_ = false;
   picture_.clear();
@@ -259,9 +253,9 @@ bool CSdlMovie::Play(const HostMoviePlay& play) {
     if (!buffer_) audio_.on = false;
   }
   if (!video_.on && !audio_.on) return false;
-  next_ = av_frame_alloc();
-  due_ = av_frame_alloc();
-  work_ = av_frame_alloc();
+  next_ = ff_->av_frame_alloc();
+  due_ = ff_->av_frame_alloc();
+  work_ = ff_->av_frame_alloc();
   if (!next_ || !due_ || !work_) return false;
   if (video_.on) picture_.assign(static_cast<size_t>(streams_.width) * static_cast<size_t>(streams_.height), 0);
   haveNext_ = havePicture_ = newPicture_ = false;
@@ -393,9 +387,9 @@ void CSdlMovie::AdvanceLocked() {
 bool CSdlMovie::NextPacket(Decoder* want) {
   while (want->queue.empty()) {
     if (eof_) return false;
-    AVPacket* p = av_packet_alloc();
-    if (!p || av_read_frame(fmt_, p) < 0) {
-      av_packet_free(&p);
+    AVPacket* p = ff_->av_packet_alloc();
+    if (!p || ff_->av_read_frame(fmt_, p) < 0) {
+      ff_->av_packet_free(&p);
       eof_ = true;
       return false;
     }
@@ -403,11 +397,11 @@ bool CSdlMovie::NextPacket(Decoder* want) {
     if (video_.on && p->stream_index == video_.index) d = &video_;
     if (audio_.on && p->stream_index == audio_.index) d = &audio_;
     if (!d) {
-      av_packet_free(&p);
+      ff_->av_packet_free(&p);
       continue;
     }
     if (d->queue.size() >= kMaxQueued) {
-      av_packet_free(&d->queue.front());
+      ff_->av_packet_free(&d->queue.front());
       d->queue.pop_front();
     }
     d->queue.push_back(p);
@@ -417,7 +411,7 @@ bool CSdlMovie::NextPacket(Decoder* want) {
 
 bool CSdlMovie::DecodeFrame(Decoder* d, AVFrame* out) {
   while (!d->ended) {
-    const int r = avcodec_receive_frame(d->ctx, out);
+    const int r = ff_->avcodec_receive_frame(d->ctx, out);
     if (r == 0) return true;
     if (r != AVERROR(EAGAIN) || d->flushed) {
       // The end, or a stream the decoder gave up on: both end it.
@@ -427,10 +421,10 @@ bool CSdlMovie::DecodeFrame(Decoder* d, AVFrame* out) {
     if (NextPacket(d)) {
       AVPacket* p = d->queue.front();
       d->queue.pop_front();
-      avcodec_send_packet(d->ctx, p);  // a damaged packet is skipped
-      av_packet_free(&p);
+      ff_->avcodec_send_packet(d->ctx, p);  // a damaged packet is skipped
+      ff_->av_packet_free(&p);
     } else {
-      avcodec_send_packet(d->ctx, nullptr);
+      ff_->avcodec_send_packet(d->ctx, nullptr);
       d->flushed = true;
     }
   }
@@ -447,31 +441,31 @@ void CSdlMovie::AdvanceVideo(int64_t nowUs) {
       if (ts == AV_NOPTS_VALUE) {
         nextUs_ = videoEndUs_;
       } else {
-        nextUs_ = av_rescale_q(ts, fmt_->streams[video_.index]->time_base, AVRational{1, 1000000}) - startUs_;
+        nextUs_ = ff_->av_rescale_q(ts, fmt_->streams[video_.index]->time_base, AVRational{1, 1000000}) - startUs_;
         nextUs_ = std::max<int64_t>(nextUs_, 0);
       }
       videoEndUs_ = std::max(videoEndUs_, nextUs_ + frameUs_);
     }
     if (nextUs_ > nowUs) break;
-    av_frame_unref(due_);
-    av_frame_move_ref(due_, next_);
+    ff_->av_frame_unref(due_);
+    ff_->av_frame_move_ref(due_, next_);
     haveNext_ = false;
     due = true;
   }
   if (!due) return;
   Convert(due_);
-  av_frame_unref(due_);
+  ff_->av_frame_unref(due_);
 }
 
 void CSdlMovie::Convert(const AVFrame* f) {
   if (f->width <= 0 || f->height <= 0 || f->width > kMaxSide || f->height > kMaxSide) return;
   const int w = streams_.width, h = streams_.height;
-  sws_ = sws_getCachedContext(sws_, f->width, f->height, static_cast<AVPixelFormat>(f->format), w, h,
+  sws_ = ff_->sws_getCachedContext(sws_, f->width, f->height, static_cast<AVPixelFormat>(f->format), w, h,
                               AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
   if (!sws_) return;
   uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(picture_.data()), nullptr, nullptr, nullptr};
   const int pitch[4] = {w * 4, 0, 0, 0};
-  if (sws_scale(sws_, f->data, f->linesize, 0, f->height, dst, pitch) <= 0) return;
+  if (ff_->sws_scale(sws_, f->data, f->linesize, 0, f->height, dst, pitch) <= 0) return;
   havePicture_ = true;
   newPicture_ = true;
   PostLocked();
@@ -484,39 +478,39 @@ bool CSdlMovie::DecodeAudio() {
   if (got) {
     const int channels = work_->ch_layout.nb_channels;
     if (work_->sample_rate <= 0 || channels <= 0 || work_->nb_samples <= 0) {
-      av_frame_unref(work_);
+      ff_->av_frame_unref(work_);
       return true;
     }
     // A stream may change its format midway: the resampler follows it.
     if (!swr_ || work_->format != swrFormat_ || work_->sample_rate != swrRate_ || channels != swrChannels_) {
-      swr_free(&swr_);
+      ff_->swr_free(&swr_);
       AVChannelLayout in;
       if (work_->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-        av_channel_layout_default(&in, channels);
+        ff_->av_channel_layout_default(&in, channels);
       else
-        av_channel_layout_copy(&in, &work_->ch_layout);
+        ff_->av_channel_layout_copy(&in, &work_->ch_layout);
       AVChannelLayout out = AV_CHANNEL_LAYOUT_STEREO;
-      if (swr_alloc_set_opts2(&swr_, &out, AV_SAMPLE_FMT_S16, kRate, &in, static_cast<AVSampleFormat>(work_->format),
+      if (ff_->swr_alloc_set_opts2(&swr_, &out, AV_SAMPLE_FMT_S16, kRate, &in, static_cast<AVSampleFormat>(work_->format),
                               work_->sample_rate, 0, nullptr) < 0 ||
-          swr_init(swr_) < 0)
-        swr_free(&swr_);
-      av_channel_layout_uninit(&in);
+          ff_->swr_init(swr_) < 0)
+        ff_->swr_free(&swr_);
+      ff_->av_channel_layout_uninit(&in);
       swrFormat_ = work_->format;
       swrRate_ = work_->sample_rate;
       swrChannels_ = channels;
     }
   }
   if (swr_) {
-    const int room = swr_get_out_samples(swr_, got ? work_->nb_samples : 0);
+    const int room = ff_->swr_get_out_samples(swr_, got ? work_->nb_samples : 0);
     if (room > 0) {
       pcm_.resize(static_cast<size_t>(room) * 2);
       uint8_t* outp[1] = {reinterpret_cast<uint8_t*>(pcm_.data())};
-      const int n = swr_convert(swr_, outp, room, got ? const_cast<const uint8_t**>(work_->extended_data) : nullptr,
+      const int n = ff_->swr_convert(swr_, outp, room, got ? const_cast<const uint8_t**>(work_->extended_data) : nullptr,
                                 got ? work_->nb_samples : 0);
       pcm_.resize(n > 0 ? static_cast<size_t>(n) * 2 : 0);
     }
   }
-  av_frame_unref(work_);
+  ff_->av_frame_unref(work_);
   audioFrames_ += pcm_.size() / 2;
   return got;
 }
@@ -549,9 +543,11 @@ void CSdlMovie::FeedAudio(uint64_t target) {
 }  // namespace
 
 CHostMovie* HostCreateFfmpegMovie() {
+  const HostFfmpeg* ff = HostFfmpegLibrary();
+  if (!ff) return nullptr;
   // The library's warnings about odd files are not the player's to show.
-  av_log_set_level(AV_LOG_ERROR);
-  return new CSdlMovie();
+  ff->av_log_set_level(AV_LOG_ERROR);
+  return new CSdlMovie(ff);
 }
 
 void HostUseFfmpegMovies() {

@@ -22,7 +22,8 @@ CSdlSoundDevice* CSdlSoundDevice::Open() {
   if (device->device_ == 0) {
     std::fprintf(stderr, "sound: cannot open the audio output (%s)\n", SDL_GetError());
     delete device;
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // The audio subsystem stays up: shutting it down waits for SDL's
+    // device-watch thread, up to 100 ms of a start without sound.
     return nullptr;
   }
   SDL_PauseAudioDevice(device->device_, 0);
