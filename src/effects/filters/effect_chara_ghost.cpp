@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "base/graphics/blit_kernels.h"
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "effects/effect_control.h"
 #include "effects/filters/filter_common.h"
+
+CEffectCharaGhost::CEffectCharaGhost(CEffectControl* control)
+    : CCommonEffect(control), weights_(static_cast<size_t>(std::max(ScreenWidth, 1))) {}
 
 // Words: 29 total, 30/31 top-row opacity percent at the start/end, 32/33
 // bottom-row opacity at the start/end, 34/35 ease mode/period, 36-44 kept.
@@ -35,25 +39,21 @@ void CEffectCharaGhost::Print(EffectLayer& r, int layer) {
   int32_t* alpha = control_->ScratchBuffer();
   for (int j = 0; j < a.h; ++j)
     alpha[j] = static_cast<int32_t>(std::clamp<int64_t>(top + ((a.py0 + j) * (bottom - top)) / p->height, 0, 256));
+  // A pixel's weight q = (a(r) x m) >> 8 blends as the mask blit blends a
+  // mask byte q: 0 keeps the screen, 255 (only a = 256 with m = 255) copies,
+  // others add ((picture x q) >> 8) and ((screen x (256 - q)) >> 8).
+  if (weights_.size() < static_cast<size_t>(a.w)) weights_.resize(static_cast<size_t>(a.w));
+  const BlitRowKernels& k = ActiveBlitKernels();
   for (int j = 0; j < a.h; ++j) {
     const size_t so = static_cast<size_t>(a.py0 + j) * p->width + a.px0;
-    const uint32_t* s = p->pixels + so;
     const uint8_t* m = p->mask + so;
     uint32_t* d = ScreenPixels + static_cast<size_t>(a.y0 + j) * ScreenWidth + a.x0;
     const int level = alpha[j];
-    for (int i = 0; i < a.w; ++i) {
-      if (level * m[i] == 65280) {
-        d[i] = s[i];
-        continue;
-      }
-      const int q = (level * m[i]) >> 8;
-      uint32_t out = 0;
-      for (int c = 0; c < 4; ++c) {
-        const int v = ((static_cast<int>((s[i] >> (8 * c)) & 0xFF) * q) >> 8) +
-                      ((static_cast<int>((d[i] >> (8 * c)) & 0xFF) * (256 - q)) >> 8);
-        out |= static_cast<uint32_t>(std::min(v, 255)) << (8 * c);
-      }
-      d[i] = out;
+    if (level == 0) continue;
+    if (level < 256) {
+      for (int i = 0; i < a.w; ++i) weights_[i] = static_cast<uint8_t>((level * m[i]) >> 8);
+      m = weights_.data();
     }
+    k.mask(d, p->pixels + so, m, a.w);
   }
 }

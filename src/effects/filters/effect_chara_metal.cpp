@@ -1,11 +1,40 @@
 #include "effects/filters/effect_chara_metal.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 
+#include "base/graphics/blit_kernels.h"
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "effects/effect_control.h"
 #include "effects/filters/filter_common.h"
+
+namespace {
+
+// lit = picture + entry per byte, saturated at 255; the entries step by
+// `step` (0: one entry for the whole row).
+void LightRow(uint32_t* lit, const uint32_t* s, const uint32_t* e, int step, int n) {
+  int i = 0;
+  if (BlitSimd()) {
+    for (; i + 4 <= n; i += 4) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+      const __m128i add = step ? _mm_loadu_si128(reinterpret_cast<const __m128i*>(e + i)) : _mm_set1_epi32(static_cast<int>(*e));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(lit + i), _mm_adds_epu8(v, add));
+    }
+  }
+  for (; i < n; ++i) {
+    const uint32_t add = e[step * i];
+    uint32_t out = 0;
+    for (int c = 0; c < 4; ++c) out |= std::min<uint32_t>(((s[i] >> (8 * c)) & 0xFF) + ((add >> (8 * c)) & 0xFF), 255) << (8 * c);
+    lit[i] = out;
+  }
+}
+
+}  // namespace
+
+CEffectCharaMetal::CEffectCharaMetal(CEffectControl* control)
+    : CCommonEffect(control), lit_(static_cast<size_t>(std::max(ScreenWidth, 1))) {}
 
 // Words: 29 total, 30 direction, 31 band length, 32 soft edge percent, 33/34
 // ease mode/period, 35-37 band red, green, blue, 38-44 kept.
@@ -62,30 +91,20 @@ void CEffectCharaMetal::Print(EffectLayer& r, int layer) {
   }
   Placed a;
   if (!PlaceOnScreen(x, y, p->width, p->height, &a)) return;
+  // The lit row is the picture plus the band's entries, each byte saturated;
+  // it is then put through the mask as the mask blit puts a picture.
+  if (lit_.size() < static_cast<size_t>(a.w)) lit_.resize(static_cast<size_t>(a.w));
+  const BlitRowKernels& blit = ActiveBlitKernels();
   for (int j = 0; j < a.h; ++j) {
     const int Y = a.y0 + j;
     const size_t so = static_cast<size_t>(a.py0 + j) * p->width + a.px0;
-    const uint32_t* s = p->pixels + so;
-    const uint8_t* m = p->mask + so;
-    uint32_t* d = ScreenPixels + static_cast<size_t>(Y) * ScreenWidth + a.x0;
-    for (int i = 0; i < a.w; ++i) {
-      if (m[i] == 0) continue;
-      const int X = a.x0 + i;
-      const int64_t k = direction == 0 ? Y : direction == 2 ? int64_t{ScreenHeight} + X - j : direction == 3 ? X + j : X;
-      const uint32_t band = profile[k];
-      uint32_t lit = 0;
-      for (int c = 0; c < 4; ++c)
-        lit |= std::min<uint32_t>(((s[i] >> (8 * c)) & 0xFF) + ((band >> (8 * c)) & 0xFF), 255) << (8 * c);
-      if (m[i] == 255) {
-        d[i] = lit;
-        continue;
-      }
-      uint32_t out = 0;
-      for (int c = 0; c < 4; ++c) {
-        const uint32_t v = ((((lit >> (8 * c)) & 0xFF) * m[i]) >> 8) + ((((d[i] >> (8 * c)) & 0xFF) * (256u - m[i])) >> 8);
-        out |= std::min<uint32_t>(v, 255) << (8 * c);
-      }
-      d[i] = out;
-    }
+    // Along the row the entries run on one by one from the first column's,
+    // or stay the row's own one (down the rows).
+    const int64_t first = direction == 2 ? int64_t{ScreenHeight} + a.x0 - j : direction == 3 ? a.x0 + j : a.x0;
+    if (direction == 0)
+      LightRow(lit_.data(), p->pixels + so, &profile[Y], 0, a.w);
+    else
+      LightRow(lit_.data(), p->pixels + so, profile + first, 1, a.w);
+    blit.mask(ScreenPixels + static_cast<size_t>(Y) * ScreenWidth + a.x0, lit_.data(), p->mask + so, a.w);
   }
 }
