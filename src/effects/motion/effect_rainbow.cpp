@@ -5,6 +5,7 @@
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "effects/effect_ease.h"
+#include "effects/motion/blend_rows.h"
 #include "effects/motion/motion_draw.h"
 
 namespace {
@@ -73,15 +74,8 @@ void CEffectRainbow::Print(EffectLayer& r, int layer) {
   for (int j = 0; j < h; ++j) {
     const uint32_t tint = ScaleBytes(table_[dy + j], level);
     const size_t at = static_cast<size_t>(sy + j) * pic->width + sx;
-    const uint32_t* src = pic->pixels + at;
-    const uint8_t* mask = pic->mask + at;
-    uint32_t* dst = ScreenPixels + static_cast<size_t>(dy + j) * ScreenWidth + dx;
-    for (int i = 0; i < w; ++i) {
-      const uint32_t m = mask[i];
-      if (m == 0) continue;
-      // Never past 255 a byte: the tint and the picture share 256 parts.
-      const uint32_t t = tint + ScaleBytes(src[i], 256 - level);
-      dst[i] = m == 255 ? t : MixSplit256(t, dst[i], m);
-    }
+    // Never past 255 a byte: the tint and the picture share 256 parts.
+    TintRowSse2(ScreenPixels + static_cast<size_t>(dy + j) * ScreenWidth + dx, pic->pixels + at, pic->mask + at, w,
+                tint, level);
   }
 }

@@ -7,6 +7,7 @@
 #include "base/graphics/screen_buffer.h"
 #include "effects/effect_control.h"
 #include "effects/effect_picture.h"
+#include "effects/motion/blend_rows.h"
 #include "effects/motion/motion_draw.h"
 
 namespace {
@@ -122,17 +123,9 @@ void CEffectStaffRoll::DrawRows(const CPicture& pic, int x, int y, bool throughM
     const size_t srcRow = static_cast<size_t>(sy + j) * pic.width + sx;
     const uint32_t* src = pic.pixels + srcRow;
     uint32_t* dst = ScreenPixels + static_cast<size_t>(dy + j) * ScreenWidth + dx;
-    if (throughMask) {
-      const uint8_t* m = pic.mask + srcRow;
-      for (int i = 0; i < w; ++i) {
-        if (m[i] == 0) continue;
-        dst[i] = MixSplit256(src[i], dst[i], (a * m[i]) >> 8);
-      }
-      continue;
-    }
-    for (int i = 0; i < w; ++i) {
-      if (src[i] == key) continue;
-      dst[i] = a == 256 ? src[i] : MixSplit256(src[i], dst[i], a);
-    }
+    if (throughMask)
+      MaskedFadeRowSse2(dst, src, pic.mask + srcRow, w, a);
+    else
+      KeyedFadeRowSse2(dst, src, w, key, a);
   }
 }

@@ -1,0 +1,109 @@
+#include "effects/motion/blend_rows.h"
+
+#include <emmintrin.h>
+
+#include <cstring>
+
+#include "effects/motion/motion_draw.h"
+
+void KeyedFadeRowPlain(uint32_t* d, const uint32_t* s, int n, uint32_t key, uint32_t a) {
+  for (int i = 0; i < n; ++i) {
+    if (s[i] == key) continue;
+    d[i] = a == 256 ? s[i] : MixSplit256(s[i], d[i], a);
+  }
+}
+
+void MaskedFadeRowPlain(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t a) {
+  for (int i = 0; i < n; ++i)
+    if (m[i] != 0) d[i] = MixSplit256(s[i], d[i], (a * m[i]) >> 8);
+}
+
+void TintRowPlain(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t tint, uint32_t level) {
+  for (int i = 0; i < n; ++i) {
+    if (m[i] == 0) continue;
+    const uint32_t t = tint + ScaleBytes(s[i], 256 - level);
+    d[i] = m[i] == 255 ? t : MixSplit256(t, d[i], m[i]);
+  }
+}
+
+namespace {
+
+const __m128i kZero = _mm_setzero_si128();
+const __m128i kColours = _mm_set1_epi32(0x00FFFFFF);
+
+__m128i Load(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+void Store(uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+__m128i Select(__m128i mask, __m128i yes, __m128i no) {
+  return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+}
+
+// (x x w >> 8) per 16-bit lane, x a byte and w at most 256.
+__m128i Scale16(__m128i x, __m128i w) { return _mm_srli_epi16(_mm_mullo_epi16(x, w), 8); }
+
+// mix(s, d, w) of four pixels, the weights given per 16-bit lane for the
+// low two pixels (wLo) and the high two (wHi).
+__m128i Mix(__m128i s, __m128i d, __m128i wLo, __m128i wHi) {
+  const __m128i k256 = _mm_set1_epi16(256);
+  s = _mm_and_si128(s, kColours);
+  d = _mm_and_si128(d, kColours);
+  const __m128i lo = _mm_add_epi16(Scale16(_mm_unpacklo_epi8(s, kZero), wLo),
+                                   Scale16(_mm_unpacklo_epi8(d, kZero), _mm_sub_epi16(k256, wLo)));
+  const __m128i hi = _mm_add_epi16(Scale16(_mm_unpackhi_epi8(s, kZero), wHi),
+                                   Scale16(_mm_unpackhi_epi8(d, kZero), _mm_sub_epi16(k256, wHi)));
+  return _mm_packus_epi16(lo, hi);
+}
+
+// Four mask bytes as 32-bit lanes, and as 16-bit lanes for the low and the
+// high two pixels (each pixel's value in its four lanes).
+struct Weights {
+  __m128i lanes32, lo, hi;
+};
+Weights Spread(const uint8_t* m) {
+  uint32_t four;
+  std::memcpy(&four, m, 4);
+  const __m128i w16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), kZero);  // m0..m3 as 16 bits
+  const __m128i pairs = _mm_unpacklo_epi16(w16, w16);                                  // m0 m0 m1 m1 m2 m2 m3 m3
+  return {_mm_unpacklo_epi16(w16, kZero), _mm_unpacklo_epi32(pairs, pairs), _mm_unpackhi_epi32(pairs, pairs)};
+}
+
+}  // namespace
+
+void KeyedFadeRowSse2(uint32_t* d, const uint32_t* s, int n, uint32_t key, uint32_t a) {
+  const __m128i keys = _mm_set1_epi32(static_cast<int>(key)), w = _mm_set1_epi16(static_cast<short>(a));
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const __m128i sv = Load(s + i), dv = Load(d + i);
+    const __m128i drawn = a == 256 ? sv : Mix(sv, dv, w, w);
+    Store(d + i, Select(_mm_cmpeq_epi32(sv, keys), dv, drawn));
+  }
+  KeyedFadeRowPlain(d + i, s + i, n - i, key, a);
+}
+
+void MaskedFadeRowSse2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t a) {
+  const __m128i level = _mm_set1_epi16(static_cast<short>(a));
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const Weights mw = Spread(m + i);
+    const __m128i dv = Load(d + i);
+    const __m128i mixed = Mix(Load(s + i), dv, Scale16(mw.lo, level), Scale16(mw.hi, level));
+    Store(d + i, Select(_mm_cmpeq_epi32(mw.lanes32, kZero), dv, mixed));
+  }
+  MaskedFadeRowPlain(d + i, s + i, m + i, n - i, a);
+}
+
+void TintRowSse2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t tint, uint32_t level) {
+  const __m128i tints = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(tint & 0x00FFFFFF)), kZero);
+  const __m128i rest = _mm_set1_epi16(static_cast<short>(256 - level));
+  const __m128i k255 = _mm_set1_epi32(255);
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const Weights mw = Spread(m + i);
+    const __m128i sv = _mm_and_si128(Load(s + i), kColours), dv = Load(d + i);
+    const __m128i t = _mm_packus_epi16(_mm_add_epi16(tints, Scale16(_mm_unpacklo_epi8(sv, kZero), rest)),
+                                       _mm_add_epi16(tints, Scale16(_mm_unpackhi_epi8(sv, kZero), rest)));
+    __m128i out = Select(_mm_cmpeq_epi32(mw.lanes32, k255), t, Mix(t, dv, mw.lo, mw.hi));
+    out = Select(_mm_cmpeq_epi32(mw.lanes32, kZero), dv, out);
+    Store(d + i, out);
+  }
+  TintRowPlain(d + i, s + i, m + i, n - i, tint, level);
+}

@@ -1,0 +1,19 @@
+// Row kernels of the credit roll and the rainbow, a plain path (one pixel at
+// a time) and an SSE2 path that gives the same bytes. Weights are 0..256;
+// "mix(s, d, a)" is (s x a >> 8) + (d x (256 - a) >> 8) per colour byte with
+// the fourth byte 0.
+#pragma once
+
+#include <cstdint>
+
+// Pixels equal to key are left; a = 256 copies the others, any other a
+// writes mix(s, d, a).
+void KeyedFadeRowPlain(uint32_t* d, const uint32_t* s, int n, uint32_t key, uint32_t a);
+void KeyedFadeRowSse2(uint32_t* d, const uint32_t* s, int n, uint32_t key, uint32_t a);
+// Pixels with mask 0 are left; the others get mix(s, d, (a x m) >> 8).
+void MaskedFadeRowPlain(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t a);
+void MaskedFadeRowSse2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t a);
+// t = tint + (s x (256 - level) >> 8) per colour byte (tint already scaled
+// by level); mask 0 leaves the pixel, 255 writes t, others mix(t, d, m).
+void TintRowPlain(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t tint, uint32_t level);
+void TintRowSse2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t tint, uint32_t level);

@@ -1,0 +1,58 @@
+// The SSE2 row kernels of the credit roll and the rainbow against their
+// plain paths, byte for byte, over a table of weights, masks with 0, 255
+// and values between, colour keys, fourth bytes and row lengths around the
+// four-pixel blocks.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "effects/motion/blend_rows.h"
+
+namespace {
+
+struct Rows {
+  std::vector<uint32_t> src, dst;
+  std::vector<uint8_t> mask;
+};
+
+Rows MakeRows(std::mt19937& rng, int n, uint32_t key) {
+  Rows r;
+  const uint8_t masks[] = {0, 255, 1, 128, 254, 77};
+  for (int i = 0; i < n; ++i) {
+    r.src.push_back(rng() % 4 == 0 ? key : static_cast<uint32_t>(rng()));
+    r.dst.push_back(static_cast<uint32_t>(rng()));
+    r.mask.push_back(rng() % 2 ? masks[rng() % 6] : static_cast<uint8_t>(rng()));
+  }
+  return r;
+}
+
+TEST(BlendRows, Sse2EqualsThePlainPath) {
+  std::mt19937 rng(80);
+  const uint32_t weights[] = {0, 1, 64, 128, 255, 256};
+  const uint32_t key = 0xFF123456;
+  for (int n : {0, 1, 3, 4, 5, 8, 13, 64}) {
+    for (uint32_t a : weights) {
+      const Rows r = MakeRows(rng, n, key);
+      std::vector<uint32_t> plain = r.dst, sse2 = r.dst;
+      KeyedFadeRowPlain(plain.data(), r.src.data(), n, key, a);
+      KeyedFadeRowSse2(sse2.data(), r.src.data(), n, key, a);
+      ASSERT_EQ(plain, sse2) << "keyed, n " << n << " a " << a;
+      plain = sse2 = r.dst;
+      MaskedFadeRowPlain(plain.data(), r.src.data(), r.mask.data(), n, a);
+      MaskedFadeRowSse2(sse2.data(), r.src.data(), r.mask.data(), n, a);
+      ASSERT_EQ(plain, sse2) << "masked, n " << n << " a " << a;
+      for (uint32_t tintKey : {0x00FF0000u, 0x0000FFFFu, 0x00808080u}) {
+        // The tint is the key colour scaled by the level, as the rainbow makes it.
+        uint32_t tint = 0;
+        for (int c = 0; c < 3; ++c) tint |= ((((tintKey >> (8 * c)) & 0xFF) * a) >> 8) << (8 * c);
+        plain = sse2 = r.dst;
+        TintRowPlain(plain.data(), r.src.data(), r.mask.data(), n, tint, a);
+        TintRowSse2(sse2.data(), r.src.data(), r.mask.data(), n, tint, a);
+        ASSERT_EQ(plain, sse2) << "tint, n " << n << " level " << a;
+      }
+    }
+  }
+}
+
+}  // namespace
