@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "base/graphics/blit_kernels.h"
 #include "effects/particles/effect_beach.h"
 #include "effects/particles/effect_cloud.h"
 #include "particle_fixture.h"
@@ -78,6 +79,37 @@ TEST_F(Plane, BeachFoamSpans) {
         ("frame " + std::to_string(frame)).c_str());
   }
   EXPECT_EQ(C().GetEffect(83)->GetKind(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The packed foam path gives the plain path's pixels byte for byte, over a
+// screen of every byte value and spans of every length and alignment.
+TEST_F(Plane, BeachPackedFoamEqualsThePlainOne) {
+  Make(203, 40, 16);
+  auto seeded = [](int x, int y) { return static_cast<uint32_t>(x * 2654435761u ^ y * 40503u) * 2246822519u; };
+  for (const int a : {0, 1, 20, 37, 63, 99, 100}) {
+    std::vector<uint32_t> plain;
+    for (const bool simd : {false, true}) {
+      SetBlitSimd(simd);
+      GameSrand(5);
+      Make(203, 40, 16);
+      for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 203; ++x) ScreenPixels[y * 203 + x] = seeded(x, y);
+      ASSERT_EQ(Start(6, 83, {20, a, 255, 7, 130, 0, 40, 30, 43, 120, 90, 100, 100, 150, 40}), 1);
+      C().layers[6][kLayerFrame] = 0;
+      C().GetEffect(83)->Print(C().layers[6], 6);
+      std::vector<uint32_t> got(ScreenPixels, ScreenPixels + 203 * 40);
+      if (!simd) {
+        plain = got;
+      } else {
+        ASSERT_EQ(got, plain) << "opacity " << a;
+      }
+    }
+  }
+  SetBlitSimd(true);
 }
 
 }  // namespace

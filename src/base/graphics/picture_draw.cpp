@@ -322,6 +322,22 @@ int CPicture::BltScreenOp2(int dx, int dy, int sx, int sy, int w, int h, const i
   return ScreenOp(*this, dx, dy, sx, sy, w, h, limits, level, false);
 }
 
+namespace {
+
+// The end of the run of mask bytes equal to v from i on (before to), eight
+// bytes at a time where it can.
+int64_t MaskRunEnd(const uint8_t* m, int64_t i, int64_t to, uint8_t v) {
+  const uint64_t all = 0x0101010101010101ull * v;
+  for (uint64_t word; i + 8 <= to; i += 8) {
+    std::memcpy(&word, m + i, 8);
+    if (word != all) break;
+  }
+  while (i < to && m[i] == v) ++i;
+  return i;
+}
+
+}  // namespace
+
 void BltLayerToScreen(CPicture* p, int dx, int dy, int sx, int sy, int w, int h,
                       int transparent, const int* offsets) {
   if (!p || !offsets || w <= 0 || h <= 0 || !Ready32(*p)) return;
@@ -349,15 +365,14 @@ void BltLayerToScreen(CPicture* p, int dx, int dy, int sx, int sy, int w, int h,
     }
     const uint8_t* mr = m + so;
     for (int64_t i = from; i < to;) {
-      // Opaque runs are copied whole.
-      if (mr[i] == 255) {
-        int64_t j = i + 1;
-        while (j < to && mr[j] == 255) ++j;
-        std::memcpy(d + i, s + i, static_cast<size_t>(j - i) * 4);
+      // Opaque runs are copied whole and transparent runs skipped whole.
+      if (mr[i] == 255 || mr[i] == 0) {
+        const int64_t j = MaskRunEnd(mr, i, to, mr[i]);
+        if (mr[i] == 255) std::memcpy(d + i, s + i, static_cast<size_t>(j - i) * 4);
         i = j;
         continue;
       }
-      if (mr[i] != 0) d[i] = blit::MixSplit(s[i], d[i], mr[i], 255 - mr[i]);
+      d[i] = blit::MixSplit(s[i], d[i], mr[i], 255 - mr[i]);
       ++i;
     }
   }

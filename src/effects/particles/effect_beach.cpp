@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <emmintrin.h>
+
+#include "base/graphics/blit_kernels.h"
 #include "base/graphics/screen_buffer.h"
 #include "effects/particles/particle_util.h"
 
@@ -17,21 +20,39 @@ struct Component {
 constexpr Component kRipples[6] = {{30.0, 33.2, -62}, {21.0, -18.0, 121}, {10.0, 16.7, 71},
                                    {30.0, 22.6, 105}, {23.0, -17.1, 40},  {10.0, 35.7, -90}};
 
-// Foam of one opacity as a table per byte, so that a span costs four
-// lookups a pixel.
-struct FoamTable {
-  uint8_t byte[4][256];
-  FoamTable(uint32_t colour, int a) {
-    for (int b = 0; b < 4; ++b)
-      for (int v = 0; v < 256; ++v)
-        byte[b][v] = static_cast<uint8_t>((CEffectBeach::Foam(static_cast<uint32_t>(v) << (8 * b), colour, a) >> (8 * b)) & 255);
+// Foam of one opacity over a span: (pixel x keep + (colour x a / 100) x
+// 128) >> 7 per byte. The sums stay below 65536, so the packed path works
+// in 16-bit lanes and its saturating pack is the limit to 255.
+struct FoamSpan {
+  uint32_t keep;
+  uint16_t add[4];  // per byte, x 128
+  FoamSpan(uint32_t colour, int a) {
+    a = std::clamp(a, 0, 100);
+    keep = static_cast<uint32_t>((100 - a) * 128 / 100);
+    for (int b = 0; b < 4; ++b) add[b] = static_cast<uint16_t>(((colour >> (8 * b)) & 255) * static_cast<uint32_t>(a) / 100 * 128);
+  }
+  uint32_t One(uint32_t v) const {
+    uint32_t out = 0;
+    for (int b = 0; b < 4; ++b) out |= std::min<uint32_t>((((v >> (8 * b)) & 255) * keep + add[b]) >> 7, 255) << (8 * b);
+    return out;
   }
   void Apply(uint32_t* px, int64_t from, int64_t to) const {
-    for (int64_t x = std::max<int64_t>(from, 0); x < to; ++x) {
-      const uint32_t v = px[x];
-      px[x] = byte[0][v & 255] | static_cast<uint32_t>(byte[1][(v >> 8) & 255]) << 8 |
-              static_cast<uint32_t>(byte[2][(v >> 16) & 255]) << 16 | static_cast<uint32_t>(byte[3][v >> 24]) << 24;
+    int64_t x = std::max<int64_t>(from, 0);
+    if (BlitSimd()) {
+      const __m128i k = _mm_set1_epi16(static_cast<int16_t>(keep));
+      const __m128i c = _mm_setr_epi16(static_cast<int16_t>(add[0]), static_cast<int16_t>(add[1]),
+                                       static_cast<int16_t>(add[2]), static_cast<int16_t>(add[3]),
+                                       static_cast<int16_t>(add[0]), static_cast<int16_t>(add[1]),
+                                       static_cast<int16_t>(add[2]), static_cast<int16_t>(add[3]));
+      const __m128i zero = _mm_setzero_si128();
+      for (; x + 4 <= to; x += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(px + x));
+        const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), k), c), 7);
+        const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), k), c), 7);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(px + x), _mm_packus_epi16(lo, hi));
+      }
     }
+    for (; x < to; ++x) px[x] = One(px[x]);
   }
 };
 
@@ -78,16 +99,7 @@ void CEffectBeach::Calcu(EffectLayer& r, int) {
   wave_[1] = static_cast<int>(Wrap(int64_t{wave_[1]} + r[37], 2048));
 }
 
-uint32_t CEffectBeach::Foam(uint32_t pixel, uint32_t colour, int a) {
-  a = std::clamp(a, 0, 100);
-  const uint32_t keep = static_cast<uint32_t>((100 - a) * 128 / 100);
-  uint32_t out = 0;
-  for (int s = 0; s < 32; s += 8) {
-    const uint32_t c = ((colour >> s) & 255) * static_cast<uint32_t>(a) / 100;
-    out |= std::min<uint32_t>((((pixel >> s) & 255) * keep + c * 128) >> 7, 255) << s;
-  }
-  return out;
-}
+uint32_t CEffectBeach::Foam(uint32_t pixel, uint32_t colour, int a) { return FoamSpan(colour, a).One(pixel); }
 
 void CEffectBeach::Print(EffectLayer& r, int) {
   const int W = ScreenWidth, H = ScreenHeight;
@@ -102,7 +114,7 @@ void CEffectBeach::Print(EffectLayer& r, int) {
   const int a = std::clamp(r[30], 0, 100), a2 = 2 * a - a * a / 100;
   const uint32_t colour = (static_cast<uint32_t>(r[31] & 255) << 16) | (static_cast<uint32_t>(r[32] & 255) << 8) |
                           static_cast<uint32_t>(r[33] & 255);
-  const FoamTable one(colour, a), two(colour, a2);
+  const FoamSpan one(colour, a), two(colour, a2);
   const double f = r[43] / 100.0;
   auto clampToInt = [](double v) { return static_cast<int64_t>(std::clamp(v, -1e12, 1e12)); };
   for (int i = 0; i < rows; ++i) {

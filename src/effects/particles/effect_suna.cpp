@@ -82,19 +82,19 @@ void CEffectSuna::Print(EffectLayer& r, int) {
     uint32_t* row1 = row0 + W;
     for (int j = 0; j < perPair; ++j) {
       const uint32_t v = *word++ << 1;
-      for (int k = 0; k < 4; ++k) {
+      uint32_t* a = row0 + 8 * j;
+      uint32_t* b = row1 + 8 * j;
+      for (int k = 0; k < 4; ++k, a += 2, b += 2) {
         const uint32_t g = (v >> (8 * k)) & 255;
-        uint32_t* block[4] = {row0 + 8 * j + 2 * k, row0 + 8 * j + 2 * k + 1, row1 + 8 * j + 2 * k,
-                              row1 + 8 * j + 2 * k + 1};
         if (e == 256) {
-          for (uint32_t* p : block) *p = g * 0x010101u;
+          a[0] = a[1] = b[0] = b[1] = g * 0x010101u;
           continue;
         }
-        const uint32_t a = add[g];
-        for (uint32_t* p : block) {
+        const uint32_t add_g = add[g];
+        for (uint32_t* p : {a, a + 1, b, b + 1}) {
           const uint32_t d = *p;
-          *p = (keep[d & 255] + a) | (keep[(d >> 8) & 255] + a) << 8 | (keep[(d >> 16) & 255] + a) << 16 |
-               (keep[d >> 24] + a) << 24;
+          *p = (keep[d & 255] + add_g) | (keep[(d >> 8) & 255] + add_g) << 8 | (keep[(d >> 16) & 255] + add_g) << 16 |
+               (keep[d >> 24] + add_g) << 24;
         }
       }
     }
