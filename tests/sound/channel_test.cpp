@@ -70,6 +70,13 @@ TEST_F(Channels, ParametersComeFromTheScriptArguments) {
   EXPECT_EQ(voices.Param(1)[2], 100);  // -20 + 150 held to 100
   EXPECT_EQ(voices.Param(1)[0], 0);
   EXPECT_EQ(voices.Param(1)[3], 0);
+  // Extreme base and change do not overflow before they are held.
+  const int huge[] = {0, 0, 2147483647};
+  voices.SetParam(2, 3, 100, 3, huge);
+  EXPECT_EQ(voices.Param(2)[2], 100);
+  const int tiny[] = {0, 0, -2147483647 - 1};
+  voices.SetParam(2, 3, -100, 3, tiny);
+  EXPECT_EQ(voices.Param(2)[2], -100);
 
   // x = -6 tenths gives a 2D channel the pan -59; 6 gives 60.
   Fill(&voices, 0);

@@ -6,6 +6,8 @@ CVoiceControl::CVoiceControl(CDirectSoundDevice* device, const int* expansionVal
     : CSoundChannelSet(device, 4, 8, expansionValues, {0, 1, 0, 1}) {}
 
 void CVoiceControl::SetParam(int index, int soundNumber, int volumeBase, int argumentCount, const int* arguments) {
-  const int offset = std::clamp(volumeBase + Argument(argumentCount, arguments, 2), -100, 100);
+  // The sum is taken in 64 bits: both terms may be anything a word holds.
+  const int offset = static_cast<int>(
+      std::clamp<int64_t>(int64_t{volumeBase} + Argument(argumentCount, arguments, 2), -100, 100));
   FillParam(index, soundNumber, offset, argumentCount, arguments);
 }
