@@ -40,10 +40,14 @@ bool WorkOutBgZoom(const EffectLayer& r, BgZoom* out) {
   return true;
 }
 
-void CopyBgZoomRun(const CPicture& pic, const BgZoom& z, int row, int first, int count) {
+void BgZoomColumns(const BgZoom& z, int32_t* columns) {
+  int64_t acc = 0;
+  for (int c = 0; c < ScreenWidth; ++c, acc += z.stepX) columns[c] = z.left + static_cast<int32_t>(acc >> 16);
+}
+
+void CopyBgZoomRun(const CPicture& pic, const BgZoom& z, const int32_t* columns, int row, int first, int count) {
   const int64_t sy = z.top + ((int64_t{row} * z.stepY) >> 16);
-  const uint32_t* src = pic.pixels + static_cast<size_t>(sy) * pic.width + z.left;
+  const uint32_t* src = pic.pixels + static_cast<size_t>(sy) * pic.width;
   uint32_t* dst = ScreenPixels + static_cast<size_t>(row) * ScreenWidth;
-  int64_t acc = int64_t{first} * z.stepX;
-  for (int c = first; c < first + count; ++c, acc += z.stepX) dst[c] = src[acc >> 16];
+  for (int c = first; c < first + count; ++c) dst[c] = src[columns[c]];
 }

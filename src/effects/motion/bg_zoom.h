@@ -21,6 +21,9 @@ struct BgZoom {
 void SetBgZoomWords(EffectLayer& r, int count, const int32_t* params, int cap);
 // False when the zoom leaves no source rectangle.
 bool WorkOutBgZoom(const EffectLayer& r, BgZoom* z);
+// The source column of every screen column (W entries), the same on every
+// row.
+void BgZoomColumns(const BgZoom& z, int32_t* columns);
 // Screen row `row`, columns first..first+count-1, from the picture (which
-// holds at least the screen's size).
-void CopyBgZoomRun(const CPicture& pic, const BgZoom& z, int row, int first, int count);
+// holds at least the screen's size), through the column table.
+void CopyBgZoomRun(const CPicture& pic, const BgZoom& z, const int32_t* columns, int row, int first, int count);

@@ -2,6 +2,7 @@
 
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
+#include "effects/effect_control.h"
 #include "effects/motion/bg_zoom.h"
 #include "effects/motion/motion_draw.h"
 
@@ -21,5 +22,7 @@ void CEffectBGZoomIn::Print(EffectLayer& r, int layer) {
   if (r[kLayerPicture] == -1 || !pic || pic->width != ScreenWidth || pic->height != ScreenHeight) return;
   BgZoom z;
   if (!WorkOutBgZoom(r, &z)) return;
-  for (int row = 0; row < ScreenHeight; ++row) CopyBgZoomRun(*pic, z, row, 0, ScreenWidth);
+  int32_t* columns = control_->ScratchBuffer();
+  BgZoomColumns(z, columns);
+  for (int row = 0; row < ScreenHeight; ++row) CopyBgZoomRun(*pic, z, columns, row, 0, ScreenWidth);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/graphics/screen_buffer.h"
+#include "effects/effect_control.h"
 #include "effects/effect_ease.h"
 #include "effects/motion/motion_draw.h"
 
@@ -71,16 +72,21 @@ void CEffectBura::Pass(int cornerX, int cornerY, int xStep, int yStep, int colum
   const int64_t fx = std::clamp<int64_t>(static_cast<int64_t>(sx * 65536), 0, (int64_t{w} << 16) - 1);
   const int64_t fy = std::clamp<int64_t>(static_cast<int64_t>(sy * 65536), 0, (int64_t{h} << 16) - 1);
   const uint32_t a = a_, b = b_;
+  // The source column of each step is the same on every row: worked out
+  // once, in the manager's scratch buffer (columns <= W).
+  int32_t* column = control_->ScratchBuffer();
+  int64_t acc = fx;
+  for (int i = 0; i < columns; ++i, acc += stepX) column[i] = static_cast<int32_t>(std::clamp<int64_t>(acc >> 16, 0, w - 1));
   for (int k = 0; k < rows; ++k) {
     const int64_t srcY = (fy + k * stepY) >> 16;
     const int y = cornerY + k * yStep;
     if (srcY < 0 || srcY >= h) continue;
     const uint32_t* src = ScreenPixels + static_cast<size_t>(srcY) * w;
-    uint32_t* dst = ScreenPixels + static_cast<size_t>(y) * w;
-    int64_t acc = fx;
-    for (int i = 0, x = cornerX; i < columns; ++i, x += xStep, acc += stepX) {
-      const int64_t srcX = std::clamp<int64_t>(acc >> 16, 0, w - 1);
-      dst[x] = MixWhole256Pair(src[srcX], a, dst[x], b);
+    uint32_t* dst = ScreenPixels + static_cast<size_t>(y) * w + cornerX;
+    if (xStep > 0) {
+      for (int i = 0; i < columns; ++i) dst[i] = MixWhole256Pair(src[column[i]], a, dst[i], b);
+    } else {
+      for (int i = 0; i < columns; ++i) dst[-i] = MixWhole256Pair(src[column[i]], a, dst[-i], b);
     }
   }
 }

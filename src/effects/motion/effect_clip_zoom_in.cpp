@@ -165,8 +165,12 @@ void CEffectClipZoomIn::Print(EffectLayer& r, int layer) {
   if (!MakeSpans(r, c, spans, &box)) return;
   BgZoom z;
   if (WorkOutBgZoom(r, &z)) {
+    // The column table follows the spans in the scratch buffer (2H + W
+    // entries of max(W, H) x 8).
+    int32_t* columns = spans + 2 * ScreenHeight;
+    BgZoomColumns(z, columns);
     for (int row = 0; row < ScreenHeight; ++row)
-      if (spans[row * 2 + 1] > 0) CopyBgZoomRun(*pic, z, row, spans[row * 2], spans[row * 2 + 1]);
+      if (spans[row * 2 + 1] > 0) CopyBgZoomRun(*pic, z, columns, row, spans[row * 2], spans[row * 2 + 1]);
   }
   if (r[49] > 0) DrawBorder(r, c, box);
 }

@@ -60,16 +60,23 @@ void CEffectStretch::BoxFilter(const CPicture& pic, int left, int top, int dw, i
   for (int y = 0; y < dh; ++y) {
     uint32_t* dst = ScreenPixels + static_cast<size_t>(top + y) * w + left;
     for (int x = 0; x < dw; ++x) {
-      uint32_t sum[3] = {0, 0, 0};
+      // Red and blue summed in the two 16-bit halves of one word: at most
+      // 25 x 255, no carry between them.
+      uint32_t rb = 0, g = 0;
       for (int by = 0; by < i; ++by) {
         const uint32_t* src = pic.pixels + static_cast<size_t>(y * i + by) * pic.width + x * i;
-        for (int bx = 0; bx < i; ++bx)
-          for (int c = 0; c < 3; ++c) sum[c] += (src[bx] >> (8 * c)) & 0xFF;
+        for (int bx = 0; bx < i; ++bx) {
+          rb += src[bx] & 0xFF00FFu;
+          g += (src[bx] >> 8) & 0xFFu;
+        }
       }
-      const uint32_t cells = static_cast<uint32_t>(i * i);
-      uint32_t out = 0;
-      for (int c = 0; c < 3; ++c) out |= (i == 2 ? sum[c] >> 2 : sum[c] / cells) << (8 * c);
-      dst[x] = out;
+      const uint32_t red = rb >> 16, blue = rb & 0xFFFFu;
+      if (i == 2) {
+        dst[x] = (red >> 2) << 16 | (g >> 2) << 8 | blue >> 2;
+      } else {
+        const uint32_t cells = static_cast<uint32_t>(i * i);
+        dst[x] = (red / cells) << 16 | (g / cells) << 8 | blue / cells;
+      }
     }
   }
 }

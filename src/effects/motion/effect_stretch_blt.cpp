@@ -5,6 +5,7 @@
 
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
+#include "effects/effect_control.h"
 #include "effects/effect_ease.h"
 #include "effects/motion/motion_draw.h"
 #include "effects/motion/transform_pixels.h"
@@ -90,15 +91,28 @@ void CEffectStretchBlt::Print(EffectLayer& r, int layer) {
   // Kind 2 without a mask plane, and kind 1, skip the colour key.
   const int kind = p(10) <= 0 ? 0 : (p(10) == 1 || !pic->MaskUsable() ? 1 : 2);
   const uint32_t key = pic->Key();
+  // The source column of each destination column, -1 outside the picture;
+  // the same for every row (columns <= W fit the scratch buffer).
+  int32_t* column = control_->ScratchBuffer();
+  bool allInside = true;
+  for (int i = 0; i < columns; ++i) {
+    const int64_t sCol = (startX + i * stepX) >> 16;
+    column[i] = sCol < 0 || sCol >= pw ? -1 : static_cast<int32_t>(sCol);
+    allInside &= column[i] >= 0;
+  }
   for (int j = 0; j < rows; ++j) {
     const int64_t sRow = (startY + j * stepY) >> 16;
     if (sRow < 0 || sRow >= ph) continue;
     const uint32_t* src = pic->pixels + static_cast<size_t>(sRow) * pw;
     const uint8_t* mask = kind == 2 ? pic->mask + static_cast<size_t>(sRow) * pw : nullptr;
     uint32_t* dst = ScreenPixels + static_cast<size_t>(r0 + j) * w + c0;
+    if (kind == 0 && !useOffset && allInside) {
+      for (int i = 0; i < columns; ++i) dst[i] = src[column[i]];
+      continue;
+    }
     for (int i = 0; i < columns; ++i) {
-      const int64_t sCol = (startX + i * stepX) >> 16;
-      if (sCol < 0 || sCol >= pw) continue;
+      const int32_t sCol = column[i];
+      if (sCol < 0) continue;
       const uint32_t raw = src[sCol];
       if (kind == 1 && raw == key) continue;
       const uint32_t s = useOffset ? offset.Apply(raw) : raw;

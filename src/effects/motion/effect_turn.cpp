@@ -89,8 +89,15 @@ void CEffectTurn::Print(EffectLayer& r, int layer) {
     int first = 0, last = w - 1;
     if (!FixedRange(ub, uCol, uLimit, w, &first, &last) || !FixedRange(vb, vCol, vLimit, w, &first, &last)) continue;
     uint32_t* dst = ScreenPixels + static_cast<size_t>(row) * w;
-    for (int c = first; c <= last; ++c) {
-      const size_t at = static_cast<size_t>((vb + c * vCol) >> 16) * pw + static_cast<size_t>((ub + c * uCol) >> 16);
+    // Stepping by addition gives exactly start + c x step.
+    int64_t u = ub + first * uCol, v = vb + first * vCol;
+    if (kind == 0 && !useOffset) {
+      for (int c = first; c <= last; ++c, u += uCol, v += vCol)
+        dst[c] = pic->pixels[static_cast<size_t>(v >> 16) * pw + static_cast<size_t>(u >> 16)];
+      continue;
+    }
+    for (int c = first; c <= last; ++c, u += uCol, v += vCol) {
+      const size_t at = static_cast<size_t>(v >> 16) * pw + static_cast<size_t>(u >> 16);
       const uint32_t raw = pic->pixels[at];
       if (kind == 1 && raw == key) continue;
       const uint32_t s = useOffset ? offset.Apply(raw) : raw;
