@@ -103,6 +103,14 @@ TEST_F(PictureSimdTest, EntryPointsEqualPlainPathAtEveryWidthAndEdge) {
         ExpectSameBothWays([&] { pic->TransLucentBlt2(at.x, at.y, 0, 0, w, h, level); }, "transKey " + lw);
         ExpectSameBothWays([&] { masked->TransLucentBlt3(at.x, at.y, 0, 0, w, h, level); }, "transMask " + lw);
         ExpectSameBothWays([&] { pic->GreyBlt(at.x, at.y, 0, 0, w, h, level, level); }, "grey " + lw);
+        ExpectSameBothWays([&] { masked->AddSubBlt(at.x, at.y, 0, 0, w, h, level); }, "add " + lw);
+        ExpectSameBothWays([&] { masked->AddSubBlt(at.x, at.y, 0, 0, w, h, -level); }, "subtract " + lw);
+        for (int t : {0, 1}) {
+          ExpectSameBothWays([&] { masked->ColorAddBlt(at.x, at.y, 0, 0, w, h, t, 40, -300, 7, level); },
+                             "masked colour add " + lw);
+          ExpectSameBothWays([&] { pic->ColorAddBlt(at.x, at.y, 0, 0, w, h, t, -20, 300, 0, level); },
+                             "colour add " + lw);
+        }
         ExpectSameBothWays([&] { masked->GreyBlt(at.x, at.y, 0, 0, w, h, level, level); }, "masked grey " + lw);
         ExpectSameBothWays([&] { masked->ShapeBltVariant(at.x, at.y, 0, 0, w, h, level, 107, 74, 43, level); },
                            "sepia " + lw);

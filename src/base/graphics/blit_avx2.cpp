@@ -203,6 +203,61 @@ void GreyLookRowAvx2Impl(uint32_t* d, const uint32_t* s, const uint8_t* m, int n
   }
 }
 
+// (x * w) >> 8 per byte of a pixel, w (0..256) in both halves of each lane;
+// the odd bytes stand in their halves' high bytes, so (x << 8) * w >> 16.
+inline __m256i ScaleBytes(__m256i v, __m256i w) {
+  return Join(_mm256_srli_epi16(_mm256_mullo_epi16(Even(v), w), 8),
+              _mm256_mulhi_epu16(_mm256_and_si256(v, _mm256_set1_epi32(0xFF00FF00u)), w));
+}
+
+void AddSubRowAvx2Impl(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int L, bool subtract) {
+  const __m256i level = _mm256_set1_epi16(static_cast<short>(L)), w256 = _mm256_set1_epi16(256);
+  const __m256i zero = _mm256_setzero_si256();
+  for (int i = 0; i + 8 <= n; i += 8) {
+    uint64_t m8;
+    std::memcpy(&m8, m + i, 8);
+    if (m8 == 0) continue;
+    const __m256i dv = Load8(d + i), t = ScaleBytes(Load8(s + i), level);
+    const __m256i u = subtract ? _mm256_subs_epu8(dv, t) : _mm256_adds_epu8(dv, t);
+    const __m256i mv = Mask8(m + i), wd = _mm256_sub_epi16(w256, mv);
+    // ((u m) >> 8) + ((d (256 - m)) >> 8), the screen kept where m is 0.
+    const __m256i e = _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(Even(u), mv), 8),
+                                       _mm256_srli_epi16(_mm256_mullo_epi16(Even(dv), wd), 8));
+    const __m256i high = _mm256_set1_epi32(0xFF00FF00u);
+    const __m256i o = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_and_si256(u, high), mv),
+                                       _mm256_mulhi_epu16(_mm256_and_si256(dv, high), wd));
+    Store8(d + i, _mm256_blendv_epi8(Join(e, o), dv, _mm256_cmpeq_epi16(mv, zero)));
+  }
+}
+
+void ColorAddRowAvx2Impl(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t key, uint32_t add32,
+                         uint32_t sub32, int L, bool transparent) {
+  const __m256i add = _mm256_set1_epi32(static_cast<int>(add32)), sub = _mm256_set1_epi32(static_cast<int>(sub32));
+  const __m256i L16 = _mm256_set1_epi16(static_cast<short>(L)), K16 = _mm256_set1_epi16(static_cast<short>(256 - L));
+  const __m256i full = _mm256_set1_epi16(255), zero = _mm256_setzero_si256();
+  const __m256i keyv = _mm256_set1_epi32(static_cast<int>(key));
+  for (int i = 0; i + 8 <= n; i += 8) {
+    const __m256i sv = Load8(s + i);
+    const __m256i c = _mm256_subs_epu8(_mm256_adds_epu8(sv, add), sub);
+    if (transparent && m) {
+      uint64_t m8;
+      std::memcpy(&m8, m + i, 8);
+      if (m8 == 0) continue;
+      const __m256i mv = Mask8(m + i), dv = Load8(d + i);
+      // a = m at level 100, else (m L) >> 8; 255 takes the colour as it is.
+      const __m256i a = L == 256 ? mv : _mm256_srli_epi16(_mm256_mullo_epi16(mv, L16), 8);
+      __m256i out = Mix8(c, dv, a, _mm256_sub_epi16(full, a));
+      out = _mm256_blendv_epi8(out, c, _mm256_cmpeq_epi16(a, full));
+      Store8(d + i, _mm256_blendv_epi8(out, dv, _mm256_cmpeq_epi16(mv, zero)));
+      continue;
+    }
+    const __m256i dv = Load8(d + i);
+    __m256i out = L == 256 ? c : Mix8(c, dv, L16, K16);
+    if (transparent) out = _mm256_blendv_epi8(out, dv, _mm256_cmpeq_epi32(sv, keyv));
+    Store8(d + i, out);
+  }
+}
+
 #pragma GCC pop_options
 
 }  // namespace
@@ -239,5 +294,24 @@ void GreyTintSpanAvx2(uint32_t* p, size_t n, const GreyTintArgs& a) {
 
 int GreyLookRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int k, const int* tone) {
   GreyLookRowAvx2Impl(d, s, m, n, k, tone);
+  return n / 8 * 8;
+}
+
+int AddSubRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int L, bool subtract) {
+  AddSubRowAvx2Impl(d, s, m, n, L, subtract);
+  return n / 8 * 8;
+}
+
+int ColorAddRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t key, int r, int g, int b,
+                    int L, int transparent) {
+  // The offsets as saturating byte adds and subtracts on blue, green, red.
+  const int off[3] = {b, g, r};
+  uint32_t add = 0, sub = 0;
+  for (int c = 0; c < 3; ++c) {
+    const int v = off[c] < -255 ? -255 : off[c] > 255 ? 255 : off[c];
+    if (v > 0) add |= static_cast<uint32_t>(v) << (8 * c);
+    if (v < 0) sub |= static_cast<uint32_t>(-v) << (8 * c);
+  }
+  ColorAddRowAvx2Impl(d, s, m, n, key, add, sub, L, transparent != 0);
   return n / 8 * 8;
 }

@@ -52,6 +52,12 @@ bool CpuHasAvx2();
 // fourth 0; k is 0..256. Does the pixels up to the last whole group of
 // eight and returns how many; the caller finishes the rest.
 int GreyLookRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int k, const int* tone);
+// The masked add or subtract of a picture row scaled by L, and the colour
+// offset row (through the mask, or skipping the key, or opaque) blended by
+// L, in AVX2 by the rules of blitters.cpp; the same contract as above.
+int AddSubRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int L, bool subtract);
+int ColorAddRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t key, int r, int g, int b,
+                    int L, int transparent);
 
 // The table the loops use: AVX2 where the processor has it, else SSE2, unless switched off (the setting that turns
 // the processor's packed paths off selects the plain path).

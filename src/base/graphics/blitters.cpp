@@ -125,9 +125,10 @@ void AddSubBltLoop(int x, int y, int srcX, int srcY, int w, int h, const uint32_
   if (level == 0 || !mask || Empty(w, h)) return;
   const bool subtract = level < 0;
   const int L = LevelWeight(subtract ? -level : level);
+  const bool packed = BlitSimd() && CpuHasAvx2();
   Rows(x, y, srcX, srcY, w, h, src, mask, stride,
        [&](uint32_t* d, const uint32_t* s, const uint8_t* m, int n) {
-         for (int i = 0; i < n; ++i) {
+         for (int i = packed ? AddSubRowAvx2(d, s, m, n, L, subtract) : 0; i < n; ++i) {
            if (m[i] == 0) continue;
            uint32_t t = PerByte(s[i], 0, [=](int a, int) { return (a * L) >> 8; });
            uint32_t u = subtract ? SubSat(d[i], t) : AddSat(t, d[i]);
@@ -141,9 +142,10 @@ void ColorAddBltLoop(int x, int y, int srcX, int srcY, int w, int h, const uint3
                      int level, int transparent) {
   if (Empty(w, h)) return;
   const int L = LevelWeight(level);
+  const bool packed = BlitSimd() && CpuHasAvx2();
   Rows(x, y, srcX, srcY, w, h, src, transparent ? mask : nullptr, stride,
        [&](uint32_t* d, const uint32_t* s, const uint8_t* m, int n) {
-         for (int i = 0; i < n; ++i) {
+         for (int i = packed ? ColorAddRowAvx2(d, s, m, n, key, r, g, b, L, transparent) : 0; i < n; ++i) {
            uint32_t c = Offset(s[i], r, g, b);
            if (transparent && m) {
              if (m[i] == 0) continue;
