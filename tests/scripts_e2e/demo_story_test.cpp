@@ -2,7 +2,8 @@
 // from its sources, the demo built by its script, screenshots along the way.
 // The shots must show, in this order, the first picture with a line of
 // text, the character, her other look, the night picture with text, the
-// choice, and the title screen's back script bringing the day picture back;
+// choice, and the title screen's back script bringing the day picture back,
+// with snow falling over the night;
 // and the input list's Esc at the end must close the program.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -44,7 +45,13 @@ int TextPixels(const Shot& s) {
 }
 
 bool Day(const Shot& s) { return Near(s.At(400, 20), 74, 133, 221); }
-bool Night(const Shot& s) { return Near(s.At(400, 20), 11, 11, 42); }
+// The night sky along row 20: most samples, since a falling flake may cover
+// any one of them.
+bool Night(const Shot& s) {
+  int n = 0;
+  for (int x = 250; x < 800; x += 50) n += Near(s.At(x, 20), 11, 11, 42);
+  return n >= 8;
+}
 // The two looks of the character: her dress below the face.
 bool FirstLook(const Shot& s) { return Near(s.At(400, 380), 200, 80, 110); }
 bool SecondLook(const Shot& s) { return Near(s.At(400, 380), 70, 100, 190); }
@@ -99,6 +106,23 @@ TEST(DemoStory, TheInputListPlaysTheStoryToItsEnd) {
     while (at < run_shots.size() && !step.seen(run_shots[at])) ++at;
     ASSERT_LT(at, run_shots.size()) << "not seen: " << step.what;
   }
+  // Snow falls over the night of the story: many more white pixels above
+  // the message window than the night picture's stars, and not in the same
+  // places from one shot to the next.
+  auto snow = [](const Shot& s) {
+    std::vector<int> white;
+    for (int y = 0; y < 440; ++y)
+      for (int x = 0; x < 800; ++x)
+        if (Near(s.At(x, y), 240, 240, 240, 15)) white.push_back(y * 800 + x);
+    return white;
+  };
+  bool falling = false;
+  for (size_t i = 0; i + 1 < run_shots.size() && !falling; ++i) {
+    if (!Night(run_shots[i]) || !Night(run_shots[i + 1])) continue;
+    const std::vector<int> a = snow(run_shots[i]), b = snow(run_shots[i + 1]);
+    falling = a.size() > 1000 && b.size() > 1000 && a != b;
+  }
+  EXPECT_TRUE(falling) << "no falling snow over the night";
 }
 
 }  // namespace
