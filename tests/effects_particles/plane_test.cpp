@@ -79,6 +79,8 @@ TEST_F(Plane, BeachFoamSpans) {
         ("frame " + std::to_string(frame)).c_str());
   }
   EXPECT_EQ(C().GetEffect(83)->GetKind(), 1);
+  ASSERT_EQ(Start(2, 83, {20, 500}), 1);
+  EXPECT_EQ(L(2)[30], 100) << "the opacity is a percent";
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ TEST_F(Rain, DropsKeepTheirCountSlantAndReEnterAboveTheTop) {
 }
 
 TEST_F(Rain, SheetsTileTheScreenFromTheirOffsets) {
+  Make(kW, kH, 32);
   const int w = 5, h = 3;
   SetPicture(10, w, h, Coded);
   auto& rain = *Effect<CEffectRain2>(56);
@@ -70,6 +71,12 @@ TEST_F(Rain, SheetsTileTheScreenFromTheirOffsets) {
     ASSERT_EQ(Start(10, 56, {20, 5, 30, c.first, 3, 0}), 1);
     EXPECT_EQ(L(10)[32], c.second);
   }
+  // Layers above 15 keep sheets of their own too.
+  SetPicture(20, w, h, Coded);
+  ASSERT_EQ(Start(20, 56, {20, 1, 1, 1, 0, 0}), 1);
+  Frame();
+  EXPECT_EQ(rain.SheetOf(20, 0).stepX, 100);
+  C().ResetLayer(20);
   ASSERT_EQ(Start(10, 56, {20, 7, 2, 1, 0, 0}), 1);
   for (int frame = 0; frame < 6; ++frame) {
     Frame();

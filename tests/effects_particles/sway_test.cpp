@@ -99,6 +99,11 @@ TEST_F(Sway, GrassRowsAtTheirDepths) {
         },
         "each row at its shift");
   }
+  // A near depth of 0 would divide by zero: it is held to 1.
+  ASSERT_EQ(Start(10, 93, {20, 20, 20, 500, 0}), 1);
+  EXPECT_EQ(L(10)[33], 1);
+  Frame();
+  for (int row = 0; row < 40; ++row) EXPECT_LT(std::abs(grass.OffsetOf(row)), 100000) << row;
   // One gust: it bends the rows of its depth range by up to
   // 2 x strength x (near / depth) at its centre.
   ASSERT_EQ(Start(10, 93, {20, 20, 20, 500, 100, 0, 100, 1, 100, 0, 20}), 1);
