@@ -44,62 +44,31 @@ void CEffectBGBokashi::Print(EffectLayer& r, int layer) {
   BlurArea a;
   if (!FindBlurArea(*p, x, y, r[kLayerDst + 2], r[kLayerDst + 3], s, &a)) return;
   const ValidRect v = HeldValidRect(*p);
-  // Picture columns that any window of the area reaches, within the valid
-  // rectangle; the column sums cover just these.
-  const int64_t c0 = std::max<int64_t>(v.x0, a.left - x - a.D);
-  const int64_t c1 = std::min<int64_t>(v.x1, a.right - x - a.D + s.bx);
-  if (c0 >= c1) return;
+  int64_t c0, c1;
+  if (!BlurColumns(a, v, x, s, sums_, &c0, &c1)) return;
   const size_t columns = static_cast<size_t>(c1 - c0);
-  if (sums_.size() < columns * 4) sums_.assign(columns * 4, 0);
-  uint32_t* cs = sums_.data();
-  std::fill(cs, cs + columns * 4, 0u);
   const size_t stride = static_cast<size_t>(p->width);
-  // Adds or takes away picture row pr, when it lies in the valid rectangle;
-  // the fourth lane counts the rows.
-  auto slide = [&](int64_t pr, int sign) {
+  // Row pr's bytes in the colour lanes and 1 in the count lane, when it
+  // lies in the valid rectangle.
+  auto addRow = [&](int64_t pr, int sign) {
     if (pr < v.y0 || pr >= v.y1) return;
     const uint32_t* px = p->pixels + static_cast<size_t>(pr) * stride + static_cast<size_t>(c0);
+    uint32_t* cs = sums_.data();
     for (size_t c = 0; c < columns; ++c) {
       for (int k = 0; k < 3; ++k) cs[4 * c + k] += static_cast<uint32_t>(sign * static_cast<int>((px[c] >> (8 * k)) & 0xFF));
       cs[4 * c + 3] += static_cast<uint32_t>(sign);
     }
   };
-  int64_t firstRow = a.top - y - a.F;
-  for (int64_t k = 0; k < s.by; ++k) slide(firstRow + k, 1);
-  for (int Y = a.top; Y < a.bottom; ++Y, ++firstRow) {
-    if (Y > a.top) {
-      slide(firstRow - 1, -1);
-      slide(firstRow - 1 + s.by, 1);
-    }
-    // The window's columns, kept to the summed ones.
-    int64_t from = a.left - x - a.D;
-    uint32_t sum[3] = {0, 0, 0};
-    uint32_t n = 0;
-    for (int64_t c = std::max(from, c0); c < std::min(from + s.bx, c1); ++c) {
-      for (int k = 0; k < 3; ++k) sum[k] += cs[4 * (c - c0) + k];
-      n += cs[4 * (c - c0) + 3];
-    }
-    uint32_t* out = ScreenPixels + static_cast<size_t>(Y) * ScreenWidth;
-    for (int X = a.left; X < a.right; ++X, ++from) {
-      if (X > a.left) {
-        const int64_t leave = from - 1, enter = from - 1 + s.bx;
-        if (leave >= c0 && leave < c1) {
-          for (int k = 0; k < 3; ++k) sum[k] -= cs[4 * (leave - c0) + k];
-          n -= cs[4 * (leave - c0) + 3];
-        }
-        if (enter >= c0 && enter < c1) {
-          for (int k = 0; k < 3; ++k) sum[k] += cs[4 * (enter - c0) + k];
-          n += cs[4 * (enter - c0) + 3];
-        }
-      }
-      if (n == 0) continue;
-      const int64_t recip = kRecip.value[std::min<uint32_t>(n, 256)];
-      // The fourth lane holds the count, and becomes the fourth byte as the
-      // colour lanes do.
-      uint32_t px = 0;
-      for (int k = 0; k < 3; ++k)
-        px |= static_cast<uint32_t>(std::min<int64_t>(((sum[k] >> 1) * recip) >> 14, 255)) << (8 * k);
-      out[X] = px | static_cast<uint32_t>(std::min<int64_t>(((n >> 1) * recip) >> 14, 255)) << 24;
-    }
-  }
+  auto emit = [](uint32_t* out, int X, const uint32_t* sum) {
+    const uint32_t n = sum[3];
+    if (n == 0) return;
+    const int64_t recip = kRecip.value[std::min<uint32_t>(n, 256)];
+    // The fourth lane holds the count, and becomes the fourth byte as the
+    // colour lanes do.
+    uint32_t px = 0;
+    for (int k = 0; k < 4; ++k)
+      px |= static_cast<uint32_t>(std::min<int64_t>(((sum[k] >> 1) * recip) >> 14, 255)) << (8 * k);
+    out[X] = px;
+  };
+  SlideBlurWindows(a, x, y, s, c0, c1, sums_.data(), ScreenPixels, ScreenWidth, addRow, emit);
 }

@@ -30,18 +30,14 @@ void CEffectCharaBokashi::Print(EffectLayer& r, int layer) {
   BlurArea a;
   if (!FindBlurArea(*p, x, y, r[kLayerDst + 2], r[kLayerDst + 3], s, &a)) return;
   const ValidRect v = HeldValidRect(*p);
-  const int64_t c0 = std::max<int64_t>(v.x0, a.left - x - a.D);
-  const int64_t c1 = std::min<int64_t>(v.x1, a.right - x - a.D + s.bx);
-  if (c0 >= c1) return;
+  int64_t c0, c1;
+  if (!BlurColumns(a, v, x, s, sums_, &c0, &c1)) return;
   const size_t columns = static_cast<size_t>(c1 - c0);
-  if (sums_.size() < columns * 4) sums_.assign(columns * 4, 0);
-  uint32_t* cs = sums_.data();
-  std::fill(cs, cs + columns * 4, 0u);
   const size_t stride = static_cast<size_t>(p->width);
   const bool repeatLast = r[37] != 0 && v.y1 > 1;
   // Picture row pr's mask-weighted colours and mask: rows above the valid
   // rectangle give nothing, rows below give nothing or its last row.
-  auto slide = [&](int64_t pr, int sign) {
+  auto addRow = [&](int64_t pr, int sign) {
     if (pr < v.y0) return;
     if (pr >= v.y1) {
       if (!repeatLast) return;
@@ -50,6 +46,7 @@ void CEffectCharaBokashi::Print(EffectLayer& r, int layer) {
     const size_t at = static_cast<size_t>(pr) * stride + static_cast<size_t>(c0);
     const uint32_t* px = p->pixels + at;
     const uint8_t* m = p->mask + at;
+    uint32_t* cs = sums_.data();
     for (size_t c = 0; c < columns; ++c) {
       const uint32_t w = m[c];
       for (int k = 0; k < 3; ++k) cs[4 * c + k] += static_cast<uint32_t>(sign) * (((px[c] >> (8 * k)) & 0xFF) * w);
@@ -57,42 +54,23 @@ void CEffectCharaBokashi::Print(EffectLayer& r, int layer) {
     }
   };
   const int64_t recip = std::min(65536 / (s.bx * s.by), 32767);
-  int64_t firstRow = a.top - y - a.F;
-  for (int64_t k = 0; k < s.by; ++k) slide(firstRow + k, 1);
-  for (int Y = a.top; Y < a.bottom; ++Y, ++firstRow) {
-    if (Y > a.top) {
-      slide(firstRow - 1, -1);
-      slide(firstRow - 1 + s.by, 1);
-    }
-    int64_t from = a.left - x - a.D;
-    uint32_t sum[4] = {0, 0, 0, 0};
-    for (int64_t c = std::max(from, c0); c < std::min(from + s.bx, c1); ++c)
-      for (int k = 0; k < 4; ++k) sum[k] += cs[4 * (c - c0) + k];
-    uint32_t* out = ScreenPixels + static_cast<size_t>(Y) * ScreenWidth;
-    for (int X = a.left; X < a.right; ++X, ++from) {
-      if (X > a.left) {
-        const int64_t leave = from - 1, enter = from - 1 + s.bx;
-        if (leave >= c0 && leave < c1)
-          for (int k = 0; k < 4; ++k) sum[k] -= cs[4 * (leave - c0) + k];
-        if (enter >= c0 && enter < c1)
-          for (int k = 0; k < 4; ++k) sum[k] += cs[4 * (enter - c0) + k];
+  auto emit = [recip](uint32_t* out, int X, const uint32_t* sum) {
+    if (sum[3] == 0) return;
+    // The window's mask-weighted average colour (0..65025) and its
+    // average mask (0..254), each through the reciprocal of the window.
+    const int64_t alpha = 2 * (((sum[3] >> 1) * recip) >> 16);
+    const uint32_t d = out[X];
+    uint32_t px = 0;
+    for (int k = 0; k < 4; ++k) {
+      const int64_t screen = static_cast<int64_t>((d >> (8 * k)) & 0xFF) * (254 - alpha);
+      int64_t colour = 0;
+      if (k < 3) {
+        const int64_t S = sum[k];
+        colour = ((S / 65536) * recip + 2 * ((((S % 65536) >> 1) * recip) >> 16)) % 65536;
       }
-      if (sum[3] == 0) continue;
-      // The window's mask-weighted average colour (0..65025) and its
-      // average mask (0..254), each through the reciprocal of the window.
-      const int64_t alpha = 2 * (((sum[3] >> 1) * recip) >> 16);
-      const uint32_t d = out[X];
-      uint32_t px = 0;
-      for (int k = 0; k < 4; ++k) {
-        const int64_t screen = static_cast<int64_t>((d >> (8 * k)) & 0xFF) * (254 - alpha);
-        int64_t colour = 0;
-        if (k < 3) {
-          const int64_t S = sum[k];
-          colour = ((S / 65536) * recip + 2 * ((((S % 65536) >> 1) * recip) >> 16)) % 65536;
-        }
-        px |= static_cast<uint32_t>(std::clamp<int64_t>((colour + screen) >> 8, 0, 255)) << (8 * k);
-      }
-      out[X] = px;
+      px |= static_cast<uint32_t>(std::clamp<int64_t>((colour + screen) >> 8, 0, 255)) << (8 * k);
     }
-  }
+    out[X] = px;
+  };
+  SlideBlurWindows(a, x, y, s, c0, c1, sums_.data(), ScreenPixels, ScreenWidth, addRow, emit);
 }
