@@ -55,4 +55,30 @@ TEST(BlendRows, Sse2EqualsThePlainPath) {
   }
 }
 
+TEST(BlendRows, ZoomBlurSse2EqualsThePlainPathInPlace) {
+  std::mt19937 rng(74);
+  const uint32_t weights[][2] = {{0, 256}, {256, 0}, {51, 204}, {128, 128}, {255, 1}, {100, 100}};
+  for (int n : {1, 3, 4, 5, 9, 31, 64}) {
+    for (const auto& w : weights) {
+      for (int dir : {1, -1}) {
+        // One row read and written in place; step i writes pixel p(i) and
+        // reads a column at or past it toward the centre.
+        const int width = n + 8;
+        std::vector<uint32_t> row(static_cast<size_t>(width));
+        for (uint32_t& p : row) p = static_cast<uint32_t>(rng());
+        const int corner = dir > 0 ? 0 : width - 1;
+        std::vector<int32_t> column(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+          const int at = corner + i * dir;
+          column[i] = at + dir * static_cast<int>(rng() % 3);
+        }
+        std::vector<uint32_t> plain = row, sse2 = row;
+        ZoomBlurRowPlain(plain.data() + corner, plain.data(), column.data(), n, dir, w[0], w[1]);
+        ZoomBlurRowSse2(sse2.data() + corner, sse2.data(), column.data(), n, dir, w[0], w[1]);
+        ASSERT_EQ(plain, sse2) << "n " << n << " a " << w[0] << " dir " << dir;
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -26,6 +26,11 @@ void TintRowPlain(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint3
   }
 }
 
+void ZoomBlurRowPlain(uint32_t* dst, const uint32_t* src, const int32_t* column, int n, int dir, uint32_t a,
+                      uint32_t b) {
+  for (int i = 0; i < n; ++i) dst[i * dir] = MixWhole256Pair(src[column[i]], a, dst[i * dir], b);
+}
+
 namespace {
 
 const __m128i kZero = _mm_setzero_si128();
@@ -106,4 +111,32 @@ void TintRowSse2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32
     Store(d + i, out);
   }
   TintRowPlain(d + i, s + i, m + i, n - i, tint, level);
+}
+
+void ZoomBlurRowSse2(uint32_t* dst, const uint32_t* src, const int32_t* column, int n, int dir, uint32_t a,
+                     uint32_t b) {
+  const __m128i wa = _mm_set1_epi16(static_cast<short>(a)), wb = _mm_set1_epi16(static_cast<short>(b));
+  auto blend = [&](__m128i s, __m128i d) {
+    s = _mm_and_si128(s, kColours);
+    d = _mm_and_si128(d, kColours);
+    const __m128i lo = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(s, kZero), wa), _mm_mullo_epi16(_mm_unpacklo_epi8(d, kZero), wb)), 8);
+    const __m128i hi = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(s, kZero), wa), _mm_mullo_epi16(_mm_unpackhi_epi8(d, kZero), wb)), 8);
+    return _mm_packus_epi16(lo, hi);
+  };
+  // The four sources are read before the four pixels are written: each lies
+  // at or past the pixel that reads it, so none is written yet.
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const uint32_t s0 = src[column[i]], s1 = src[column[i + 1]], s2 = src[column[i + 2]], s3 = src[column[i + 3]];
+    if (dir > 0) {
+      uint32_t* d = dst + i;
+      Store(d, blend(_mm_set_epi32(static_cast<int>(s3), static_cast<int>(s2), static_cast<int>(s1), static_cast<int>(s0)), Load(d)));
+    } else {
+      uint32_t* d = dst - i - 3;
+      Store(d, blend(_mm_set_epi32(static_cast<int>(s0), static_cast<int>(s1), static_cast<int>(s2), static_cast<int>(s3)), Load(d)));
+    }
+  }
+  ZoomBlurRowPlain(dst + i * dir, src, column + i, n - i, dir, a, b);
 }

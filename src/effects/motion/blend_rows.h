@@ -13,6 +13,12 @@ void KeyedFadeRowSse2(uint32_t* d, const uint32_t* s, int n, uint32_t key, uint3
 // Pixels with mask 0 are left; the others get mix(s, d, (a x m) >> 8).
 void MaskedFadeRowPlain(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t a);
 void MaskedFadeRowSse2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t a);
+// The zoom blur of a row in place: step i writes dst[i x dir] (dir +1 or
+// -1) = (src[column[i]] x a + dst[i x dir] x b) >> 8 per colour byte, a + b
+// at most 256, walking from i = 0; every source it reads lies at or past
+// the pixel it writes, as the blur's quadrants guarantee.
+void ZoomBlurRowPlain(uint32_t* dst, const uint32_t* src, const int32_t* column, int n, int dir, uint32_t a, uint32_t b);
+void ZoomBlurRowSse2(uint32_t* dst, const uint32_t* src, const int32_t* column, int n, int dir, uint32_t a, uint32_t b);
 // t = tint + (s x (256 - level) >> 8) per colour byte (tint already scaled
 // by level); mask 0 leaves the pixel, 255 writes t, others mix(t, d, m).
 void TintRowPlain(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t tint, uint32_t level);

@@ -6,6 +6,7 @@
 #include "base/graphics/screen_buffer.h"
 #include "effects/effect_control.h"
 #include "effects/effect_ease.h"
+#include "effects/motion/blend_rows.h"
 #include "effects/motion/motion_draw.h"
 
 namespace {
@@ -82,11 +83,6 @@ void CEffectBura::Pass(int cornerX, int cornerY, int xStep, int yStep, int colum
     const int y = cornerY + k * yStep;
     if (srcY < 0 || srcY >= h) continue;
     const uint32_t* src = ScreenPixels + static_cast<size_t>(srcY) * w;
-    uint32_t* dst = ScreenPixels + static_cast<size_t>(y) * w + cornerX;
-    if (xStep > 0) {
-      for (int i = 0; i < columns; ++i) dst[i] = MixWhole256Pair(src[column[i]], a, dst[i], b);
-    } else {
-      for (int i = 0; i < columns; ++i) dst[-i] = MixWhole256Pair(src[column[i]], a, dst[-i], b);
-    }
+    ZoomBlurRowSse2(ScreenPixels + static_cast<size_t>(y) * w + cornerX, src, column, columns, xStep, a, b);
   }
 }
