@@ -19,6 +19,7 @@
 #include "effects/game_random.h"
 #include "writers/dwq_writer.h"
 #include "writers/picture_fill.h"
+#include "wipe_bench.h"
 
 namespace {
 
@@ -86,7 +87,10 @@ struct Stage {
     control.reset();
     screen.Destroy();
   }
-  void Restart() { control->SetEffect(kLayer, number, 0, nullptr); }
+  void Restart() {
+    const std::vector<int32_t> p = BenchEffectParams(number, kLayer);
+    control->SetEffect(kLayer, number, static_cast<int>(p.size()), p.data());
+  }
   // One frame of the layer as the story screen runs it.
   void Frame() {
     const EffectLayer& r = control->layers[kLayer];

@@ -25,6 +25,14 @@ void ShowWhole(const WipeLayerSource& s, bool work) {
   }
 }
 
+// (c x w) >> 7 of every channel, w at most 128: two channels at a time in
+// the halves of a 32-bit word, each product within its half.
+uint32_t Weighted(uint32_t p, uint32_t w) {
+  const uint32_t even = ((p & 0x00FF00FF) * w >> 7) & 0x00FF00FF;
+  const uint32_t odd = (((p >> 8) & 0x00FF00FF) * w >> 7) & 0x00FF00FF;
+  return even | odd << 8;
+}
+
 }  // namespace
 
 // Words: 29 frames, 30 target picture, 31 map picture, 32/33 ease mode and
@@ -91,11 +99,8 @@ void CEffectMoveMaskWipe::Print(EffectLayer& r, int layer) {
       const int dx = ((static_cast<int>(m[x] & 0xFF) - 128) * D) >> 8;
       const int dy = ((static_cast<int>((m[x] >> 8) & 0xFF) - 128) * D) >> 8;
       const int sx = std::clamp(x + dx, 0, W - 1), sy = std::clamp(y + dy, 0, H - 1);
-      const uint32_t s = source.Row(sy)[sx], g = target.Row(sy)[sx];
-      uint32_t out = 0;
-      for (int c = 0; c < 32; c += 8)
-        out |= std::min<uint32_t>(255, ((((s >> c) & 0xFF) * ws) >> 7) + ((((g >> c) & 0xFF) * wt) >> 7)) << c;
-      d[x] = out;
+      // The two weights add up to 128, so no channel's sum passes 255.
+      d[x] = Weighted(source.Row(sy)[sx], ws) + Weighted(target.Row(sy)[sx], wt);
     }
   }
 }

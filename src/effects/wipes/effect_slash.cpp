@@ -8,6 +8,7 @@
 #include "effects/effect_control.h"
 #include "effects/effect_ease.h"
 #include "effects/effect_picture.h"
+#include "effects/wipes/slash_kernels.h"
 
 CEffectSlash::CEffectSlash(CEffectControl* control)
     : CCommonEffect(control), work_(static_cast<size_t>(std::max(ScreenWidth, 1)) * 4 + 32, 0) {}
@@ -80,26 +81,10 @@ void CEffectSlash::Print(EffectLayer& r, int layer) {
   auto add = [](int32_t* sum, uint32_t px, int sign) {
     for (int c = 0; c < 4; ++c) sum[c] += sign * static_cast<int32_t>((px >> (8 * c)) & 0xFF);
   };
-  int32_t* sums = work_.data();
   if (vertical) {
-    // Per column the sums of the u rows under the window, moved down a row
-    // whenever the window's start moves.
-    std::fill(sums, sums + 4 * W, 0);
-    for (int64_t row = s0; row < s0 + u; ++row)
-      for (int col = 0; col < W; ++col) add(sums + 4 * col, origin[row * stride + col], 1);
-    int64_t start = s0;
-    for (int yy = 0; yy < H; ++yy) {
-      const int64_t want = s0 + yy * (s1 - s0) / H;
-      while (start < want) {
-        for (int col = 0; col < W; ++col) {
-          add(sums + 4 * col, origin[start * stride + col], -1);
-          add(sums + 4 * col, origin[(start + u) * stride + col], 1);
-        }
-        ++start;
-      }
-      uint32_t* d = ScreenPixels + static_cast<int64_t>(yy) * W;
-      for (int col = 0; col < W; ++col) d[col] = mean(sums + 4 * col);
-    }
+    // The column sums in 16-bit lanes, inside the work buffer.
+    SlashVertical(ScreenPixels, W, H, origin, stride, static_cast<int>(s0), static_cast<int>(s1), static_cast<int>(u), k,
+                  reinterpret_cast<uint16_t*>(work_.data()));
     return;
   }
   for (int yy = 0; yy < H; ++yy) {

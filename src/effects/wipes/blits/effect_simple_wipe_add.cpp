@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/graphics/screen_buffer.h"
+#include "effects/wipes/wipe_mix_kernels.h"
 
 void CEffectSimpleWipeAdd::Wipe(CPicture* from, CPicture* to, int frame, int total, const int* fromOffset,
                                 const int* toOffset) {
@@ -17,18 +18,7 @@ void CEffectSimpleWipeAdd::Wipe(CPicture* from, CPicture* to, int frame, int tot
     k = (static_cast<int64_t>(T) - frame) * 256 / std::max(T - h, 1);
   }
   const uint32_t K = static_cast<uint32_t>(std::clamp<int64_t>(k, 0, 256));
-  const int pairs = ScreenWidth / 2;
-  for (int y = 0; y < ScreenHeight; ++y) {
-    uint32_t* d = ScreenRow(y);
-    const uint32_t* s = FromRow(y);
-    const uint32_t* t = ToRow(y);
-    for (int i = 0; i < 2 * pairs; ++i) {
-      uint32_t out = 0;
-      for (int c = 0; c < 32; c += 8) {
-        const uint32_t v = ((s[i] >> c) & 0xFF) + ((((t[i] >> c) & 0xFF) * K) >> 8);
-        out |= std::min<uint32_t>(v, 255) << c;
-      }
-      d[i] = out;
-    }
-  }
+  // Pixels in pairs: with an odd width the last column is not written.
+  const int n = ScreenWidth / 2 * 2;
+  for (int y = 0; y < ScreenHeight; ++y) WipeAddRow(ScreenRow(y), FromRow(y), ToRow(y), n, static_cast<int>(K));
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/graphics/screen_buffer.h"
+#include "effects/wipes/wipe_mix_kernels.h"
 
 void CEffectSimpleWipeMulti::Wipe(CPicture* from, CPicture* to, int frame, int total, const int* fromOffset,
                                   const int* toOffset) {
@@ -12,17 +13,6 @@ void CEffectSimpleWipeMulti::Wipe(CPicture* from, CPicture* to, int frame, int t
   const bool first = u <= t;
   const int64_t k = first ? static_cast<int64_t>(u) * 256 / t : static_cast<int64_t>(total_ - u) * 256 / t;
   const uint32_t K = static_cast<uint32_t>(std::clamp<int64_t>(k, 0, 256));
-  for (int y = 0; y < ScreenHeight; ++y) {
-    uint32_t* d = ScreenRow(y);
-    const uint32_t* base = first ? FromRow(y) : ToRow(y);
-    const uint32_t* other = first ? ToRow(y) : FromRow(y);
-    for (int i = 0; i < ScreenWidth; ++i) {
-      uint32_t out = 0;
-      for (int c = 0; c < 32; c += 8) {
-        const uint32_t b = (base[i] >> c) & 0xFF, o = (other[i] >> c) & 0xFF;
-        out |= ((b * (256 - K) + ((o * b) >> 8) * K) >> 8) << c;
-      }
-      d[i] = out;
-    }
-  }
+  for (int y = 0; y < ScreenHeight; ++y)
+    WipeMultiRow(ScreenRow(y), first ? FromRow(y) : ToRow(y), first ? ToRow(y) : FromRow(y), ScreenWidth, static_cast<int>(K));
 }

@@ -1,0 +1,71 @@
+// The SSE2 paths of the cross-fade rows and of the vertical stroke blur
+// against their plain paths, byte for byte, over random pixels and the
+// weights and window lengths at the ends of their ranges.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "effects/wipes/effect_slash.h"
+#include "effects/wipes/slash_kernels.h"
+#include "effects/wipes/wipe_mix_kernels.h"
+
+namespace {
+
+std::vector<uint32_t> Random(size_t n, uint32_t seed) {
+  std::mt19937 gen(seed);
+  std::vector<uint32_t> v(n);
+  for (uint32_t& p : v) p = gen();
+  return v;
+}
+
+TEST(PackedPaths, AddAndMultiplyRows) {
+  const std::vector<uint32_t> a = Random(41, 1), b = Random(41, 2);
+  std::vector<uint32_t> d1(41), d2(41);
+  for (int n : {0, 1, 3, 4, 41})
+    for (int k : {0, 1, 127, 128, 255, 256}) {
+      WipeAddRowScalar(d1.data(), a.data(), b.data(), n, k);
+      WipeAddRowSse2(d2.data(), a.data(), b.data(), n, k);
+      EXPECT_EQ(d1, d2) << "add n " << n << " k " << k;
+      WipeMultiRowScalar(d1.data(), a.data(), b.data(), n, k);
+      WipeMultiRowSse2(d2.data(), a.data(), b.data(), n, k);
+      EXPECT_EQ(d1, d2) << "multiply n " << n << " k " << k;
+    }
+  // The saturated sum and the product at full weight.
+  const uint32_t s = 0x80FF2010, t = 0x90104020;
+  WipeAddRowScalar(d1.data(), &s, &t, 1, 256);
+  EXPECT_EQ(d1[0], 0xFFFF6030u);
+  WipeMultiRowScalar(d1.data(), &s, &t, 1, 256);
+  EXPECT_EQ(d1[0], static_cast<uint32_t>((0x80 * 0x90) >> 8 << 24 | (0xFF * 0x10) >> 8 << 16 | (0x20 * 0x40) >> 8 << 8 |
+                                         (0x10 * 0x20) >> 8));
+}
+
+TEST(PackedPaths, VerticalStrokeBlur) {
+  const int W = 13, H = 9, rows = 40;
+  const std::vector<uint32_t> picture = Random(static_cast<size_t>(W + 3) * rows, 5);
+  std::vector<uint32_t> d1(static_cast<size_t>(W) * H), d2(d1.size());
+  std::vector<uint16_t> sums(4 * W);
+  const struct {
+    int s0, s1, u;
+  } cases[] = {{0, 0, 2}, {0, 8, 3}, {5, 17, 20}, {0, 31, 9}};
+  for (const auto& c : cases) {
+    const uint32_t k = static_cast<uint32_t>(std::min(65536 / c.u, 32767));
+    SlashVerticalScalar(d1.data(), W, H, picture.data() + 2, W + 3, c.s0, c.s1, c.u, k, sums.data());
+    SlashVerticalSse2(d2.data(), W, H, picture.data() + 2, W + 3, c.s0, c.s1, c.u, k, sums.data());
+    EXPECT_EQ(d1, d2) << "window " << c.u << " from " << c.s0 << " to " << c.s1;
+    // Row y is the mean of the u rows from s0 + y (s1 - s0) / H.
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        const int start = c.s0 + y * (c.s1 - c.s0) / H;
+        uint32_t want = 0;
+        for (int ch = 0; ch < 32; ch += 8) {
+          uint32_t sum = 0;
+          for (int i = 0; i < c.u; ++i) sum += (picture[static_cast<size_t>(start + i) * (W + 3) + 2 + x] >> ch) & 0xFF;
+          want |= SlashMean(sum, k) << ch;
+        }
+        ASSERT_EQ(d1[static_cast<size_t>(y) * W + x], want) << "row " << y << " column " << x;
+      }
+  }
+}
+
+}  // namespace
