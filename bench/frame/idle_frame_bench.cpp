@@ -24,48 +24,15 @@
 #include "host/host_files.h"
 #include "host/host_window.h"
 #include "modes/story/common_system_file.h"
-#include "writers/dwq_writer.h"
-#include "writers/list_writer.h"
-#include "writers/script_compiler.h"
+#include "../common/idle_game.h"
 
 namespace {
 
 constexpr int kWidth = 800, kHeight = 600;
 
-void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              static_cast<std::streamsize>(bytes.size()));
-}
-
-// The demo's start in a folder of its own: the boot screen hands over to the
-// logo screen, whose back script shows one picture.
-std::string MakeGame() {
-  char tmpl[] = "/tmp/zav-bench-XXXXXX";
-  const std::string dir = mkdtemp(tmpl);
-  WriteListFile(dir + "/init/game.xtx", "frameTime 50", false);
-  WriteListFile(dir + "/init/nothing.xtx", "nextMode logo", false);
-  WriteListFile(dir + "/init/logo.xtx", "backScriptFlag 1 backScriptName logo backScriptLoopFlag 1", false);
-  DwqImage img;
-  img.w = kWidth;
-  img.h = kHeight;
-  img.px.resize(static_cast<size_t>(kWidth) * kHeight);
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x)
-      img.px[static_cast<size_t>(y) * kWidth + x] = static_cast<uint32_t>((x * 255 / kWidth) << 16 | (y * 255 / kHeight) << 8 | 128);
-  WriteFile(dir + "/dwq/bg/bg01.dwq", BuildDwq(DwqKind::kPng, img));
-  std::vector<ScriptSource> sources = {
-      {"sys", "sys.zs", "end\n"},
-      {"logo", "logo.zs", "sys 0x33330015 0, \"bg01\"\nsys 0x33330013 0, 1\nwait 200\n"},
-  };
-  std::string errors;
-  if (!BuildScripts(dir, sources, &errors)) std::fprintf(stderr, "%s\n", errors.c_str());
-  return dir;
-}
-
 struct IdleGame {
   IdleGame() {
-    dir = MakeGame();
+    dir = MakeIdleGame(kWidth, kHeight);
     old = HostCurrentFolder();
     HostSetCurrentFolder(dir.c_str());
     HostHeadlessOptions options;

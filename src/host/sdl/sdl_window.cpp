@@ -159,6 +159,7 @@ bool CSdlDisplay::Upload(const HostFrame& frame, const SDL_Rect& r) {
 
 bool CSdlDisplay::Present(const HostFrame& frame, const HostRect& src, const HostRect& dst, bool waitVBlank) {
   if (!renderer_ || !frame.pixels || frame.width <= 0 || frame.height <= 0) return false;
+  ++frames_;
   const int want_vsync = waitVBlank ? 1 : 0;
   if (vsync_ != want_vsync) {
     SDL_RenderSetVSync(renderer_, want_vsync);

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -38,11 +39,13 @@ class CSdlDisplay : public CHostDisplay {
   // Client coordinates to window coordinates.
   void ClientToWindow(int x, int y, int* wx, int* wy) const;
 
-  // What the tests look at: the renderer's name, the presents that reached
-  // the window, and the texture rectangle the last upload wrote (empty when
-  // the frame had not changed).
+  // What the tests look at: the renderer's name, the frames handed over and
+  // the presents that reached the window (both readable from any thread),
+  // and the texture rectangle the last upload wrote (empty when the frame
+  // had not changed).
   const char* RendererName() const;
-  int PresentCount() const { return presents_; }
+  int FrameCount() const { return frames_.load(); }
+  int PresentCount() const { return presents_.load(); }
   SDL_Rect LastUpload() const { return last_upload_; }
 
  private:
@@ -60,7 +63,8 @@ class CSdlDisplay : public CHostDisplay {
   bool have_picture_ = false;
   bool redraw_ = true;
   int vsync_ = -1;
-  int presents_ = 0;
+  std::atomic<int> frames_{0};
+  std::atomic<int> presents_{0};
   SDL_Rect src_{};
   SDL_FRect dst_{};
   SDL_Rect last_upload_{};
