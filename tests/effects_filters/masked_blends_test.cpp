@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "base/graphics/blit_kernels.h"
 #include "effects/effect_fixture.h"
 
 namespace {
@@ -127,34 +126,6 @@ TEST_F(MaskedBlends, MetalBandAddsItsProfileAlongItsTravel) {
   Masked(5, kW, 400, [](int, int) { return 0x00101010u; }, [](int, int) { return static_cast<uint8_t>(255); });
   ASSERT_EQ(Start(5, 112, {20, 2, 100000, 10}), 1);
   Frames(12);
-}
-
-// The light band and the ghost draw through the packed mask rows: the same
-// bytes as the plain path in every direction.
-TEST_F(MaskedBlends, BandAndGhostPackedRowsEqualThePlainPath) {
-  const std::vector<std::vector<int32_t>> runs = {
-      {112, 20, 0, 6, 30, 0, 0, 255, 120, 9}, {112, 20, 1, 7, 0, 0, 0, 200, 250, 30},
-      {112, 20, 2, 9, 40, 0, 0, 90, 255, 255}, {112, 20, 3, 5, 20, 0, 0, 255, 255, 255},
-      {110, 20, 150, 20, 90, -40}};
-  for (const auto& run : runs) {
-    for (int frame : {3, 9, 15}) {
-      std::vector<uint32_t> screens[2];
-      for (int simd = 0; simd < 2; ++simd) {
-        SetBlitSimd(simd == 1);
-        Make(37, 23, 16);
-        SetPicture(0, 37, 23, Coded, false);
-        Masked(5, 29, 17, [](int x, int y) { return Coded(y, x) | 0x3F000000u; },
-               [](int x, int y) { return static_cast<uint8_t>((x * 37 + y * 11) % 3 == 0 ? 0 : (x * 9 + y * 23) & 0xFF); });
-        Place(5, 5, 3);
-        std::vector<int32_t> params(run.begin() + 1, run.end());
-        ASSERT_EQ(Start(5, run[0], params), 1);
-        Frames(frame + 1);
-        screens[simd].assign(ScreenPixels, ScreenPixels + 37 * 23);
-      }
-      SetBlitSimd(true);
-      EXPECT_EQ(screens[0], screens[1]) << "effect " << run[0] << " direction " << run[2] << " frame " << frame;
-    }
-  }
 }
 
 TEST_F(MaskedBlends, MeisaiShowsTheSceneShiftedInsideTheSilhouette) {

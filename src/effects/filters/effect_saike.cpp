@@ -1,8 +1,10 @@
 #include "effects/filters/effect_saike.h"
 
+#include "base/graphics/blit_kernels.h"
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "effects/filters/filter_common.h"
+#include "effects/filters/filter_spans.h"
 
 // Words: 29 total, 30/31 multiplier ease mode/period, 32-34 multipliers at
 // the end and 35-37 at the start (percent, red, green, blue), 38-40 amounts
@@ -40,12 +42,13 @@ void CEffectSaike::Print(EffectLayer& r, int layer) {
   }
   LayerRect d = CurrentRect(r);
   if (!p->ClipSrc(d.x, d.y, d.sx, d.sy, d.w, d.h) || !p->ClipDst(d.x, d.y, d.sx, d.sy, d.w, d.h)) return;
+  const bool packed = BlitSimd() && CpuHasAvx2();
   for (int j = 0; j < d.h; ++j) {
     const size_t so = static_cast<size_t>(d.sy + j) * p->width + d.sx;
     const uint32_t* s = p->pixels + so;
     const uint8_t* m = p->mask + so;
     uint32_t* o = ScreenPixels + static_cast<size_t>(d.y + j) * ScreenWidth + d.x;
-    for (int i = 0; i < d.w; ++i) {
+    for (int i = packed ? SaikeRowAvx2(o, s, m, d.w, mul, add) : 0; i < d.w; ++i) {
       if (m[i] == 0) continue;
       uint32_t v = 0;
       for (int c = 0; c < 3; ++c) {

@@ -5,10 +5,12 @@
 #include <cstdlib>
 
 #include "base/graphics/all_geo.h"
+#include "base/graphics/blit_kernels.h"
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "effects/effect_control.h"
 #include "effects/filters/filter_common.h"
+#include "effects/filters/filter_spans.h"
 
 namespace {
 
@@ -166,6 +168,7 @@ void CEffectTaClip::Print(EffectLayer& r, int layer) {
   const int64_t add[3] = {int64_t{P(r, 16)} * (255 - e) / 255, int64_t{P(r, 15)} * (255 - e) / 255,
                           int64_t{P(r, 14)} * (255 - e) / 255};  // blue, green, red
   const uint8_t* mask = p->MaskUsable() ? p->mask : nullptr;
+  const bool packed = !tint && BlitSimd() && CpuHasAvx2();
   Placed a;
   if (PlaceOnScreen(r[kLayerDst], r[kLayerDst + 1], p->width, p->height, &a)) {
     for (int j = 0; j < a.h; ++j) {
@@ -173,7 +176,9 @@ void CEffectTaClip::Print(EffectLayer& r, int layer) {
       const int from = std::max(spans[2 * Y], a.x0), to = std::min(spans[2 * Y] + spans[2 * Y + 1], a.x0 + a.w);
       const size_t so = static_cast<size_t>(a.py0 + j) * p->width + (a.px0 - a.x0);
       uint32_t* d = ScreenPixels + static_cast<size_t>(Y) * ScreenWidth;
-      for (int X = from; X < to; ++X) {
+      int X = from;
+      if (packed && to > from) X += ClipRowAvx2(d + from, p->pixels + so + from, mask ? mask + so + from : nullptr, to - from, o);
+      for (; X < to; ++X) {
         const int m = mask ? mask[so + X] : 255;
         if (m == 0) continue;
         const int alpha = ((m + 1) * o) >> 8;

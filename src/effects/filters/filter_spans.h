@@ -21,6 +21,15 @@ void EmbossSpan(uint32_t* p, size_t n, int l);
 void EmbossSpanScalar(uint32_t* p, size_t n, int l);
 void EmbossSpanSse2(uint32_t* p, size_t n, int l);
 
+// AVX2 rows (only with CpuHasAvx2 and BlitSimd on): each does the pixels
+// of the whole groups of eight and returns how many; the caller's plain loop
+// finishes. The wrapping multiply-and-add look, mul and add per blue, green,
+// red (their low 16 and 8 bits), blended through the mask (m + 1, 255 - m).
+int SaikeRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, const uint32_t* mul, const uint32_t* add);
+// The clip's visible part without a tint: a = ((m + 1) o) >> 8 (m 255 where
+// the mask is null), then (a c + (256 - a) d) >> 8; o 0..255.
+int ClipRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int o);
+
 // Signed amounts per colour channel for AddSubSpan: c' = clamp(c + v), then
 // the pixel is masked by keep.
 AddSubArgs SignedAmounts(int red, int green, int blue, uint32_t keep);

@@ -1,0 +1,92 @@
+// AVX2 rows of the colour-mapping look and the clip's visible part: eight
+// pixels a step, the even bytes (blue, red) and the odd ones (green,
+// fourth) of each pixel in the 16-bit halves of its lane, every product and
+// sum below 65536 as in the plain rules, so the bytes are the same. Chosen
+// only when the processor has AVX2; each returns how many pixels it did
+// (whole groups of eight) and the caller's plain loop does the rest.
+#include <immintrin.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "effects/filters/filter_spans.h"
+
+namespace {
+
+#pragma GCC push_options
+#pragma GCC target("avx2")
+
+inline __m256i Load8(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+inline void Store8(uint32_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+inline __m256i Even(__m256i v) { return _mm256_and_si256(v, _mm256_set1_epi32(0x00FF00FF)); }
+inline __m256i Odd(__m256i v) { return _mm256_srli_epi16(v, 8); }
+inline __m256i Halves(uint32_t low, uint32_t high) {
+  return _mm256_set1_epi32(static_cast<int>((low & 0xFFFF) | (high & 0xFFFF) << 16));
+}
+// Eight mask bytes, each in both 16-bit halves of its pixel's lane.
+inline __m256i Mask8(const uint8_t* m) {
+  const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m));
+  return _mm256_cvtepu8_epi16(_mm_unpacklo_epi8(v, v));
+}
+// (s ws + d wd) >> 8 per byte, the sums below 65536.
+inline __m256i Mix8(__m256i s, __m256i d, __m256i ws, __m256i wd) {
+  const __m256i e = _mm256_add_epi16(_mm256_mullo_epi16(Even(s), ws), _mm256_mullo_epi16(Even(d), wd));
+  const __m256i o = _mm256_add_epi16(_mm256_mullo_epi16(Odd(s), ws), _mm256_mullo_epi16(Odd(d), wd));
+  return _mm256_or_si256(_mm256_srli_epi16(e, 8), _mm256_and_si256(o, _mm256_set1_epi32(0xFF00FF00u)));
+}
+
+void SaikeRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, const uint32_t* mul, const uint32_t* add) {
+  const __m256i mulE = Halves(mul[0], mul[2]), mulO = Halves(mul[1], 0);
+  const __m256i addE = Halves(add[0], add[2]), addO = Halves(add[1], 0);
+  const __m256i low = _mm256_set1_epi16(0xFF), one = _mm256_set1_epi16(1), full = _mm256_set1_epi16(255);
+  const __m256i zero = _mm256_setzero_si256();
+  for (int i = 0; i + 8 <= n; i += 8) {
+    uint64_t m8;
+    std::memcpy(&m8, m + i, 8);
+    if (m8 == 0) continue;
+    const __m256i sv = Load8(s + i), dv = Load8(d + i);
+    // ((c x mul) mod 65536 >> 8) + add, mod 256; the fourth byte 0.
+    const __m256i vE = _mm256_and_si256(_mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(Even(sv), mulE), 8), addE), low);
+    __m256i vO = _mm256_and_si256(_mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(Odd(sv), mulO), 8), addO), low);
+    vO = _mm256_and_si256(vO, _mm256_set1_epi32(0x0000FFFF));
+    const __m256i v = _mm256_or_si256(vE, _mm256_slli_epi16(vO, 8));
+    // (v (m + 1) + d (255 - m)) >> 8: v itself at 255, the screen kept at 0.
+    const __m256i mv = Mask8(m + i);
+    const __m256i out = Mix8(v, dv, _mm256_add_epi16(mv, one), _mm256_sub_epi16(full, mv));
+    Store8(d + i, _mm256_blendv_epi8(out, dv, _mm256_cmpeq_epi16(mv, zero)));
+  }
+}
+
+void ClipRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int o) {
+  const __m256i o16 = _mm256_set1_epi16(static_cast<short>(o)), one = _mm256_set1_epi16(1);
+  const __m256i w256 = _mm256_set1_epi16(256), zero = _mm256_setzero_si256();
+  const __m256i opaque = _mm256_set1_epi16(255);
+  for (int i = 0; i + 8 <= n; i += 8) {
+    __m256i mv = opaque;
+    if (m) {
+      uint64_t m8;
+      std::memcpy(&m8, m + i, 8);
+      if (m8 == 0) continue;
+      mv = Mask8(m + i);
+    }
+    // a = ((m + 1) o) >> 8 and (a c + (256 - a) d) >> 8.
+    const __m256i a = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_add_epi16(mv, one), o16), 8);
+    const __m256i dv = Load8(d + i);
+    const __m256i out = Mix8(Load8(s + i), dv, a, _mm256_sub_epi16(w256, a));
+    Store8(d + i, _mm256_blendv_epi8(out, dv, _mm256_cmpeq_epi16(mv, zero)));
+  }
+}
+
+#pragma GCC pop_options
+
+}  // namespace
+
+int SaikeRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, const uint32_t* mul, const uint32_t* add) {
+  SaikeRow(d, s, m, n, mul, add);
+  return n / 8 * 8;
+}
+
+int ClipRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int o) {
+  ClipRow(d, s, m, n, o);
+  return n / 8 * 8;
+}

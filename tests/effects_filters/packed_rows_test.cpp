@@ -1,0 +1,48 @@
+// The effects that draw through packed rows give the same bytes as their
+// plain path: each run twice, with the packed paths switched off and on,
+// over a masked picture placed off the origin and cut at the screen edges.
+#include <gtest/gtest.h>
+
+#include "base/graphics/blit_kernels.h"
+#include "effects/effect_fixture.h"
+
+namespace {
+
+using PackedRows = EffectTest;
+
+TEST_F(PackedRows, EffectsEqualTheirPlainPath) {
+  const std::vector<std::vector<int32_t>> runs = {
+      // effect, then its parameters
+      {112, 20, 0, 6, 30, 0, 0, 255, 120, 9}, {112, 20, 1, 7, 0, 0, 0, 200, 250, 30},
+      {112, 20, 2, 9, 40, 0, 0, 90, 255, 255}, {112, 20, 3, 5, 20, 0, 0, 255, 255, 255},
+      {110, 20, 150, 20, 90, -40},
+      {130, 20}, {130, 20, 0, 0, 100, 150, 333, 300, -20, 70000, 300, -2, 77, -300, 4, 9},
+      {136, 20, 18, 11, -6, -4, 0, 30, 100}, {136, 20, 4, 3, 20, 12, 1, 100, 100},
+      {136, 20, 18, 11, 6, 4, 0, 70, 20, 0, 0, 1, 0, 0, 255, 40, 0},
+  };
+  for (const auto& run : runs) {
+    for (int frame : {3, 9, 15}) {
+      std::vector<uint32_t> screens[2];
+      for (int simd = 0; simd < 2; ++simd) {
+        SetBlitSimd(simd == 1);
+        Make(37, 23, 16);
+        SetPicture(0, 37, 23, Coded, false);
+        SetPicture(5, 29, 17, [](int x, int y) { return Coded(y, x) | 0x3F000000u; });
+        CPicture* p = C().GetLayerPicture(5);
+        for (int y = 0; y < 17; ++y)
+          for (int x = 0; x < 29; ++x)
+            p->mask[y * 29 + x] = static_cast<uint8_t>((x * 37 + y * 11) % 3 == 0 ? 0 : (x * 9 + y * 23) & 0xFF);
+        for (int k : {7, 15, 23}) L(5)[k] = 11;
+        for (int k : {8, 16, 24}) L(5)[k] = -3;
+        std::vector<int32_t> params(run.begin() + 1, run.end());
+        ASSERT_EQ(Start(5, run[0], params), 1);
+        Frames(frame + 1);
+        screens[simd].assign(ScreenPixels, ScreenPixels + 37 * 23);
+      }
+      SetBlitSimd(true);
+      EXPECT_EQ(screens[0], screens[1]) << "effect " << run[0] << " (" << run[2] << ") frame " << frame;
+    }
+  }
+}
+
+}  // namespace
