@@ -2,8 +2,13 @@
 // reveal, checked pixel by pixel on a small screen.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "effects/effect_fixture.h"
 #include "effects/motion/effect_staff_roll.h"
+#include "support/scratch.h"
+#include "writers/dwq_writer.h"
 
 namespace {
 
@@ -174,6 +179,34 @@ TEST_F(Movement, SentenceRevealsCellsInSteps) {
   FillScreen(0);
   Frame();  // frame 12: the right column, then the top cell of the next
   ExpectScreen(shown(3, 1), "columns from the right");
+}
+
+TEST_F(Movement, StaffRollStacksItsPicturesBelowTheFirst) {
+  // Pictures 2 and 3 are the files "roll_2" and "roll_3", loaded into the
+  // two layer pictures above the layer (n = 3 gives d = 2).
+  ScratchDir dir;
+  for (int n : {2, 3}) {
+    DwqImage img;
+    img.w = 4;
+    img.h = 2;
+    img.px.assign(8, n == 2 ? 0x00220000u : 0x00330000u);
+    img.px[0] = 0x00000001;  // each picture's own colour key
+    dir.Write("dwq/roll_" + std::to_string(n) + ".dwq", BuildDwq(DwqKind::kBmp, img));
+  }
+  std::vector<uint32_t> px(8, 0x00110000u);
+  px[0] = 0x00000001;  // the colour key of the first picture
+  ASSERT_TRUE(FillPicture(C().GetLayerPicture(3), 4, 2, px.data(), nullptr, "roll"));
+  C().SetLayerPicture(3, 3);
+  ASSERT_EQ(Start(3, 80, {20, 1, 100, 100, 100, 100, 100, 100, 8, 8, 8, 8, 3}), 1);
+  EXPECT_EQ(L(3)[42], 2);
+  FillScreen(0);
+  C().PrintLayers(3, 3);
+  EXPECT_EQ(At(1, 0), 0x00110000u);
+  EXPECT_EQ(At(1, 2), 0x00220000u) << "picture 2 below picture 1";
+  EXPECT_EQ(At(1, 4), 0x00330000u) << "picture 3 below picture 2";
+  EXPECT_EQ(At(1, 6), 0u);
+  EXPECT_STREQ(C().GetLayerPicture(4)->name, "roll_2");
+  EXPECT_STREQ(C().GetLayerPicture(5)->name, "roll_3");
 }
 
 }  // namespace
