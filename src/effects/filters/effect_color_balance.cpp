@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "base/graphics/blit_kernels.h"
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "effects/filters/filter_common.h"
+#include "effects/filters/filter_spans.h"
 
 namespace {
 
@@ -119,12 +121,13 @@ void CEffectColorBalance::Print(EffectLayer& r, int layer) {
   if (!p->ClipSrc(d.x, d.y, d.sx, d.sy, d.w, d.h) || !p->ClipDst(d.x, d.y, d.sx, d.sy, d.w, d.h)) return;
   BuildWork(r);
   const Tables& t = *tables_;
+  const bool packed = BlitSimd() && CpuHasAvx2();
   for (int j = 0; j < d.h; ++j) {
     const size_t so = static_cast<size_t>(d.sy + j) * p->width + d.sx;
     const uint32_t* s = p->pixels + so;
     const uint8_t* m = p->mask + so;
     uint32_t* o = ScreenPixels + static_cast<size_t>(d.y + j) * ScreenWidth + d.x;
-    for (int i = 0; i < d.w; ++i) {
+    for (int i = packed ? BalanceRowAvx2(o, s, m, d.w, t.add, t.sub) : 0; i < d.w; ++i) {
       if (m[i] == 0) continue;
       const uint32_t px = s[i];
       const int k = (29 * static_cast<int>(px & 0xFF) + 150 * static_cast<int>((px >> 8) & 0xFF) +

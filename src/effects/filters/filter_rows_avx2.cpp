@@ -77,6 +77,27 @@ void ClipRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int o) {
   }
 }
 
+void BalanceRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, const uint32_t* add, const uint32_t* sub) {
+  const __m256i w256 = _mm256_set1_epi16(256), lowHalf = _mm256_set1_epi32(0xFFFF);
+  const __m256i kWeightsE = Halves(29, 77), kWeightsO = Halves(150, 0);
+  for (int i = 0; i + 8 <= n; i += 8) {
+    uint64_t m8;
+    std::memcpy(&m8, m + i, 8);
+    if (m8 == 0) continue;
+    const __m256i sv = Load8(s + i);
+    // k = (29 b + 150 g + 77 r) >> 8: 29 b + 150 g in the low halves, 77 r
+    // in the high ones, added as 32-bit values.
+    const __m256i parts = _mm256_add_epi16(_mm256_mullo_epi16(Even(sv), kWeightsE), _mm256_mullo_epi16(Odd(sv), kWeightsO));
+    const __m256i k = _mm256_srli_epi32(_mm256_add_epi32(_mm256_and_si256(parts, lowHalf), _mm256_srli_epi32(parts, 16)), 8);
+    const __m256i up = _mm256_i32gather_epi32(reinterpret_cast<const int*>(add), k, 4);
+    const __m256i down = _mm256_i32gather_epi32(reinterpret_cast<const int*>(sub), k, 4);
+    const __m256i v = _mm256_subs_epu8(_mm256_adds_epu8(sv, up), down);
+    // (v m + d (256 - m)) >> 8, also at 255; 0 keeps the screen as it is.
+    const __m256i mv = Mask8(m + i);
+    Store8(d + i, Mix8(v, Load8(d + i), mv, _mm256_sub_epi16(w256, mv)));
+  }
+}
+
 #pragma GCC pop_options
 
 }  // namespace
@@ -88,5 +109,10 @@ int SaikeRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, const 
 
 int ClipRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int o) {
   ClipRow(d, s, m, n, o);
+  return n / 8 * 8;
+}
+
+int BalanceRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, const uint32_t* add, const uint32_t* sub) {
+  BalanceRow(d, s, m, n, add, sub);
   return n / 8 * 8;
 }

@@ -30,6 +30,11 @@ int SaikeRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, const 
 // the mask is null), then (a c + (256 - a) d) >> 8; o 0..255.
 int ClipRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int o);
 
+// The colour balance: luminance k = (29 b + 150 g + 77 r) >> 8 of the
+// picture's pixel, v = (pixel sat+ add[k]) sat- sub[k], then (v m + d (256 -
+// m)) >> 8; the tables hold 256 packed entries.
+int BalanceRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, const uint32_t* add, const uint32_t* sub);
+
 // Signed amounts per colour channel for AddSubSpan: c' = clamp(c + v), then
 // the pixel is masked by keep.
 AddSubArgs SignedAmounts(int red, int green, int blue, uint32_t keep);
