@@ -39,28 +39,10 @@ uint32_t Weighted(uint32_t p, uint32_t w) {
 // period, 34 source is the work screen, 35 target is the work screen, 36
 // hard switch, 37/38 progress at the end and the start (percent).
 int CEffectMoveMaskWipe::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
-  if (count < 3) return 0;
-  const EffectParams p(count, params, 10);
-  r[kLayerTotal] = r[29] = p.Get(1, 0);
-  r[30] = p.Get(2, 0);
-  r[31] = p.Get(3, 0);
-  r[32] = p.Get(4, 0);
-  r[33] = p.Get(5, 0);
-  r[34] = p.Get(6, 0);
-  r[35] = p.Get(7, 0);
-  r[36] = p.Get(8, 0);
-  r[37] = p.Get(9, 100);
-  r[38] = p.Get(10, 0);
-  r[kLayerFrame] = 0;
-  r[kLayerActive] = 1;
-  r[kLayerEffect] = kNumber;
-  return 1;
+  return SetMaskWipeWords(r, kNumber, count, params, 0);
 }
 
-int CEffectMoveMaskWipe::CountIsEnd(EffectLayer& r, int) {
-  r[kLayerFrame] = r[kLayerTotal];
-  return 1;
-}
+int CEffectMoveMaskWipe::CountIsEnd(EffectLayer& r, int) { return HoldMaskWipeEnd(r); }
 
 int CEffectMoveMaskWipe::CheckPut(EffectLayer&, int) { return 0; }
 

@@ -59,6 +59,12 @@ void CEffectSimpleWipeCommon::SwapPictures() {
   std::swap(fromRowPtr_, toRowPtr_);
 }
 
+int CEffectSimpleWipeCommon::PlayedFrame(int reverse) {
+  if (reverse != 1) return frame_;
+  SwapPictures();
+  return std::max(total_ - frame_, 0);
+}
+
 const uint32_t* CEffectSimpleWipeCommon::FromRow(int y) const {
   return reinterpret_cast<const uint32_t*>(fromRowPtr_ + static_cast<size_t>(y) * fromStride_);
 }

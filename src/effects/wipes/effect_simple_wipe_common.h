@@ -32,6 +32,9 @@ class CEffectSimpleWipeCommon {
               const int* toOffset);
   // Exchanges everything Prepare stored for the source and the target.
   void SwapPictures();
+  // The frame a pattern plays after Prepare: with reverse the pictures
+  // exchanged and the frame counted back from the total (not below 0).
+  int PlayedFrame(int reverse);
 
  protected:
   // Row y of each picture at its offset (32-bit pictures only).

@@ -13,12 +13,7 @@ void CEffectSimpleWipeShape::Wipe(CPicture* from, CPicture* to, int frame, int t
                                   const int* toOffset) {
   if (!Prepare(from, to, frame, total, fromOffset, toOffset)) return;
   if (!RowRecords()) return;
-  int f = frame_;
-  if (reverse_ == 1) {
-    SwapPictures();
-    f = std::max(total_ - frame_, 0);
-  }
-  MakeShape(f, total_);
+  MakeShape(PlayedFrame(reverse_), total_);
   if (soft_ == 1) {
     WipeBlendRuns();
   } else {

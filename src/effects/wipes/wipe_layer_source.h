@@ -9,6 +9,7 @@
 // inside the integer range.
 inline int WipeNegated(int32_t v) { return v == INT32_MIN ? INT32_MAX : -v; }
 
+struct EffectLayer;
 class CEffectControl;
 class CPicture;
 
@@ -27,3 +28,11 @@ struct WipeLayerSource {
 bool LayerWipeSource(CEffectControl* control, int n, WipeLayerSource* out);
 // The work screen at offset (0, 0); false when it is missing.
 bool WorkWipeSource(CEffectControl* control, WipeLayerSource* out);
+
+// The start of the two mask wipes: at least three parameters (frames,
+// target picture, mask or map picture), at most ten into words 28 and
+// 29-38; the fourth defaults to fourthDefault, the ninth (progress at the
+// end) to 100, the others to 0. 0 without a change when fewer are given.
+int SetMaskWipeWords(EffectLayer& record, int number, int count, const int32_t* params, int32_t fourthDefault);
+// Their end: the counter held at the total, the last state drawn on.
+int HoldMaskWipeEnd(EffectLayer& record);

@@ -10,11 +10,7 @@ void CEffectSimpleWipeCenter::Wipe(CPicture* from, CPicture* to, int frame, int 
                                    const int* toOffset) {
   if (!Prepare(from, to, frame, total, fromOffset, toOffset)) return;
   const int W = ScreenWidth, H = ScreenHeight, T = total_;
-  int d = frame_;
-  if (reverse_) {
-    SwapPictures();
-    d = std::max(T - frame_, 0);
-  }
+  const int d = PlayedFrame(reverse_);
   if (d < 1) {
     BlitFrom(0, 0, 0, 0, W, H);
     return;

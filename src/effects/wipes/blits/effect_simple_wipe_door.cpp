@@ -9,11 +9,7 @@ void CEffectSimpleWipeDoor::Wipe(CPicture* from, CPicture* to, int frame, int to
                                  const int* toOffset) {
   if (!Prepare(from, to, frame, total, fromOffset, toOffset)) return;
   const int W = ScreenWidth, H = ScreenHeight, T = total_;
-  int F = frame_;
-  if (reverse_) {
-    SwapPictures();
-    F = std::max(T - F, 0);
-  }
+  const int F = PlayedFrame(reverse_);
   const int64_t rest = T - F;
   if (split_ == 1) {
     const int r = static_cast<int>(rest * (W / 2) / T);

@@ -35,11 +35,7 @@ void CEffectSimpleWipeHahen::Wipe(CPicture* from, CPicture* to, int frame, int t
                                   const int* toOffset) {
   if (!Prepare(from, to, frame, total, fromOffset, toOffset)) return;
   const int W = ScreenWidth, H = ScreenHeight, T = total_;
-  int f = frame_;
-  if (reverse_) {
-    SwapPictures();
-    f = T - frame_;
-  }
+  const int f = PlayedFrame(reverse_);
   if (!table_ || table_->rowBuffer.empty()) return;
   const int g = T * 20 / 100;
   const float w = std::sqrt(static_cast<float>(W) * W + static_cast<float>(H) * H) / 30 * 0.3f;

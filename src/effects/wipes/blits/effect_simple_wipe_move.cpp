@@ -9,11 +9,7 @@ void CEffectSimpleWipeMove::Wipe(CPicture* from, CPicture* to, int frame, int to
                                  const int* toOffset) {
   if (!Prepare(from, to, frame, total, fromOffset, toOffset)) return;
   const int W = ScreenWidth, H = ScreenHeight, T = total_;
-  int F = frame_;
-  if (reverse_) {
-    SwapPictures();
-    F = std::max(T - F, 0);
-  }
+  const int F = PlayedFrame(reverse_);
   const int64_t e = std::clamp(T - F, 0, T);
   const int g = static_cast<int>(H * e / T), m = static_cast<int>(W * e / T);
   switch (direction_) {

@@ -35,11 +35,7 @@ void CEffectSimpleWipeSudare::Wipe(CPicture* from, CPicture* to, int frame, int 
   const int W = ScreenWidth, H = ScreenHeight, T = total_;
   int32_t* map = table_ ? table_->Rows(static_cast<size_t>(H)) : nullptr;
   if (!map) return;
-  int f = std::min(T, frame_);
-  if (reverse_ == 1) {
-    SwapPictures();
-    f = T - f;
-  }
+  const int f = PlayedFrame(reverse_);
   const int64_t C = H / 8 + H + 28;
   std::fill(map, map + H, -1);
   if (kind_ == 0) {
