@@ -81,4 +81,18 @@ TEST(BlendRows, ZoomBlurSse2EqualsThePlainPathInPlace) {
   }
 }
 
+TEST(BlendRows, AddedColourSse2EqualsThePlainPath) {
+  std::mt19937 rng(51);
+  const int colours[][3] = {{24, 87, 60}, {-40, 0, 300}, {255, 255, 255}, {-255, -1, 1}, {-1000, 1000, 0}};
+  for (int n : {0, 1, 3, 4, 7, 16, 33})
+    for (const auto& c : colours) {
+      std::vector<uint32_t> row(static_cast<size_t>(n));
+      for (uint32_t& p : row) p = static_cast<uint32_t>(rng());
+      std::vector<uint32_t> plain = row, sse2 = row;
+      AddColourRowPlain(plain.data(), n, c[0], c[1], c[2]);
+      AddColourRowSse2(sse2.data(), n, c[0], c[1], c[2]);
+      ASSERT_EQ(plain, sse2) << "n " << n << " colour " << c[0] << ", " << c[1] << ", " << c[2];
+    }
+}
+
 }  // namespace

@@ -26,6 +26,18 @@ void TintRowPlain(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint3
   }
 }
 
+void AddColourRowPlain(uint32_t* d, int n, int red, int green, int blue) {
+  const int add[3] = {blue, green, red};
+  for (int i = 0; i < n; ++i) {
+    uint32_t out = d[i] & 0xFF000000u;
+    for (int c = 0; c < 3; ++c) {
+      const int v = static_cast<int>((d[i] >> (8 * c)) & 0xFF) + add[c];
+      out |= static_cast<uint32_t>(v < 0 ? 0 : (v > 255 ? 255 : v)) << (8 * c);
+    }
+    d[i] = out;
+  }
+}
+
 void ZoomBlurRowPlain(uint32_t* dst, const uint32_t* src, const int32_t* column, int n, int dir, uint32_t a,
                       uint32_t b) {
   for (int i = 0; i < n; ++i) dst[i * dir] = MixWhole256Pair(src[column[i]], a, dst[i * dir], b);
@@ -139,4 +151,19 @@ void ZoomBlurRowSse2(uint32_t* dst, const uint32_t* src, const int32_t* column, 
     }
   }
   ZoomBlurRowPlain(dst + i * dir, src, column + i, n - i, dir, a, b);
+}
+
+void AddColourRowSse2(uint32_t* d, int n, int red, int green, int blue) {
+  // A positive part is added and a negative part subtracted, both with
+  // saturation: the same as the clamped sum, since only one is non-zero.
+  auto part = [](int v, bool positive) {
+    const int clamped = v < -255 ? -255 : (v > 255 ? 255 : v);
+    return static_cast<uint32_t>(positive ? (clamped > 0 ? clamped : 0) : (clamped < 0 ? -clamped : 0));
+  };
+  const uint32_t plus = part(red, true) << 16 | part(green, true) << 8 | part(blue, true);
+  const uint32_t minus = part(red, false) << 16 | part(green, false) << 8 | part(blue, false);
+  const __m128i add = _mm_set1_epi32(static_cast<int>(plus)), sub = _mm_set1_epi32(static_cast<int>(minus));
+  int i = 0;
+  for (; i + 4 <= n; i += 4) Store(d + i, _mm_subs_epu8(_mm_adds_epu8(Load(d + i), add), sub));
+  AddColourRowPlain(d + i, n - i, red, green, blue);
 }

@@ -13,6 +13,10 @@ void KeyedFadeRowSse2(uint32_t* d, const uint32_t* s, int n, uint32_t key, uint3
 // Pixels with mask 0 are left; the others get mix(s, d, (a x m) >> 8).
 void MaskedFadeRowPlain(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t a);
 void MaskedFadeRowSse2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t a);
+// A colour added to n pixels, each channel saturating at 0 and 255
+// (negative components subtract); the fourth byte is kept.
+void AddColourRowPlain(uint32_t* d, int n, int red, int green, int blue);
+void AddColourRowSse2(uint32_t* d, int n, int red, int green, int blue);
 // The zoom blur of a row in place: step i writes dst[i x dir] (dir +1 or
 // -1) = (src[column[i]] x a + dst[i x dir] x b) >> 8 per colour byte, a + b
 // at most 256, walking from i = 0; every source it reads lies at or past

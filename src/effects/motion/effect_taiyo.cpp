@@ -5,20 +5,15 @@
 
 #include "base/graphics/screen_buffer.h"
 #include "effects/game_random.h"
+#include "effects/motion/blend_rows.h"
 #include "effects/motion/motion_draw.h"
 
 namespace {
 
+// from..to inclusive, already inside the screen.
 void AddSpan(int64_t y, int64_t from, int64_t to, int red, int green, int blue) {
-  // from..to inclusive, already inside the screen.
-  uint32_t* row = ScreenPixels + static_cast<size_t>(y) * ScreenWidth;
-  const int add[3] = {blue, green, red};
-  for (int64_t x = from; x <= to; ++x) {
-    uint32_t out = row[x] & 0xFF000000u;
-    for (int c = 0; c < 3; ++c)
-      out |= static_cast<uint32_t>(std::clamp(static_cast<int>((row[x] >> (8 * c)) & 0xFF) + add[c], 0, 255)) << (8 * c);
-    row[x] = out;
-  }
+  AddColourRowSse2(ScreenPixels + static_cast<size_t>(y) * ScreenWidth + from, static_cast<int>(to - from + 1), red, green,
+                   blue);
 }
 
 int64_t HalfWidth(int64_t r, int64_t h) {
