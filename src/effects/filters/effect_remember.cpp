@@ -1,8 +1,12 @@
 #include "effects/filters/effect_remember.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
+#include "base/graphics/blit_kernels.h"
 #include "base/graphics/screen_buffer.h"
 
 CEffectRemember::CEffectRemember(CEffectControl* control)
@@ -29,6 +33,24 @@ uint32_t Brighter(uint32_t p, int64_t amount) {
   uint32_t out = 0;
   for (int c = 0; c < 4; ++c) out |= static_cast<uint32_t>(std::min<int64_t>(((p >> (8 * c)) & 0xFF) + amount, 255)) << (8 * c);
   return out;
+}
+
+// Pixels from..to - 1 of a row get 4 x |px / 2 - anchor| added to every
+// byte, saturated: the glow grows by 4 a pixel pair away from its anchor
+// pair. from is even.
+void AddRamp(uint32_t* row, int64_t from, int64_t to, int64_t anchor) {
+  auto amount = [anchor](int64_t px) { return std::min<int64_t>(4 * std::llabs(px / 2 - anchor), 255); };
+  int64_t px = from;
+  if (BlitSimd()) {
+    for (; px + 4 <= to; px += 4) {
+      const uint32_t a = static_cast<uint32_t>(amount(px)) * 0x01010101u;
+      const uint32_t b = static_cast<uint32_t>(amount(px + 2)) * 0x01010101u;
+      const __m128i add = _mm_set_epi32(static_cast<int>(b), static_cast<int>(b), static_cast<int>(a), static_cast<int>(a));
+      __m128i* q = reinterpret_cast<__m128i*>(row + px);
+      _mm_storeu_si128(q, _mm_adds_epu8(_mm_loadu_si128(q), add));
+    }
+  }
+  for (; px < to; ++px) row[px] = Brighter(row[px], amount(px));
 }
 
 }  // namespace
@@ -69,22 +91,11 @@ void CEffectRemember::Print(EffectLayer&, int) {
   for (int i = 0; i < H; ++i) {
     uint32_t* row = ScreenPixels + static_cast<size_t>(i) * W;
     const int64_t l = int64_t{L[i]} + 64;
-    if (l >= 0) {
-      // From pair l / 2 down to pair 0, brighter by 4 a pair towards the
-      // edge; pixels past the row's end are left out.
-      const int64_t first = l / 2;
-      for (int64_t pair = first; pair >= 0; --pair) {
-        const int64_t amount = 4 * (first - pair);
-        for (int64_t px = 2 * pair; px <= 2 * pair + 1; ++px)
-          if (px < W) row[px] = Brighter(row[px], amount);
-      }
-    }
+    // From pair l / 2 down to pair 0, brighter towards the edge; pixels
+    // past the row's end are left out.
+    if (l >= 0) AddRamp(row, 0, std::min<int64_t>(2 * (l / 2) + 2, W), l / 2);
     const int64_t rr = int64_t{R[i]} - 64;
-    if (rr >= 0 && rr < W) {
-      const int64_t first = rr / 2, pairs = W / 2 - rr / 2;
-      for (int64_t q = 0; q < pairs; ++q)
-        for (int64_t px = 2 * (first + q); px <= 2 * (first + q) + 1; ++px)
-          if (px < W) row[px] = Brighter(row[px], 4 * q);
-    }
+    // The W / 2 - r / 2 pairs from pair r / 2 to the right.
+    if (rr >= 0 && rr < W) AddRamp(row, 2 * (rr / 2), std::min<int64_t>(2 * (W / 2), W), rr / 2);
   }
 }
