@@ -69,6 +69,8 @@ void CEffectPers::Print(EffectLayer& r, int layer) {
     if (!FixedRange(rowBase, fixedStep, int64_t{pw} << 16, w, &first, &last)) continue;
     const uint32_t* src = pic->pixels + static_cast<size_t>(pictureRow) * pw;
     uint32_t* dst = ScreenPixels + static_cast<size_t>(top + j) * w;
-    for (int c = first; c <= last; ++c) dst[c] = src[(rowBase + c * fixedStep) >> 16];
+    // Stepping by addition gives exactly rowBase + c x step.
+    int64_t at = rowBase + first * fixedStep;
+    for (int c = first; c <= last; ++c, at += fixedStep) dst[c] = src[at >> 16];
   }
 }
