@@ -15,3 +15,9 @@ int GetSubDataType(const char* name) {
     if (SjisCompareNoCase(kKinds[i], name) == 0) return i + 1;
   return -1;
 }
+
+int LoadSubData(CAutoSaveSubData* part, const char* source, long long size, int chunk_index) {
+  if (!part || !source || size < part->dataSize) return 0;
+  part->LoadData(source, chunk_index);
+  return 1;
+}

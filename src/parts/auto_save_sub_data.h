@@ -22,6 +22,11 @@ class CAutoSaveSubData {
   int32_t dataSize = 0;
 };
 
+// Loads a part's record from a save chunk of `size` bytes: a chunk shorter
+// than the record is refused (0) and the part keeps its state; else the
+// part's LoadData and 1.
+int LoadSubData(CAutoSaveSubData* part, const char* source, long long size, int chunk_index);
+
 // The sub-data kinds, numbered from 1.
 enum { kSubDataFace = 1, kSubDataOkikae = 2 };
 

@@ -1,0 +1,21 @@
+#include "parts/window/sys_picture.h"
+
+#include <cstdio>
+#include <new>
+
+#include "base/graphics/picture.h"
+
+int LoadSysPicture(CPicture* picture, const char* name) {
+  if (!picture) return 0;
+  char path[300];
+  std::snprintf(path, sizeof path, "sys\\%s", name ? name : "");
+  return picture->LoadDWQ(path, 0);
+}
+
+CPicture* NewSysPicture(const char* name) {
+  CPicture* p = new (std::nothrow) CPicture;
+  if (!p) return nullptr;
+  p->Init();
+  LoadSysPicture(p, name);
+  return p;
+}
