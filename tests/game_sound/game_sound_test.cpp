@@ -17,6 +17,7 @@
 #include "base/sound/se_control.h"
 #include "base/sound/sound_channel.h"
 #include "base/sound/voice_control.h"
+#include "effects/effect_control.h"
 #include "base/sound/volume_mixer.h"
 #include "core/game.h"
 #include "core/main_control.h"
@@ -483,6 +484,20 @@ TEST(GameSound, TheMoviePlayerRunsThroughTheWindowProcedure) {
   g.RunWindow(200);
   g.game.reset();
   g_pGame = nullptr;
+}
+
+TEST(GameSound, TheLipSyncFlagFollowsTheScriptVoiceLength) {
+  SoundGame g("sys voice \"ab01\", 0\nend\n");
+  ASSERT_NE(g.game->EffectControl(), nullptr);
+  g.game->GameFrame(50);
+  EXPECT_EQ(g.game->EffectControl()->voicePlaying, 0) << "no voice yet";
+  g.Run();  // a voice of 2000 ms
+  for (int t = 0; t < 2000; t += 50) {
+    g.game->GameFrame(50);
+    ASSERT_EQ(g.game->EffectControl()->voicePlaying, 1) << t << " ms in";
+  }
+  g.game->GameFrame(50);
+  EXPECT_EQ(g.game->EffectControl()->voicePlaying, 0) << "past its length";
 }
 
 }  // namespace
