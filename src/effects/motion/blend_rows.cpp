@@ -48,18 +48,18 @@ namespace {
 const __m128i kZero = _mm_setzero_si128();
 const __m128i kColours = _mm_set1_epi32(0x00FFFFFF);
 
-__m128i Load(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
-void Store(uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
-__m128i Select(__m128i mask, __m128i yes, __m128i no) {
+[[gnu::always_inline]] inline __m128i Load(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+[[gnu::always_inline]] inline void Store(uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+[[gnu::always_inline]] inline __m128i Select(__m128i mask, __m128i yes, __m128i no) {
   return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
 }
 
 // (x x w >> 8) per 16-bit lane, x a byte and w at most 256.
-__m128i Scale16(__m128i x, __m128i w) { return _mm_srli_epi16(_mm_mullo_epi16(x, w), 8); }
+[[gnu::always_inline]] inline __m128i Scale16(__m128i x, __m128i w) { return _mm_srli_epi16(_mm_mullo_epi16(x, w), 8); }
 
 // mix(s, d, w) of four pixels, the weights given per 16-bit lane for the
 // low two pixels (wLo) and the high two (wHi).
-__m128i Mix(__m128i s, __m128i d, __m128i wLo, __m128i wHi) {
+[[gnu::always_inline]] inline __m128i Mix(__m128i s, __m128i d, __m128i wLo, __m128i wHi) {
   const __m128i k256 = _mm_set1_epi16(256);
   s = _mm_and_si128(s, kColours);
   d = _mm_and_si128(d, kColours);
@@ -75,7 +75,7 @@ __m128i Mix(__m128i s, __m128i d, __m128i wLo, __m128i wHi) {
 struct Weights {
   __m128i lanes32, lo, hi;
 };
-Weights Spread(const uint8_t* m) {
+[[gnu::always_inline]] inline Weights Spread(const uint8_t* m) {
   uint32_t four;
   std::memcpy(&four, m, 4);
   const __m128i w16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), kZero);  // m0..m3 as 16 bits
