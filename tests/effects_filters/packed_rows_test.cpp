@@ -5,6 +5,7 @@
 
 #include "base/graphics/blit_kernels.h"
 #include "effects/effect_fixture.h"
+#include "effects/game_random.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST_F(PackedRows, EffectsEqualTheirPlainPath) {
       {130, 20}, {130, 20, 0, 0, 100, 150, 333, 300, -20, 70000, 300, -2, 77, -300, 4, 9},
       {136, 20, 18, 11, -6, -4, 0, 30, 100}, {136, 20, 4, 3, 20, 12, 1, 100, 100},
       {136, 20, 18, 11, 6, 4, 0, 70, 20, 0, 0, 1, 0, 0, 255, 40, 0},
-      {26, 0},
+      {26, 0}, {107, 20, 9, 3, 250}, {107, 20, 9, 3, 250, 0, 0, 40, 90}, {106, 20, 4, 12, 2, 6, 50, 30, 1, 150},
       {120, 20, 256, 0, -256, 0, 0, 0, 1, 0, 0, 1, 3, 6}, {120, 20, 300, 200, 100, -50, 0, 512, 1, 0, 0, 7, 8, 9, 1},
   };
   for (const auto& run : runs) {
@@ -27,6 +28,7 @@ TEST_F(PackedRows, EffectsEqualTheirPlainPath) {
       std::vector<uint32_t> screens[2];
       for (int simd = 0; simd < 2; ++simd) {
         SetBlitSimd(simd == 1);
+        GameSrand(77);  // the same random draws both ways
         Make(37, 23, 16);
         SetPicture(0, 37, 23, Coded, false);
         SetPicture(5, 29, 17, [](int x, int y) { return Coded(y, x) | 0x3F000000u; });

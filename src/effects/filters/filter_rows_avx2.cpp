@@ -98,6 +98,28 @@ void BalanceRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, const u
   }
 }
 
+void LayerRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int o) {
+  const __m256i o16 = _mm256_set1_epi16(static_cast<short>(o)), w256 = _mm256_set1_epi16(256);
+  const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
+  for (int i = 0; i + 8 <= n; i += 8) {
+    uint64_t m8;
+    std::memcpy(&m8, m + i, 8);
+    if (m8 == 0) continue;
+    const __m256i sv = Load8(s + i);
+    if (o == 256 && m8 == ~uint64_t{0}) {
+      Store8(d + i, sv);
+      continue;
+    }
+    // q = (o m) >> 8, then (s q + d (256 - q)) >> 8; o m of 65280 (o 256,
+    // m 255) copies, q 0 keeps the screen.
+    const __m256i mv = Mask8(m + i), dv = Load8(d + i);
+    const __m256i q = _mm256_srli_epi16(_mm256_mullo_epi16(mv, o16), 8);
+    __m256i out = Mix8(sv, dv, q, _mm256_sub_epi16(w256, q));
+    if (o == 256) out = _mm256_blendv_epi8(out, sv, _mm256_cmpeq_epi16(mv, full));
+    Store8(d + i, _mm256_blendv_epi8(out, dv, _mm256_cmpeq_epi16(q, zero)));
+  }
+}
+
 #pragma GCC pop_options
 
 }  // namespace
@@ -114,5 +136,10 @@ int ClipRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int o) 
 
 int BalanceRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, const uint32_t* add, const uint32_t* sub) {
   BalanceRow(d, s, m, n, add, sub);
+  return n / 8 * 8;
+}
+
+int LayerRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int o) {
+  LayerRow(d, s, m, n, o);
   return n / 8 * 8;
 }

@@ -35,6 +35,10 @@ int ClipRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int o);
 // m)) >> 8; the tables hold 256 packed entries.
 int BalanceRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, const uint32_t* add, const uint32_t* sub);
 
+// A layer row through its mask at opacity o (0..256): q = (o m) >> 8, then
+// (s q + d (256 - q)) >> 8, copied where o m reaches 65280.
+int LayerRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int o);
+
 // Signed amounts per colour channel for AddSubSpan: c' = clamp(c + v), then
 // the pixel is masked by keep.
 AddSubArgs SignedAmounts(int red, int green, int blue, uint32_t keep);

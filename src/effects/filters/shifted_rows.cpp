@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/graphics/blit_kernels.h"
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "effects/filters/filter_common.h"
+#include "effects/filters/filter_spans.h"
 
 int32_t HeldWaveOffset(double value, int width) {
   // Truncation toward zero of a value already far inside the limits below.
@@ -20,6 +22,7 @@ void DrawShiftedRows(const CPicture* p, int64_t x, int64_t y, const int32_t* off
   if (!ScreenPixels || !MaskedPixels(p)) return;
   if (y >= ScreenHeight || y + p->height <= 0) return;
   const int64_t W = ScreenWidth;
+  const bool packed = BlitSimd() && CpuHasAvx2();
   const int firstRow = static_cast<int>(std::max<int64_t>(0, -y));
   const int lastRow = static_cast<int>(std::min<int64_t>(p->height, ScreenHeight - y));
   for (int row = firstRow; row < lastRow; ++row) {
@@ -31,7 +34,9 @@ void DrawShiftedRows(const CPicture* p, int64_t x, int64_t y, const int32_t* off
     const uint32_t* s = p->pixels + so;
     const uint8_t* m = p->mask + so;
     uint32_t* d = ScreenPixels + static_cast<size_t>(Y) * W + left;
-    for (int64_t i = from; i < to; ++i) {
+    int64_t i = from;
+    if (packed) i += LayerRowAvx2(d + from, s + from, m + from, static_cast<int>(to - from), o);
+    for (; i < to; ++i) {
       if (o * m[i] >= 65280) {
         d[i] = s[i];
         continue;
