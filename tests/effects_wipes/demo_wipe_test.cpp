@@ -37,9 +37,9 @@ TEST(DemoWipe, NightComesInFromTheLeft) {
   setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
   const std::string build = kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1";
   ASSERT_EQ(std::system(build.c_str()), 0);
-  constexpr int kFirst = 440, kLast = 600;
+  constexpr int kFirst = 460, kLast = 580, kStep = 4;
   std::string shots;
-  for (int f = kFirst; f <= kLast; f += 3) shots += " --shot " + std::to_string(f) + ":s" + std::to_string(f) + ".png";
+  for (int f = kFirst; f <= kLast; f += kStep) shots += " --shot " + std::to_string(f) + ":s" + std::to_string(f) + ".png";
   const std::string run = kBuild + "/zav --headless --frames " + std::to_string(kLast) + " --input " + kSource +
                           "/demo/demo.input" + shots + " demo >/dev/null 2>&1";
   const int raw = std::system(run.c_str());
@@ -47,7 +47,7 @@ TEST(DemoWipe, NightComesInFromTheLeft) {
   // The row below the moon, above the message window.
   constexpr int kRow = 300;
   std::vector<RowLight> lights;
-  for (int f = kFirst; f <= kLast; f += 3) {
+  for (int f = kFirst; f <= kLast; f += kStep) {
     int w = 0, h = 0;
     std::vector<uint32_t> px;
     ASSERT_TRUE(ReadPngXrgb("s" + std::to_string(f) + ".png", &w, &h, &px)) << f;

@@ -120,6 +120,21 @@ TEST_F(WipePatterns, RowAndStripPatternsAtChosenFrames) {
   }
 }
 
+// The comb across rows writes every row of a screen whose height is not a
+// multiple of 32 (600: 19 groups, the last of 24 rows) on every frame;
+// each row is the source's or the target's.
+TEST_F(WipePatterns, RowCombWritesEveryRow) {
+  Make(8, 600, 16);
+  CPicture* from = Picture(0, 8, 600, SourceColour);
+  CPicture* to = Picture(1, 8, 600, TargetColour);
+  for (int frame = 0; frame <= 35; ++frame) {
+    FillScreen(0xDEAD);
+    RunWipe(2, from, to, frame, 35);
+    for (int y = 0; y < 600; ++y)
+      ASSERT_TRUE(At(3, y) == SourceColour(3, y) || At(3, y) == TargetColour(3, y)) << "row " << y << " frame " << frame;
+  }
+}
+
 TEST_F(WipePatterns, SudareFallsInSlats) {
   Make(8, 40, 16);
   CPicture* from = Picture(0, 8, 40, SourceColour);
