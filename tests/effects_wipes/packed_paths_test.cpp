@@ -6,6 +6,8 @@
 #include <random>
 #include <vector>
 
+#include "base/graphics/blit_pixel.h"
+#include "base/graphics/mix_words.h"
 #include "effects/wipes/effect_slash.h"
 #include "effects/wipes/slash_kernels.h"
 #include "effects/wipes/wipe_mix_kernels.h"
@@ -65,6 +67,25 @@ TEST(PackedPaths, VerticalStrokeBlur) {
         }
         ASSERT_EQ(d1[static_cast<size_t>(y) * W + x], want) << "row " << y << " column " << x;
       }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The two-channels-a-word blend of the cut's screen operation against the
+// per-byte rule, for every weight.
+TEST(PackedPaths, MixOfTwoChannelsAWord) {
+  const std::vector<uint32_t> s = Random(64, 8), d = Random(64, 9);
+  const uint32_t ends[] = {0, 0xFFFFFFFFu, 0x00FF00FFu, 0xFF00FF00u};
+  for (int w = 0; w <= 256; ++w) {
+    for (size_t i = 0; i < s.size(); ++i)
+      ASSERT_EQ(blit::MixSplitWords(s[i], d[i], static_cast<uint32_t>(w)), blit::MixSplit(s[i], d[i], w, 256 - w))
+          << "weight " << w;
+    for (uint32_t a : ends)
+      for (uint32_t b : ends)
+        ASSERT_EQ(blit::MixSplitWords(a, b, static_cast<uint32_t>(w)), blit::MixSplit(a, b, w, 256 - w)) << "weight " << w;
   }
 }
 

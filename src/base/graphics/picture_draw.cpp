@@ -7,6 +7,7 @@
 #include "base/graphics/all_picture.h"
 #include "base/graphics/blit_pixel.h"
 #include "base/graphics/blitters.h"
+#include "base/graphics/mix_words.h"
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 
@@ -286,7 +287,7 @@ void ScreenOpRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int from, int
   for (int i = from; i < to; ++i) {
     if (m[i] == 0) continue;
     const int a = (m[i] * L) >> 8;
-    d[i] = a == 255 ? s[i] : blit::MixSplit(s[i], d[i], a, 256 - a);
+    d[i] = a == 255 ? s[i] : blit::MixSplitWords(s[i], d[i], static_cast<uint32_t>(a));
   }
 }
 
