@@ -183,6 +183,12 @@ TEST(ColourFilterSpans, PackedLoopsEqualThePlainLoops) {
       EmbossSpanScalar(a.data(), n, l);
       EmbossSpanSse2(b.data(), n, l);
       EXPECT_EQ(a, b) << "emboss n " << n << " l " << l;
+      if (CpuHasAvx2()) {
+        std::vector<uint32_t> c = base;
+        const size_t done = EmbossSpanAvx2(c.data(), n, l);
+        EmbossSpanScalar(c.data() + done, n - done, l);
+        EXPECT_EQ(a, c) << "emboss avx2 n " << n << " l " << l;
+      }
     }
   }
 }

@@ -120,6 +120,25 @@ void LayerRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int o) {
   }
 }
 
+void EmbossRun(uint32_t* p, size_t n, int l) {
+  const __m256i mid = _mm256_set1_epi16(128), top = _mm256_set1_epi16(255);
+  const __m256i we = _mm256_set1_epi16(static_cast<short>(64 * l));
+  const __m256i wc = _mm256_set1_epi16(static_cast<short>(64 * (256 - l)));
+  // Each byte: e = ((c - d) >> 1) + 128, then ((4e x 64l) >> 16) + ((4c x
+  // 64 (256 - l)) >> 16), held to 255 (never below 0).
+  for (size_t i = 0; i + 8 <= n; i += 8) {
+    const __m256i c = Load8(p + i), d = Load8(p + i + 1);
+    const __m256i cE = Even(c), cO = Odd(c);
+    const __m256i eE = _mm256_add_epi16(_mm256_srai_epi16(_mm256_sub_epi16(cE, Even(d)), 1), mid);
+    const __m256i eO = _mm256_add_epi16(_mm256_srai_epi16(_mm256_sub_epi16(cO, Odd(d)), 1), mid);
+    const __m256i rE = _mm256_min_epi16(_mm256_add_epi16(_mm256_mulhi_epi16(_mm256_slli_epi16(eE, 2), we),
+                                                         _mm256_mulhi_epi16(_mm256_slli_epi16(cE, 2), wc)), top);
+    const __m256i rO = _mm256_min_epi16(_mm256_add_epi16(_mm256_mulhi_epi16(_mm256_slli_epi16(eO, 2), we),
+                                                         _mm256_mulhi_epi16(_mm256_slli_epi16(cO, 2), wc)), top);
+    Store8(p + i, _mm256_or_si256(rE, _mm256_slli_epi16(rO, 8)));
+  }
+}
+
 #pragma GCC pop_options
 
 }  // namespace
@@ -141,5 +160,10 @@ int BalanceRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, cons
 
 int LayerRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int o) {
   LayerRow(d, s, m, n, o);
+  return n / 8 * 8;
+}
+
+size_t EmbossSpanAvx2(uint32_t* p, size_t n, int l) {
+  EmbossRun(p, n, l);
   return n / 8 * 8;
 }

@@ -79,7 +79,10 @@ void EmbossSpanSse2(uint32_t* p, size_t n, int l) {
 }
 
 void EmbossSpan(uint32_t* p, size_t n, int l) {
-  BlitSimd() ? EmbossSpanSse2(p, n, l) : EmbossSpanScalar(p, n, l);
+  if (!BlitSimd()) return EmbossSpanScalar(p, n, l);
+  if (!CpuHasAvx2()) return EmbossSpanSse2(p, n, l);
+  const size_t done = EmbossSpanAvx2(p, n, l);
+  EmbossSpanSse2(p + done, n - done, l);
 }
 
 AddSubArgs SignedAmounts(int red, int green, int blue, uint32_t keep) {

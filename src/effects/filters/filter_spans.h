@@ -20,6 +20,9 @@ void ContrastSpanSse2(uint32_t* p, size_t n, int k);
 void EmbossSpan(uint32_t* p, size_t n, int l);
 void EmbossSpanScalar(uint32_t* p, size_t n, int l);
 void EmbossSpanSse2(uint32_t* p, size_t n, int l);
+// The whole groups of eight in AVX2 (only with CpuHasAvx2); returns how many
+// pixels it did.
+size_t EmbossSpanAvx2(uint32_t* p, size_t n, int l);
 
 // AVX2 rows (only with CpuHasAvx2 and BlitSimd on): each does the pixels
 // of the whole groups of eight and returns how many; the caller's plain loop
