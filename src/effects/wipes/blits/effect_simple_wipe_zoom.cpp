@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/graphics/screen_buffer.h"
+#include "effects/wipes/simple_wipe_table.h"
 
 void CEffectSimpleWipeZoom::Wipe(CPicture* from, CPicture* to, int frame, int total, const int* fromOffset,
                                  const int* toOffset) {
@@ -23,9 +24,13 @@ void CEffectSimpleWipeZoom::Wipe(CPicture* from, CPicture* to, int frame, int to
   if (width <= 0 || height <= 0) return;
   // Source steps in 16.16 fixed point, as the row and column walk adds them.
   const int64_t sx = width * 65536 / W, sy = height * 65536 / H;
+  // The source column of every screen column, once per frame.
+  int32_t* columns = table_ ? table_->Rows(static_cast<size_t>(W)) : nullptr;
+  if (!columns) return;
+  for (int x = 0; x < W; ++x) columns[x] = static_cast<int32_t>(left + ((x * sx) >> 16));
   for (int y = 0; y < H; ++y) {
-    const uint32_t* src = FromRow(static_cast<int>(top + ((y * sy) >> 16))) + left;
+    const uint32_t* src = FromRow(static_cast<int>(top + ((y * sy) >> 16)));
     uint32_t* d = ScreenRow(y);
-    for (int x = 0; x < W; ++x) d[x] = src[(x * sx) >> 16];
+    for (int x = 0; x < W; ++x) d[x] = src[columns[x]];
   }
 }
