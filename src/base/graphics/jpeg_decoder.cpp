@@ -16,12 +16,24 @@ constexpr uint8_t kZigZag[64] = {
 
 inline int Be16(const uint8_t* p) { return (p[0] << 8) | p[1]; }
 
-// Clears a 64-byte aligned block of n x 16 bytes (a call to memset costs more
-// than the stores for blocks this small).
-inline void ZeroBlock(void* p, int n) {
+// Clears a 64-byte aligned block of kVectors x 16 bytes. The stores are
+// written out one by one: as a loop the compiler turns them into a string
+// store, whose start-up costs more than the stores for blocks this small.
+template <int kVectors>
+inline void ZeroBlock(void* p) {
+  static_assert(kVectors % 8 == 0);
   __m128i* v = static_cast<__m128i*>(p);
   const __m128i zero = _mm_setzero_si128();
-  for (int i = 0; i < n; ++i) _mm_store_si128(v + i, zero);
+  for (int i = 0; i < kVectors; i += 8) {
+    _mm_store_si128(v + i, zero);
+    _mm_store_si128(v + i + 1, zero);
+    _mm_store_si128(v + i + 2, zero);
+    _mm_store_si128(v + i + 3, zero);
+    _mm_store_si128(v + i + 4, zero);
+    _mm_store_si128(v + i + 5, zero);
+    _mm_store_si128(v + i + 6, zero);
+    _mm_store_si128(v + i + 7, zero);
+  }
 }
 
 }  // namespace
@@ -190,10 +202,10 @@ bool CJpegDecoder::DecodeCoefficients(CJpegBitReader* br, int comp, int blk) {
   int16_t* fixed = coef_[blk];
   int32_t* raw = raw_[blk];
   if (kFloat) {
-    ZeroBlock(raw, 16);
+    ZeroBlock<16>(raw);
     raw[0] = pred;
   } else {
-    ZeroBlock(fixed, 8);
+    ZeroBlock<8>(fixed);
     fixed[0] = JpegPrescaleFixed(pred, static_cast<uint16_t>(step[0]), static_cast<uint16_t>(step[0] >> 16));
   }
   bool any_ac = false;
