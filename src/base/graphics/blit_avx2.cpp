@@ -12,13 +12,13 @@
 
 #include "base/graphics/blit_kernels.h"
 #include "base/graphics/span_kernels.h"
+#include "base/graphics/avx2_target.h"
 
 namespace {
 
 // Only the kernels below are built for AVX2, and they call nothing inline
 // from other headers: code shared with other files stays plain.
-#pragma GCC push_options
-#pragma GCC target("avx2")
+ZAV_AVX2_BEGIN
 
 inline __m256i Load8(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
 inline void Store8(uint32_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
@@ -31,8 +31,6 @@ inline __m256i JoinHigh(__m256i evenSums, __m256i oddSums) {
 }
 // Pixels from byte results (below 256) of the even and the odd bytes.
 inline __m256i Join(__m256i even, __m256i odd) { return _mm256_or_si256(even, _mm256_slli_epi32(odd, 8)); }
-// A 32-bit lane value below 65536 in both of its 16-bit halves.
-inline __m256i Both(__m256i v) { return _mm256_or_si256(v, _mm256_slli_epi32(v, 16)); }
 // Eight mask bytes, each in both 16-bit halves of its pixel's lane.
 inline __m256i Mask8(const uint8_t* m) {
   const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m));
@@ -258,7 +256,7 @@ void ColorAddRowAvx2Impl(uint32_t* d, const uint32_t* s, const uint8_t* m, int n
   }
 }
 
-#pragma GCC pop_options
+ZAV_AVX2_END
 
 }  // namespace
 

@@ -10,11 +10,11 @@
 #include <cstring>
 
 #include "effects/filters/filter_spans.h"
+#include "base/graphics/avx2_target.h"
 
 namespace {
 
-#pragma GCC push_options
-#pragma GCC target("avx2")
+ZAV_AVX2_BEGIN
 
 inline __m256i Load8(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
 inline void Store8(uint32_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
@@ -139,7 +139,7 @@ void EmbossRun(uint32_t* p, size_t n, int l) {
   }
 }
 
-#pragma GCC pop_options
+ZAV_AVX2_END
 
 }  // namespace
 
