@@ -23,7 +23,7 @@
 #include "host/host_dialog.h"
 #include "host/host_files.h"
 #include "host/host_window.h"
-#include "modes/story/common_system_file.h"
+#include "saves/common_system_file.h"
 #include "../common/idle_game.h"
 
 namespace {

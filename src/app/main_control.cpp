@@ -15,7 +15,8 @@
 #include "host/host_display.h"
 #include "host/host_text.h"
 #include "host/host_window.h"
-#include "modes/story/common_system_file.h"
+#include "saves/common_system_file.h"
+#include "saves/save_folder.h"
 
 namespace {
 
@@ -63,11 +64,14 @@ void CMainControl::StartUp() {
   LoadMainControlList();
   LoadGameList();
 
-  // The save folder settings. The save-folder service that builds and
-  // creates the folders belongs to the save files; the names are kept here
-  // for it.
+  // The save folder, made before the system file is read.
   int saveFolderType = 0;
-  GameInt(&saveFolderType, "saveFolderType");
+  const char* saveCompany = nullptr;
+  const char* saveGame = nullptr;
+  MainInt(&saveFolderType, "saveFolderType");
+  MainString(&saveCompany, "saveCompanyFolder");
+  MainString(&saveGame, "saveGameFolder");
+  SetUpSaveFolder(saveFolderType, saveCompany, saveGame);
 
   MainInt(&oldUseGeneralFlag, "oldUseGeneralFlag");
   comInitialized = 0;
@@ -78,7 +82,7 @@ void CMainControl::StartUp() {
   CountPictureLists();
   CountScripts();
 
-  systemFile = new CCommonSystemFile();
+  systemFile = new CCommonSystemFile(g_scriptCount, g_pictureFlagSize1);
   ownsSystemFile = 1;
   g_wheelRemap = 1;
   systemFile->Load(1);

@@ -8,7 +8,7 @@
 #include "host/host_display.h"
 #include "host/host_text.h"
 #include "host/host_window.h"
-#include "modes/story/common_system_file.h"
+#include "saves/common_system_file.h"
 
 namespace {
 

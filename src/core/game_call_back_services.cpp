@@ -23,7 +23,7 @@
 #include "effects/motion/effect_animation.h"
 #include "host/host_files.h"
 #include "host/sjis.h"
-#include "modes/story/common_system_file.h"
+#include "saves/common_system_file.h"
 
 
 // --- variables ------------------------------------------------------------------
@@ -223,7 +223,7 @@ int CGameCallBack::GetSystemParam(int number) {
     default:
       break;
   }
-  if (number >= 500 && number <= 571) return f.GetVoiceVolumeOffset(number - 500);
+  if (number >= 500 && number <= 571) return f.GetCharaVoiceVolume(number - 500);
   const int32_t* v = f.Setting(number);
   return v ? *v : 0;
 }
@@ -234,7 +234,7 @@ void CGameCallBack::SetSystemParam(int number, int value) {
   if ((number == 104 || number == 204) && setup_.soundVoiceVolumeNotUse != 0) return;
   if ((number == 108 || number == 208) && setup_.totalVolumeUseFlag == 0) return;
   if (number >= 500 && number <= 571) {
-    systemFile_->SetVoiceVolumeOffset(number - 500, value);
+    systemFile_->SetCharaVoiceVolume(number - 500, value);
     return;
   }
   int32_t* v = systemFile_->Setting(number);

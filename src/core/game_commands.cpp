@@ -17,7 +17,7 @@
 #include "host/sjis.h"
 #include "modes/story/common_print_message.h"
 #include "modes/story/common_select_message.h"
-#include "modes/story/common_system_file.h"
+#include "saves/common_system_file.h"
 
 using namespace script;
 
@@ -233,10 +233,12 @@ int CGameCallBack::Function(int code, int count, int* args, int extra) {
       SetMusicVolume(count, args);
       break;
     case 0x3333006C:
-      if (systemFile_ && count >= 1) systemFile_->SetFlagBit(a1, 1);
+      if (systemFile_ && count >= 1) systemFile_->SetCharaVoiceFlag(a1, 1);
       break;
     case 0x3333006D:
-      if (systemFile_ && count >= 1) systemFile_->SetMovieFlag(a1, 1);
+      // Flag a1 of the whole movie set, whatever its groups.
+      if (systemFile_ && count >= 1 && a1 >= 0)
+        systemFile_->SetMovieFlag(a1 / systemFile_->MovieBitsPerGroup(), a1 % systemFile_->MovieBitsPerGroup());
       break;
     case 0x3333006E:
       if (message) message->value6E = a1;
@@ -442,7 +444,7 @@ void CGameCallBack::SetCGFlagCommand(int count, const int* args) {
 void CGameCallBack::SetFilmFlagCommand(int count, const int* args) {
   if (IsBackScriptActive() && !setup_.backScriptSetCGOkFlag) return;
   if (script_.fastForward && !setup_.mustSetFilmFlag) return;
-  if (systemFile_ && count >= 1) systemFile_->SetSceneFlag(script_.scriptNumber[scriptLevel_], args[0] - 1);
+  if (systemFile_ && count >= 1) systemFile_->SetFilmFlag(script_.scriptNumber[scriptLevel_], args[0] - 1);
 }
 
 // The message screen's window: shown is the opposite of the flag; only a

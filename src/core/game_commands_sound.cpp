@@ -18,7 +18,7 @@
 #include "core/game_lists.h"
 #include "host/host_dialog.h"
 #include "host/host_sound.h"
-#include "modes/story/common_system_file.h"
+#include "saves/common_system_file.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ void CGameCallBack::ScriptVoice(int count, const int* args, int extra) {
     const int character = VoiceCharacter(name);
     if (character >= 0 && systemFile_ &&
         (setup_.mustSetVoiceFlag || (!script_.fastForward && !optionOff_ && !shiftSkip_)))
-      systemFile_->SetVoiceHeard(character);
+      systemFile_->SetVoiceFlag(character);
   }
   const bool stoppable = channel < 2 || !setup_.seVoiceDontStopFlag;
   const int fade = script_.nextVoiceFadeTime;

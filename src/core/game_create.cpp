@@ -37,7 +37,7 @@
 #include "effects/effect_control.h"
 #include "host/host_dialog.h"
 #include "host/sjis.h"
-#include "modes/story/common_system_file.h"
+#include "saves/common_system_file.h"
 #include "parts/auto_save_sub_data.h"
 #include "parts/okikae_data.h"
 
@@ -84,7 +84,7 @@ void CGame::CreateStart() {
   DebugLog("CGame::GeneralCreate4");
   for (int& f : layerFlags_) f = 0;
   DebugLog("CGame::GeneralCreate5");
-  if (!setup_.dontCreateGUID && systemFile_) systemFile_->CreateGuid(1);
+  if (!setup_.dontCreateGUID && systemFile_) systemFile_->MakeIdentityStamp(1);
   DebugLog("CGame::GeneralCreate6");
   SetDwqPackLevel(setup_.dwqPackLevel);
   DebugLog("CGame::GeneralCreate7");
@@ -106,7 +106,7 @@ void CGame::CreateStart() {
   okikae_ = new COkikaeData(setup_.useDefaultOkikae);
   if (systemFile_)
     for (int n = 0; n < COkikaeData::kCount; ++n)
-      if (const char* text = systemFile_->GetOkikae(n)) okikae_->SetSystemOkikae(n, text);
+      if (const char* text = systemFile_->GetOkikaeText(n); text && text[0]) okikae_->SetSystemOkikae(n, text);
   DebugLog("CGame::GeneralCreate13");
   g_pOkikaeData = okikae_;
   textNames_ = std::make_unique<CGameTextNames>();

@@ -22,7 +22,7 @@
 #include "host/host_clock.h"
 #include "host/host_text.h"
 #include "host/host_window.h"
-#include "modes/story/common_system_file.h"
+#include "saves/common_system_file.h"
 
 int g_frameCounter = 0;
 

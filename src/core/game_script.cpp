@@ -15,7 +15,7 @@
 #include "host/host_dialog.h"
 #include "host/host_text.h"
 #include "modes/story/common_print_message.h"
-#include "modes/story/common_system_file.h"
+#include "saves/common_system_file.h"
 
 using namespace script;
 

@@ -21,7 +21,7 @@
 #include "core/game_lists.h"
 #include "host/host_clock.h"
 #include "host/host_sound.h"
-#include "modes/story/common_system_file.h"
+#include "saves/common_system_file.h"
 
 namespace {
 

@@ -10,11 +10,28 @@
 #include "base/tables/scene_voice_list.h"
 #include "core/game_call_back.h"
 #include "core/main_control.h"
-#include "modes/story/common_system_file.h"
+#include "saves/common_system_file.h"
 
 namespace {
 
-CGalleryFlags* NewFlags(CCommonSystemFile* file) { return new CSystemFileFlags<CCommonSystemFile>(file); }
+// The tables' scene flags are the system file's film flags (per script).
+class CSystemFileGalleryFlags final : public CGalleryFlags {
+ public:
+  explicit CSystemFileGalleryFlags(CCommonSystemFile* file) : file_(file) {}
+  int CheckSceneFlag(int script, int n) const override { return file_ ? file_->CheckFilmFlag(script, n) : 0; }
+  void SetSceneFlag(int script, int n) override {
+    if (file_) file_->SetFilmFlag(script, n);
+  }
+  int CheckCGFlag(int group, int n) const override { return file_ ? file_->CheckCGFlag(group, n) : 0; }
+  void SetCGFlag(int group, int n) override {
+    if (file_) file_->SetCGFlag(group, n);
+  }
+
+ private:
+  CCommonSystemFile* file_;
+};
+
+CGalleryFlags* NewFlags(CCommonSystemFile* file) { return new CSystemFileGalleryFlags(file); }
 
 }  // namespace
 

@@ -16,7 +16,7 @@
 #include "effects/effect_control.h"
 #include "effects/game_random.h"
 #include "host/host_clock.h"
-#include "modes/story/common_system_file.h"
+#include "saves/common_system_file.h"
 #include "parts/okikae_data.h"
 
 namespace {
@@ -179,9 +179,9 @@ int CGameCallBack::SetSpecialVar(int command, int count, int* values) {
     if (!systemFile_) return 0;
     const int a2 = Arg(count, values, 1, 100);
     if (a1 == -1) {
-      for (int i = 0; i < 1024; ++i) systemFile_->SetAchievement(i, 0);
+      for (int i = 0; i < 1024; ++i) systemFile_->SetAchievementValue(i, 0);
     } else {
-      systemFile_->SetAchievement(a1, a2);
+      systemFile_->SetAchievementValue(a1, a2);
     }
     return 0;
   }

@@ -15,7 +15,7 @@
 #include "effects/effect_control.h"
 #include "host/host_window.h"
 #include "modes/story/common_print_message.h"
-#include "modes/story/common_system_file.h"
+#include "saves/common_system_file.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "host/headless/headless_window.h"
 #include "host/host_dialog.h"
 #include "host/host_text.h"
-#include "modes/story/common_system_file.h"
+#include "saves/common_system_file.h"
 #include "support/scratch.h"
 #include "writers/list_writer.h"
 
@@ -214,6 +214,9 @@ TEST(StartUp, RunsThatCannotStartEndWithAFailure) {
   // a headless run takes no lock and runs.
   CHostInstanceLock other;
   ASSERT_EQ(other.Acquire("run.game"), CHostInstanceLock::kAcquired);
+  // A system file is there, so that the refusal is the only box.
+  const CCommonSystemFile defaults;
+  s.dir.Write("sav/sysfile.sav", std::vector<uint8_t>(defaults.Image(), defaults.Image() + CCommonSystemFile::kFileBytes));
   HostTakeBoxes();
   EXPECT_EQ(RunProgram(game, false), kStartFailedStatus);
   const std::vector<HostBoxRecord> boxes = HostTakeBoxes();

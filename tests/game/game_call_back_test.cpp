@@ -14,7 +14,7 @@
 #include "core/game.h"
 #include "core/game_call_back_operations.h"
 #include "host/host_dialog.h"
-#include "modes/story/common_system_file.h"
+#include "saves/common_system_file.h"
 #include "support/scratch.h"
 #include "writers/list_writer.h"
 

@@ -25,7 +25,7 @@
 #include "effects/effect_control.h"
 #include "host/host_dialog.h"
 #include "host/host_text.h"
-#include "modes/story/common_system_file.h"
+#include "saves/common_system_file.h"
 #include "parts/okikae_data.h"
 #include "support/scratch.h"
 #include "writers/dwq_writer.h"

@@ -28,7 +28,7 @@
 #include "host/host_sound.h"
 #include "host/host_window.h"
 #include "host/sdl/sdl_movie.h"
-#include "modes/story/common_system_file.h"
+#include "saves/common_system_file.h"
 #include "support/scratch.h"
 #include "writers/list_writer.h"
 #include "writers/movie_writer.h"

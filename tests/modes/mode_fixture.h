@@ -13,7 +13,7 @@
 #include "base/input/mouse_status.h"
 #include "core/common_general.h"
 #include "core/game.h"
-#include "modes/story/common_system_file.h"
+#include "saves/common_system_file.h"
 #include "support/scratch.h"
 
 class CHostWindow;

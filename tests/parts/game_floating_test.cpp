@@ -12,7 +12,7 @@
 #include "core/common_general.h"
 #include "core/game.h"
 #include "host/host_dialog.h"
-#include "modes/story/common_system_file.h"
+#include "saves/common_system_file.h"
 #include "parts/buttons/common_button.h"
 #include "parts/buttons/scene_option_button.h"
 #include "parts/floating_layer_back.h"

@@ -147,7 +147,7 @@ TEST(ScriptCommands, VoicesMarkTheirCharacterAndKeepTheirName) {
     ScriptGame g(ScriptSources{{"sys", "sys voice \"RB0042\", 1\nsys voice \"zz0001\", 0\nsys voice -1, 0\n"}}, "",
                  ScriptSources{{"spt/charaname.xtx", "skip skip ka ka rb rb\r\n"}});
     g.Run();
-    EXPECT_EQ(g.log, std::vector<std::string>{"SetVoiceHeard 2"});
+    EXPECT_EQ(g.log, std::vector<std::string>{"SetVoiceFlag 2"});
     EXPECT_STREQ(g.State().voiceSlot[1], "RB0042");
     EXPECT_STREQ(g.State().voiceSlot[0], "zz0001");
     // The name pointed into the script: it is not kept after the command.
@@ -272,11 +272,11 @@ TEST(ScriptCommands, FlagsAndRecords) {
       // A hidden layer keeps its picture from the gallery.
       {"layer(5, 0)\nsys cgflag 2, 3, 5\nsys cgflag 2, 4, 6\n", {"SetCGFlag 1 3"}, nullptr,
        "offLayerDontSetCG 1"},
-      {"sys filmflag 4\n", {"SetSceneFlag 0 3"}},
+      {"sys filmflag 4\n", {"SetFilmFlag 0 3"}},
       {"var v = 150\nv = 1\nsys cgflagif 1, 1, -1, 150, 0\nv = 7\nsys cgflagif 1, 2, -1, 150, 7\n"
        "sys cgflagif 1, 3, -1, 150, 8\n",
        {"SetCGFlag 0 0", "SetCGFlag 0 1"}},
-      {"sys achievementbit 77\nsys movieflag 3\n", {"SetFlagBit 77 1", "SetMovieFlag 3 1"}},
+      {"sys achievementbit 77\nsys movieflag 3\n", {"SetCharaVoiceFlag 77 1", "SetMovieFlag 0 3"}},
   });
   // While fast-forwarding only with the must-set switches.
   ScriptGame g("sys cgflag 2, 3\nsys filmflag 1\n", "mustSetCGFlag 0 mustSetFilmFlag 0");

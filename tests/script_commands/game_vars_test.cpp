@@ -163,10 +163,10 @@ TEST(GameVars, FunctionsOfSpecialVariableCommands) {
   EXPECT_EQ(effects->layerShown[3], 0);
   EXPECT_EQ(effects->layerShown[5], 1);
   EXPECT_EQ(g.State().hiddenLayerMask, 1u << 3);
-  EXPECT_EQ(g.file->GetAchievement(5), 30);
-  EXPECT_EQ(g.file->GetAchievement(7), 100);
+  EXPECT_EQ(g.file->GetAchievementValue(5), 30);
+  EXPECT_EQ(g.file->GetAchievementValue(7), 100);
   EXPECT_EQ(g.Var("result"), 1);
-  const std::vector<std::string> want = {"SetAchievement 5 30", "SetAchievement 7 100", "SaveAtClose",
+  const std::vector<std::string> want = {"SetAchievementValue 5 30", "SetAchievementValue 7 100", "SaveAtClose",
                                          "UserHook2 0 1 9"};
   EXPECT_EQ(g.log, want);
 }

@@ -19,7 +19,7 @@
 #include "host/host_dialog.h"
 #include "modes/story/common_print_message.h"
 #include "modes/story/common_select_message.h"
-#include "modes/story/common_system_file.h"
+#include "saves/common_system_file.h"
 #include "support/scratch.h"
 #include "writers/list_writer.h"
 #include "writers/script_compiler.h"
@@ -41,29 +41,29 @@ class CRecordingSystemFile : public CCommonSystemFile {
     log_->push_back(Line("SetCGFlag %d %d", row, column));
     CCommonSystemFile::SetCGFlag(row, column);
   }
-  void SetSceneFlag(int scene, int flag) override {
-    log_->push_back(Line("SetSceneFlag %d %d", scene, flag));
-    CCommonSystemFile::SetSceneFlag(scene, flag);
+  void SetFilmFlag(int script, int n) override {
+    log_->push_back(Line("SetFilmFlag %d %d", script, n));
+    CCommonSystemFile::SetFilmFlag(script, n);
   }
-  void SetVoiceHeard(int character) override {
-    log_->push_back(Line("SetVoiceHeard %d", character));
-    CCommonSystemFile::SetVoiceHeard(character);
+  void SetVoiceFlag(int n) override {
+    log_->push_back(Line("SetVoiceFlag %d", n));
+    CCommonSystemFile::SetVoiceFlag(n);
   }
   int CountMusicPlay(int number) override {
     log_->push_back(Line("CountMusicPlay %d", number));
     return CCommonSystemFile::CountMusicPlay(number);
   }
-  void SetAchievement(int index, int value) override {
-    if (value != 0 || index == 0) log_->push_back(Line("SetAchievement %d %d", index, value));
-    CCommonSystemFile::SetAchievement(index, value);
+  void SetAchievementValue(int index, int value) override {
+    if (value != 0 || index == 0) log_->push_back(Line("SetAchievementValue %d %d", index, value));
+    CCommonSystemFile::SetAchievementValue(index, value);
   }
-  void SetMovieFlag(int index, int on) override {
-    log_->push_back(Line("SetMovieFlag %d %d", index, on));
-    CCommonSystemFile::SetMovieFlag(index, on);
+  void SetMovieFlag(int group, int n) override {
+    log_->push_back(Line("SetMovieFlag %d %d", group, n));
+    CCommonSystemFile::SetMovieFlag(group, n);
   }
-  void SetFlagBit(int bit, int on) override {
-    log_->push_back(Line("SetFlagBit %d %d", bit, on));
-    CCommonSystemFile::SetFlagBit(bit, on);
+  void SetCharaVoiceFlag(int bit, int on) override {
+    log_->push_back(Line("SetCharaVoiceFlag %d %d", bit, on));
+    CCommonSystemFile::SetCharaVoiceFlag(bit, on);
   }
 
  private:

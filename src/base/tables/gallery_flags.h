@@ -1,6 +1,6 @@
 // The seen flags the gallery tables read and set. They live in the system
 // file, which sits above this layer; the game object hands the tables an
-// adapter over it (CSystemFileFlags), tests a recorder of their own.
+// adapter over it, tests a recorder of their own.
 #pragma once
 
 class CGalleryFlags {
@@ -10,25 +10,6 @@ class CGalleryFlags {
   virtual void SetSceneFlag(int scene, int flag) = 0;
   virtual int CheckCGFlag(int row, int column) const = 0;
   virtual void SetCGFlag(int row, int column) = 0;
-};
-
-// Forwards to any object with the four operations of the system file
-// (which ignores numbers out of its range itself). Borrows the object.
-template <class SystemFile>
-class CSystemFileFlags final : public CGalleryFlags {
- public:
-  explicit CSystemFileFlags(SystemFile* file) : file_(file) {}
-  int CheckSceneFlag(int scene, int flag) const override { return file_ ? file_->CheckSceneFlag(scene, flag) : 0; }
-  void SetSceneFlag(int scene, int flag) override {
-    if (file_) file_->SetSceneFlag(scene, flag);
-  }
-  int CheckCGFlag(int row, int column) const override { return file_ ? file_->CheckCGFlag(row, column) : 0; }
-  void SetCGFlag(int row, int column) override {
-    if (file_) file_->SetCGFlag(row, column);
-  }
-
- private:
-  SystemFile* file_;
 };
 
 // The percentage of every gallery: seen x 100 / total, but 1 when that is 0
