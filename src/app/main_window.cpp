@@ -130,7 +130,8 @@ CHostWindow* CMainControl::CreateGameWindow() {
 
   window->Show(true);
   window->Focus();
-  // The system pointer is hidden over the window; the game draws its own.
+  // Hidden until the first frame: from then on the frame step shows it
+  // wherever the game does not draw its own cursor.
   window->SetCursorVisible(false);
   if (fullScreen) {
     window->SetFullScreen(true);

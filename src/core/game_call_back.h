@@ -43,7 +43,13 @@ class CDataFileSetup;
 class CDirectDrawScreen;
 class CDirectSoundDevice;
 class CEffectControl;
+class CFaceControl;
 class CFloatingLayerBack;
+class CFpsPrint;
+class CFukaPrint;
+class CGameMouse;
+class CMessageCursor;
+class CNotice;
 class CGameLists;
 class CGameTextNames;
 class CHostWindow;
@@ -486,6 +492,34 @@ class CGameCallBack : public CScriptCallBack {
   // the message window when shown, layer 31.
   void DrawStoryScreen();
 
+  // --- the message window family and the floating parts (game_window_parts.cpp)
+  // The face of the speaker named: a full redraw and the face part's print.
+  void SetFaceByName(const char* name);
+  // User / system replacement string n (cut to 32 bytes); the system one is
+  // stored in the system file first. Nothing for n outside 0..99.
+  void SetTermName(int n, const char* text);
+  void SetSystemTermName(int n, const char* text);
+  // Queues notice type (counted from 0) when the notices exist.
+  void QueueNotice(int type);
+  // The parts (null when absent).
+  CCommonMessageWindow* MessageWindow() const { return messageWindow_; }
+  CMessageCursor* MessageCursor() const { return messageCursor_; }
+  CGameMouse* GameMouse() const { return gameMouse_; }
+  CNotice* Notice() const { return notice_; }
+  CFaceControl* FaceControl() const { return face_; }
+  CFpsPrint* FpsPrint() const { return fpsPrint_; }
+  CFukaPrint* FukaPrint() const { return fukaPrint_; }
+  CFloatingLayerBack* FloatingBack() const { return floatingBack_; }
+  // The frame step's floating stage after the button refreshes: the message
+  // cursor when asked for, then the game mouse cursor; the system pointer is
+  // shown exactly when the game's own cursor was not drawn.
+  void PrintCursors();
+  // The meters' part of the frame: the frame's start, their drawing and the
+  // frame's load.
+  void StartMeters();
+  void PrintMeters();
+  void EndMeters();
+
   // --- small services without a place in the order ------------------------
   // The window procedure's Shift toggle: off always, on only when
   // "shiftSkipMessageOnly" is 0 or the current mode is the message screen.
@@ -628,6 +662,21 @@ class CGameCallBack : public CScriptCallBack {
   void PrintFloatingStage();
   CFloatingLayerBack* floatingBack_ = nullptr;
   CSceneOptionButton* floatingButtons_[kFloatingButtonCount] = {};
+  // The message window family (game_window_parts.cpp): made after the
+  // floating buttons, the face and meters by their switches.
+  void CreatePointerParts();
+  void CreateWindowParts();
+  void ReleaseWindowParts();
+  // Binds every sub-data entry of the save slots to its part and its size.
+  void BindSubData();
+  CGameMouse* gameMouse_ = nullptr;
+  CMessageCursor* messageCursor_ = nullptr;
+  CNotice* notice_ = nullptr;
+  CCommonMessageWindow* messageWindow_ = nullptr;
+  CFaceControl* face_ = nullptr;
+  CFpsPrint* fpsPrint_ = nullptr;
+  CFukaPrint* fukaPrint_ = nullptr;
+  int systemPointerShown_ = -1;  // as last told to the window, -1 not yet
 
   // Sound.
   CDirectSoundDevice* soundDevice_ = nullptr;

@@ -101,9 +101,6 @@ void CGameCallBack::CountFrame(int) {}
 
 // --- message window, backlog and names on screen --------------------------------------------
 
-void CGameCallBack::PrintMessageWindow(int, int, int) {}
-void CGameCallBack::PrintMessageWindowAt(int, int, int, int) {}
-void CGameCallBack::PrintMessageWindowIfShown(int, int, int) {}
 void CGameCallBack::AddBackLog(const char*, int, int, int) {}
 void CGameCallBack::SetBackLogColor(int, int, int, int) {}
 void CGameCallBack::AddStartBackLog() {}
@@ -146,5 +143,3 @@ int CGameCallBack::TakeFreeButton(CSceneOptionButton*, int, int, int*, int*) { r
 void CGameCallBack::RequestSkipFilmButton() {}
 void CGameCallBack::PrintBossComing() {}
 int CGameCallBack::HitMiniGameArea(int) { return 0; }
-void CGameCallBack::ReadFukaPrintSetup() {}
-void CGameCallBack::ReadFpsPrintSetup() {}

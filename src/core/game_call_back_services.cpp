@@ -24,6 +24,10 @@
 #include "host/host_files.h"
 #include "host/sjis.h"
 #include "saves/common_system_file.h"
+#include "parts/window/common_message_window.h"
+#include "parts/window/face_control.h"
+#include "parts/window/game_mouse.h"
+#include "parts/window/message_cursor.h"
 
 
 // --- variables ------------------------------------------------------------------
@@ -163,6 +167,8 @@ void CGameCallBack::SetPointerRequest(int x, int y, int kind) {
   pointerY_ = y;
   pointerKind_ = kind;
   pointerPending_ = 1;
+  // The text-following kinds stand at the point.
+  if (kind > 1 && messageCursor_) messageCursor_->SetPosition(x, y);
 }
 void CGameCallBack::RepeatPointerRequest(int kind) { SetPointerRequest(pointerX_, pointerY_, kind); }
 
@@ -241,10 +247,12 @@ void CGameCallBack::SetSystemParam(int number, int value) {
   if (!v) return;
   *v = value;
   // The music volume, the total volume and the music switch apply at once
-  // (the message window's transparency comes with the message window); the
+  // the message window's opacity follows its transparency; the
   // extended settings and checks reach their hooks.
   if (number == 100 && musicControl_) {
     musicControl_->SetVolume(value);
+  } else if (number == 106 && messageWindow_) {
+    messageWindow_->percent = std::clamp(100 - value, 0, 100);
   } else if (number == 108 && volumeMixer_) {
     volumeMixer_->SetVolume(value, 0);
   } else if (number == 200 || number == 208) {
@@ -468,7 +476,12 @@ void CGameCallBack::ResetForTitle() {
   SetShiftSkip(0);
   ClearSceneSkip();
   SetStoryStartFlag(0);
+  // The parts' script choices go back to their defaults.
+  if (messageWindow_) messageWindow_->scriptIndex = messageWindow_->fontTypeIndex = 0;
+  if (messageCursor_) messageCursor_->scriptIndex = 0;
+  if (gameMouse_) gameMouse_->scriptIndex = 0;
   for (int& s : scriptSwitch_) s = 0;
+  if (face_) face_->Init();
 }
 
 void CGameCallBack::ReadBackButtonSetup() {

@@ -18,6 +18,10 @@
 #include "modes/story/common_print_message.h"
 #include "modes/story/common_select_message.h"
 #include "saves/common_system_file.h"
+#include "parts/window/common_message_window.h"
+#include "parts/window/face_control.h"
+#include "parts/window/game_mouse.h"
+#include "parts/window/message_cursor.h"
 
 using namespace script;
 
@@ -159,12 +163,15 @@ int CGameCallBack::Function(int code, int count, int* args, int extra) {
       break;
     case 0x33330054:
       script_.windowDesign = count;
+      if (messageWindow_) messageWindow_->scriptIndex = count;
       break;
     case 0x33330055:
       script_.mouseDesign = count;
+      if (gameMouse_) gameMouse_->scriptIndex = count;
       break;
     case 0x33330056:
       script_.cursorDesign = count;
+      if (messageCursor_) messageCursor_->scriptIndex = count;
       break;
     case 0x33330057:
     case 0x33330058:
@@ -191,8 +198,9 @@ int CGameCallBack::Function(int code, int count, int* args, int extra) {
       OnScriptValue(count);
       break;
     case 0x3333005F:
-      // The message window's kinds come with the window.
       script_.windowKind = count;
+      if (messageWindow_)
+        messageWindow_->fontTypeIndex = count < messageWindow_->fontTypeCount ? count : messageWindow_->fontTypeCount - 1;
       break;
     case 0x33330060:
       script_.renameLayerMask = static_cast<uint32_t>(count);
@@ -214,8 +222,10 @@ int CGameCallBack::Function(int code, int count, int* args, int extra) {
         script_.layerVariable[a1] = static_cast<int16_t>(a2);
       break;
     case 0x33330064:
+      if (face_ && count >= 1) face_->SetFaceType(a1, std::max(Arg(count, args, 1, 0), 0));
+      break;
     case 0x33330065:
-      // The face part comes with the interface parts.
+      if (face_ && count >= 1) face_->SetForcedFace(a1);
       break;
     case 0x33330066:
       script_.nextSeFadeTime = a1;
@@ -413,7 +423,7 @@ void CGameCallBack::SetNextMessage(int count, const int* args) {
 }
 
 void CGameCallBack::PrepareMessage(int count, const int* args) {
-  // The face part comes with the interface parts; its reset is nothing yet.
+  if (face_) face_->Init();
   if (count <= 0 || !args) return;
   const int a1 = args[0];
   if (a1 != -1 && script_.stopAtUnread && script_.fastForward && script_.fastForwardSkipsScreen &&

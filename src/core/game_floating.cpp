@@ -10,6 +10,7 @@
 #include "parts/buttons/common_button.h"
 #include "parts/buttons/scene_option_button.h"
 #include "parts/floating_layer_back.h"
+#include "parts/window/notice.h"
 #include "parts/part_code.h"
 
 namespace {
@@ -37,6 +38,7 @@ constexpr int kFreeSaveEntry = 6, kFreeLoadEntry = 5, kFreeAutoEntry = 256, kFre
 void CGameCallBack::CreateFloatingParts() {
   g_notSrcCopyFlagEnable = setup_.notSrcCopyFlagEnable ? 1 : 0;
   floatingBack_ = new CFloatingLayerBack();
+  CreatePointerParts();
   const int flags[kFloatingButtonCount] = {
       setup_.optionButtonCreateFlag,      setup_.sceneButtonCreateFlag && (setup_.sceneButtonMode & 1),
       setup_.skipFilmButtonCreateFlag,    setup_.quickSaveButtonCreateFlag,
@@ -48,9 +50,11 @@ void CGameCallBack::CreateFloatingParts() {
   for (int i = 0; i < kFloatingButtonCount; ++i)
     if (flags[i]) floatingButtons_[i] = new CSceneOptionButton(kFloating[i].name, floatingBack_, kFloating[i].firstSlot);
   if (CSceneOptionButton* b = floatingButtons_[kQuickLoadButton]) b->Button()->silentRefusal = 1;
+  CreateWindowParts();
 }
 
 void CGameCallBack::ReleaseFloatingParts() {
+  ReleaseWindowParts();
   for (CSceneOptionButton*& b : floatingButtons_) {
     delete b;
     b = nullptr;
@@ -68,12 +72,14 @@ void CGameCallBack::ReleaseFloatingParts() {
 // refreshes the order is the frame step's own, so two of those buttons that
 // overlap can leave a trace of the one drawn first.
 void CGameCallBack::PrintFloatingStage() {
-  // The notice (slot 32) is not made yet.
+  if (notice_) {
+    const int n = notice_->Calcu(1);
+    if (n > 0) PlaySystemSe(n - 1, 0);
+  }
   if (frame_.buttonRefresh[0]) ShowSceneButton();
   if (frame_.buttonRefresh[1]) ShowFloatingButtons();
   if (frame_.buttonRefresh[2]) ShowSkipFilmButton();
-  // The message cursor (slot 2) and the game mouse cursor (slot 0) follow
-  // in the frame step.
+  PrintCursors();
 }
 
 void CGameCallBack::EraseFloatingParts() {

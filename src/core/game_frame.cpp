@@ -78,7 +78,8 @@ int CGameCallBack::GameFrame(int elapsed) {
     if (skip.skip > 1 && (skip.skip - 1) * step > skip.accumulated) --skip.skip;
     skip.skip = std::min(skip.skip, skip.maximum);
   }
-  // 6. The load meter is an interface part not made yet.
+  // 6. The frame's start for the load meter.
+  StartMeters();
   FrameHook1(elapsed);
   // 8. The sound-effect and voice channels' fades.
   if (seControl_) seControl_->Calcu(elapsed);
@@ -138,13 +139,8 @@ int CGameCallBack::GameFrame(int elapsed) {
   }
   // 32. A deferred quick load needs a quick-load slot of the load screen,
   // which the short-cut keys never find; no quick load is ever deferred.
-  // 33, 34. The parts over the finished frame (game_floating.cpp).
+  // 33 to 36. The parts over the finished frame (game_floating.cpp).
   PrintFloatingStage();
-  // 35, 36. The message cursor and the game's mouse cursor are interface
-  // parts not made yet; their requests are dropped.
-  pointerPending_ = 0;
-  frame_.gameMouseChanged = 0;
-  frame_.gameMouseHideThisFrame = 0;
   // 37. The mode that has finished leaving commits its outcome.
   if (CCommonGeneral* m = ModeObject(currentMode_)) {
     if (m->IsExitDone()) {
@@ -155,6 +151,8 @@ int CGameCallBack::GameFrame(int elapsed) {
     }
   }
   if (setup_.bossComingType > 0 && IsBossComing()) PrintBossComing();
+  // 40.
+  PrintMeters();
   FrameHook10();
   // 42. The movie screen presents through its player.
   if (!movie) CopyScreenToSurface();
@@ -176,6 +174,8 @@ int CGameCallBack::GameFrame(int elapsed) {
   ++frame_.frameCount;
   if (frame_.wheelLockFrames > 0) --frame_.wheelLockFrames;
   FrameHook15();
+  // 52. The frame's load for the meter.
+  EndMeters();
   // 53. A skip that nobody used is dropped.
   if (!skip.taken) {
     skip.accumulated = 0;

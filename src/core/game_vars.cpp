@@ -173,7 +173,10 @@ int CGameCallBack::SetSpecialVar(int command, int count, int* values) {
     }
     return 0;
   }
-  if (Is(command, f[kNotice])) return 0;  // no notice part yet
+  if (Is(command, f[kNotice])) {
+    QueueNotice(a1 - 1);
+    return 0;
+  }
   if (Is(command, f[kGetResult]) || Is(command, f[kSetResult])) return 0;  // no result file yet
   if (Is(command, f[kSetAchievement])) {
     if (!systemFile_) return 0;

@@ -206,13 +206,15 @@ TEST(GameCreate, SettingsShapeCreation) {
     work[479999] = 1;
   }
   for (const HostBoxRecord& b : HostTakeBoxes()) {
-    // Only the non-script lists, the screens' own lists and the list of the
-    // option button (made by default) may be missing.
+    // Only the non-script lists, the screens' own lists and the lists of the
+    // parts made by default may be missing.
     bool modeList = false;
     for (int m = 1; m < kModeCount; ++m)
       if (const ModeClassEntry* e = FindModeClass(m)) modeList |= b.text == std::string("init\\") + e->listName + ".xtx";
     EXPECT_TRUE(modeList || b.text == "spt\\bgmlist.xtx" || b.text == "qoz\\systemse.xtx" ||
-                b.text == "init\\miniGame.xtx" || b.text == "init\\optionButton.xtx")
+                b.text == "init\\miniGame.xtx" || b.text == "init\\optionButton.xtx" ||
+                b.text == "init\\gameMouse.xtx" || b.text == "init\\messageCursor.xtx" ||
+                b.text == "init\\messageWindow.xtx" || b.text == "init\\face.xtx")
         << b.caption << ": " << b.text;
   }
   HostSetBoxEcho(true);

@@ -156,7 +156,8 @@ struct ScriptGame {
     dir.Write("init/mainControl.xtx", "\r\n");
     for (const char* list : {"spt/selist.xtx", "spt/charaname.xtx", "spt/facelist.xtx", "spt/bgmlist.xtx",
                              "qoz/systemse.xtx", "init/miniGame.xtx", "init/PrintMessage.xtx",
-                             "init/SelectMessage.xtx", "init/optionButton.xtx"})
+                             "init/SelectMessage.xtx", "init/optionButton.xtx", "init/gameMouse.xtx",
+                             "init/messageCursor.xtx", "init/messageWindow.xtx"})
       dir.Write(list, "\r\n");
     for (const auto& [path, bytes] : files) dir.Write(path, bytes);
     std::vector<ScriptSource> s;
