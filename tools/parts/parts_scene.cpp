@@ -12,6 +12,7 @@
 #include "parts/buttons/menu_button_panel.h"
 #include "parts/buttons/menu_button_setup.h"
 #include "parts/buttons/page_up_down.h"
+#include "parts_story.h"
 
 PartsScene::PartsScene(CNameList* list) : list_(list) {
   background_.Init();
@@ -19,7 +20,9 @@ PartsScene::PartsScene(CNameList* list) : list_(list) {
   const char* back = nullptr;
   if (s.GetString(&back, "partsBackFilename") && back && background_.LoadDWQ(back, 0)) haveBackground_ = true;
   CPicture* bg = haveBackground_ ? &background_ : nullptr;
-  if (list->SearchName("basicButtonNumber") >= 0) {
+  if (IsStoryList(list)) {
+    story_ = std::make_unique<PartsStory>(list);
+  } else if (list->SearchName("basicButtonNumber") >= 0) {
     menuSetup_ = std::make_unique<CMenuButtonSetup>(list, 0);
     menu_ = std::make_unique<CMenuButtonPanel>(menuSetup_.get(), bg);
     menu_->currentMode = Int("partsMenuMode", 0);
@@ -81,6 +84,7 @@ PartsScene::PartsScene(CNameList* list) : list_(list) {
 PartsScene::~PartsScene() = default;
 
 const char* PartsScene::Describe() const {
+  if (story_) return "the story's message window";
   if (menu_) return "a menu panel";
   if (slider_) return "a slider";
   if (pages_) return back_ ? "a page pair with a back button" : "a page pair";
@@ -165,6 +169,7 @@ int PartsScene::Step() {
   // page button hidden on the first page leaves nothing behind).
   DrawBackground();
   SetFullRedraw();
+  if (story_) return story_->Step(mouse_);
   if (menu_) {
     if (animeType_ >= 0 && t <= animeTime_) {
       menu_->PrintAnime(t, animeTime_, animeType_, animeX_, animeY_);

@@ -13,6 +13,8 @@
 //                        ("back", when "backFilename" is there), with
 //                        "partsPageCount" pages (default 3)
 //   "buttonNumber"       a group of that many buttons "button1", "button2" ...
+//   "partsSpeaker", "partsText", "partsNotice"
+//                        the message window family (parts_story.h)
 //   otherwise            one button named "button"
 //
 // The tool's own keys: "partsBackFilename" (a picture drawn as the
@@ -42,6 +44,7 @@ class CMenuButtonPanel;
 class CMenuButtonSetup;
 class CNameList;
 class CPageUpDown;
+class PartsStory;
 
 class PartsScene {
  public:
@@ -78,6 +81,7 @@ class PartsScene {
   std::unique_ptr<CCommonUpdownBack> joined_;
   std::unique_ptr<CCommonButtonGroup> group_;
   std::unique_ptr<CCommonButton> button_;
+  std::unique_ptr<PartsStory> story_;
   int animeType_ = -1, animeTime_ = 20, animeX_ = 0, animeY_ = 0;
   int frame_ = 0;
   int heldKey_[256] = {};
