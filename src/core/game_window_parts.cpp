@@ -114,7 +114,7 @@ void CGameCallBack::SetTermName(int n, const char* text) {
 
 void CGameCallBack::SetSystemTermName(int n, const char* text) {
   if (!text || n < 0 || n >= COkikaeData::kCount) return;
-  if (systemFile_) systemFile_->SetOkikae(n, text);
+  if (systemFile_) systemFile_->SetOkikaeText(n, text);
   if (okikae_) okikae_->SetSystemOkikae(n, text);
 }
 
