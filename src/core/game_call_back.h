@@ -33,6 +33,7 @@ class CSceneProgress;
 class CSceneVoiceList;
 class CHolidayList;
 class CCommonBackButton;
+class CCommonBackLog;
 class CCommonGeneral;
 class CCommonMessageWindow;
 class CCommonPrintMessage;
@@ -469,6 +470,13 @@ class CGameCallBack : public CScriptCallBack {
   void ScriptSe(int count, const int* args);
   void ScriptVoice(int count, const int* args, int extra);
   int LoadScriptVoice(int channel);
+  // 1 when the player's given-name mark is one of the special voice names
+  // (the name-call voices); kept until the name changes or ForgetSpecialVoiceName.
+  int IsSpecialVoiceName();
+  void ForgetSpecialVoiceName() { specialVoiceCache_ = -1; }
+  // The message screen's "noVoiceIsDefaultWait": a voice that will not be
+  // heard leaves the message the wait of a page without voice.
+  void SetNoVoiceIsDefaultWait(int on) { noVoiceIsDefaultWait_ = on; }
   void SetSeVolume(int count, const int* args);
   void SetVoiceVolume(int count, const int* args);
   void SetMusicVolume(int count, const int* args);
@@ -487,6 +495,7 @@ class CGameCallBack : public CScriptCallBack {
   // The message and choice screens (null when the mode is of another kind).
   CCommonPrintMessage* MessageScreen() const;
   CCommonSelectMessage* ChoiceScreen() const;
+  CCommonBackLog* BackLogScreen() const;
   int MessageWindowShown() const { return messageWindowShown_; }
   // The story screen as the transitions capture it: the shown layers 0-30,
   // the message window when shown, layer 31.
@@ -715,6 +724,8 @@ class CGameCallBack : public CScriptCallBack {
   int expModeCheck_[256] = {};  // mode -> bound variable, 0 none
   char (*specialVoiceNames_)[64] = nullptr;
   int specialVoiceNameCount_ = 0;
+  int specialVoiceCache_ = -1;  // IsSpecialVoiceName, -1 not known yet
+  int noVoiceIsDefaultWait_ = 0;
   char (*answerStrings_)[128] = nullptr;
   char (*renameTags_)[64] = nullptr;
   int expOptionCount_ = 0;

@@ -99,12 +99,6 @@ void CGameCallBack::ResetFloatingList() {}
 void CGameCallBack::ResetFrameCounters() {}
 void CGameCallBack::CountFrame(int) {}
 
-// --- message window, backlog and names on screen --------------------------------------------
-
-void CGameCallBack::AddBackLog(const char*, int, int, int) {}
-void CGameCallBack::SetBackLogColor(int, int, int, int) {}
-void CGameCallBack::AddStartBackLog() {}
-
 // --- save records ------------------------------------------------------------------------------
 
 int CGameCallBack::SaveChunk(int, char*) { return 0; }

@@ -371,6 +371,7 @@ void CGameCallBack::SetPlayerName(const char* family, const char* given) {
   if (given) {
     CopyNameField(systemFile_->givenName, given);
     if (textNames_) textNames_->SetGivenTag(given);
+    ForgetSpecialVoiceName();
   }
 }
 

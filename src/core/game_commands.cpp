@@ -15,6 +15,7 @@
 #include "effects/effect_control.h"
 #include "host/host_dialog.h"
 #include "host/sjis.h"
+#include "modes/story/common_back_log.h"
 #include "modes/story/common_print_message.h"
 #include "modes/story/common_select_message.h"
 #include "saves/common_system_file.h"
@@ -49,6 +50,21 @@ CCommonPrintMessage* CGameCallBack::MessageScreen() const {
 
 CCommonSelectMessage* CGameCallBack::ChoiceScreen() const {
   return dynamic_cast<CCommonSelectMessage*>(ModeObject(9));
+}
+
+CCommonBackLog* CGameCallBack::BackLogScreen() const { return dynamic_cast<CCommonBackLog*>(ModeObject(7)); }
+
+void CGameCallBack::AddBackLog(const char* text, int red, int green, int blue) {
+  if (CCommonBackLog* log = BackLogScreen()) log->AddLine(text, red, green, blue);
+}
+
+void CGameCallBack::SetBackLogColor(int back, int red, int green, int blue) {
+  if (CCommonBackLog* log = BackLogScreen()) log->RecolorLine(back, red, green, blue);
+}
+
+// The backlog's separator lines, after every message.
+void CGameCallBack::AddStartBackLog() {
+  if (CCommonBackLog* log = BackLogScreen()) log->AddSeparators();
 }
 
 int CGameCallBack::Function(int code, int count, int* args, int extra) {

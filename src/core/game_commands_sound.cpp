@@ -18,6 +18,8 @@
 #include "core/game_lists.h"
 #include "host/host_dialog.h"
 #include "host/host_sound.h"
+#include "core/game_text_names.h"
+#include "modes/story/common_back_log.h"
 #include "saves/common_system_file.h"
 
 namespace {
@@ -83,20 +85,22 @@ void CGameCallBack::ScriptSe(int count, const int* args) {
   seControl_->Play(channel, p[0], fade);
 }
 
+int CGameCallBack::IsSpecialVoiceName() {
+  if (specialVoiceCache_ < 0) {
+    specialVoiceCache_ = 0;
+    const char* given = textNames_ ? textNames_->GivenNameTag() : nullptr;
+    for (int i = 0; given && specialVoiceNames_ && i < specialVoiceNameCount_; ++i)
+      if (std::strcmp(given, specialVoiceNames_[i]) == 0) specialVoiceCache_ = 1;
+  }
+  return specialVoiceCache_;
+}
+
 void CGameCallBack::ScriptVoice(int count, const int* args, int extra) {
   char name[256] = {};
   if (script_.voiceName) {
     std::strncpy(name, script_.voiceName, sizeof(name) - 1);
     // The name-call variant: only a name that has a fourth character.
-    if (extra && std::strlen(name) >= 4 && specialVoiceNames_) {
-      const char* given = GetGivenName();
-      for (int i = 0; i < specialVoiceNameCount_; ++i) {
-        if (given && std::strcmp(given, specialVoiceNames_[i]) == 0) {
-          name[3] = static_cast<char>(name[3] + 49);
-          break;
-        }
-      }
-    }
+    if (extra && std::strlen(name) >= 4 && IsSpecialVoiceName()) name[3] = static_cast<char>(name[3] + 49);
   }
   // The pointer points into the script: it is not kept past the command.
   script_.voiceName = nullptr;
@@ -108,6 +112,9 @@ void CGameCallBack::ScriptVoice(int count, const int* args, int extra) {
     return;
   }
   if (a1 != -1 && named) {
+    // The line the voice belongs to is the next one the backlog takes.
+    if (channel < 2)
+      if (CCommonBackLog* log = BackLogScreen()) log->SetLineVoice(name);
     const int character = VoiceCharacter(name);
     if (character >= 0 && systemFile_ &&
         (setup_.mustSetVoiceFlag || (!script_.fastForward && !optionOff_ && !shiftSkip_)))
@@ -127,6 +134,12 @@ void CGameCallBack::ScriptVoice(int count, const int* args, int extra) {
   bool wanted = true;
   if (shiftSkip_ && !scriptSwitch_[0] && stoppable)
     wanted = GetSystemParam(2) != 1 && !IsMessageRead(script_.lastMessageNumber, -1);
+  // A voice that will not be heard leaves the message its default wait.
+  if (noVoiceIsDefaultWait_) {
+    const bool groupOff = GetSystemParam(channel < 2 ? 202 : 204) == 0 ||
+                          (setup_.totalVolumeUseFlag && GetSystemParam(208) == 0);
+    if (groupOff || (a1 != -1 && named && IsCharaVoiceOff(name))) wanted = false;
+  }
   if (wanted && a1 == -1) {
     if (c) voiceControl_->Stop(channel, 0, fade);
   } else if (wanted && named) {

@@ -38,6 +38,7 @@ int CGameCallBack::GameFrame(int elapsed) {
   if (presenter_ && window_ && window_->IsActive() && presenter_->CheckLost()) SetFullRedraw();
   // 2.
   ++g_frameCounter;
+  frame_.frameElapsed = std::max(elapsed, 0);
   // 3. A full screen the system took away: back to the window five frames
   // after it is seen.
   if (adjustFullScreenLost_ && GetSystemParam(4)) {

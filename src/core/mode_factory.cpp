@@ -3,6 +3,7 @@
 #include <new>
 
 #include "core/common_least_mode.h"
+#include "modes/story/common_back_log.h"
 #include "modes/story/common_nothing.h"
 #include "modes/story/common_print_message.h"
 #include "modes/story/common_select_message.h"
@@ -68,6 +69,8 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
   switch (mode) {
     case 1:
       return new (std::nothrow) CCommonNothing(game);
+    case 7:
+      return new (std::nothrow) CCommonBackLog(game);
     case 9:
       return new (std::nothrow) CCommonSelectMessage(game);
     case 10:

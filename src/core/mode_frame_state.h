@@ -27,6 +27,8 @@ struct GameFrameState {
   int gameMouseChanged = 0;
   int gameMouseHideThisFrame = 0;
   int frameCount = 0;
+  // Milliseconds since the previous frame, as this frame was given them.
+  int frameElapsed = 0;
 };
 
 // Frames run since the program started.
