@@ -1,0 +1,242 @@
+// The message screen's drawing: the layers, the message window or the page
+// background, the speaker's name, the revealed characters of every line,
+// the cut-in boxes and the wait cursor. The characters the step allowed
+// this frame are spent here, line by line; a page is complete when its last
+// line shows whole. Lines are printed again only on a full redraw.
+#include <algorithm>
+#include <cstring>
+
+#include "base/graphics/all_geo.h"
+#include "base/graphics/picture.h"
+#include "base/graphics/screen_buffer.h"
+#include "base/text/font_config.h"
+#include "base/text/my_font.h"
+#include "base/text/text_drawer.h"
+#include "core/game_call_back.h"
+#include "modes/story/common_print_message.h"
+#include "modes/story/cutin_chara_list.h"
+#include "modes/story/name_color_list.h"
+
+// The game keeps no font-size type of its own yet: the type is 0 until a
+// command sets fontSizeType.
+void CCommonPrintMessage::SelectFontType() {
+  const int n = static_cast<int>(setup_.fontTypes.size());
+  font_ = setup_.fontTypes[n > 1 ? std::clamp(fontSizeType, 0, n - 1) : 0];
+}
+
+int CCommonPrintMessage::Print() {
+  SelectFontType();
+  if (pageMode && pageValue > 0) SetFullRedraw();
+  game_->EffectPrint(0);
+  if (commandKind == kKindWipeWait) {
+    game_->EffectPrint(1);
+    SetFullRedraw();
+    game_->PrintWindowWipe(std::clamp(wipeThird, 0, std::max(wipeLength, 0)));
+  } else {
+    if (commandKind == kKindFrameWait) {
+      PrintWaitWindow();
+    } else {
+      PrintMessageWindow(0);
+    }
+    game_->EffectPrint(1);
+  }
+  game_->EffectCountUp(framesAdvanced_);
+  // The shared buttons over the story.
+  if (game_->GetScriptSwitch57() <= 0 && game_->IsFloatingOff() <= 0) {
+    const bool waitKind = commandKind == kKindFrameWait || commandKind == kKindWipeWait;
+    if (waitKind ? setup_.drawOverrapOptionFlag != 0 : !windowOff) game_->RequestFloatingButtons();
+  }
+  return -1;
+}
+
+bool CCommonPrintMessage::NameShown(int kind) const {
+  if (!setup_.nameFlag || kind != kKindWindow || lineCount == 0) return false;
+  return !setup_.autoNameWindowFlag || IsListedName(lines[0]);
+}
+
+void CCommonPrintMessage::PrintWindowEffect() {
+  SetFullRedraw();
+  if (setup_.lPrintBGMode & 2) setup_.pageFilters.Apply();
+  if ((setup_.lPrintBGMode & 1) && pageBackground_) pageBackground_->Put(setup_.lPrintBGX, setup_.lPrintBGY, 1);
+  AddDirtyRect(0, 0, ScreenWidth, ScreenHeight);
+}
+
+int CCommonPrintMessage::PrintWaitWindow() {
+  const int mode = game_->ScriptState().faceKind;
+  if (mode == 0 || mode == 3) {
+    if (setup_.drawWindowWithMessageFlag && game_->MessageWindowShown()) {
+      PrintMessageWindow(1);
+    } else {
+      game_->PrintMessageWindowIfShown(IsFullUpdate(), 0, 0);
+    }
+  } else if (setup_.lPrintBGMode > 0 && !windowOff) {
+    PrintWindowEffect();
+  }
+  return -1;
+}
+
+void CCommonPrintMessage::PrintName(int kind, bool redraw) {
+  if (!NameShown(kind) || (pageMode && pageValue > 0)) return;
+  if (!redraw && nameDrawn_) return;
+  CTextDrawer* printer = game_->GetTextDrawer();
+  CMyFont* font = game_->GetFont();
+  const char* name = lines[0];
+  const bool single = g_MyFontConfig.textMode == 1;
+  const int length = printer ? printer->GetPrintLength(name) : 0;
+  const int pad = setup_.nameCenterFlag != 0 ? std::max(0, setup_.nameLengthMax - length) : 0;
+  const int size = single ? setup_.nameFontSize / 2 : setup_.nameFontSize;
+  const int x = font_.nameX + (size + font_.nameSpace) * pad / (setup_.nameCenterFlag == 1 ? 2 : 1);
+  const int y = font_.nameY;
+  nameIndex_ = nameColors_ ? nameColors_->Find(name) : -1;
+  if (setup_.namePicFlag && nameIndex_ != -1 && namePicture_) {
+    const int columns = std::max(namePicture_->width / std::max(setup_.namePicSizeX, 1), 1);
+    namePicture_->Blt(font_.nameX + setup_.namePicDeltaX, y + setup_.namePicDeltaY,
+                      nameIndex_ % columns * setup_.namePicSizeX, nameIndex_ / columns * setup_.namePicSizeY,
+                      setup_.namePicSizeX, setup_.namePicSizeY, 1);
+  } else if (printer && font) {
+    const uint32_t c = nameColors_ ? nameColors_->GetColor(name)
+                                   : static_cast<uint32_t>(setup_.nameColor[0] << 16 | setup_.nameColor[1] << 8 |
+                                                           setup_.nameColor[2]);
+    font->SetFontSize(setup_.nameFontSize);
+    printer->PrintColor(x, y, name, setup_.nameFontSize, c >> 16 & 255, c >> 8 & 255, c & 255, font_.nameSpace,
+                        setup_.nameFontSize + 4, setup_.nameShadeColor);
+  }
+  nameDrawn_ = 1;
+}
+
+void CCommonPrintMessage::PrintCutinBox(int i, int font_size) {
+  const int c = cutin[i][0], n = cutin[i][1];
+  const CutinChara row = cutinList_->Row(c);
+  if (row.box > 0 || !cutinList_->IsValid(c)) {
+    CTextDrawer* printer = game_->GetTextDrawer();
+    int longest = 0;
+    for (int k = i; k < std::min(i + n, lineCount); ++k)
+      longest = std::max(longest, printer ? printer->GetPrintLength(lines[k]) : 0);
+    int w = 0, h = 0;
+    cutinList_->GetBoxSize(c, font_size, n, longest, &w, &h);
+    TransBoxFill(row.x - row.padX, row.y - row.padY, w, h, row.red, row.green, row.blue, row.level);
+  } else if (row.box < 0 && cutinWindow_) {
+    if (cutinWindow_->Select(-row.box)) {
+      cutinWindow_->opacity = 100 - game_->GetSystemParam(106);
+      int x = 0, y = 0;
+      cutinList_->GetWindowPos(c, &x, &y);
+      cutinWindow_->Print(x, y);
+    }
+  }
+}
+
+void CCommonPrintMessage::PrintLines(int kind, bool redraw, bool reveal) {
+  CTextDrawer* printer = game_->GetTextDrawer();
+  CMyFont* font = game_->GetFont();
+  if (!printer || !font) return;
+  const bool cutinMode = pageMode && pageValue > 0 && cutinList_;
+  const int first = NameShown(kind) && !cutinMode ? 1 : 0;
+  const bool page = kind == kKindPage;
+  int budget = reveal ? budget_ : 0;
+  for (int i = first; i < lineCount; ++i) {
+    const int k = i - first;
+    int x = page ? setup_.lPrintX + k * setup_.lNextX : font_.printX + k * font_.nextX;
+    int y = page ? setup_.lPrintY + k * setup_.lNextY : font_.printY + k * font_.nextY;
+    int size = font_.fontSize;
+    if (cutinMode && cutin[i][0] > 0) {
+      const CutinChara row = cutinList_->Row(cutin[i][0]);
+      x = row.x + i * row.stepX;
+      y = row.y + i * row.stepY;
+      const bool speechStart = i == 0 || cutin[i][1] > cutin[i - 1][1];
+      if (speechStart) PrintCutinBox(i, size);
+      size = std::clamp(size + row.fontDelta, 1, 72);
+    }
+    const int lineFeed = page ? setup_.lNextY : font_.nextY;
+    const int r = setup_.color[0], g = setup_.color[1], b = setup_.color[2];
+    if (total_[i] == -1 || shown_[i] < total_[i]) {
+      if (!reveal) {
+        // A capture shows what the player has seen, nothing more.
+        if (shown_[i] > 0) {
+          font->SetFontSize(size);
+          printer->Print(0, shown_[i], x, y, lines[i], size, r, g, b, font_.space, lineFeed, setup_.shadeColor, -1, 0);
+        }
+        continue;
+      }
+      if (redraw) {
+        budget += shown_[i];
+        shown_[i] = 0;
+      }
+      const bool previousDone = i > 0 && total_[i - 1] >= 0 && shown_[i - 1] >= total_[i - 1];
+      const bool mayStart = budget > 0 || i == 0 || ((i == revealLine_ || i == revealLine_ + 1) && previousDone);
+      if (budget >= 0 && mayStart) {
+        font->SetFontSize(size);
+        const int from = shown_[i];
+        const int res = oneShotType_ > 0
+                            ? printer->PrintReveal(from, budget, x, y, lines[i], size, r, g, b, font_.space, lineFeed,
+                                                   setup_.shadeColor, oneShotType_, remainder_)
+                            : printer->Print(from, from + budget, x, y, lines[i], size, r, g, b, font_.space, lineFeed,
+                                             setup_.shadeColor, -1, 0);
+        revealLine_ = i;
+        if (res == 0) {
+          shown_[i] = total_[i] = from + budget;
+          budget = 0;
+          if (i < lineCount - 1) revealLine_ = i + 1;
+        } else if (res > 0) {
+          shown_[i] = from + budget;
+          total_[i] = shown_[i] + res;
+          budget = 0;
+        } else {
+          shown_[i] = total_[i] = from + budget + res;
+          budget = -res;
+        }
+      }
+      if (i == lineCount - 1 && total_[i] >= 0 && total_[i] <= shown_[i]) {
+        printing_ = 0;
+        break;
+      }
+    } else {
+      if (redraw) {
+        font->SetFontSize(size);
+        printer->PrintColor(x, y, lines[i], size, r, g, b, font_.space, lineFeed, setup_.shadeColor);
+      }
+      revealLine_ = i;
+      if (i == lineCount - 1) printing_ = 0;
+    }
+  }
+  if (lineCount <= first) printing_ = 0;
+  if (reveal) budget_ = 0;
+}
+
+void CCommonPrintMessage::PlaceWaitCursor(int kind) {
+  if (printing_ || windowOff || commandKind == kKindFrameWait || game_->GetScriptSwitch57() > 0) return;
+  if (kind == kKindWindow) {
+    game_->RepeatPointerRequest(0);
+  } else if (kind == kKindPage && lineCount > 0) {
+    const int x = (font_.space + font_.fontSize) * std::max(total_[lineCount - 1], 0) + setup_.lPrintX;
+    const int y = (lineCount - 1) * setup_.lNextY + setup_.lPrintY;
+    game_->SetPointerRequest(x, y, 2);
+  }
+}
+
+int CCommonPrintMessage::PrintMessageWindow(int force) {
+  const bool redraw = IsFullUpdate() != 0;
+  const int kind = force ? kKindWindow : (commandKind == kKindContinue ? kKindWindow : commandKind);
+  const bool cutinMode = pageMode && pageValue > 0;
+  // 1. The window, or the page background.
+  if (!cutinMode && kind == kKindWindow && !windowOff) {
+    const int named = setup_.autoNameWindowFlag ? (lineCount > 0 && IsListedName(lines[0]) ? 1 : 0) : 0;
+    game_->PrintMessageWindow(redraw, named, 0);
+  }
+  if (commandKind == kKindPage && setup_.lPrintBGMode > 0 && !windowOff) PrintWindowEffect();
+  if (!windowOff) {
+    PrintName(kind, redraw || IsFullUpdate());
+    PrintLines(kind, redraw || IsFullUpdate(), true);
+  }
+  if (!force) PlaceWaitCursor(kind);
+  return -1;
+}
+
+void CCommonPrintMessage::PrintWindow() {
+  if (windowOff) return;
+  const int kind = commandKind == kKindPage ? kKindPage : kKindWindow;
+  if (kind == kKindWindow && !(pageMode && pageValue > 0)) game_->PrintMessageWindow(1, 0, 0);
+  const int drawn = nameDrawn_;
+  PrintName(kind, true);
+  nameDrawn_ = drawn;
+  PrintLines(kind, true, false);
+}

@@ -1,0 +1,210 @@
+#include "modes/story/print_message_setup.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "base/graphics/screen_buffer.h"
+#include "core/common_general.h"
+
+namespace {
+
+constexpr int kMaxFontSize = 72;
+constexpr int kMaxFontTypes = 64;
+
+class Reader {
+ public:
+  explicit Reader(const CCommonGeneral& mode) : mode_(mode) {}
+  void Int(const char* key, int* v) const { mode_.GetValueInt(v, key); }
+  void IntN(const char* format, int n, int* v) const {
+    char key[80];
+    std::snprintf(key, sizeof(key), format, n);
+    mode_.GetValueInt(v, key);
+  }
+  void Text(const char* key, std::string* v) const {
+    const char* s = nullptr;
+    if (mode_.GetValueString(&s, key) && s) *v = s;
+  }
+  // A table of five values "<base>%d", each defaulting to fallback.
+  void Table(const char* format, int fallback, int* table) const {
+    for (int i = 0; i < PrintMessageSetup::kSpeeds; ++i) {
+      table[i] = fallback;
+      IntN(format, i + 1, &table[i]);
+    }
+  }
+
+ private:
+  const CCommonGeneral& mode_;
+};
+
+}  // namespace
+
+void ReadPrintMessageSetup(const CCommonGeneral& mode, PrintMessageSetup* s) {
+  const Reader r(mode);
+  MessageFontType base;
+  r.Int("fontSize", &base.fontSize);
+  base.fontSize = std::clamp(base.fontSize, 1, kMaxFontSize);
+  r.Int("printX", &base.printX);
+  r.Int("printY", &base.printY);
+  r.Int("nextX", &base.nextX);
+  base.nextY = base.fontSize + 6;
+  r.Int("nextY", &base.nextY);
+  r.Int("space", &base.space);
+  s->lPrintX = s->lPrintY = 100;
+  r.Int("LPrintX", &s->lPrintX);
+  r.Int("LPrintY", &s->lPrintY);
+  s->lNextX = base.nextX;
+  s->lNextY = base.nextY;
+  r.Int("LNextX", &s->lNextX);
+  r.Int("LNextY", &s->lNextY);
+  r.Int("windowMessageNumber", &s->windowMessageNumber);
+  s->windowMessageNumber = std::clamp(s->windowMessageNumber, 1, 64);
+  s->fullMessageNumber = (ScreenHeight - s->lPrintY) / std::max(s->lNextY, 1) - 1;
+  r.Int("fullMessageNumber", &s->fullMessageNumber);
+  s->fullMessageNumber = std::clamp(s->fullMessageNumber, 1, 64);
+
+  int custom = 0;
+  r.Int("colorCustomFlag", &custom);
+  int shade[3] = {0, 0, 0}, nameShade[3] = {0, 0, 0};
+  if (custom) {
+    r.Int("colorR", &s->color[0]);
+    r.Int("colorG", &s->color[1]);
+    r.Int("colorB", &s->color[2]);
+    r.Int("shadeColorR", &shade[0]);
+    r.Int("shadeColorG", &shade[1]);
+    r.Int("shadeColorB", &shade[2]);
+    r.Int("nameColorR", &s->nameColor[0]);
+    r.Int("nameColorG", &s->nameColor[1]);
+    r.Int("nameColorB", &s->nameColor[2]);
+    r.Int("nameShadeColorR", &nameShade[0]);
+    r.Int("nameShadeColorG", &nameShade[1]);
+    r.Int("nameShadeColorB", &nameShade[2]);
+  }
+  auto pack = [](const int* c) { return (c[0] & 0xFF) << 16 | (c[1] & 0xFF) << 8 | (c[2] & 0xFF); };
+  s->shadeColor = pack(shade);
+  s->nameShadeColor = pack(nameShade);
+  r.Int("effectFontColorR", &s->effectFontColor[0]);
+  r.Int("effectFontColorG", &s->effectFontColor[1]);
+  r.Int("effectFontColorB", &s->effectFontColor[2]);
+  r.Int("effectFontColorA", &s->effectFontColor[3]);
+
+  r.Int("nameFlag", &s->nameFlag);
+  base.nameX = base.printX - base.nextX;
+  base.nameY = base.printY - base.nextY;
+  r.Int("nameX", &base.nameX);
+  r.Int("nameY", &base.nameY);
+  r.Int("nameCenterFlag", &s->nameCenterFlag);
+  r.Int("nameLengthMax", &s->nameLengthMax);
+  r.Int("nameFontSize", &s->nameFontSize);
+  s->nameFontSize = std::clamp(s->nameFontSize, 1, kMaxFontSize);
+  r.Int("nameSpace", &base.nameSpace);
+  r.Int("nameColorChangeFlag", &s->nameColorChangeFlag);
+  r.Text("nameColorFileName", &s->nameColorFileName);
+  r.Int("autoNameWindowFlag", &s->autoNameWindowFlag);
+  r.Int("namePicFlag", &s->namePicFlag);
+  r.Text("filenameNamePic", &s->namePicFileName);
+  r.Int("namePicSizeX", &s->namePicSizeX);
+  r.Int("namePicSizeY", &s->namePicSizeY);
+  r.Int("namePicDeltaX", &s->namePicDeltaX);
+  r.Int("namePicDeltaY", &s->namePicDeltaY);
+
+  // The font-size types: entry 0 the base values, then 1..n.
+  int types = 0;
+  r.Int("fontSizeTypeNumber", &types);
+  types = std::clamp(types, 0, kMaxFontTypes);
+  s->fontTypes.assign(1, base);
+  for (int t = 1; t <= types; ++t) {
+    MessageFontType e = base;
+    r.IntN("fontSizeByFontSizeType%d", t, &e.fontSize);
+    e.fontSize = std::clamp(e.fontSize, 1, kMaxFontSize);
+    r.IntN("printXByFontSizeType%d", t, &e.printX);
+    r.IntN("printYByFontSizeType%d", t, &e.printY);
+    r.IntN("nextXByFontSizeType%d", t, &e.nextX);
+    r.IntN("nextYByFontSizeType%d", t, &e.nextY);
+    r.IntN("spaceByFontSizeType%d", t, &e.space);
+    r.IntN("nameXByFontSizeType%d", t, &e.nameX);
+    r.IntN("nameYByFontSizeType%d", t, &e.nameY);
+    r.IntN("nameSpaceByFontSizeType%d", t, &e.nameSpace);
+    s->fontTypes.push_back(e);
+  }
+
+  r.Int("drawWindowWithMessageFlag", &s->drawWindowWithMessageFlag);
+  r.Int("drawOverrapOptionFlag", &s->drawOverrapOptionFlag);
+  r.Int("wheelDownIsClick", &s->wheelDownIsClick);
+  r.Int("rightSkipOffIsClick", &s->rightSkipOffIsClick);
+  int customSpeed = 0, customAuto = 0;
+  r.Int("customMessageSpeed", &customSpeed);
+  if (customSpeed)
+    for (int i = 0; i < PrintMessageSetup::kSpeeds; ++i) r.IntN("messageSpeed%d", i + 1, &s->messageSpeed[i]);
+  std::copy(s->messageSpeed, s->messageSpeed + PrintMessageSetup::kSpeeds, s->autoMessageSpeed);
+  r.Int("customAutoMessageSpeed", &customAuto);
+  if (customAuto)
+    for (int i = 0; i < PrintMessageSetup::kSpeeds; ++i) r.IntN("autoMessageSpeed%d", i + 1, &s->autoMessageSpeed[i]);
+  // Speeds are characters per second: below 0 nothing would ever show.
+  for (int i = 0; i < PrintMessageSetup::kSpeeds; ++i) {
+    s->messageSpeed[i] = std::max(s->messageSpeed[i], 0);
+    s->autoMessageSpeed[i] = std::max(s->autoMessageSpeed[i], 0);
+  }
+  int voiceWait = 500, noVoiceWait = 2000;
+  r.Int("voiceLastWait", &voiceWait);
+  r.Int("noVoiceLastWait", &noVoiceWait);
+  r.Table("voiceLastWait%d", voiceWait, s->voiceLastWait);
+  r.Table("noVoiceLastWait%d", noVoiceWait, s->noVoiceLastWait);
+  r.Int("useAutoModeWait", &s->useAutoModeWait);
+  for (int i = 0; i < PrintMessageSetup::kSpeeds; ++i) {
+    s->voiceLastWaitAuto[i] = s->voiceLastWait[i];
+    r.IntN("voiceLastWaitAuto%d", i + 1, &s->voiceLastWaitAuto[i]);
+    s->noVoiceLastWaitAuto[i] = s->noVoiceLastWait[i];
+    r.IntN("noVoiceLastWaitAuto%d", i + 1, &s->noVoiceLastWaitAuto[i]);
+  }
+  s->autoMessageVoiceLastWait = voiceWait;
+  r.Int("autoMessageVoiceLastWait", &s->autoMessageVoiceLastWait);
+  r.Int("autoMessageLastWait", &s->autoMessageLastWait);
+  r.Int("autoMessageWaitVoiceFlag", &s->autoMessageWaitVoiceFlag);
+  r.Int("noVoiceIsDefaultWait", &s->noVoiceIsDefaultWait);
+  r.Int("backlogSound", &s->backlogSound);
+  r.Int("cutinWindowBufferNumber", &s->cutinWindowBufferNumber);
+  s->cutinWindowBufferNumber = std::clamp(s->cutinWindowBufferNumber, 1, 64);
+  r.Text("filenameCutin", &s->cutinFileName);
+  r.Int("cutinNamePrintFlag", &s->cutinNamePrintFlag);
+
+  r.Int("LPrintBGMode", &s->lPrintBGMode);
+  if (s->lPrintBGMode & 1) {
+    r.Text("lprintBGFileName", &s->lPrintBGFileName);
+    r.Int("LPrintBGPrintX", &s->lPrintBGX);
+    r.Int("LPrintBGPrintY", &s->lPrintBGY);
+  }
+  if (s->lPrintBGMode & 2) {
+    ScreenFilterSet& f = s->pageFilters;
+    r.Int("lprintBGDeltaR", &f.delta[0]);
+    f.delta[1] = f.delta[0];
+    r.Int("lprintBGDeltaG", &f.delta[1]);
+    f.delta[2] = f.delta[1];
+    r.Int("lprintBGDeltaB", &f.delta[2]);
+    r.Int("lprintBGMultiR", &f.multi[0]);
+    f.multi[1] = f.multi[0];
+    r.Int("lprintBGMultiG", &f.multi[1]);
+    f.multi[2] = f.multi[1];
+    r.Int("lprintBGMultiB", &f.multi[2]);
+    r.Int("lprintBGScreenEffectNega", &f.nega);
+    r.Int("lprintBGScreenEffectGrey", &f.grey);
+    ScreenFilterSet::Rect common{0, 0, ScreenWidth, ScreenHeight};
+    r.Int("lprintBGClipX", &common.x);
+    r.Int("lprintBGClipY", &common.y);
+    r.Int("lprintBGClipSizeX", &common.width);
+    r.Int("lprintBGClipSizeY", &common.height);
+    f.SetAllRects(common);
+    auto rect = [&](const char* name, ScreenFilterSet::Rect* out) {
+      char key[80];
+      const char* parts[4] = {"X", "Y", "SizeX", "SizeY"};
+      int* fields[4] = {&out->x, &out->y, &out->width, &out->height};
+      for (int i = 0; i < 4; ++i) {
+        std::snprintf(key, sizeof(key), "lprintBG%sClip%s", name, parts[i]);
+        r.Int(key, fields[i]);
+      }
+    };
+    rect("Grey", &f.greyRect);
+    rect("Nega", &f.negaRect);
+    rect("AddSub", &f.deltaRect);
+    rect("Multi", &f.multiRect);
+  }
+}
