@@ -22,7 +22,7 @@ sys picture 4, "ch01"
 sys layerrect 4, 250, 90, 300, 500, 250, 90, 300, 500
 sys effect 4, 40, 30, 4, 100, 0
 wait 30
-msg "こんにちは。わたしはこのデモの案内役です。"
+msg "案内役\x0D\nこんにちは。わたしはこのデモの案内役です。"
 
 // Her other look, crossfaded on her own layer.
 sys picture 5, "ch02"
