@@ -550,6 +550,11 @@ class CGameCallBack : public CScriptCallBack {
   CCommonSystemFile* SystemFile() const { return systemFile_; }
   CScreenBuffer* ScreenBuffer() const { return screenBuffer_; }
   COkikaeData* OkikaeData() const { return okikae_; }
+  CSystemPictureList* SystemPictures() const { return systemPictures_; }
+  // A screen that drew over the story's layers asks for them back when it
+  // closes; the end of the frame serves the request through RestoreState.
+  void RaiseRestoreRequest() { restoreRequest_ = 1; }
+  int RestoreRequested() const { return restoreRequest_; }
   CEffectControl* EffectControl() const { return effectControl_; }
   CGameLists* Lists() const { return lists_.get(); }
   CScriptInterpreter* Interpreter(int level) const {
@@ -650,6 +655,7 @@ class CGameCallBack : public CScriptCallBack {
   CMyKeyStatus* keyStatus_ = nullptr;
   CInputStatus* inputStatus_ = nullptr;
   CSystemPictureList* systemPictures_ = nullptr;
+  int restoreRequest_ = 0;
   CThumbnail* thumbnail_ = nullptr;
   CPicture* saveMaskPicture_ = nullptr;  // with "useHsaveMask"
   CPicture* bossPicture_ = nullptr;      // "bossComingType" 2

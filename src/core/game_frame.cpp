@@ -172,6 +172,10 @@ int CGameCallBack::GameFrame(int elapsed) {
       skip.taken = 1;
     }
   }
+  if (restoreRequest_) {
+    restoreRequest_ = 0;
+    RestoreState();
+  }
   ++frame_.frameCount;
   if (frame_.wheelLockFrames > 0) --frame_.wheelLockFrames;
   FrameHook15();

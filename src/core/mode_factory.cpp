@@ -3,6 +3,8 @@
 #include <new>
 
 #include "core/common_least_mode.h"
+#include "modes/play/common_print_party.h"
+#include "modes/play/common_print_status.h"
 #include "modes/story/common_back_log.h"
 #include "modes/story/common_nothing.h"
 #include "modes/story/common_print_message.h"
@@ -75,6 +77,10 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
       return new (std::nothrow) CCommonSelectMessage(game);
     case 10:
       return new (std::nothrow) CCommonPrintMessage(game);
+    case 38:
+      return new (std::nothrow) CCommonPrintStatus(game);
+    case 49:
+      return new (std::nothrow) CCommonPrintParty(game);
     default:
       return new (std::nothrow) CCommonLeastMode(game, mode, e->listName);
   }

@@ -9,9 +9,11 @@
 #include "host/host_window.h"
 #include "writers/list_writer.h"
 
-GameFixture::GameFixture(const std::string& game_list, bool with_window) {
+GameFixture::GameFixture(const std::string& game_list, bool with_window,
+                         const std::function<void()>& before_create) {
   HostSetBoxEcho(false);
   WriteListFile("init/game.xtx", game_list, false);
+  if (before_create) before_create();
   systemFile.Load(0);
   if (with_window) {
     HostUseHeadless(HostHeadlessOptions());

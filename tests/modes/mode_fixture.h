@@ -3,6 +3,7 @@
 // the test's own; and a mode that records what the game calls on it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -51,7 +52,9 @@ class TestGame : public CGame {
 // makes it.
 struct GameFixture {
   // with_window: the game gets a headless window of its screen size.
-  explicit GameFixture(const std::string& game_list = "", bool with_window = false);
+  // before_create: writes the data files the game reads when it is made.
+  explicit GameFixture(const std::string& game_list = "", bool with_window = false,
+                       const std::function<void()>& before_create = nullptr);
   ~GameFixture();
   // Writes init\<name>.xtx.
   void WriteList(const std::string& name, const std::string& text);

@@ -1,0 +1,80 @@
+#include "modes/play/play_screen.h"
+
+#include "base/graphics/picture.h"
+#include "core/game_call_back.h"
+#include "core/mode_names.h"
+#include "parts/buttons/common_button.h"
+#include "parts/part_code.h"
+#include "parts/window/sys_picture.h"
+
+CPlayScreen::CPlayScreen(CGameCallBack* game, int mode, const char* list) : CCommonGeneral(game) {
+  modeNumber_ = mode;
+  g_currentModeNumber = mode;
+  hasList_ = LoadSetup(list, 512) == 1;
+  ReadMustAllPrintFlag();
+  GetValueString(&backgroundName_, "filenameBG");
+}
+
+CPlayScreen::~CPlayScreen() { ReleasePlay(); }
+
+void CPlayScreen::ReleasePlay() {
+  ownBack_.reset();
+  backPicture_.reset();
+  if (backButton_ == ownBackButton_) backButton_ = nullptr;
+  ownBackButton_ = nullptr;
+}
+
+void CPlayScreen::ReadCommonSetup() {
+  ReadEnterExitVoiceSetup();
+  ReadFadeSetup();
+  ReadBGMSetup();
+  ReadBackScriptSetup();
+  CreateBackButton();
+  if (backButton_ || backButtonType_ != 0) return;
+  // The base leaves a type-0 button to its mode: ours reads the "back"
+  // button keys and answers the right button as well.
+  ownBack_ = std::make_unique<CCommonBackButton>(setupList_, "back", nullptr);
+  ownBack_->cancel = 1;
+  ownBack_->number = 0;
+  // Its picture is loaded at each entry, so a game that never opens the
+  // screen is never told that the picture is missing.
+  backPicture_ = std::make_unique<CPicture>();
+  backPicture_->Init();
+  ownBack_->picture = backPicture_.get();
+  ownBackButton_ = backButton_ = ownBack_.get();
+}
+
+void CPlayScreen::LoadBackground() {
+  if (backScriptFlag_ || !backgroundName_ || !commonPicture_) return;
+  LoadSysPicture(commonPicture_, backgroundName_);
+}
+
+void CPlayScreen::ResetBackButton() {
+  if (!backButton_) return;
+  backButton_->Init();
+  if (backPicture_) LoadSysPicture(backPicture_.get(), backFileName_);
+}
+
+bool CPlayScreen::StepBackButton() {
+  if (!backButton_) return false;
+  return DecodeButtonResult(backButton_->Calcu(input_)) == 0;
+}
+
+void CPlayScreen::PrintBackButton() {
+  if (backButton_) backButton_->Print();
+}
+
+int CPlayScreen::Leave(bool restore) {
+  if (restore) game_->RaiseRestoreRequest();
+  const int opener = GetParam();
+  if (opener >= 1 && opener < kModeCount && opener != modeNumber_) return ChangeMode(opener);
+  // Opened by a script: the screen stays current and the script goes on
+  // once it has left.
+  resumeScript_ = true;
+  return ChangeMode(-1);
+}
+
+void CPlayScreen::ExitDone() {
+  if (resumeScript_) game_->SetScriptRunFlag(1);
+  resumeScript_ = false;
+}

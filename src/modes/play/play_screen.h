@@ -1,0 +1,51 @@
+// What the play screens share (status, party, items, shop, places): the
+// settings list read on creation, the background "filenameBG", a back
+// button of their own when the mode base gives none, and leaving for the
+// opener with the restore request. A screen that a story script opened
+// (no opener) lets the script go on after its call once it has left.
+#pragma once
+
+#include <memory>
+
+#include "core/common_general.h"
+
+class CCommonBackButton;
+class CPicture;
+
+class CPlayScreen : public CCommonGeneral {
+ public:
+  CPlayScreen(CGameCallBack* game, int mode, const char* list);
+  ~CPlayScreen() override;
+
+  void ExitDone() override;
+
+  const char* BackgroundName() const { return backgroundName_; }
+  // Whether the game has the screen's settings list. Without it the screen
+  // looks up no variable names, so a game without the screen shows no
+  // "var not found" boxes for it at start-up.
+  bool HasList() const { return hasList_; }
+
+ protected:
+  // The base's common keys (voices, fades, music, back script) and the back
+  // button; the mode's own keys are read between LoadSetup and this.
+  void ReadCommonSetup();
+  // Unless a back script draws the background: "sys\%s" of "filenameBG"
+  // into the screen picture.
+  void LoadBackground();
+  // Resets the back button and loads its picture again.
+  void ResetBackButton();
+  // One step of the back button; true when it was decided.
+  bool StepBackButton();
+  void PrintBackButton();
+  // Leaves for the opener, raising the restore request when asked to.
+  int Leave(bool restore);
+  // Frees the screen's own parts; the base's Release follows.
+  void ReleasePlay();
+
+ private:
+  const char* backgroundName_ = nullptr;
+  std::unique_ptr<CCommonBackButton> ownBack_;
+  std::unique_ptr<CPicture> backPicture_;
+  bool resumeScript_ = false;
+  bool hasList_ = false;
+};
