@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "base/graphics/blit_kernels.h"
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "effects/filters/blur_common.h"
 #include "effects/filters/filter_common.h"
+#include "effects/filters/filter_spans.h"
 
 namespace {
 
@@ -48,13 +50,14 @@ void CEffectBGBokashi::Print(EffectLayer& r, int layer) {
   if (!BlurColumns(a, v, x, s, sums_, &c0, &c1)) return;
   const size_t columns = static_cast<size_t>(c1 - c0);
   const size_t stride = static_cast<size_t>(p->width);
+  const bool packed = BlitSimd() && CpuHasAvx2();
   // Row pr's bytes in the colour lanes and 1 in the count lane, when it
   // lies in the valid rectangle.
   auto addRow = [&](int64_t pr, int sign) {
     if (pr < v.y0 || pr >= v.y1) return;
     const uint32_t* px = p->pixels + static_cast<size_t>(pr) * stride + static_cast<size_t>(c0);
     uint32_t* cs = sums_.data();
-    for (size_t c = 0; c < columns; ++c) {
+    for (size_t c = packed ? BlurRowSumsAvx2(cs, px, nullptr, columns, sign) : 0; c < columns; ++c) {
       for (int k = 0; k < 3; ++k) cs[4 * c + k] += static_cast<uint32_t>(sign * static_cast<int>((px[c] >> (8 * k)) & 0xFF));
       cs[4 * c + 3] += static_cast<uint32_t>(sign);
     }

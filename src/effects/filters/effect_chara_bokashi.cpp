@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "base/graphics/blit_kernels.h"
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "effects/filters/blur_common.h"
 #include "effects/filters/filter_common.h"
+#include "effects/filters/filter_spans.h"
 
 CEffectCharaBokashi::CEffectCharaBokashi(CEffectControl* control)
     : CCommonEffect(control), sums_((static_cast<size_t>(std::max(ScreenWidth, 1)) + 512) * 4) {}
@@ -34,6 +36,7 @@ void CEffectCharaBokashi::Print(EffectLayer& r, int layer) {
   if (!BlurColumns(a, v, x, s, sums_, &c0, &c1)) return;
   const size_t columns = static_cast<size_t>(c1 - c0);
   const size_t stride = static_cast<size_t>(p->width);
+  const bool packed = BlitSimd() && CpuHasAvx2();
   const bool repeatLast = r[37] != 0 && v.y1 > 1;
   // Picture row pr's mask-weighted colours and mask: rows above the valid
   // rectangle give nothing, rows below give nothing or its last row.
@@ -47,7 +50,7 @@ void CEffectCharaBokashi::Print(EffectLayer& r, int layer) {
     const uint32_t* px = p->pixels + at;
     const uint8_t* m = p->mask + at;
     uint32_t* cs = sums_.data();
-    for (size_t c = 0; c < columns; ++c) {
+    for (size_t c = packed ? BlurRowSumsAvx2(cs, px, m, columns, sign) : 0; c < columns; ++c) {
       const uint32_t w = m[c];
       for (int k = 0; k < 3; ++k) cs[4 * c + k] += static_cast<uint32_t>(sign) * (((px[c] >> (8 * k)) & 0xFF) * w);
       cs[4 * c + 3] += static_cast<uint32_t>(sign) * w;
