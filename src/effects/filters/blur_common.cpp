@@ -56,12 +56,8 @@ bool FindBlurArea(const CPicture& p, int64_t x, int64_t y, int64_t w, int64_t h,
   return true;
 }
 
-bool BlurColumns(const BlurArea& a, const ValidRect& v, int64_t x, BlurSize s, std::vector<uint32_t>& sums,
-                 int64_t* c0, int64_t* c1) {
+bool BlurColumns(const BlurArea& a, const ValidRect& v, int64_t x, BlurSize s, int64_t* c0, int64_t* c1) {
   *c0 = std::max<int64_t>(v.x0, a.left - x - a.D);
   *c1 = std::min<int64_t>(v.x1, a.right - x - a.D + s.bx);
-  if (*c0 >= *c1) return false;
-  const size_t need = static_cast<size_t>(*c1 - *c0) * 4;
-  if (sums.size() < need) sums.assign(need, 0);
-  return true;
+  return *c0 < *c1;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "effects/common_effect.h"
+#include "effects/filters/blur_planes.h"
 
 class CPicture;
 
@@ -42,42 +43,52 @@ struct ValidRect {
 ValidRect HeldValidRect(const CPicture& p);
 
 // The picture columns c0..c1 - 1 that any window of the area reaches within
-// the valid rectangle, with room for their sums in sums (grown only when a
-// wider area needs it). False when there are none.
-bool BlurColumns(const BlurArea& a, const ValidRect& v, int64_t x, BlurSize s, std::vector<uint32_t>& sums,
-                 int64_t* c0, int64_t* c1);
+// the valid rectangle. False when there are none.
+bool BlurColumns(const BlurArea& a, const ValidRect& v, int64_t x, BlurSize s, int64_t* c0, int64_t* c1);
 
 // The sliding windows of the blurs of an opaque or masked picture placed at
-// (x, y): four-lane column sums over picture columns c0..c1 - 1 slide down a
-// row at a time (addRow (picture row, +1 or -1) adds or takes a row's
-// contributions, ignoring rows it does not count), and each screen pixel of
-// the area gets the sum of the window's columns: emit (screen row pointer,
-// X, the four sums). cs holds 4 x (c1 - c0) integers.
-template <class AddRow, class Emit>
-void SlideBlurWindows(const BlurArea& a, int64_t x, int64_t y, BlurSize s, int64_t c0, int64_t c1, uint32_t* cs,
-                      uint32_t* screen, int screenWidth, AddRow addRow, Emit emit) {
-  std::fill(cs, cs + 4 * static_cast<size_t>(c1 - c0), 0u);
+// (x, y): the column sums over picture columns c0..c1 - 1 slide down a row
+// at a time (rowOf (picture row) gives the pixels and mask of a row that
+// counts, its start at column c0, or null pixels for one that does not),
+// and each
+// screen pixel of the area gets its window's sums: edge (screen pixel, the
+// four sums) for a window cut by the ends of the columns, run (first screen
+// pixel, first window's total index, its end index, pixel count) for a run
+// of whole windows.
+struct BlurRow {
+  const uint32_t* px;
+  const uint8_t* m;
+};
+template <class RowOf, class Edge, class Run>
+void SlideBlurWindows(const BlurArea& a, int64_t x, int64_t y, BlurSize s, int64_t c0, int64_t c1,
+                      BlurPlanes& planes, uint32_t* screen, int screenWidth, BlurLanes lanes, RowOf rowOf, Edge edge,
+                      Run run) {
+  const int64_t C = c1 - c0;
+  planes.Reset(static_cast<size_t>(C));
   int64_t firstRow = a.top - y - a.F;
-  for (int64_t k = 0; k < s.by; ++k) addRow(firstRow + k, 1);
+  for (int64_t k = 0; k < s.by; ++k)
+    if (const BlurRow row = rowOf(firstRow + k); row.px) planes.AddRow(lanes, row.px, row.m);
+  planes.MakeTotals();
+  // Screen column X's window starts at total index X - base.
+  const int64_t base = x + a.D + c0;
+  const int64_t whole0 = std::min<int64_t>(std::max<int64_t>(a.left, base), a.right), whole1 = std::max(whole0, std::min<int64_t>(a.right, base + C - s.bx + 1));
   for (int Y = a.top; Y < a.bottom; ++Y, ++firstRow) {
     if (Y > a.top) {
-      addRow(firstRow - 1, -1);
-      addRow(firstRow - 1 + s.by, 1);
+      const BlurRow leave = rowOf(firstRow - 1), enter = rowOf(firstRow - 1 + s.by);
+      if (leave.px || enter.px) planes.Step(lanes, leave.px, leave.m, enter.px, enter.m);
     }
-    int64_t from = a.left - x - a.D;
-    uint32_t sum[4] = {0, 0, 0, 0};
-    for (int64_t c = std::max(from, c0); c < std::min(from + s.bx, c1); ++c)
-      for (int k = 0; k < 4; ++k) sum[k] += cs[4 * (c - c0) + k];
     uint32_t* out = screen + static_cast<size_t>(Y) * screenWidth;
-    for (int X = a.left; X < a.right; ++X, ++from) {
-      if (X > a.left) {
-        const int64_t leave = from - 1, enter = from - 1 + s.bx;
-        if (leave >= c0 && leave < c1)
-          for (int k = 0; k < 4; ++k) sum[k] -= cs[4 * (leave - c0) + k];
-        if (enter >= c0 && enter < c1)
-          for (int k = 0; k < 4; ++k) sum[k] += cs[4 * (enter - c0) + k];
-      }
-      emit(out, X, sum);
-    }
+    auto cut = [&](int64_t X) {
+      const size_t lo = static_cast<size_t>(std::clamp<int64_t>(X - base, 0, C));
+      const size_t hi = static_cast<size_t>(std::clamp<int64_t>(X - base + s.bx, 0, C));
+      uint32_t S[4];
+      for (int k = 0; k < 4; ++k) S[k] = planes.Total(k)[hi] - planes.Total(k)[lo];
+      edge(out + X, S);
+    };
+    for (int64_t X = a.left; X < whole0; ++X) cut(X);
+    if (whole1 > whole0)
+      run(out + whole0, static_cast<size_t>(whole0 - base), static_cast<size_t>(whole0 - base + s.bx),
+          static_cast<size_t>(whole1 - whole0));
+    for (int64_t X = whole1; X < a.right; ++X) cut(X);
   }
 }

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "base/graphics/blit_kernels.h"
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "effects/filters/blur_common.h"
 #include "effects/filters/filter_common.h"
-#include "effects/filters/filter_spans.h"
 
 namespace {
 
@@ -24,7 +22,9 @@ const Reciprocals kRecip;
 }  // namespace
 
 CEffectBGBokashi::CEffectBGBokashi(CEffectControl* control)
-    : CCommonEffect(control), sums_((static_cast<size_t>(std::max(ScreenWidth, 1)) + 512) * 4) {}
+    : CCommonEffect(control) {
+  planes_.Reset(static_cast<size_t>(std::max(ScreenWidth, 1)) + 512);
+}
 
 int CEffectBGBokashi::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   StoreBlurParam(r, EffectParams(count, params, 16));
@@ -47,31 +47,16 @@ void CEffectBGBokashi::Print(EffectLayer& r, int layer) {
   if (!FindBlurArea(*p, x, y, r[kLayerDst + 2], r[kLayerDst + 3], s, &a)) return;
   const ValidRect v = HeldValidRect(*p);
   int64_t c0, c1;
-  if (!BlurColumns(a, v, x, s, sums_, &c0, &c1)) return;
-  const size_t columns = static_cast<size_t>(c1 - c0);
+  if (!BlurColumns(a, v, x, s, &c0, &c1)) return;
   const size_t stride = static_cast<size_t>(p->width);
-  const bool packed = BlitSimd() && CpuHasAvx2();
   // Row pr's bytes in the colour lanes and 1 in the count lane, when it
-  // lies in the valid rectangle.
-  auto addRow = [&](int64_t pr, int sign) {
-    if (pr < v.y0 || pr >= v.y1) return;
-    const uint32_t* px = p->pixels + static_cast<size_t>(pr) * stride + static_cast<size_t>(c0);
-    uint32_t* cs = sums_.data();
-    for (size_t c = packed ? BlurRowSumsAvx2(cs, px, nullptr, columns, sign) : 0; c < columns; ++c) {
-      for (int k = 0; k < 3; ++k) cs[4 * c + k] += static_cast<uint32_t>(sign * static_cast<int>((px[c] >> (8 * k)) & 0xFF));
-      cs[4 * c + 3] += static_cast<uint32_t>(sign);
-    }
+  // lies in the valid rectangle. The fourth lane holds the count, and
+  // becomes the fourth byte as the colour lanes do.
+  auto rowOf = [&](int64_t pr) -> BlurRow {
+    if (pr < v.y0 || pr >= v.y1) return {nullptr, nullptr};
+    return {p->pixels + static_cast<size_t>(pr) * stride + static_cast<size_t>(c0), nullptr};
   };
-  auto emit = [](uint32_t* out, int X, const uint32_t* sum) {
-    const uint32_t n = sum[3];
-    if (n == 0) return;
-    const int64_t recip = kRecip.value[std::min<uint32_t>(n, 256)];
-    // The fourth lane holds the count, and becomes the fourth byte as the
-    // colour lanes do.
-    uint32_t px = 0;
-    for (int k = 0; k < 4; ++k)
-      px |= static_cast<uint32_t>(std::min<int64_t>(((sum[k] >> 1) * recip) >> 14, 255)) << (8 * k);
-    out[X] = px;
-  };
-  SlideBlurWindows(a, x, y, s, c0, c1, sums_.data(), ScreenPixels, ScreenWidth, addRow, emit);
+  auto edge = [](uint32_t* out, const uint32_t* S) { *out = BlurCountPixel(S, *out, kRecip.value); };
+  auto run = [&](uint32_t* out, size_t lo, size_t hi, size_t n) { BlurCountPixels(out, planes_, lo, hi, n, kRecip.value); };
+  SlideBlurWindows(a, x, y, s, c0, c1, planes_, ScreenPixels, ScreenWidth, BlurLanes::kCount, rowOf, edge, run);
 }

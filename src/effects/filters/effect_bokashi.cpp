@@ -8,7 +8,11 @@
 #include "effects/filters/filter_common.h"
 
 CEffectBokashi::CEffectBokashi(CEffectControl* control)
-    : CCommonEffect(control), sums_(static_cast<size_t>(std::max(ScreenWidth, 1)) * 4) {}
+    : CCommonEffect(control),
+      starts_(static_cast<size_t>(std::max(ScreenWidth, 1))),
+      values_(static_cast<size_t>(std::max(ScreenWidth, 1))) {
+  planes_.Reset(static_cast<size_t>(std::max(ScreenWidth, 1)));
+}
 
 int CEffectBokashi::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   StoreBlurParam(r, EffectParams(count, params, 16));
@@ -31,41 +35,30 @@ void CEffectBokashi::Print(EffectLayer& r, int layer) {
   // The picture must cover the screen from (-x, -y); it is read with its
   // own row length, whatever the layer's size words say.
   if (x > 0 || y > 0 || int64_t{W} - x > p->width || int64_t{H} - y > p->height) return;
-  if (sums_.size() < static_cast<size_t>(W) * 4) sums_.assign(static_cast<size_t>(W) * 4, 0);
   // The window never leaves the screen-sized area.
   s.bx = std::min(s.bx, W);
   s.by = std::min(s.by, H);
-  const int64_t recip = std::min(65536 / (s.bx * s.by), 32767);
+  const int32_t recip = std::min(65536 / (s.bx * s.by), 32767);
   const size_t stride = static_cast<size_t>(p->width);
   const uint32_t* area = p->pixels + static_cast<size_t>(-y) * stride + static_cast<size_t>(-x);
-  uint32_t* cs = sums_.data();
-  auto addRow = [&](int row, int sign) {
-    const uint32_t* px = area + static_cast<size_t>(row) * stride;
-    for (int c = 0; c < W; ++c)
-      for (int k = 0; k < 4; ++k) cs[4 * c + k] += static_cast<uint32_t>(sign * static_cast<int>((px[c] >> (8 * k)) & 0xFF));
-  };
-  std::fill(cs, cs + 4 * static_cast<size_t>(W), 0u);
-  for (int row = 0; row < s.by; ++row) addRow(row, 1);
+  // Windows slide a little slower than the screen columns: screen column X
+  // takes the window starting at X (W - bx + 1) / W, worked out once.
+  if (starts_.size() < static_cast<size_t>(W)) starts_.resize(static_cast<size_t>(W));
+  const size_t windows = static_cast<size_t>(W - s.bx + 1);
+  if (values_.size() < windows) values_.resize(windows);
+  for (int X = 0; X < W; ++X) starts_[static_cast<size_t>(X)] = static_cast<int32_t>(int64_t{X} * (W - s.bx + 1) / W);
+  planes_.Reset(static_cast<size_t>(W));
+  auto row = [&](int k) { return area + static_cast<size_t>(k) * stride; };
+  for (int k = 0; k < s.by; ++k) planes_.AddRow(BlurLanes::kBytes, row(k), nullptr);
+  planes_.MakeTotals();
   int firstRow = 0;
   for (int Y = 0; Y < H; ++Y) {
     const int want = static_cast<int>(int64_t{Y} * (H - s.by + 1) / H);
-    for (; firstRow < want; ++firstRow) {
-      addRow(firstRow, -1);
-      addRow(firstRow + s.by, 1);
-    }
-    uint32_t sum[4] = {0, 0, 0, 0};
-    for (int c = 0; c < s.bx; ++c)
-      for (int k = 0; k < 4; ++k) sum[k] += cs[4 * c + k];
-    int firstCol = 0;
+    const bool moved = Y == 0 || firstRow < want;
+    for (; firstRow < want; ++firstRow) planes_.Step(BlurLanes::kBytes, row(firstRow), nullptr, row(firstRow + s.by), nullptr);
+    // A row whose window rows did not move repeats the row above.
+    if (moved) BlurWindowValues(values_.data(), planes_, static_cast<size_t>(s.bx), windows, recip);
     uint32_t* out = ScreenPixels + static_cast<size_t>(Y) * W;
-    for (int X = 0; X < W; ++X) {
-      const int col = static_cast<int>(int64_t{X} * (W - s.bx + 1) / W);
-      for (; firstCol < col; ++firstCol)
-        for (int k = 0; k < 4; ++k) sum[k] += cs[4 * (firstCol + s.bx) + k] - cs[4 * firstCol + k];
-      uint32_t v = 0;
-      for (int k = 0; k < 4; ++k)
-        v |= static_cast<uint32_t>(std::min<int64_t>((((sum[k] >> 1) * recip) >> 16) * 2, 255)) << (8 * k);
-      out[X] = v;
-    }
+    for (int X = 0; X < W; ++X) out[X] = values_[static_cast<size_t>(starts_[static_cast<size_t>(X)])];
   }
 }

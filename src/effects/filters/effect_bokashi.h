@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "effects/common_effect.h"
+#include "effects/filters/blur_planes.h"
 
 class CEffectBokashi : public CCommonEffect {
  public:
@@ -17,6 +18,10 @@ class CEffectBokashi : public CCommonEffect {
   int CheckPut(EffectLayer& record, int layer) override;
 
  private:
-  // Column sums of four lanes, sized for the screen width at construction.
-  std::vector<uint32_t> sums_;
+  // Column sums in four planes, sized for the screen width at construction.
+  BlurPlanes planes_;
+  // The window start column of each screen column, and the blurred value
+  // of each window start of a row.
+  std::vector<int32_t> starts_;
+  std::vector<uint32_t> values_;
 };

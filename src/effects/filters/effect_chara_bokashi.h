@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "effects/common_effect.h"
+#include "effects/filters/blur_planes.h"
 
 class CEffectCharaBokashi : public CCommonEffect {
  public:
@@ -17,6 +18,6 @@ class CEffectCharaBokashi : public CCommonEffect {
   int CheckPut(EffectLayer& record, int layer) override;
 
  private:
-  // Column sums of four lanes, sized for the screen width at construction.
-  std::vector<uint32_t> sums_;
+  // Column sums in four planes, sized for the screen width at construction.
+  BlurPlanes planes_;
 };
