@@ -14,6 +14,7 @@
 
 #include "writers/dwq_writer.h"
 #include "writers/list_writer.h"
+#include "writers/scene_data_writer.h"
 #include "writers/script_compiler.h"
 
 inline void WriteIdleGameFile(const std::string& path, const std::vector<uint8_t>& bytes) {
@@ -28,14 +29,16 @@ inline std::string MakeIdleGame(int kWidth, int kHeight) {
   WriteListFile(dir + "/init/game.xtx", "frameTime 50", false);
   WriteListFile(dir + "/init/nothing.xtx", "nextMode logo", false);
   WriteListFile(dir + "/init/logo.xtx", "backScriptFlag 1 backScriptName logo backScriptLoopFlag 1", false);
-  // The lists every start reads, empty: a missing one is reported in a box.
+  // The lists every start reads, empty, and a scene table: a missing one
+  // is reported in a box.
   for (const char* list :
        {"init/mainControl", "init/title", "init/opening", "init/load", "init/save", "init/BackLog", "init/Config",
         "init/ListenBGM", "init/PrintCG", "init/PrintMessage", "init/SelectCG", "init/SelectMessage",
         "init/SelectMovie", "init/SelectMovieChara", "init/SelectScene", "init/SelectSceneChara", "init/SystemMenu",
         "init/miniGame", "init/omake", "init/optionButton", "init/selectcgchara", "init/CodecError",
-        "qoz/systemse", "spt/bgmlist", "spt/charaname", "spt/command", "spt/facelist", "spt/function", "spt/selist"})
+        "qoz/systemse", "qoz/sceneVoice", "spt/bgmlist", "spt/charaname", "spt/command", "spt/facelist", "spt/function", "spt/selist"})
     WriteListFile(dir + "/" + list + ".xtx", "", false);
+  WriteIdleGameFile(dir + "/spt/scene.dat", SceneDataBytes({{SceneTableEntry{1, {1}}}}));
   DwqImage img;
   img.w = kWidth;
   img.h = kHeight;

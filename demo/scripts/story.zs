@@ -9,6 +9,8 @@ var count = 130, total = 131
 // of the whole screen. The first picture comes in from white over 20
 // frames and stays a while alone; the wait of 0 draws the screen once, so
 // the fade counts the frame it starts in.
+// Scene replay enters the story here (the demo's scene table, scene 1).
+scene guide
 sys picture 0, "bg01"
 sys effect 0, 0
 sys effect 12, 10, 20, 255, 255, 255

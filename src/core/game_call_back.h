@@ -637,6 +637,10 @@ class CGameCallBack : public CScriptCallBack {
 
   // The gallery tables over the system file's seen flags (game_tables.cpp).
   void CreateCgList();
+  // The scene table with its progress record (creation step 22) and the
+  // scene voice list (step 25).
+  void CreateSceneTables();
+  void CreateSceneVoiceList();
   void DestroyGalleryTables();
 
   // Owned objects.

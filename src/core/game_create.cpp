@@ -251,6 +251,7 @@ void CGame::CreateState() {
     p->loaded = 1;
   }
   miniCGBuffer_ = NewWords(static_cast<int64_t>(setup_.miniCGSizeX) * setup_.miniCGSizeY);
+  if (!setup_.noSceneListFlag) CreateSceneTables();
 
   effectControl_ = new CEffectControl(
       setup_.layerExpand, EffectAnimeSetup{setup_.animeEffectEnable, setup_.animeBufferMax, setup_.animeBufferDepth});
@@ -308,6 +309,7 @@ void CGame::CreateScripts() {
     const ScriptModeEntry e = GetScriptModeEntry(k);
     if (!classDisable_[e.mode] && setup_.isDefault[e.mode]) RegisterUserCommand(e.mode, e.name, ModeObject(e.mode));
   }
+  if (!setup_.noScriptFlag) CreateSceneVoiceList();
 
   // The frame-skip record, as the settings shape it; the player's no-skip
   // switch keeps it at one frame.

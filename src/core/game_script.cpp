@@ -2,11 +2,15 @@
 // it, the frame's script loop that runs the active level and acts on what
 // it returns, script calls, scene scripts and user commands.
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 
 #include "base/graphics/screen_buffer.h"
 #include "base/input/select_log.h"
+#include "base/tables/scene_data.h"
+#include "base/tables/scene_progress.h"
 #include "core/back_script_player.h"
 #include "core/common_general.h"
 #include "core/game_call_back.h"
@@ -16,6 +20,7 @@
 #include "host/host_text.h"
 #include "modes/story/common_print_message.h"
 #include "saves/common_system_file.h"
+#include "parts/buttons/scene_option_button.h"
 
 using namespace script;
 
@@ -155,15 +160,44 @@ void CGameCallBack::ScriptCall(int code, const char* name) {
 
 // --- scene scripts -------------------------------------------------------------------
 
+namespace {
+
+// Script and segment numbers come from the file: the lowest int has no
+// absolute value of its own.
+int Magnitude(int v) { return v == INT_MIN ? INT_MAX : std::abs(v); }
+
+}  // namespace
+
+// The scene the scene progress points at (the galleries choose it), from
+// its first segment. The walk then stands on that segment, so that the
+// scene's end goes on with the second one.
 int CGameCallBack::LoadSceneScript() {
-  // The game creates no scene table (game_tables.cpp): there is no scene to
-  // replay.
-  return 0;
+  if (!sceneProgress_ || !sceneData_) return 0;
+  CSceneProgress& p = *sceneProgress_;
+  p.flagIndex = 0;
+  const int group = p.currentGroup, entry = p.currentEntry;
+  if (entry < 0 || entry >= sceneData_->GetEntryCount(group)) {
+    ReportScriptProblem(this, "scene not in the scene table", "spt\\scene.dat");
+    return 0;
+  }
+  if (CCommonPrintMessage* m = MessageScreen()) m->sceneMessageCounter = 0;
+  for (int b : {kOptionButton, kSceneButton, kSkipFilmButton})
+    if (floatingButtons_[b]) floatingButtons_[b]->Init();
+  // An entry without segments names no label: the error box of a label
+  // outside the script.
+  const int label = sceneData_->GetSegmentCount(group, entry) > 0
+                        ? Magnitude(sceneData_->GetSegment(group, entry, 0)) - 1
+                        : -1;
+  return StartSceneScript(Magnitude(sceneData_->GetScriptNumber(group, entry)), label);
 }
 
+// A label the script does not hold ends the scene, as its last segment
+// would, instead of running on past the scene's end.
 int CGameCallBack::NextSceneSegment() {
-  // Without the scene progress there is no next segment.
-  return 0;
+  if (!sceneProgress_) return 0;
+  const int label = sceneProgress_->GetNextFlag();
+  if (label < 0) return 0;
+  return JumpToSceneLabel(label);
 }
 
 int CGameCallBack::StartSceneScript(int script_number, int label) {

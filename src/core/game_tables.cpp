@@ -1,8 +1,9 @@
-// The gallery tables the game object keeps for the extras screens and the
-// special variables: the picture lists, which read and set the seen flags
-// of the system file through an adapter. The scene table and the scene
-// voice list have their slots here but are not created: every game without
-// their files would meet a "not found" box at each start.
+// The gallery tables the game object keeps for the extras screens, the
+// scene replay and the special variables: the picture lists and the scene
+// table, which read and set the seen flags of the system file through an
+// adapter, and the scene voice list. A game without "spt\scene.dat" is told
+// so in a box and gets the built-in table of one scene; the settings
+// "noSceneListFlag" and "noScriptFlag" leave the tables out.
 #include "base/tables/cg_list.h"
 #include "base/tables/gallery_flags.h"
 #include "base/tables/scene_data.h"
@@ -41,6 +42,14 @@ void CGameCallBack::CreateCgList() {
   // The rows the start-up object found picture-list files for.
   if (g_pictureListCount > 0) cgList_->Load(g_pictureListCount);
 }
+
+void CGameCallBack::CreateSceneTables() {
+  if (!galleryFlags_) galleryFlags_ = NewFlags(systemFile_);
+  sceneData_ = new CSceneData();
+  sceneProgress_ = new CSceneProgress(galleryFlags_, sceneData_);
+}
+
+void CGameCallBack::CreateSceneVoiceList() { sceneVoiceList_ = new CSceneVoiceList(); }
 
 void CGameCallBack::DestroyGalleryTables() {
   delete sceneProgress_;

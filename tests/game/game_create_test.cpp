@@ -18,6 +18,9 @@
 #include "base/graphics/thumbnail.h"
 #include "base/text/my_font.h"
 #include "base/tables/cg_list.h"
+#include "base/tables/scene_data.h"
+#include "base/tables/scene_progress.h"
+#include "base/tables/scene_voice_list.h"
 #include "core/common_general.h"
 #include "core/game_lists.h"
 #include "core/main_control.h"
@@ -214,10 +217,56 @@ TEST(GameCreate, SettingsShapeCreation) {
     EXPECT_TRUE(modeList || b.text == "spt\\bgmlist.xtx" || b.text == "qoz\\systemse.xtx" ||
                 b.text == "init\\miniGame.xtx" || b.text == "init\\optionButton.xtx" ||
                 b.text == "init\\gameMouse.xtx" || b.text == "init\\messageCursor.xtx" ||
-                b.text == "init\\messageWindow.xtx" || b.text == "init\\face.xtx")
+                b.text == "init\\messageWindow.xtx" || b.text == "init\\face.xtx" ||
+                b.text == SjisLiteral("spt\\scene.datがみつからにゃいよ"))
         << b.caption << ": " << b.text;
   }
   HostSetBoxEcho(true);
+}
+
+// The scene table comes unless "noSceneListFlag", the scene voice list
+// unless "noScriptFlag"; a game without "spt\scene.dat" is told so once and
+// replays the built-in scene (script 2, segment 1).
+TEST(GameCreate, SceneTablesFollowTheirSwitches) {
+  struct Case {
+    const char* settings;
+    bool sceneFile, table, voiceList;
+  };
+  for (const Case& c : {Case{"", true, true, true}, Case{"", false, true, true},
+                        Case{"noSceneListFlag 1", true, false, true}, Case{"noScriptFlag 1", true, true, false},
+                        Case{"noSceneListFlag 1 noScriptFlag 1", false, false, false}}) {
+    ScratchDir dir;
+    HostSetBoxEcho(false);
+    WriteGame(c.settings);
+    WriteListFile("qoz/sceneVoice.xtx", "[hana\r\n@one\r\nvoice1\r\n#3\r\n", false);
+    // One group of one entry, script 5 with segments 2 and 4, word by word.
+    const uint8_t table[] = {28, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 5, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 4, 0, 0, 0};
+    if (c.sceneFile) {
+      std::filesystem::create_directories("spt");
+      std::ofstream("spt/scene.dat", std::ios::binary).write(reinterpret_cast<const char*>(table), sizeof(table));
+    }
+    HostTakeBoxes();
+    {
+      Fixture f;
+      CGame& g = *f.game;
+      ASSERT_EQ(g.SceneData() != nullptr, c.table) << c.settings;
+      EXPECT_EQ(g.SceneProgress() != nullptr, c.table) << c.settings;
+      if (c.table) {
+        EXPECT_EQ(g.SceneData()->GetScriptNumber(0, 0), c.sceneFile ? 5 : 2);
+        EXPECT_EQ(g.SceneData()->GetSegment(0, 0, 0), c.sceneFile ? 2 : 1);
+        EXPECT_EQ(g.SceneProgress()->sceneData, g.SceneData());
+      }
+      ASSERT_EQ(g.SceneVoiceList() != nullptr, c.voiceList) << c.settings;
+      if (c.voiceList) {
+        EXPECT_EQ(g.SceneVoiceList()->GetGroupCount(), 1);
+        EXPECT_EQ(g.SceneVoiceList()->GetEntryFlag(0, 0), 1 << 3);
+      }
+    }
+    int missing = 0;
+    for (const HostBoxRecord& b : HostTakeBoxes()) missing += b.text == SjisLiteral("spt\\scene.datがみつからにゃいよ");
+    EXPECT_EQ(missing, c.table && !c.sceneFile ? 1 : 0) << c.settings;
+    HostSetBoxEcho(true);
+  }
 }
 
 TEST(GameCreate, ExtensionSizesFitTheSaveBuffer) {

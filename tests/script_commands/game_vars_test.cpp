@@ -206,14 +206,21 @@ TEST(GameVars, GalleryPercentagesFollowTheSeenPictures) {
   const int counted = g_pictureListCount;
   g_pictureListCount = 1;
   {
+    // Two characters of two scenes; a scene is seen when every flag of its
+    // segments is, a negative script number standing for its magnitude.
+    const std::vector<uint8_t> scenes =
+        SceneDataBytes({{SceneTableEntry{0, {1}}, SceneTableEntry{3, {2}}},
+                        {SceneTableEntry{-4, {1, 2}}, SceneTableEntry{5, {1}}}});
     ScriptGame g(ScriptSources{{"sys", "var pictures = 130, scenes = 131\npictures = cgpercent\nscenes = scenepercent\n"}}, "",
-                 ScriptSources{{"spt/cglist01.xtx", "a\r\nb\r\nc\r\nd\r\n"}});
+                 ScriptSources{{"spt/cglist01.xtx", "a\r\nb\r\nc\r\nd\r\n"},
+                               {"spt/scene.dat", std::string(scenes.begin(), scenes.end())}});
     g.file->SetCGFlag(0, 1);
+    g.file->SetSceneTableSize(8, 4);
+    for (auto [scene, flag] : {std::pair{4, 0}, {4, 1}, {3, 0}, {5, 0}}) g.file->SetSceneFlag(scene, flag);
     for (const HostBoxRecord& b : g.boxes) ADD_FAILURE() << b.caption << ": " << b.text;
     g.Run();
     EXPECT_EQ(g.Var("pictures"), 25);
-    // Without the scene table no scene counts.
-    EXPECT_EQ(g.Var("scenes"), 0);
+    EXPECT_EQ(g.Var("scenes"), 50);
   }
   g_pictureListCount = counted;
 }

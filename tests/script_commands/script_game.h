@@ -22,6 +22,7 @@
 #include "saves/common_system_file.h"
 #include "support/scratch.h"
 #include "writers/list_writer.h"
+#include "writers/scene_data_writer.h"
 #include "writers/script_compiler.h"
 #include "writers/script_names.h"
 
@@ -157,8 +158,10 @@ struct ScriptGame {
     for (const char* list : {"spt/selist.xtx", "spt/charaname.xtx", "spt/facelist.xtx", "spt/bgmlist.xtx",
                              "qoz/systemse.xtx", "init/miniGame.xtx", "init/PrintMessage.xtx",
                              "init/SelectMessage.xtx", "init/optionButton.xtx", "init/gameMouse.xtx",
-                             "init/messageCursor.xtx", "init/messageWindow.xtx"})
+                             "init/messageCursor.xtx", "init/messageWindow.xtx", "qoz/sceneVoice.xtx"})
       dir.Write(list, "\r\n");
+    // A scene table of one scene: the control script from its first label.
+    dir.Write("spt/scene.dat", SceneDataBytes({{SceneTableEntry{0, {1}}}}));
     for (const auto& [path, bytes] : files) dir.Write(path, bytes);
     std::vector<ScriptSource> s;
     for (const auto& [name, text] : sources) s.push_back({name, name + ".zs", text});

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/tables/scene_progress.h"
 #include "core/script_codes.h"
 #include "host/host_text.h"
 #include "effects/effect_control.h"
@@ -247,6 +248,55 @@ TEST(ScriptLevels, SceneLabelsOutsideTheTableShowTheErrorAndChangeNothing) {
   EXPECT_EQ(g.game->GetScriptRunFlag(), 1);
   g.game->ScriptLoop();
   EXPECT_EQ(Last(g), "second");
+}
+
+// The scene replay from the scene table: the chosen entry's script from its
+// first segment, each scene end going on at the next segment and the last
+// one going back to the scene list.
+TEST(ScriptLevels, AReplayedSceneRunsItsSegmentsFromTheSceneTable) {
+  // Group 0: script 1 with segments 1 and 3, script -1 with segment 2, and
+  // script 1 with segment 9, which the script does not have; word by word.
+  const std::vector<int32_t> words = {0, 1, 3, 1, 2, 1, 3, -1, 1, 2, 1, 1, 9};
+  std::string table;
+  for (int32_t w : words) {
+    const uint32_t u = static_cast<uint32_t>(w == 0 ? static_cast<int32_t>(words.size() * 4) : w);
+    for (int k = 0; k < 4; ++k) table += static_cast<char>(u >> (8 * k) & 0xFF);
+  }
+  ScriptGame g(ScriptSources{{"sys", "msg \"control\"\n"},
+                             {"story", "scene a\nmsg \"a\"\nsceneend\nscene b\nmsg \"b\"\nsceneend\n"
+                                       "scene c\nmsg \"c\"\nsceneend\n"}},
+               "", ScriptSources{{"spt/scene.dat", table}});
+  ASSERT_NE(g.game->SceneProgress(), nullptr);
+  CSceneProgress& progress = *g.game->SceneProgress();
+  g.game->SetSceneReplayForTest(1);
+  progress.SelectEntry(0, 0);
+  ASSERT_EQ(g.game->LoadSceneScript(), 1);
+  EXPECT_EQ(g.game->ScriptLevel(), 1);
+  EXPECT_EQ(g.State().scriptNumber[1], 1);
+  g.game->ScriptLoop();
+  EXPECT_EQ(Last(g), "a");
+  g.Run();
+  EXPECT_EQ(Last(g), "c");
+  g.Run();
+  EXPECT_EQ(g.game->RequestedMode(), 18);
+  EXPECT_EQ(g.game->GetScriptRunFlag(), 0);
+
+  // A negative script number is taken by its magnitude.
+  progress.SelectEntry(0, 1);
+  ASSERT_EQ(g.game->LoadSceneScript(), 1);
+  g.game->ScriptLoop();
+  EXPECT_EQ(Last(g), "b");
+  HostTakeBoxes();
+
+  // A segment the script lacks shows the error box; an entry the table
+  // lacks starts nothing.
+  for (int entry : {2, 3, -1}) {
+    progress.SelectEntry(0, entry);
+    EXPECT_EQ(g.game->LoadSceneScript(), 0) << entry;
+  }
+  const std::vector<HostBoxRecord> boxes = HostTakeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "ERROR");
 }
 
 TEST(ScriptLevels, UserCommandsGoToTheirModeOrTheHook) {
