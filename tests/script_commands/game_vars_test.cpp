@@ -215,8 +215,7 @@ TEST(GameVars, GalleryPercentagesFollowTheSeenPictures) {
                  ScriptSources{{"spt/cglist01.xtx", "a\r\nb\r\nc\r\nd\r\n"},
                                {"spt/scene.dat", std::string(scenes.begin(), scenes.end())}});
     g.file->SetCGFlag(0, 1);
-    g.file->SetSceneTableSize(8, 4);
-    for (auto [scene, flag] : {std::pair{4, 0}, {4, 1}, {3, 0}, {5, 0}}) g.file->SetSceneFlag(scene, flag);
+    for (auto [script, flag] : {std::pair{4, 0}, {4, 1}, {3, 0}, {5, 0}}) g.file->SetFilmFlag(script, flag);
     for (const HostBoxRecord& b : g.boxes) ADD_FAILURE() << b.caption << ": " << b.text;
     g.Run();
     EXPECT_EQ(g.Var("pictures"), 25);
