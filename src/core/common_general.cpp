@@ -15,6 +15,7 @@
 #include "core/mode_names.h"
 #include "host/host_messages.h"
 #include "parts/part_code.h"
+#include "parts/window/game_date_print.h"
 
 namespace {
 
@@ -39,11 +40,11 @@ CCommonGeneral::CCommonGeneral(CGameCallBack* game) : game_(game) {
 CCommonGeneral::~CCommonGeneral() { Release(); }
 
 void CCommonGeneral::Release() {
-  // This base builds no interface parts of its own (animation layers, date
-  // display, page and back buttons and their combination): only the lists
-  // and tables are owned here.
+  // Of the interface parts this base builds only the date display (not the
+  // animation layers, page and back buttons and their combination).
   animeLayers_ = nullptr;
   animeLayerCount_ = 0;
+  delete datePrint_;
   datePrint_ = nullptr;
   updownBack_ = nullptr;
   ownUpDown_ = nullptr;
@@ -198,8 +199,8 @@ void CCommonGeneral::ReadDateLayerSetup() {
   dateLayerFlag_ = 0;
   GetValueInt(&dateLayerFlag_, "gameDateLayerPrintFlag");
   if (!dateLayerFlag_) return;
-  // The date display itself is an interface part; the variables it shows
-  // are found here already.
+  delete datePrint_;
+  datePrint_ = new CGameDatePrint(setupList_);
   yearVar_ = game_->GetVarNumber("year");
   dateVar_ = game_->GetVarNumber("date");
   dateLayerFirst_ = 1;
@@ -315,8 +316,13 @@ void CCommonGeneral::LoadUpDownPictures() {
   // Loads the pictures of the page buttons in use; this base builds none.
 }
 
+// The date variable holds month x 100 + day.
 void CCommonGeneral::PrintDateLayer() {
-  // Draws the game date through the date display; it is not made yet.
+  if (!dateLayerFlag_ || !datePrint_) return;
+  // A variable the game does not have counts as 0.
+  const int year = yearVar_ >= 0 ? game_->GetVar(yearVar_) : 0;
+  const int date = dateVar_ >= 0 ? game_->GetVar(dateVar_) : 0;
+  datePrint_->Print(year, date / 100, date % 100, datePrint_->dateX, datePrint_->dateY);
 }
 
 void CCommonGeneral::PrintAnimeLayers() {

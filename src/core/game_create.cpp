@@ -102,11 +102,12 @@ void CGame::CreateStart() {
   DebugLog("CGame::GeneralCreate12");
 
   // The player's replacement strings kept in the system file are the system
-  // table's, the one the term-word service writes.
-  okikae_ = new COkikaeData(setup_.useDefaultOkikae);
+  // table's, the one the term-word service writes: the system file decides
+  // every one of them, an empty entry included.
+  okikae_ = new COkikaeData(setup_.useDefaultOkikae, setup_.SingleByteText() ? 1 : 0);
   if (systemFile_)
     for (int n = 0; n < COkikaeData::kCount; ++n)
-      if (const char* text = systemFile_->GetOkikaeText(n); text && text[0]) okikae_->SetSystemOkikae(n, text);
+      if (const char* text = systemFile_->GetOkikaeText(n)) okikae_->SetSystemOkikae(n, text);
   DebugLog("CGame::GeneralCreate13");
   g_pOkikaeData = okikae_;
   textNames_ = std::make_unique<CGameTextNames>();

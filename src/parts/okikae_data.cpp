@@ -68,12 +68,14 @@ void COkikaeData::ApplyList(const CNameList* pairs) {
     const char* value = pairs->GetName(i + 1);
     if (!key || !value) continue;
     const bool sys = key[0] == 'S' || key[0] == 's';
-    const int n = std::atoi(sys ? key + 1 : key);
+    // The key's leading digits, as atoi reads them (a long run of digits is
+    // out of range, not undefined).
+    const long n = std::strtol(sys ? key + 1 : key, nullptr, 10);
     if (n < 0 || n >= kCount) continue;
     if (sys)
-      SetSystemOkikae(n, value);
+      SetSystemOkikae(static_cast<int>(n), value);
     else
-      SetOkikae(n, value);
+      SetOkikae(static_cast<int>(n), value);
   }
 }
 

@@ -46,9 +46,9 @@ TEST_F(MouseTest, NamesByChoiceAndTheTrailLengthCap) {
   EXPECT_STREQ(m.PictureName(), "ta_mouse");
 }
 
-// Mode 1, z = 5: copies stand where the pointer was 5, 8, 11 and 14 calls
-// before, fading from alpha 70; a copy is drawn only where the pointer has
-// been, never from entries not yet written or already overwritten.
+// Mode 1, z = 5: five copies stand where the pointer was 5, 8, 11, 14 and 17
+// calls before, fading from alpha 70 to 22; a copy is drawn only where the
+// pointer has been, never from entries not yet written or overwritten.
 TEST_F(MouseTest, FadingCopiesFollowWrittenPlacesOnly) {
   WriteStrip("ta_mouse", 1, 1, 1);
   WriteList("gameMouse", "sizeX 1 sizeY 1 specialMode 1 zanzouNumber 5");
@@ -60,16 +60,17 @@ TEST_F(MouseTest, FadingCopiesFollowWrittenPlacesOnly) {
       if (At(x, 0) != 0) xs.push_back(x);
     return xs;
   };
-  for (int call = 0; call < 20; ++call) {
+  for (int call = 0; call < 40; ++call) {
     Fill(0);
     m.Print(call, 0, 0, 0);
     std::vector<int> want;
-    for (int k : {14, 11, 8, 5})
+    for (int k : {17, 14, 11, 8, 5})
       if (k <= call) want.push_back(call - k);
     want.push_back(call);
     EXPECT_EQ(copies(), want) << "call " << call;
-    if (call == 19) {
+    if (call == 39) {
       EXPECT_EQ(At(call - 5, 0) & 0xFF, (0x10u * (70 * 256 / 100)) >> 8);
+      EXPECT_EQ(At(call - 17, 0) & 0xFF, (0x10u * (22 * 256 / 100)) >> 8);
     }
   }
 }

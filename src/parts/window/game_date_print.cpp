@@ -7,12 +7,15 @@
 #include "base/lists/setup_list.h"
 #include "parts/window/sys_picture.h"
 
-int DayOfWeek(int y, int m, int d) {
+// In 64 bits, so that no variable date overflows, and held to 0..6 for
+// the years before 0 as well.
+int DayOfWeek(int year, int month, int day) {
+  long long y = year, m = month;
   if (m <= 2) {
     y -= 1;
     m += 12;
   }
-  const long long w = (13LL * m + 8) / 5 + y + y / 4 - y / 100 + y / 400 + d;
+  const long long w = (13 * m + 8) / 5 + y + y / 4 - y / 100 + y / 400 + day;
   return static_cast<int>((w % 7 + 7) % 7);
 }
 

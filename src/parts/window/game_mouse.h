@@ -46,13 +46,15 @@ class CGameMouse : public CFloatingLayer {
   CPicture* picture = nullptr;     // owned
   int configIndex = 0, scriptIndex = 0;
   int loaded[2] = {-1, -1};
-  // Rings of 3 x z entries, zero at the start.
+  // Rings of entries, zero at the start: 3 x z spark groups; 3 x z + 3
+  // places for the copies, so that the farthest copy (written 3 x z + 2
+  // calls before) is still there.
   std::vector<int> ringX, ringY;
   std::vector<Spark> sparks;  // 3 x z groups of kSparks
   int write = 0, trailCount = 0;
   int written = 0;  // entries written so far, up to the ring size
 
  private:
-  int Ring() const { return 3 * trailLength; }
+  int Ring() const { return specialMode == 1 ? 3 * trailLength + 3 : 3 * trailLength; }
   int Wrap(int i) const { return ((i % Ring()) + Ring()) % Ring(); }
 };

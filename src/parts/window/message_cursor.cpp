@@ -111,7 +111,7 @@ void CMessageCursor::ReadKinds() {
     Kind& d = kinds[k];
     d.pattern = std::max(d.pattern, 1);
     d.speed = std::max(d.speed, 1);
-    d.percentLoop = std::max(d.percentLoop, 1);
+    d.percentLoop = std::clamp(d.percentLoop, 1, 1 << 20);  // doubled by the reverse
     d.width = std::max(d.width, 1);
     d.height = std::max(d.height, 1);
   }
@@ -151,12 +151,12 @@ int CMessageCursor::DisplayedCell(int i) const {
 
 int CMessageCursor::Percent(int i) const {
   const Kind& k = kinds[i];
-  if (k.percentStart == k.percentEnd) return std::min(k.percentStart, 100);
+  if (k.percentStart == k.percentEnd) return std::clamp(k.percentStart, -1, 100);
   int t = k.fade;
   const int loop = k.percentLoop;
   if (k.percentReverse && t >= loop) t = 2 * loop - t;
-  const int p = static_cast<int>(k.percentStart + static_cast<long long>(k.percentEnd - k.percentStart) * t / loop);
-  return std::min(p, 100);
+  const long long p = k.percentStart + (static_cast<long long>(k.percentEnd) - k.percentStart) * t / loop;
+  return static_cast<int>(std::clamp<long long>(p, -1, 100));
 }
 
 void CMessageCursor::Place(int i, int* px, int* py) const {
