@@ -49,8 +49,9 @@ class CHostMessageQueue {
   mutable std::mutex mutex_;
   std::deque<HostMessage> queue_;
   bool down_[256] = {};
-  int cursor_x_ = 0;
-  int cursor_y_ = 0;
+  // No pointer over the client area until the backend reports one.
+  int cursor_x_ = -1;
+  int cursor_y_ = -1;
   int origin_x_ = 0;
   int origin_y_ = 0;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "menu_buttons.h"
+#include "window_parts.h"
 #include "writers/png_io.h"
 
 namespace {
@@ -250,5 +251,6 @@ int main(int argc, char** argv) {
   ok = Save(dir, "clouds", CloudTile(), true) && ok;
   ok = Save(dir, "fall", FallSheet(), true) && ok;
   ok = PaintMenuButtons(dir) && ok;
+  ok = PaintWindowParts(dir) && ok;
   return ok ? 0 : 1;
 }
