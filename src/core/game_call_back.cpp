@@ -30,6 +30,7 @@
 #include "effects/effect_control.h"
 #include "host/host_diag_file.h"
 #include "parts/okikae_data.h"
+#include "saves/result_file.h"
 
 static_assert(GameCallBackOperationCount() == CGameCallBack::kOperationCount,
               "the game object's operations are not all listed in their order");
@@ -92,6 +93,10 @@ CGameCallBack::~CGameCallBack() {
   delete keyStatus_;
   delete thumbnail_;
   thumbnail_ = nullptr;
+  // The results outlive the run only when they changed since the last write.
+  if (resultFile_ && resultFile_->Changed()) resultFile_->Save();
+  delete resultFile_;
+  resultFile_ = nullptr;
   inputStatus_ = nullptr;
   mouseStatus_ = nullptr;
   keyStatus_ = nullptr;

@@ -39,6 +39,7 @@ class CCommonMessageWindow;
 class CCommonPrintMessage;
 class CCommonSelectMessage;
 class CCommonSystemFile;
+class CResultFile;
 class CCommonUpdownBack;
 class CDataFileSetup;
 class CDirectDrawScreen;
@@ -555,6 +556,7 @@ class CGameCallBack : public CScriptCallBack {
   // closes; the end of the frame serves the request through RestoreState.
   void RaiseRestoreRequest() { restoreRequest_ = 1; }
   int RestoreRequested() const { return restoreRequest_; }
+  CResultFile* ResultFile() const { return resultFile_; }
   CEffectControl* EffectControl() const { return effectControl_; }
   CGameLists* Lists() const { return lists_.get(); }
   CScriptInterpreter* Interpreter(int level) const {
@@ -646,6 +648,7 @@ class CGameCallBack : public CScriptCallBack {
   // Owned objects.
   CScreenBuffer* screenBuffer_ = nullptr;
   COkikaeData* okikae_ = nullptr;
+  CResultFile* resultFile_ = nullptr;  // with "resultFlag"
   CEffectControl* effectControl_ = nullptr;
   std::unique_ptr<CGameLists> lists_;
   std::unique_ptr<CGameTextNames> textNames_;

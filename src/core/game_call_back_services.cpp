@@ -28,6 +28,7 @@
 #include "parts/window/face_control.h"
 #include "parts/window/game_mouse.h"
 #include "parts/window/message_cursor.h"
+#include "saves/result_file.h"
 
 
 // --- variables ------------------------------------------------------------------
@@ -317,6 +318,7 @@ void CGameCallBack::SaveAtClose() {
   if (!systemFile_) return;
   std::copy(vars_ + 200, vars_ + 300, systemFile_->systemVars);
   systemFile_->Save(0);
+  if (resultFile_) resultFile_->Save();
 }
 
 // --- sound lookups --------------------------------------------------------------

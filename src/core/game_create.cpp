@@ -38,6 +38,7 @@
 #include "host/host_dialog.h"
 #include "host/sjis.h"
 #include "saves/common_system_file.h"
+#include "saves/result_file.h"
 #include "parts/auto_save_sub_data.h"
 #include "parts/okikae_data.h"
 
@@ -394,6 +395,7 @@ void CGame::CreateSound() {
   DebugLog("CGame::log15");
   if (setup_.noticeFlag) functionIndex_[7] = lists_->FunctionIndex("notice");
   if (setup_.resultFlag) {
+    resultFile_ = new CResultFile();
     functionIndex_[8] = lists_->FunctionIndex("setresult");
     if (setup_.getResultVarName) {
       functionIndex_[9] = lists_->FunctionIndex("getresult");

@@ -18,6 +18,7 @@
 #include "host/host_clock.h"
 #include "saves/common_system_file.h"
 #include "parts/okikae_data.h"
+#include "saves/result_file.h"
 
 namespace {
 
@@ -177,7 +178,19 @@ int CGameCallBack::SetSpecialVar(int command, int count, int* values) {
     QueueNotice(a1 - 1);
     return 0;
   }
-  if (Is(command, f[kGetResult]) || Is(command, f[kSetResult])) return 0;  // no result file yet
+  if (Is(command, f[kGetResult])) {
+    if (resultFile_ && compareResultVar_ >= 0)
+      SetVar(compareResultVar_, resultFile_->GetValue(a1) >= Arg(count, values, 1, 1) ? 1 : 0);
+    return 0;
+  }
+  if (Is(command, f[kSetResult])) {
+    // A result once reached stays as it was first set.
+    if (resultFile_ && resultFile_->GetValue(a1) == 0) {
+      resultFile_->SetValue(a1, Arg(count, values, 1, 1));
+      if (setup_.autoResultNotice) QueueNotice(a1 + setup_.autoResultNotice - 2);
+    }
+    return 0;
+  }
   if (Is(command, f[kSetAchievement])) {
     if (!systemFile_) return 0;
     const int a2 = Arg(count, values, 1, 100);

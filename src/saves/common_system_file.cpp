@@ -203,8 +203,8 @@ bool CCommonSystemFile::ReadImage(const uint8_t* data, size_t size, std::string*
     const SystemFileBlock& b = kBlocks[k];
     ChunkHeader h;
     // A file that ends here is an older or shorter one: what it does not
-    // hold keeps the defaults.
-    if (at >= size) break;
+    // hold keeps the defaults. It holds FILE INFO at least.
+    if (at >= size && k > 0) break;
     if (!ReadChunkHeader(data + at, size - at, &h) || h.size < kChunkHeaderBytes || h.type != b.id) {
       char why[96];
       std::snprintf(why, sizeof(why), "block %d at byte %zu is not \"%s\"", k, at, b.name);
@@ -212,9 +212,18 @@ bool CCommonSystemFile::ReadImage(const uint8_t* data, size_t size, std::string*
       SetDefault();
       return false;
     }
+    // A block cut off by the end of the file is a file cut in the middle
+    // of a write: none of it is trusted.
+    if (h.size > size - at) {
+      char why[96];
+      std::snprintf(why, sizeof(why), "block %d (\"%s\") runs past the end of the file", k, b.name);
+      if (problem) *problem = why;
+      SetDefault();
+      return false;
+    }
     // Never more than the block's own room; the rest of a longer block is
     // passed over.
-    const size_t take = std::min<size_t>({h.size, b.size, size - at});
+    const size_t take = std::min<size_t>(h.size, b.size);
     std::memcpy(image + b.offset + kChunkHeaderBytes, data + at + kChunkHeaderBytes, take - kChunkHeaderBytes);
     at += h.size;
     if (k == kFileInfo) {
