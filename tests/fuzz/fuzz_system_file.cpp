@@ -16,7 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }();
   std::string problem;
   file->ReadImage(data, size, &problem);
-  if (file->Image()[32] != 14) std::abort();
+  // Taken or not, the headers are the format's own.
+  const uint8_t* image = file->Image();
+  if (image[0] != 64 || image[73120 + 4] != 16 || image[73120 + 31] != 0) std::abort();
   volatile int sink = 0;
   for (int k = 0; k < 72; ++k) sink = sink + file->GetCharaVoiceVolume(k);
   for (int n = 0; n < 100; ++n)
