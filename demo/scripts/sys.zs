@@ -2,6 +2,10 @@
 // comes in with a transition, a few lines and a choice.
 var answer = 120
 call "story"
+// The wipe below starts from the screen the story left: drawn once more
+// without its layers, all black.
+wait 0
+sys capturefrom
 sys 0x33330015 0, "bg02"
 sys 0x33330013 0, 1
 capture 1, 20

@@ -540,6 +540,23 @@ class CGameCallBack : public CScriptCallBack {
   // null when the cache is off.
   CPicture* GetAnimeBufferValue(int index);
   int IsCreated() const { return created_; }
+  // --- the title, the system menu and the configuration (game_menus.cpp) --
+  // Layer i becomes visible unless bit i of mask is set; the mask is kept.
+  void SetLayerOffBits(uint32_t mask);
+  // The runs that reached the title, kept in the system file.
+  int GetStartCount() const;
+  void SetStartCount(int count);
+  // The snapshot, the opener as the saved mode and as the mode the load,
+  // save, configuration and system menu screens return to, the opener's exit
+  // screen and a full redraw; from the message screen in a scene replay the
+  // system menu's replay request. Answers target.
+  int OpenSubScreen(int target, int opener);
+  // The system menu takes (and lowers) the request on entry.
+  int TakeSystemMenuReplayRequest() {
+    const int r = systemMenuReplayRequest_;
+    systemMenuReplayRequest_ = 0;
+    return r;
+  }
   // The two switches debug mode turns on: the variable overlay with its
   // keys, and the frame's debug texts.
   void SetDebugDisplays(int on) { variableOverlay_ = debugTexts_ = on ? 1 : 0; }
@@ -802,6 +819,7 @@ class CGameCallBack : public CScriptCallBack {
   int paintRects_[100][4] = {};
   int messageWindowShown_ = 1;
   int variableOverlay_ = 0, debugTexts_ = 0;
+  int systemMenuReplayRequest_ = 0;
   int nextMode_ = -1;
   CSkipFrameState skipFrame_;
   ScriptLevelState script_;

@@ -9,6 +9,9 @@
 #include "modes/story/common_nothing.h"
 #include "modes/story/common_print_message.h"
 #include "modes/story/common_select_message.h"
+#include "modes/system/common_logo.h"
+#include "modes/system/common_opening.h"
+#include "modes/system/common_title.h"
 
 namespace {
 
@@ -71,6 +74,12 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
   switch (mode) {
     case 1:
       return new (std::nothrow) CCommonNothing(game);
+    case 2:
+      return new (std::nothrow) CCommonLogo(game);
+    case 3:
+      return new (std::nothrow) CCommonOpening(game);
+    case 4:
+      return new (std::nothrow) CCommonTitle(game);
     case 7:
       return new (std::nothrow) CCommonBackLog(game);
     case 9:

@@ -37,7 +37,8 @@ TEST(DemoWipe, NightComesInFromTheLeft) {
   setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
   const std::string build = kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1";
   ASSERT_EQ(std::system(build.c_str()), 0);
-  constexpr int kFirst = 460, kLast = 580, kStep = 4;
+  // The story starts 137 frames in, after the logo and a click on the title.
+  constexpr int kFirst = 597, kLast = 717, kStep = 2;
   std::string shots;
   for (int f = kFirst; f <= kLast; f += kStep) shots += " --shot " + std::to_string(f) + ":s" + std::to_string(f) + ".png";
   const std::string run = kBuild + "/zav --headless --frames " + std::to_string(kLast) + " --input " + kSource +

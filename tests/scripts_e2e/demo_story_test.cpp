@@ -2,7 +2,7 @@
 // from its sources, the demo built by its script, screenshots along the way.
 // The shots must show, in this order, the first picture with a line of
 // text, the character, her other look, the night picture with text, the
-// choice, and the title screen's back script bringing the day picture back,
+// choice, and the title's menu over its back script's day picture,
 // with snow falling over the night;
 // and the input list's Esc at the end must close the program.
 #include <gtest/gtest.h>
@@ -60,13 +60,20 @@ bool Choice(const Shot& s) {
   return Night(s) && s.At(400, 285) != s.At(100, 285) && s.At(400, 325) != s.At(100, 325);
 }
 
+// The title's buttons over its back script's day picture: the first plate
+// in the middle, the sky beside it.
+bool TitleMenu(const Shot& s) {
+  const uint32_t sky = s.At(100, 262);
+  return Day(s) && !SecondLook(s) && !Near(s.At(400, 262), sky >> 16 & 255, sky >> 8 & 255, sky & 255, 40);
+}
+
 TEST(DemoStory, TheInputListPlaysTheStoryToItsEnd) {
   ScratchDir dir;
   setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
   const std::string build = kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1";
   ASSERT_EQ(std::system(build.c_str()), 0);
   std::string shots;
-  constexpr int kLast = 1080;
+  constexpr int kLast = 1217;  // the story starts 137 frames in
   for (int f = 20; f <= kLast; f += 20) shots += " --shot " + std::to_string(f) + ":s" + std::to_string(f) + ".png";
   const std::string run = kBuild + "/zav --headless --frames 20000 --input " + kSource + "/demo/demo.input" + shots +
                           " demo >/dev/null 2>errors.txt";
@@ -99,7 +106,7 @@ TEST(DemoStory, TheInputListPlaysTheStoryToItsEnd) {
       {"her other look", [](const Shot& s) { return Day(s) && SecondLook(s); }},
       {"the night with text", [](const Shot& s) { return Night(s) && TextPixels(s) > 50; }},
       {"the choice", Choice},
-      {"the title's back script", [](const Shot& s) { return Day(s) && !SecondLook(s) && TextPixels(s) == 0; }},
+      {"the title's menu over its back script", TitleMenu},
   };
   size_t at = 0;
   for (const Step& step : steps) {

@@ -1,0 +1,32 @@
+// Services of the game object that the title, the system menu and the
+// configuration screen use: the layer switch of the title, the start count
+// and the sub-screen opening.
+#include <algorithm>
+
+#include "base/graphics/screen_buffer.h"
+#include "core/common_general.h"
+#include "core/game_call_back.h"
+#include "effects/effect_control.h"
+#include "saves/common_system_file.h"
+
+void CGameCallBack::SetLayerOffBits(uint32_t mask) {
+  script_.hiddenLayerMask = mask;
+  if (!effectControl_) return;
+  for (int i = 0; i < std::min(layerExpandCount_, kLayerMax); ++i) effectControl_->layerShown[i] = (mask >> i & 1u) ? 0 : 1;
+}
+
+int CGameCallBack::GetStartCount() const { return systemFile_ ? systemFile_->startCount : 0; }
+
+void CGameCallBack::SetStartCount(int count) {
+  if (systemFile_) systemFile_->startCount = count;
+}
+
+int CGameCallBack::OpenSubScreen(int target, int opener) {
+  SnapshotState();
+  SetSaveModeNumber(opener);
+  for (int mode : {5, 6, 12, 13}) SetModeParam(mode, opener);
+  if (CCommonGeneral* own = ModeObject(opener)) own->CreateExitScreen();
+  SetFullRedraw();
+  if (opener == 10 && IsSceneReplay()) systemMenuReplayRequest_ = 1;
+  return target;
+}
