@@ -3,7 +3,9 @@
 #include <new>
 
 #include "core/common_least_mode.h"
+#include "modes/play/common_print_item.h"
 #include "modes/play/common_print_party.h"
+#include "modes/play/common_shop.h"
 #include "modes/play/common_print_status.h"
 #include "modes/story/common_back_log.h"
 #include "modes/story/common_nothing.h"
@@ -88,6 +90,10 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
       return new (std::nothrow) CCommonPrintMessage(game);
     case 38:
       return new (std::nothrow) CCommonPrintStatus(game);
+    case 47:
+      return new (std::nothrow) CCommonPrintItem(game);
+    case 48:
+      return new (std::nothrow) CCommonShop(game);
     case 49:
       return new (std::nothrow) CCommonPrintParty(game);
     default:
