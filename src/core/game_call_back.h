@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "core/game_setup.h"
+#include "core/game_snapshot.h"
 #include "core/mode_frame_state.h"
 #include "core/mode_names.h"
 #include "core/script_call_back.h"
@@ -654,6 +655,9 @@ class CGameCallBack : public CScriptCallBack {
   // wave, as the script commands do; 0 when nothing could be handed over.
   int HandWaveToChannel(CSoundChannel* channel);
 
+  // The script of project-list entry number loaded at a level
+  // (game_save_records.cpp); false when it is not there.
+  bool LoadLevelScript(int level, int number);
   // The gallery tables over the system file's seen flags (game_tables.cpp).
   void CreateCgList();
   // The scene table with its progress record (creation step 22) and the
@@ -823,6 +827,10 @@ class CGameCallBack : public CScriptCallBack {
   int nextMode_ = -1;
   CSkipFrameState skipFrame_;
   ScriptLevelState script_;
+  // The last safe point, and what the last loaded slot said of itself.
+  GameSnapshot snapshot_;
+  int loadedVersion_ = 0;
+  int savedSpecialNumber_ = 0;
   // The frame step's and window procedure's state.
   GameFrameState frame_;
 };

@@ -102,28 +102,9 @@ void CGameCallBack::CountFrame(int) {}
 // --- save records ------------------------------------------------------------------------------
 
 int CGameCallBack::SaveChunk(int, char*) { return 0; }
-int CGameCallBack::SaveGameState(char*) { return 0; }
-int CGameCallBack::SaveMiniCG(char*) { return 0; }
-int CGameCallBack::SaveGameVar(char*) { return 0; }
-int CGameCallBack::SaveEffect(char*) { return 0; }
-int CGameCallBack::SaveEffectFileName(char*) { return 0; }
-int CGameCallBack::SaveMessage(char*) { return 0; }
-int CGameCallBack::SaveOmakeClass(char*) { return 0; }
-int CGameCallBack::SaveCutin(char*) { return 0; }
 int CGameCallBack::LoadChunk(int, const char*) { return 0; }
-int CGameCallBack::ReadInfoChunk(const char*) { return 0; }
-int CGameCallBack::LoadGameState(const char*) { return 0; }
-int CGameCallBack::LoadGameVar(const char*) { return 0; }
-int CGameCallBack::LoadEffect(const char*) { return 0; }
-int CGameCallBack::LoadEffectFileName(const char*) { return 0; }
-int CGameCallBack::LoadMessage(const char*) { return 0; }
-int CGameCallBack::LoadOmakeClass(const char*) { return 0; }
-int CGameCallBack::LoadCutin(const char*) { return 0; }
 int CGameCallBack::SaveExtChunk(char*, int) { return 0; }
 int CGameCallBack::LoadExtChunk(const char*, int) { return 0; }
-void CGameCallBack::SnapshotState() {}
-void CGameCallBack::RestoreState() {}
-void CGameCallBack::ReEnterModeAfterLoad() {}
 void CGameCallBack::MakeThumbnail() {}
 
 // --- play state --------------------------------------------------------------------------------

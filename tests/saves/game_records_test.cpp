@@ -1,0 +1,161 @@
+// The game's own records in a slot: a save taken at a message resumes at
+// that message, levels and calls included; the system variables stay the
+// system file's; the layers come back with their records; the bytes of a
+// save, loaded and saved again, are the same.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include "effects/effect_control.h"
+#include "saves/common_data_file.h"
+#include "saves/save_folder.h"
+#include "script_commands/script_game.h"
+
+namespace {
+
+std::vector<uint8_t> ReadFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+int32_t Get32(const uint8_t* p) {
+  return static_cast<int32_t>(p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24);
+}
+
+std::string Last(ScriptGame& g) {
+  CCommonPrintMessage* m = g.Message();
+  return m && m->lineCount ? m->lines[0] : "";
+}
+
+// The safe point before a message, as the message screen takes it, then a
+// save of slot 0 from the message screen.
+void SaveAtMessage(ScriptGame& g, CCommonDataFile& slot) {
+  g.game->SnapshotState();
+  g.game->SetSaveModeNumber(10);
+  ASSERT_EQ(slot.Save(0), 0);
+}
+
+const ScriptSources kStory = {{"sys", "msg \"0a\"\ncall \"one\"\nmsg \"0b\"\n"},
+                              {"one", "msg \"1a\"\nmsg \"1b\"\nmsg \"1c\"\nend\n"}};
+
+TEST(GameRecords, ASaveAtAMessageInACalledScriptResumesThere) {
+  ScriptGame g(kStory, "");
+  SetUpSaveFolder(0, nullptr, nullptr);
+  CCommonDataFile slot(g.game.get());
+  g.Run();
+  g.Run();
+  ASSERT_EQ(Last(g), "1a");
+  const int v5 = 5;
+  g.game->SetVar(v5, 42);
+  g.game->SetVar(250, 7);
+  SaveAtMessage(g, slot);
+  g.Run();
+  g.Run();
+  ASSERT_EQ(Last(g), "1c");
+  g.game->SetVar(v5, 0);
+  g.game->SetVar(250, 9);
+
+  ASSERT_EQ(slot.LoadSlotInfo(0), 1);
+  ASSERT_EQ(slot.Load(0), 10);
+  g.game->ReEnterModeAfterLoad();
+  EXPECT_EQ(g.game->ScriptLevel(), 1);
+  EXPECT_EQ(g.State().scriptNumber[1], 1);
+  EXPECT_EQ(g.game->GetVar(v5), 42);
+  EXPECT_EQ(g.game->GetVar(250), 9);  // the system variables are not the slot's
+  EXPECT_EQ(Last(g), "1a");           // the page as it was saved
+  g.Run();
+  EXPECT_EQ(Last(g), "1b");
+  g.Run();
+  g.Run();
+  EXPECT_EQ(Last(g), "0b");  // the call returns to the control script
+  EXPECT_EQ(g.game->ScriptLevel(), 0);
+}
+
+TEST(GameRecords, SaveLoadSaveGivesTheSameBytes) {
+  ScriptGame g(kStory, "layerExpand\r\n32");
+  SetUpSaveFolder(0, nullptr, nullptr);
+  CCommonDataFile slot(g.game.get());
+  g.Run();
+  g.Run();
+  CEffectControl* effects = g.game->EffectControl();
+  ASSERT_NE(effects, nullptr);
+  effects->layers[3].word[kLayerActive] = 1;
+  effects->layers[3].word[kLayerDst] = 120;
+  g.State().layerVariable[5] = 3;
+  g.State().layerVariable[21] = -2;
+  g.State().hiddenLayerMask = 0x10;
+  SaveAtMessage(g, slot);
+  std::vector<uint8_t> first = ReadFile("sav/data0.sav");
+  // Everything changed before the load.
+  effects->ResetAllLayers();
+  g.State().layerVariable[5] = g.State().layerVariable[21] = 0;
+  g.State().hiddenLayerMask = 0;
+  g.Run();
+  ASSERT_EQ(slot.Load(0), 10);
+  g.game->ReEnterModeAfterLoad();
+  EXPECT_EQ(effects->layers[3].word[kLayerActive], 1);
+  EXPECT_EQ(effects->layers[3].word[kLayerDst], 120);
+  EXPECT_EQ(g.State().layerVariable[5], 3);
+  EXPECT_EQ(g.State().layerVariable[21], -2);
+  EXPECT_EQ(g.State().hiddenLayerMask, 0x10u);
+  EXPECT_EQ(effects->layerShown[4], 0);
+  EXPECT_EQ(effects->layerShown[3], 1);
+  SaveAtMessage(g, slot);
+  std::vector<uint8_t> second = ReadFile("sav/data0.sav");
+  ASSERT_EQ(first.size(), second.size());
+  std::memset(&first[96 + 32], 0, 32);  // the save times
+  std::memset(&second[96 + 32], 0, 32);
+  size_t differ = 0;
+  for (size_t i = 0; i < first.size() && !differ; ++i)
+    if (first[i] != second[i]) differ = i;
+  EXPECT_EQ(differ, 0u) << "first difference at byte " << differ;
+}
+
+TEST(GameRecords, TwoLayersShareAnEntryWithThirtyTwoLayersAndOlderFilesLoadAsBefore) {
+  ScriptGame g(kStory, "layerExpand\r\n32");
+  SetUpSaveFolder(0, nullptr, nullptr);
+  CCommonDataFile slot(g.game.get());
+  g.Run();
+  g.State().layerVariable[5] = 0x1FF;  // only the low byte fits the shared entry
+  g.State().layerVariable[21] = 300;
+  SaveAtMessage(g, slot);
+  std::vector<uint8_t> b = ReadFile("sav/data0.sav");
+  const size_t status = 96;
+  EXPECT_EQ(b[status + 1856 + 10], 0xFF);
+  EXPECT_EQ(b[status + 1856 + 11], 300 & 0xFF);
+  ASSERT_EQ(slot.Load(0), 10);
+  EXPECT_EQ(g.State().layerVariable[5], -1);  // a signed byte
+  EXPECT_EQ(g.State().layerVariable[21], 300);
+  // A file without the upper layers' own words: their byte is all there is.
+  std::memset(&b[status + 1824], 0, 32);
+  std::ofstream("sav/data0.sav", std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+  ASSERT_EQ(slot.Load(0), 10);
+  EXPECT_EQ(g.State().layerVariable[21], 300 & 0xFF);
+}
+
+TEST(GameRecords, ARecordNamingNoScriptOfThisGameIsRefusedBeforeAnythingChanges) {
+  ScriptGame g(kStory, "");
+  SetUpSaveFolder(0, nullptr, nullptr);
+  CCommonDataFile slot(g.game.get());
+  g.Run();
+  g.Run();
+  SaveAtMessage(g, slot);
+  std::vector<uint8_t> b = ReadFile("sav/data0.sav");
+  const struct {
+    size_t at;
+    int32_t value;
+  } cases[] = {{96 + 96, 4}, {96 + 96, -1}, {96 + 104, 99}, {96 + 80, 0}, {96 + 80, 100}};
+  g.game->SetVar(5, 77);
+  for (const auto& c : cases) {
+    std::vector<uint8_t> spoiled = b;
+    std::memcpy(&spoiled[c.at], &c.value, 4);
+    std::ofstream("sav/data1.sav", std::ios::binary)
+        .write(reinterpret_cast<const char*>(spoiled.data()), static_cast<std::streamsize>(spoiled.size()));
+    EXPECT_EQ(slot.Load(1), -1) << c.at << " " << c.value;
+    EXPECT_EQ(g.game->GetVar(5), 77);
+  }
+  EXPECT_EQ(Get32(&b[96 + 96]), 1);
+}
+
+}  // namespace
