@@ -574,6 +574,15 @@ class CGameCallBack : public CScriptCallBack {
   // closes; the end of the frame serves the request through RestoreState.
   void RaiseRestoreRequest() { restoreRequest_ = 1; }
   int RestoreRequested() const { return restoreRequest_; }
+  // PictureLoadLock of layers 0..15: while on, the script's picture command
+  // leaves the layer's picture alone.
+  void SetPictureLoadLock(int layer, int on) {
+    if (layer < 0 || layer >= 16) return;
+    layerFlags_[layer] = on ? layerFlags_[layer] | kLayerLockPicture : layerFlags_[layer] & ~kLayerLockPicture;
+  }
+  int PictureLoadLock(int layer) const {
+    return layer >= 0 && layer < 16 ? layerFlags_[layer] & kLayerLockPicture : 0;
+  }
   CResultFile* ResultFile() const { return resultFile_; }
   CEffectControl* EffectControl() const { return effectControl_; }
   CGameLists* Lists() const { return lists_.get(); }

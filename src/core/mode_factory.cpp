@@ -7,6 +7,7 @@
 #include "modes/play/common_print_party.h"
 #include "modes/play/common_shop.h"
 #include "modes/play/common_print_status.h"
+#include "modes/play/common_select_place.h"
 #include "modes/story/common_back_log.h"
 #include "modes/story/common_nothing.h"
 #include "modes/story/common_print_message.h"
@@ -88,6 +89,9 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
       return new (std::nothrow) CCommonSelectMessage(game);
     case 10:
       return new (std::nothrow) CCommonPrintMessage(game);
+    case 22:
+    case 35:
+      return new (std::nothrow) CCommonSelectPlace(game, mode == 35);
     case 38:
       return new (std::nothrow) CCommonPrintStatus(game);
     case 47:
