@@ -9,6 +9,7 @@
 #include "core/common_least_mode.h"
 #include "core/mode_factory.h"
 #include "modes/mode_fixture.h"
+#include "modes/play/common_select_place.h"
 
 namespace {
 
@@ -30,9 +31,9 @@ TEST(ModeTable, EveryClassOfTheTableExistsUnlessSwitchedOff) {
   // The two place choices share a class and read their own lists.
   auto* place2 = dynamic_cast<CCommonLeastMode*>(g.ModeObject(35));
   EXPECT_EQ(place2, nullptr);  // off unless "selectplace2IsDefault"
-  auto* place = dynamic_cast<CCommonLeastMode*>(g.ModeObject(22));
+  auto* place = dynamic_cast<CCommonSelectPlace*>(g.ModeObject(22));
   ASSERT_NE(place, nullptr);
-  EXPECT_STREQ(place->ListName(), "SelectPlace");
+  EXPECT_STREQ(FindModeClass(22)->listName, "SelectPlace");
   EXPECT_STREQ(FindModeClass(35)->listName, "SelectPlace2");
 
   CCommonGeneral* first = g.ModeObject(4);
