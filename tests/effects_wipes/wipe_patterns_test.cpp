@@ -215,6 +215,15 @@ TEST_F(WipePatterns, ShapeRowsAtChosenFrames) {
         return (left < right && (x < left || x >= right)) || left >= right ? TargetColour(x, y) : SourceColour(x, y);
       },
       "double point");
+  // The turning star with no radius yet is empty: the source alone, with no
+  // line of the target along the centre row; its reversed form ends on the
+  // whole target. Both turns, at the first and the last frame.
+  for (int slot : {32, 78}) {
+    RunWipe(slot, from, to, 0, 10000);
+    ExpectScreen(SourceColour, "turning star at its start");
+    RunWipe(slot + 1, from, to, 10000, 10000);
+    ExpectScreen(TargetColour, "reversed turning star at its end");
+  }
 }
 
 // Every pattern on an odd screen, at frames outside and inside the run,

@@ -38,6 +38,19 @@ void CEffectSimpleWipeTurnStar::MakeShape(int a, int b) {
     outer[k] = vertex(phi + 72 * k - 36, R);
     inner[k] = vertex(phi + 72 * k, r);
   }
+  // A star with no height is no star: its ten edges would all fall on the
+  // centre row as left edges and leave a line of the target from the centre
+  // to the right edge, a line that stays on the screen when the reversed
+  // pattern ends there.
+  int top = outer[0].y, bottom = outer[0].y;
+  for (int k = 0; k < 5; ++k) {
+    top = std::min({top, outer[k].y, inner[k].y});
+    bottom = std::max({bottom, outer[k].y, inner[k].y});
+  }
+  if (top == bottom) {
+    for (int y = 0; y < H; ++y) WipeRunsRecord(rec + 6 * y, 6, W, 0, 0, 0, 0, 0);
+    return;
+  }
   const Pt* edges[10][2] = {{&inner[4], &outer[0]}, {&outer[0], &inner[0]}, {&outer[4], &inner[4]},
                             {&inner[3], &outer[4]}, {&inner[0], &outer[1]}, {&outer[1], &inner[1]},
                             {&outer[3], &inner[3]}, {&inner[2], &outer[3]}, {&outer[2], &inner[2]},
