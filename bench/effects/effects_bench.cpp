@@ -91,10 +91,14 @@ struct Stage {
     const std::vector<int32_t> p = BenchEffectParams(number, kLayer);
     control->SetEffect(kLayer, number, static_cast<int>(p.size()), p.data());
   }
-  // One frame of the layer as the story screen runs it.
+  // One frame of the layer as the story screen runs it. The run starts
+  // again after its last frame: an effect that holds its end state would
+  // otherwise be timed on that state alone.
   void Frame() {
     const EffectLayer& r = control->layers[kLayer];
-    if (r[kLayerEffect] != number || r[kLayerActive] == 0) Restart();
+    if (r[kLayerEffect] != number || r[kLayerActive] == 0 ||
+        (r[kLayerTotal] > 0 && r[kLayerFrame] >= r[kLayerTotal]))
+      Restart();
     control->Calcu();
     control->FrameEnd();
     control->PrintLayers(kLayer, kLayer);

@@ -27,3 +27,21 @@ void ZoomBlurRowSse2(uint32_t* dst, const uint32_t* src, const int32_t* column, 
 // by level); mask 0 leaves the pixel, 255 writes t, others mix(t, d, m).
 void TintRowPlain(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t tint, uint32_t level);
 void TintRowSse2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t tint, uint32_t level);
+
+// The same rows in AVX2, eight pixels a step (only for a processor with
+// AVX2, CpuHasAvx2), with the same bytes as the plain rows.
+void KeyedFadeRowAvx2(uint32_t* d, const uint32_t* s, int n, uint32_t key, uint32_t a);
+void MaskedFadeRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t a);
+void TintRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t tint, uint32_t level);
+// The zoom blur also takes the number of pixels that may be read from src
+// (the columns all lie below it).
+void ZoomBlurRowAvx2(uint32_t* dst, const uint32_t* src, int srcWidth, const int32_t* column, int n, int dir,
+                     uint32_t a, uint32_t b);
+
+// The rows the effects call: the plain rule when the packed paths are
+// switched off (BlitSimd), else AVX2 where the processor has it, else SSE2.
+void KeyedFadeRow(uint32_t* d, const uint32_t* s, int n, uint32_t key, uint32_t a);
+void MaskedFadeRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t a);
+void TintRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t tint, uint32_t level);
+void ZoomBlurRow(uint32_t* dst, const uint32_t* src, int srcWidth, const int32_t* column, int n, int dir, uint32_t a,
+                 uint32_t b);

@@ -83,6 +83,6 @@ void CEffectBura::Pass(int cornerX, int cornerY, int xStep, int yStep, int colum
     const int y = cornerY + k * yStep;
     if (srcY < 0 || srcY >= h) continue;
     const uint32_t* src = ScreenPixels + static_cast<size_t>(srcY) * w;
-    ZoomBlurRowSse2(ScreenPixels + static_cast<size_t>(y) * w + cornerX, src, column, columns, xStep, a, b);
+    ZoomBlurRow(ScreenPixels + static_cast<size_t>(y) * w + cornerX, src, w, column, columns, xStep, a, b);
   }
 }

@@ -60,5 +60,5 @@ void CEffectKagerou::Print(EffectLayer& r, int) {
   const int rows = std::max(std::min(r[31], h - first), 1);
   int32_t* shifts = control_->ScratchBuffer();
   for (int y = first; y < first + rows; ++y) shifts[y] = RowShift(r, y);
-  for (int y = first; y < first + rows; ++y) HazeRowSse2(ScreenPixels + static_cast<size_t>(y) * w, w, shifts[y]);
+  for (int y = first; y < first + rows; ++y) HazeRow(ScreenPixels + static_cast<size_t>(y) * w, w, shifts[y]);
 }

@@ -75,7 +75,7 @@ void CEffectRainbow::Print(EffectLayer& r, int layer) {
     const uint32_t tint = ScaleBytes(table_[dy + j], level);
     const size_t at = static_cast<size_t>(sy + j) * pic->width + sx;
     // Never past 255 a byte: the tint and the picture share 256 parts.
-    TintRowSse2(ScreenPixels + static_cast<size_t>(dy + j) * ScreenWidth + dx, pic->pixels + at, pic->mask + at, w,
+    TintRow(ScreenPixels + static_cast<size_t>(dy + j) * ScreenWidth + dx, pic->pixels + at, pic->mask + at, w,
                 tint, level);
   }
 }

@@ -124,8 +124,8 @@ void CEffectStaffRoll::DrawRows(const CPicture& pic, int x, int y, bool throughM
     const uint32_t* src = pic.pixels + srcRow;
     uint32_t* dst = ScreenPixels + static_cast<size_t>(dy + j) * ScreenWidth + dx;
     if (throughMask)
-      MaskedFadeRowSse2(dst, src, pic.mask + srcRow, w, a);
+      MaskedFadeRow(dst, src, pic.mask + srcRow, w, a);
     else
-      KeyedFadeRowSse2(dst, src, w, key, a);
+      KeyedFadeRow(dst, src, w, key, a);
   }
 }

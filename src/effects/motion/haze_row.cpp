@@ -1,9 +1,11 @@
 #include "effects/motion/haze_row.h"
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include <cstdlib>
 
+#include "base/graphics/avx2_target.h"
+#include "base/graphics/blit_kernels.h"
 #include "effects/motion/motion_draw.h"
 
 namespace {
@@ -47,4 +49,50 @@ void HazeRowSse2(uint32_t* row, int width, int d) {
     for (; x - 3 >= -d; x -= 4) HazeFour(row + x - 3, row + x - 3 + d);
     for (; x >= -d; --x) row[x] = Haze(row[x], row[x + d]);
   }
+}
+
+namespace {
+
+ZAV_AVX2_BEGIN
+
+// Eight pixels at once, both inputs loaded before the store. Each byte is
+// taken to the high half of a 16-bit lane, so that the high half of its
+// product with w is (c x w) >> 8: blue and red by a shift, green by a mask
+// that also drops the fourth byte; the two sums stay below 256.
+inline void HazeEight(uint32_t* at, const uint32_t* from) {
+  const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+  const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from));
+  const __m256i k160 = _mm256_set1_epi16(160), k96 = _mm256_set1_epi16(96);
+  const __m256i green = _mm256_set1_epi32(0x0000FF00);
+  const __m256i even = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_slli_epi16(d, 8), k160),
+                                        _mm256_mulhi_epu16(_mm256_slli_epi16(s, 8), k96));
+  const __m256i odd = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_and_si256(d, green), k160),
+                                       _mm256_mulhi_epu16(_mm256_and_si256(s, green), k96));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), _mm256_or_si256(even, _mm256_slli_epi16(odd, 8)));
+}
+
+ZAV_AVX2_END
+
+}  // namespace
+
+ZAV_AVX2_BEGIN
+
+void HazeRowAvx2(uint32_t* row, int width, int d) {
+  if (std::abs(static_cast<int64_t>(d)) >= width) return;
+  if (d >= 0) {
+    int x = 0;
+    for (; x + 8 <= width - d; x += 8) HazeEight(row + x, row + x + d);
+    for (; x < width - d; ++x) row[x] = Haze(row[x], row[x + d]);
+  } else {
+    int x = width - 1;
+    for (; x - 7 >= -d; x -= 8) HazeEight(row + x - 7, row + x - 7 + d);
+    for (; x >= -d; --x) row[x] = Haze(row[x], row[x + d]);
+  }
+}
+
+ZAV_AVX2_END
+
+void HazeRow(uint32_t* row, int width, int d) {
+  if (!BlitSimd()) return HazeRowPlain(row, width, d);
+  CpuHasAvx2() ? HazeRowAvx2(row, width, d) : HazeRowSse2(row, width, d);
 }

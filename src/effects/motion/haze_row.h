@@ -10,3 +10,8 @@
 
 void HazeRowPlain(uint32_t* row, int width, int d);
 void HazeRowSse2(uint32_t* row, int width, int d);
+// Eight pixels a step, only for a processor with AVX2 (CpuHasAvx2).
+void HazeRowAvx2(uint32_t* row, int width, int d);
+// The plain row when the packed paths are off (BlitSimd), else AVX2 where
+// the processor has it, else SSE2.
+void HazeRow(uint32_t* row, int width, int d);

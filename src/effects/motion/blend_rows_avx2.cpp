@@ -1,0 +1,160 @@
+// AVX2 forms of the tint, the masked and keyed fades and the zoom blur rows:
+// eight pixels a step, the blue and red bytes of each pixel in the low
+// bytes of its two 16-bit lanes and the green byte in the first (the
+// fourth byte's products in the second are dropped), so every product kept
+// stays below 65536 as in the plain rules and the bytes come out the same. Each does the whole row: the last pixels go through the
+// plain rule.
+#include <immintrin.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "base/graphics/avx2_target.h"
+#include "base/graphics/blit_kernels.h"
+#include "effects/motion/blend_rows.h"
+#include "effects/motion/motion_draw.h"
+
+namespace {
+
+ZAV_AVX2_BEGIN
+
+inline __m256i Load8(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+inline void Store8(uint32_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+// Blue and red, each in the low byte of its 16-bit lane.
+inline __m256i Even(__m256i v) { return _mm256_and_si256(v, _mm256_set1_epi32(0x00FF00FF)); }
+// Green in the low byte of the pixel's first 16-bit lane (the fourth byte
+// in its second, whose products are dropped).
+inline __m256i Green(__m256i v) { return _mm256_srli_epi16(v, 8); }
+// Eight mask bytes, each in both 16-bit lanes of its pixel.
+inline __m256i Mask8(const uint8_t* m) {
+  const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m));
+  return _mm256_cvtepu8_epi16(_mm_unpacklo_epi8(v, v));
+}
+// (c x w) >> 8 of every colour byte, w per 16-bit lane at most 256; the
+// fourth byte 0.
+inline __m256i Scale8(__m256i v, __m256i w) {
+  const __m256i e = _mm256_srli_epi16(_mm256_mullo_epi16(Even(v), w), 8);
+  const __m256i o = _mm256_and_si256(_mm256_mullo_epi16(Green(v), w), _mm256_set1_epi32(0x0000FF00));
+  return _mm256_or_si256(e, o);
+}
+// (s x a >> 8) + (d x (256 - a) >> 8) of every colour byte.
+inline __m256i Split8(__m256i s, __m256i d, __m256i a) {
+  return _mm256_add_epi32(Scale8(s, a), Scale8(d, _mm256_sub_epi16(_mm256_set1_epi16(256), a)));
+}
+// (s x a + d x b) >> 8 of every colour byte, a + b at most 256.
+inline __m256i Whole8(__m256i s, __m256i a, __m256i d, __m256i b) {
+  const __m256i e = _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_mullo_epi16(Even(s), a), _mm256_mullo_epi16(Even(d), b)), 8);
+  const __m256i o = _mm256_add_epi16(_mm256_mullo_epi16(Green(s), a), _mm256_mullo_epi16(Green(d), b));
+  return _mm256_or_si256(e, _mm256_and_si256(o, _mm256_set1_epi32(0x0000FF00)));
+}
+inline uint64_t Eight(const uint8_t* m) {
+  uint64_t v;
+  std::memcpy(&v, m, 8);
+  return v;
+}
+
+ZAV_AVX2_END
+
+}  // namespace
+
+ZAV_AVX2_BEGIN
+
+void KeyedFadeRowAvx2(uint32_t* d, const uint32_t* s, int n, uint32_t key, uint32_t a) {
+  const __m256i keys = _mm256_set1_epi32(static_cast<int>(key)), w = _mm256_set1_epi16(static_cast<short>(a));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i sv = Load8(s + i), dv = Load8(d + i);
+    const __m256i drawn = a == 256 ? sv : Split8(sv, dv, w);
+    Store8(d + i, _mm256_blendv_epi8(drawn, dv, _mm256_cmpeq_epi32(sv, keys)));
+  }
+  KeyedFadeRowPlain(d + i, s + i, n - i, key, a);
+}
+
+void MaskedFadeRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t a) {
+  const __m256i level = _mm256_set1_epi16(static_cast<short>(a)), zero = _mm256_setzero_si256();
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    if (Eight(m + i) == 0) continue;
+    const __m256i mv = Mask8(m + i), dv = Load8(d + i);
+    const __m256i mixed = Split8(Load8(s + i), dv, _mm256_srli_epi16(_mm256_mullo_epi16(mv, level), 8));
+    Store8(d + i, _mm256_blendv_epi8(mixed, dv, _mm256_cmpeq_epi16(mv, zero)));
+  }
+  MaskedFadeRowPlain(d + i, s + i, m + i, n - i, a);
+}
+
+void TintRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t tint, uint32_t level) {
+  const __m256i tints = _mm256_set1_epi32(static_cast<int>(tint));
+  const __m256i rest = _mm256_set1_epi16(static_cast<short>(256 - level));
+  const __m256i zero = _mm256_setzero_si256(), opaque = _mm256_set1_epi16(255);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const uint64_t m8 = Eight(m + i);
+    if (m8 == 0) continue;
+    // The tint plus the scaled picture, added as whole words as the plain rule adds them.
+    const __m256i t = _mm256_add_epi32(tints, Scale8(Load8(s + i), rest));
+    if (m8 == ~uint64_t{0}) {
+      Store8(d + i, t);
+      continue;
+    }
+    const __m256i mv = Mask8(m + i), dv = Load8(d + i);
+    __m256i out = _mm256_blendv_epi8(Split8(t, dv, mv), t, _mm256_cmpeq_epi16(mv, opaque));
+    out = _mm256_blendv_epi8(out, dv, _mm256_cmpeq_epi16(mv, zero));
+    Store8(d + i, out);
+  }
+  TintRowPlain(d + i, s + i, m + i, n - i, tint, level);
+}
+
+void ZoomBlurRowAvx2(uint32_t* dst, const uint32_t* src, int srcWidth, const int32_t* column, int n, int dir,
+                     uint32_t a, uint32_t b) {
+  const __m256i wa = _mm256_set1_epi16(static_cast<short>(a)), wb = _mm256_set1_epi16(static_cast<short>(b));
+  const __m256i reversed = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0), seven = _mm256_set1_epi32(7);
+  // The eight sources are read before the eight pixels are written: each
+  // lies at or past the pixel that reads it, so none is written yet. A zoom
+  // of at least 100 percent steps its source by at most one column, so the
+  // eight sources mostly lie within eight pixels from the least of them:
+  // one load and a shuffle. Otherwise they are read one by one.
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(column + i));
+    if (dir < 0) at = _mm256_permutevar8x32_epi32(at, reversed);
+    uint32_t* d = dir > 0 ? dst + i : dst - i - 7;
+    const int32_t base = std::min(column[i], column[i + 7]);
+    const __m256i rel = _mm256_sub_epi32(at, _mm256_set1_epi32(base));
+    __m256i sv;
+    if (base >= 0 && base <= srcWidth - 8 &&
+        _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_max_epu32(rel, seven), seven)) == -1) {
+      sv = _mm256_permutevar8x32_epi32(Load8(src + base), rel);
+    } else {
+      alignas(32) int32_t k[8];
+      _mm256_store_si256(reinterpret_cast<__m256i*>(k), at);
+      sv = _mm256_setr_epi32(static_cast<int>(src[k[0]]), static_cast<int>(src[k[1]]), static_cast<int>(src[k[2]]),
+                             static_cast<int>(src[k[3]]), static_cast<int>(src[k[4]]), static_cast<int>(src[k[5]]),
+                             static_cast<int>(src[k[6]]), static_cast<int>(src[k[7]]));
+    }
+    Store8(d, Whole8(sv, wa, Load8(d), wb));
+  }
+  for (; i < n; ++i) dst[i * dir] = MixWhole256Pair(src[column[i]], a, dst[i * dir], b);
+}
+
+ZAV_AVX2_END
+
+void KeyedFadeRow(uint32_t* d, const uint32_t* s, int n, uint32_t key, uint32_t a) {
+  if (!BlitSimd()) return KeyedFadeRowPlain(d, s, n, key, a);
+  CpuHasAvx2() ? KeyedFadeRowAvx2(d, s, n, key, a) : KeyedFadeRowSse2(d, s, n, key, a);
+}
+void MaskedFadeRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t a) {
+  if (!BlitSimd()) return MaskedFadeRowPlain(d, s, m, n, a);
+  CpuHasAvx2() ? MaskedFadeRowAvx2(d, s, m, n, a) : MaskedFadeRowSse2(d, s, m, n, a);
+}
+void TintRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t tint, uint32_t level) {
+  if (!BlitSimd()) return TintRowPlain(d, s, m, n, tint, level);
+  CpuHasAvx2() ? TintRowAvx2(d, s, m, n, tint, level) : TintRowSse2(d, s, m, n, tint, level);
+}
+void ZoomBlurRow(uint32_t* dst, const uint32_t* src, int srcWidth, const int32_t* column, int n, int dir, uint32_t a,
+                 uint32_t b) {
+  if (!BlitSimd()) return ZoomBlurRowPlain(dst, src, column, n, dir, a, b);
+  CpuHasAvx2() ? ZoomBlurRowAvx2(dst, src, srcWidth, column, n, dir, a, b)
+               : ZoomBlurRowSse2(dst, src, column, n, dir, a, b);
+}
