@@ -7,6 +7,7 @@
 #include "effects/common_effect.h"
 #include "effects/effect_ease.h"
 #include "effects/motion/motion_draw.h"
+#include "effects/motion/picked_rows.h"
 
 void SetBgZoomWords(EffectLayer& r, int count, const int32_t* params, int cap) {
   const EffectParams p(count, params, cap);
@@ -49,5 +50,5 @@ void CopyBgZoomRun(const CPicture& pic, const BgZoom& z, const int32_t* columns,
   const int64_t sy = z.top + ((int64_t{row} * z.stepY) >> 16);
   const uint32_t* src = pic.pixels + static_cast<size_t>(sy) * pic.width;
   uint32_t* dst = ScreenPixels + static_cast<size_t>(row) * ScreenWidth;
-  for (int c = first; c < first + count; ++c) dst[c] = src[columns[c]];
+  ColumnRow(dst + first, src, pic.width, columns + first, count);
 }

@@ -8,6 +8,7 @@
 #include "effects/effect_control.h"
 #include "effects/motion/motion_draw.h"
 #include "effects/motion/transform_pixels.h"
+#include "effects/motion/picked_rows.h"
 
 // Parameter k in word 28 + k: 1 frames, 2/3 ray offsets g and h of the top
 // and bottom rows at the end, 4 viewing distance at the end, 5 zoom at the
@@ -69,8 +70,7 @@ void CEffectPers::Print(EffectLayer& r, int layer) {
     if (!FixedRange(rowBase, fixedStep, int64_t{pw} << 16, w, &first, &last)) continue;
     const uint32_t* src = pic->pixels + static_cast<size_t>(pictureRow) * pw;
     uint32_t* dst = ScreenPixels + static_cast<size_t>(top + j) * w;
-    // Stepping by addition gives exactly rowBase + c x step.
-    int64_t at = rowBase + first * fixedStep;
-    for (int c = first; c <= last; ++c, at += fixedStep) dst[c] = src[at >> 16];
+    // The row walks rowBase + c x step from its first column.
+    SteppedRow(dst + first, src, pw, rowBase + first * fixedStep, fixedStep, last - first + 1);
   }
 }

@@ -6,9 +6,10 @@
 #include "base/graphics/screen_buffer.h"
 #include "effects/effect_ease.h"
 #include "effects/motion/motion_draw.h"
+#include "effects/motion/picked_rows.h"
 
 CEffectStretch::CEffectStretch(CEffectControl* control)
-    : CCommonEffect(control), advance_(static_cast<size_t>(std::max(ScreenWidth, 1)), 0) {}
+    : CCommonEffect(control), column_(static_cast<size_t>(std::max(ScreenWidth, 1)), 0) {}
 
 // Words: 29 frames, 30-33 the starting rectangle (held to the screen), 34/35
 // easing mode and period.
@@ -35,7 +36,7 @@ void CEffectStretch::Print(EffectLayer& r, int layer) {
   const int64_t right = std::min<int64_t>(int64_t{r[30]} + r[32], w), bottom = std::min<int64_t>(int64_t{r[31]} + r[33], h);
   CPicture* pic = LayerPicture32(control_, layer);
   if (left >= right || top >= bottom || r[kLayerPicture] == -1 || !pic || pic->width != w || pic->height != h) return;
-  if (static_cast<int64_t>(advance_.size()) < w) return;
+  if (static_cast<int64_t>(column_.size()) < w) return;
   const int64_t n = EffectEase(r[kLayerFrame], r[kLayerTotal], 0, 256, r[35], r[34]);
   int64_t l = left - n * left / 256, t = top - n * top / 256;
   int64_t rr = right + n * (w - right) / 256, b = bottom + n * (h - bottom) / 256;
@@ -83,17 +84,15 @@ void CEffectStretch::BoxFilter(const CPicture& pic, int left, int top, int dw, i
 
 void CEffectStretch::Nearest(const CPicture& pic, int left, int top, int dw, int dh) {
   const int64_t w = ScreenWidth, h = ScreenHeight;
-  for (int64_t j = 0; j < dw; ++j) advance_[j] = static_cast<int32_t>(w * (j + 1) / dw - w * j / dw);
+  // Column x of the row reads source column w x / dw: the sum of the steps
+  // w (j + 1) / dw - w j / dw before it.
+  for (int64_t j = 0; j < dw; ++j) column_[j] = static_cast<int32_t>(w * j / dw);
   const int64_t step = h * 256 / dh;
   int64_t row = 0, fraction = 0;
   for (int y = 0; y < dh && row < h; ++y) {
     const uint32_t* src = pic.pixels + static_cast<size_t>(row) * pic.width;
     uint32_t* dst = ScreenPixels + static_cast<size_t>(top + y) * w + left;
-    int64_t col = 0;
-    for (int x = 0; x < dw; ++x) {
-      dst[x] = src[col];
-      col += advance_[x];
-    }
+    ColumnRow(dst, src, pic.width, column_.data(), dw);
     const int64_t acc = fraction + step;
     row += acc >> 8;
     fraction = acc & 0xFF;

@@ -9,6 +9,7 @@
 #include "effects/effect_ease.h"
 #include "effects/motion/motion_draw.h"
 #include "effects/motion/transform_pixels.h"
+#include "effects/motion/picked_rows.h"
 
 // Parameter k in word 28 + k: 1 frames, 2/3 pivot offset, 4/5 zoom at the
 // end, 6/7 at the start, 8/9 zoom easing, 10 drawing kind, 11/12 level at
@@ -107,7 +108,7 @@ void CEffectStretchBlt::Print(EffectLayer& r, int layer) {
     const uint8_t* mask = kind == 2 ? pic->mask + static_cast<size_t>(sRow) * pw : nullptr;
     uint32_t* dst = ScreenPixels + static_cast<size_t>(r0 + j) * w + c0;
     if (kind == 0 && !useOffset && allInside) {
-      for (int i = 0; i < columns; ++i) dst[i] = src[column[i]];
+      ColumnRow(dst, src, pw, column, columns);
       continue;
     }
     for (int i = 0; i < columns; ++i) {

@@ -9,6 +9,7 @@
 #include "effects/motion/motion_draw.h"
 #include "effects/motion/path_point.h"
 #include "effects/motion/transform_pixels.h"
+#include "effects/motion/picked_rows.h"
 
 // Parameter k in word 28 + k: 1 frames, 2/3 angle at the end and start in
 // degrees, 4/5 pivot offset, 6/7 zoom at the end and start, 8 drawing kind,
@@ -92,8 +93,7 @@ void CEffectTurn::Print(EffectLayer& r, int layer) {
     // Stepping by addition gives exactly start + c x step.
     int64_t u = ub + first * uCol, v = vb + first * vCol;
     if (kind == 0 && !useOffset) {
-      for (int c = first; c <= last; ++c, u += uCol, v += vCol)
-        dst[c] = pic->pixels[static_cast<size_t>(v >> 16) * pw + static_cast<size_t>(u >> 16)];
+      PlaneRow(dst + first, pic->pixels, pw, ph, {u, v, uCol, vCol}, last - first + 1);
       continue;
     }
     for (int c = first; c <= last; ++c, u += uCol, v += vCol) {

@@ -1,0 +1,31 @@
+// Rows copied pixel by pixel from source positions, as the zooms, stretches,
+// the perspective and the turned layer draw them: by a list of source
+// columns, by a 16.16 position stepped along the row, or by a 16.16 position
+// stepped across a picture. A plain form and an AVX2 form (eight pixels a
+// step, only with CpuHasAvx2) that writes the same pixels; where the eight
+// sources lie within sixteen pixels of the first, they are read with one or
+// two loads and a shuffle, else one by one.
+#pragma once
+
+#include <cstdint>
+
+// dst[i] = src[column[i]] for i < n; every column lies in 0..srcWidth-1.
+void ColumnRowPlain(uint32_t* dst, const uint32_t* src, const int32_t* column, int n);
+void ColumnRowAvx2(uint32_t* dst, const uint32_t* src, int srcWidth, const int32_t* column, int n);
+void ColumnRow(uint32_t* dst, const uint32_t* src, int srcWidth, const int32_t* column, int n);
+
+// dst[i] = src[(at + i x step) >> 16] for i < n; every position lies in
+// [0, srcWidth << 16).
+void SteppedRowPlain(uint32_t* dst, const uint32_t* src, int64_t at, int64_t step, int n);
+void SteppedRowAvx2(uint32_t* dst, const uint32_t* src, int srcWidth, int64_t at, int64_t step, int n);
+void SteppedRow(uint32_t* dst, const uint32_t* src, int srcWidth, int64_t at, int64_t step, int n);
+
+// dst[i] = pixels[(v >> 16) x width + (u >> 16)] with u = u0 + i x uStep and
+// v = v0 + i x vStep, for i < n; every (u, v) lies inside the picture of
+// width x height pixels.
+struct PlaneWalk {
+  int64_t u, v, uStep, vStep;
+};
+void PlaneRowPlain(uint32_t* dst, const uint32_t* pixels, int width, PlaneWalk walk, int n);
+void PlaneRowAvx2(uint32_t* dst, const uint32_t* pixels, int width, int height, PlaneWalk walk, int n);
+void PlaneRow(uint32_t* dst, const uint32_t* pixels, int width, int height, PlaneWalk walk, int n);
