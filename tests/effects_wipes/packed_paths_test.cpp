@@ -1,14 +1,17 @@
-// The SSE2 paths of the cross-fade rows and of the vertical stroke blur
-// against their plain paths, byte for byte, over random pixels and the
-// weights and window lengths at the ends of their ranges.
+// The SSE2 and AVX2 paths of the cross-fade rows, the displacement
+// cross-fade and the vertical stroke blur against their plain paths, byte
+// for byte, over random pixels and the weights, strengths and window
+// lengths at the ends of their ranges.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
+#include "base/graphics/blit_kernels.h"
 #include "base/graphics/blit_pixel.h"
 #include "base/graphics/mix_words.h"
 #include "effects/wipes/effect_slash.h"
+#include "effects/wipes/mask_wipe_kernels.h"
 #include "effects/wipes/slash_kernels.h"
 #include "effects/wipes/wipe_mix_kernels.h"
 
@@ -86,6 +89,34 @@ TEST(PackedPaths, MixOfTwoChannelsAWord) {
     for (uint32_t a : ends)
       for (uint32_t b : ends)
         ASSERT_EQ(blit::MixSplitWords(a, b, static_cast<uint32_t>(w)), blit::MixSplit(a, b, w, 256 - w)) << "weight " << w;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every row of a small screen whose map pushes samples past each edge, for
+// strengths and weights at the ends of their ranges, from pictures wider
+// than the screen and at an offset inside them.
+TEST(PackedPaths, DisplacementRows) {
+  if (!CpuHasAvx2()) GTEST_SKIP() << "no AVX2";
+  const int W = 37, H = 11, stride = 45;
+  const std::vector<uint32_t> source = Random(static_cast<size_t>(stride) * (H + 2), 11);
+  const std::vector<uint32_t> target = Random(static_cast<size_t>(stride + 3) * (H + 1), 12);
+  const std::vector<uint32_t> map = Random(static_cast<size_t>(W) * H, 13);
+  const struct {
+    int D;
+    uint32_t wt;
+  } cases[] = {{0, 0}, {256, 64}, {1, 128}, {255, 1}, {128, 127}, {256, 0}};
+  for (const auto& c : cases) {
+    const DisplaceRowJob job{source.data() + stride + 5, stride, target.data() + 2, stride + 3, W, H, c.D, 128 - c.wt, c.wt};
+    for (int y = 0; y < H; ++y) {
+      std::vector<uint32_t> plain(W + 1, 0xDEAD), wide = plain;
+      DisplaceRowPlain(plain.data(), map.data() + y * W, y, job);
+      DisplaceRowAvx2(wide.data(), map.data() + y * W, y, job);
+      ASSERT_EQ(plain, wide) << "strength " << c.D << " weight " << c.wt << " row " << y;
+    }
   }
 }
 

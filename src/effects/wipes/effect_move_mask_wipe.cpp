@@ -8,6 +8,7 @@
 #include "base/graphics/screen_buffer.h"
 #include "effects/effect_control.h"
 #include "effects/effect_ease.h"
+#include "effects/wipes/mask_wipe_kernels.h"
 #include "effects/wipes/wipe_layer_source.h"
 
 namespace {
@@ -23,14 +24,6 @@ void ShowWhole(const WipeLayerSource& s, bool work) {
   } else {
     s.picture->Put(0, 0, 0);
   }
-}
-
-// (c x w) >> 7 of every channel, w at most 128: two channels at a time in
-// the halves of a 32-bit word, each product within its half.
-uint32_t Weighted(uint32_t p, uint32_t w) {
-  const uint32_t even = ((p & 0x00FF00FF) * w >> 7) & 0x00FF00FF;
-  const uint32_t odd = (((p >> 8) & 0x00FF00FF) * w >> 7) & 0x00FF00FF;
-  return even | odd << 8;
 }
 
 }  // namespace
@@ -72,17 +65,7 @@ void CEffectMoveMaskWipe::Print(EffectLayer& r, int layer) {
     return;
   }
   if (r[31] == -1 || !LayerWipeSource(control_, r[31], &map)) return;
-  const int W = ScreenWidth, H = ScreenHeight;
-  const uint32_t ws = static_cast<uint32_t>(128 - a / 2), wt = static_cast<uint32_t>(a / 2);
-  for (int y = 0; y < H; ++y) {
-    uint32_t* d = ScreenPixels + static_cast<int64_t>(y) * W;
-    const uint32_t* m = map.Row(y);
-    for (int x = 0; x < W; ++x) {
-      const int dx = ((static_cast<int>(m[x] & 0xFF) - 128) * D) >> 8;
-      const int dy = ((static_cast<int>((m[x] >> 8) & 0xFF) - 128) * D) >> 8;
-      const int sx = std::clamp(x + dx, 0, W - 1), sy = std::clamp(y + dy, 0, H - 1);
-      // The two weights add up to 128, so no channel's sum passes 255.
-      d[x] = Weighted(source.Row(sy)[sx], ws) + Weighted(target.Row(sy)[sx], wt);
-    }
-  }
+  const DisplaceRowJob job{source.origin, source.stride, target.origin, target.stride, ScreenWidth, ScreenHeight, D,
+                           static_cast<uint32_t>(128 - a / 2), static_cast<uint32_t>(a / 2)};
+  for (int y = 0; y < ScreenHeight; ++y) DisplaceRow(ScreenPixels + static_cast<int64_t>(y) * ScreenWidth, map.Row(y), y, job);
 }

@@ -1,9 +1,10 @@
 #include "effects/wipes/mask_wipe_kernels.h"
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include <algorithm>
 
+#include "base/graphics/avx2_target.h"
 #include "base/graphics/blit_kernels.h"
 
 void MaskWipeRowScalar(uint32_t* d, const uint32_t* s, const uint32_t* t, const uint32_t* m, int n, int S, int P) {
@@ -54,4 +55,95 @@ void MaskWipeRow(uint32_t* d, const uint32_t* s, const uint32_t* t, const uint32
   } else {
     MaskWipeRowScalar(d, s, t, m, n, S, P);
   }
+}
+
+namespace {
+
+// (c x w) >> 7 of every byte, w at most 128: two bytes at a time in the
+// halves of a 32-bit word, each product within its half.
+inline uint32_t Weighted(uint32_t p, uint32_t w) {
+  const uint32_t even = ((p & 0x00FF00FF) * w >> 7) & 0x00FF00FF;
+  const uint32_t odd = (((p >> 8) & 0x00FF00FF) * w >> 7) & 0x00FF00FF;
+  return even | odd << 8;
+}
+
+inline void DisplacedPixel(uint32_t* d, const uint32_t* map, int x, int y, const DisplaceRowJob& j) {
+  const int dx = ((static_cast<int>(map[x] & 0xFF) - 128) * j.D) >> 8;
+  const int dy = ((static_cast<int>((map[x] >> 8) & 0xFF) - 128) * j.D) >> 8;
+  const int sx = std::clamp(x + dx, 0, j.W - 1), sy = std::clamp(y + dy, 0, j.H - 1);
+  // The two weights add up to 128, so no byte's sum passes 255.
+  d[x] = Weighted(j.source[sy * j.sourceStride + sx], j.ws) + Weighted(j.target[sy * j.targetStride + sx], j.wt);
+}
+
+}  // namespace
+
+void DisplaceRowPlain(uint32_t* d, const uint32_t* map, int y, const DisplaceRowJob& job) {
+  for (int x = 0; x < job.W; ++x) DisplacedPixel(d, map, x, y, job);
+}
+
+namespace {
+
+ZAV_AVX2_BEGIN
+
+// (c x w) >> 7 of every byte of eight pixels, in 16-bit lanes.
+inline __m256i Weighted8(__m256i p, __m256i w) {
+  const __m256i low = _mm256_set1_epi16(0xFF);
+  const __m256i even = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_and_si256(p, low), w), 7);
+  const __m256i odd = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(p, 8), w), 7);
+  return _mm256_or_si256(even, _mm256_slli_epi16(odd, 8));
+}
+
+// The eight pixels at the index lanes, read one by one (faster than a
+// gather on the processors at hand).
+inline __m256i Fetch8(const int* p, __m256i index) {
+  alignas(32) int32_t k[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(k), index);
+  return _mm256_setr_epi32(p[k[0]], p[k[1]], p[k[2]], p[k[3]], p[k[4]], p[k[5]], p[k[6]], p[k[7]]);
+}
+
+ZAV_AVX2_END
+
+}  // namespace
+
+ZAV_AVX2_BEGIN
+
+void DisplaceRowAvx2(uint32_t* d, const uint32_t* map, int y, const DisplaceRowJob& j) {
+  // Offsets, sample points and strides in 16-bit lanes: the first lane of
+  // each pixel holds its x, the second its y, and one multiply-add of the
+  // pair with (1, stride) gives the sample's index.
+  if (j.W > 32000 || j.H > 32000 || j.sourceStride > 32767 || j.targetStride > 32767 || j.sourceStride < 0 ||
+      j.targetStride < 0 || y < 0 || y >= j.H)
+    return DisplaceRowPlain(d, map, y, j);
+  const __m256i k128 = _mm256_set1_epi16(128), strength = _mm256_set1_epi16(static_cast<short>(j.D));
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i limit = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(j.H - 1) << 16 | static_cast<uint32_t>(j.W - 1)));
+  const __m256i ss = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(j.sourceStride) << 16 | 1u));
+  const __m256i ts = _mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(j.targetStride) << 16 | 1u));
+  const __m256i ws = _mm256_set1_epi16(static_cast<short>(j.ws)), wt = _mm256_set1_epi16(static_cast<short>(j.wt));
+  const __m256i step = _mm256_set1_epi32(8);
+  __m256i at = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(static_cast<uint32_t>(y) << 16)),
+                                _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  const int* source = reinterpret_cast<const int*>(j.source);
+  const int* target = reinterpret_cast<const int*>(j.target);
+  int x = 0;
+  for (; x + 8 <= j.W; x += 8, at = _mm256_add_epi32(at, step)) {
+    const __m256i m = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(map + x));
+    // Blue in the first lane, green in the second; ((c - 128) x D) >> 8
+    // lies in -128..127 and its product in 16 bits.
+    const __m256i bg = _mm256_or_si256(_mm256_and_si256(m, _mm256_set1_epi32(0xFF)),
+                                       _mm256_slli_epi32(_mm256_and_si256(m, _mm256_set1_epi32(0xFF00)), 8));
+    const __m256i shift = _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(bg, k128), strength), 8);
+    const __m256i point = _mm256_min_epi16(_mm256_max_epi16(_mm256_add_epi16(at, shift), zero), limit);
+    const __m256i s = Fetch8(source, _mm256_madd_epi16(point, ss));
+    const __m256i t = Fetch8(target, _mm256_madd_epi16(point, ts));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), _mm256_add_epi32(Weighted8(s, ws), Weighted8(t, wt)));
+  }
+  for (; x < j.W; ++x) DisplacedPixel(d, map, x, y, j);
+}
+
+ZAV_AVX2_END
+
+void DisplaceRow(uint32_t* d, const uint32_t* map, int y, const DisplaceRowJob& job) {
+  if (BlitSimd() && CpuHasAvx2()) return DisplaceRowAvx2(d, map, y, job);
+  DisplaceRowPlain(d, map, y, job);
 }
