@@ -112,6 +112,12 @@ TEST_F(PictureSimdTest, EntryPointsEqualPlainPathAtEveryWidthAndEdge) {
                              "colour add " + lw);
         }
         ExpectSameBothWays([&] { masked->GreyBlt(at.x, at.y, 0, 0, w, h, level, level); }, "masked grey " + lw);
+        // The cut's two halves, each row split at its own limit (before the
+        // picture, inside it, past it).
+        std::vector<int> limits(static_cast<size_t>(h));
+        for (int r = 0; r < h; ++r) limits[r] = at.x + (r * 7 + level) % (w + 12) - 5;
+        ExpectSameBothWays([&] { masked->BltScreenOp(at.x, at.y, 0, 0, w, h, limits.data(), level); }, "cut " + lw);
+        ExpectSameBothWays([&] { masked->BltScreenOp2(at.x, at.y, 0, 0, w, h, limits.data(), level); }, "cut 2 " + lw);
         ExpectSameBothWays([&] { masked->ShapeBltVariant(at.x, at.y, 0, 0, w, h, level, 107, 74, 43, level); },
                            "sepia " + lw);
         ExpectSameBothWays([&] { pic->ShapeBltVariant(at.x, at.y, 0, 0, w, h, level, 255, 0, 300, level); },

@@ -256,9 +256,37 @@ void ColorAddRowAvx2Impl(uint32_t* d, const uint32_t* s, const uint8_t* m, int n
   }
 }
 
+// The screen operation's row through the mask at weight L: a = (m L) >> 8,
+// 255 copies, 0 keeps the screen, else (a S) >> 8 + ((256 - a) D) >> 8 of
+// every byte, each product shifted on its own as the plain rule does.
+// (A mask byte of 0 keeps the screen pixel: its blend at a = 0 is that pixel.)
+void ScreenOpRowAvx2Impl(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int L) {
+  const __m256i level = _mm256_set1_epi16(static_cast<short>(L)), full = _mm256_set1_epi16(256);
+  const __m256i opaque = _mm256_set1_epi16(255);
+  const __m256i high = _mm256_set1_epi32(static_cast<int>(0xFF00FF00u));
+  for (int i = 0; i + 8 <= n; i += 8) {
+    uint64_t m8;
+    std::memcpy(&m8, m + i, 8);
+    if (m8 == 0) continue;
+    const __m256i a = _mm256_srli_epi16(_mm256_mullo_epi16(Mask8(m + i), level), 8), b = _mm256_sub_epi16(full, a);
+    const __m256i sv = Load8(s + i), dv = Load8(d + i);
+    const __m256i even = _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(Even(sv), a), 8),
+                                          _mm256_srli_epi16(_mm256_mullo_epi16(Even(dv), b), 8));
+    const __m256i odd = _mm256_add_epi16(_mm256_and_si256(_mm256_mullo_epi16(Odd(sv), a), high),
+                                         _mm256_and_si256(_mm256_mullo_epi16(Odd(dv), b), high));
+    // A mask byte of 0 gives a = 0, whose blend is the screen pixel itself.
+    Store8(d + i, _mm256_blendv_epi8(_mm256_or_si256(even, odd), sv, _mm256_cmpeq_epi16(a, opaque)));
+  }
+}
+
 ZAV_AVX2_END
 
 }  // namespace
+
+int ScreenOpRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int L) {
+  ScreenOpRowAvx2Impl(d, s, m, n, L);
+  return n / 8 * 8;
+}
 
 bool CpuHasAvx2() {
   static const bool has = __builtin_cpu_supports("avx2");

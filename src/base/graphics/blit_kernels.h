@@ -59,6 +59,10 @@ int AddSubRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int L
 int ColorAddRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t key, int r, int g, int b,
                     int L, int transparent);
 
+// The screen operation's row (the cut's two halves) through the mask at
+// weight L, by the rule of picture_draw.cpp; the same contract as above.
+int ScreenOpRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int L);
+
 // The table the loops use: AVX2 where the processor has it, else SSE2, unless switched off (the setting that turns
 // the processor's packed paths off selects the plain path).
 const BlitRowKernels& ActiveBlitKernels();

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/graphics/all_picture.h"
+#include "base/graphics/blit_kernels.h"
 #include "base/graphics/blit_pixel.h"
 #include "base/graphics/blitters.h"
 #include "base/graphics/mix_words.h"
@@ -284,6 +285,7 @@ namespace {
 // Columns [from, to) of one row through the mask at weight L:
 // a = (m * L) >> 8; 255 copies, else (a * S) >> 8 + ((256 - a) * D) >> 8.
 void ScreenOpRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int from, int to, int L) {
+  if (from < to && BlitSimd() && CpuHasAvx2()) from += ScreenOpRowAvx2(d + from, s + from, m + from, to - from, L);
   for (int i = from; i < to; ++i) {
     if (m[i] == 0) continue;
     const int a = (m[i] * L) >> 8;
