@@ -129,4 +129,31 @@ TEST_F(FaceTest, PictureNamesAndInheritedTypeCounts) {
   EXPECT_STREQ(name, "sys\\jiro_pic__2");
 }
 
+// The blink: pattern 3 ping-pong (cells 0, 1, 2, 1) at one frame a cell,
+// with a pause of exactly 2 frames on cell 0 before each run; without a wait
+// maximum the runs follow each other; pattern 1 never moves.
+TEST_F(FaceTest, AnExpressionRunsBetweenItsPauses) {
+  WritePicture("ta_sys_face1", 12, 4, [](int x, int) { return 0x00000010u * static_cast<uint32_t>(x / 4 + 1); });
+  struct Row {
+    const char* keys;
+    std::vector<int> cells;
+  } rows[] = {
+      {"face1Type1animePattern 3 face1Type1animeType 3 face1Type1WaitMin 2 face1Type1WaitMax 2",
+       {0, 0, 0, 1, 2, 1, 0, 0, 0, 1, 2, 1}},
+      {"face1Type1animePattern 3 face1Type1animeType 3", {0, 1, 2, 1, 0, 1, 2, 1}},
+      {"face1Type1animePattern 1 face1Type1animeType 3", {0, 0, 0, 0}},
+  };
+  for (const Row& r : rows) {
+    WriteList("face", std::string("sizeX 4 sizeY 4 printX 0 printY 0 ") + r.keys);
+    CFaceControl f(faces_);
+    std::vector<int> cells;
+    for (size_t i = 0; i < r.cells.size(); ++i) {
+      Fill(0);
+      f.Print("Hanako");
+      cells.push_back(static_cast<int>(At(1, 1) / 0x10u) - 1);
+    }
+    EXPECT_EQ(cells, r.cells) << r.keys;
+  }
+}
+
 }  // namespace
