@@ -512,6 +512,11 @@ class CGameCallBack : public CScriptCallBack {
   void SetSystemTermName(int n, const char* text);
   // Queues notice type (counted from 0) when the notices exist.
   void QueueNotice(int type);
+  // The notices of a save and of a load that succeeded ("saveNoticeNumber",
+  // "loadNoticeNumber", counted from 1), for the save and load screens and
+  // the quick keys.
+  void NoticeSaved();
+  void NoticeLoaded();
   // The parts (null when absent).
   CCommonMessageWindow* MessageWindow() const { return messageWindow_; }
   CMessageCursor* MessageCursor() const { return messageCursor_; }

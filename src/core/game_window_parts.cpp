@@ -122,6 +122,9 @@ void CGameCallBack::QueueNotice(int type) {
   if (notice_) notice_->Add(type);
 }
 
+void CGameCallBack::NoticeSaved() { QueueNotice(setup_.saveNoticeNumber - 1); }
+void CGameCallBack::NoticeLoaded() { QueueNotice(setup_.loadNoticeNumber - 1); }
+
 // --- the frame --------------------------------------------------------------------
 
 void CGameCallBack::PrintCursors() {

@@ -71,7 +71,10 @@ void WriteSolid(ScratchDir& dir, const char* name, int w, int h, uint32_t colour
 
 struct Fixture {
   // `pictures`: whether the game has its cursor pictures.
-  explicit Fixture(const std::string& game_list, bool pictures = true) {
+  explicit Fixture(const std::string& game_list, bool pictures = true,
+                   const std::string& notice =
+                       "startX1 20 startY1 0 waitX1 20 waitY1 0 startTime1 2 waitTime1 3 endTime1 2 "
+                       "startSound1 5 waitSound1 6 EndSound1 7 sizeX 8 sizeY 4") {
     HostUseHeadless(HostHeadlessOptions());
     HostSetBoxEcho(false);
     window.reset(static_cast<CHeadlessWindow*>(HostCreateWindow()));
@@ -81,9 +84,7 @@ struct Fixture {
     dir.Write("init/gameMouse.xtx", "sizeX 4 sizeY 4 hotPointX 1 hotPointY 1\n");
     dir.Write("init/messageCursor.xtx", "sizeX1 3 sizeY1 3 printX1 50 printY1 40\n");
     dir.Write("init/messageWindow.xtx", "printX 0 printY 30 sizeX 64 sizeY 18\n");
-    dir.Write("init/notice.xtx",
-              "startX1 20 startY1 0 waitX1 20 waitY1 0 startTime1 2 waitTime1 3 endTime1 2 "
-              "startSound1 5 waitSound1 6 EndSound1 7 sizeX 8 sizeY 4\n");
+    dir.Write("init/notice.xtx", notice + "\n");
     dir.Write("spt/facelist.xtx", "0 none\r\n1 Aki\r\n2 Ren\r\n");
     if (pictures) {
       WriteSolid(dir, "ta_mouse", 4, 4, kMouse);
@@ -201,6 +202,13 @@ TEST(GameWindowParts, ANoticeSoundsOnItsPhaseFramesAndIsDrawnBetween) {
   EXPECT_FALSE(drawn[1]);
   for (int f = 2; f <= 6; ++f) EXPECT_TRUE(drawn[f]) << "frame " << f;
   EXPECT_FALSE(drawn[7]);
+  // A save's and a load's notices are the types the "game" list names.
+  Fixture two("noticeFlag 1 saveNoticeNumber 1 loadNoticeNumber 2", true,
+              "noticeNumber 2 bufferMax 4 sameDontSetFlag 0");
+  two.game->NoticeSaved();
+  two.game->NoticeLoaded();
+  two.game->NoticeSaved();
+  EXPECT_EQ(two.game->Notice()->queue, (std::vector<int>{0, 1, 0}));
 }
 
 TEST(GameWindowParts, ServicesAndCommandsReachTheParts) {
