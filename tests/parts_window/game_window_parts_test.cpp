@@ -120,20 +120,28 @@ struct Fixture {
   std::unique_ptr<PartsGame> game;
 };
 
+// One game at a time: the back buffer is the program's own.
 TEST(GameWindowParts, MadeByTheirSwitches) {
-  Fixture on("noticeFlag 1 facePrintMode 1");
-  EXPECT_NE(on.game->MessageWindow(), nullptr);
-  EXPECT_NE(on.game->MessageCursor(), nullptr);
-  EXPECT_NE(on.game->GameMouse(), nullptr);
-  EXPECT_NE(on.game->Notice(), nullptr);
-  ASSERT_NE(on.game->FaceControl(), nullptr);
-  EXPECT_EQ(on.game->FaceControl()->count, 3);
+  {
+    Fixture on("noticeFlag 1 facePrintMode 1 fpsPrintFlag 1 fukaPrintFlag 1");
+    EXPECT_NE(on.game->FpsPrint(), nullptr);
+    EXPECT_NE(on.game->FukaPrint(), nullptr);
+    EXPECT_NE(on.game->MessageWindow(), nullptr);
+    EXPECT_NE(on.game->MessageCursor(), nullptr);
+    EXPECT_NE(on.game->GameMouse(), nullptr);
+    EXPECT_NE(on.game->Notice(), nullptr);
+    ASSERT_NE(on.game->FaceControl(), nullptr);
+    EXPECT_EQ(on.game->FaceControl()->count, 3);
+    on.Frame();
+  }
   Fixture off("noMessageWindowFlag 1 messageCursorCreateFlag 0 gameMouseCreateFlag 0");
   EXPECT_EQ(off.game->MessageWindow(), nullptr);
   EXPECT_EQ(off.game->MessageCursor(), nullptr);
   EXPECT_EQ(off.game->GameMouse(), nullptr);
   EXPECT_EQ(off.game->Notice(), nullptr) << "notices are off by default";
   EXPECT_EQ(off.game->FaceControl(), nullptr);
+  EXPECT_EQ(off.game->FpsPrint(), nullptr);
+  EXPECT_EQ(off.game->FukaPrint(), nullptr);
   off.Pointer(10, 10);
   off.Frame();
   EXPECT_TRUE(off.window->CursorVisible()) << "no game cursor at all";
@@ -190,18 +198,20 @@ TEST(GameWindowParts, TheMessageCursorIsDrawnInTheFramesItIsAskedFor) {
 // end sound three frames later, gone two frames after that. Settings hold
 // sounds as number + 1.
 TEST(GameWindowParts, ANoticeSoundsOnItsPhaseFramesAndIsDrawnBetween) {
-  Fixture fx("noticeFlag 1 gameMouseCreateFlag 0");
-  int drawn[8] = {};
-  fx.game->QueueNotice(0);
-  for (int f = 1; f <= 7; ++f) {
-    fx.Frame();
-    drawn[f] = fx.At(20, 0) == kNotice;
+  {
+    Fixture fx("noticeFlag 1 gameMouseCreateFlag 0");
+    int drawn[8] = {};
+    fx.game->QueueNotice(0);
+    for (int f = 1; f <= 7; ++f) {
+      fx.Frame();
+      drawn[f] = fx.At(20, 0) == kNotice;
+    }
+    const std::vector<std::vector<int>> want = {{1, 4, 0}, {2, 5, 0}, {5, 6, 0}};
+    EXPECT_EQ(fx.game->sounds, want);
+    EXPECT_FALSE(drawn[1]);
+    for (int f = 2; f <= 6; ++f) EXPECT_TRUE(drawn[f]) << "frame " << f;
+    EXPECT_FALSE(drawn[7]);
   }
-  const std::vector<std::vector<int>> want = {{1, 4, 0}, {2, 5, 0}, {5, 6, 0}};
-  EXPECT_EQ(fx.game->sounds, want);
-  EXPECT_FALSE(drawn[1]);
-  for (int f = 2; f <= 6; ++f) EXPECT_TRUE(drawn[f]) << "frame " << f;
-  EXPECT_FALSE(drawn[7]);
   // A save's and a load's notices are the types the "game" list names.
   Fixture two("noticeFlag 1 saveNoticeNumber 1 loadNoticeNumber 2", true,
               "noticeNumber 2 bufferMax 4 sameDontSetFlag 0");

@@ -89,6 +89,22 @@ TEST_F(StoryToolTest, TheWindowTheNameTheFaceAndTheCursorStandAtTheirPlaces) {
   EXPECT_GT(text, 0);
 }
 
+// Kind 3 stands at the end of the text: printX 2 + 2 characters of the font
+// size 8 and one pixel of spacing.
+TEST_F(StoryToolTest, AFollowingCursorStandsAtTheEndOfTheText) {
+  dir_.Write("init/story.xtx", "partsText hi partsCursorKind 3\n");
+  int status = -1;
+  RunTool(dir_.Path() + " story --frames 1 --shot 1:" + dir_.Path() + "/s.png", &status);
+  ASSERT_EQ(status, 0);
+  const std::vector<uint32_t> px = Shot("s.png");
+  std::string where;
+  for (int i = 0; i < 64 * 48; ++i)
+    if (px[static_cast<size_t>(i)] == 0x00FFFF00u) where += " " + std::to_string(i % 64) + "," + std::to_string(i / 64);
+  EXPECT_EQ(px[35 * 64 + 21], 0x00FFFF00u) << "the cursor stands at" << where;
+  EXPECT_EQ(px[44 * 64 + 59], 0x00000080u) << "not at kind 1's place";
+  EXPECT_NE(px[19 * 64 + 28], 0x00800000u) << "no name window without a speaker";
+}
+
 TEST_F(StoryToolTest, ANoticePrintsItsPhaseFramesAndSounds) {
   dir_.Write("init/note.xtx", "partsNotice 1\n");
   int status = -1;

@@ -55,6 +55,12 @@ PartsStory::PartsStory(CNameList* list) : list_(list), faceList_(1000) {
   }
   font_ = std::make_unique<CMyFont>();
   printer_ = std::make_unique<CTextDrawer>(font_.get());
+  // Kinds 3 and 4 follow the end of the text, as the message screen puts it:
+  // a character is the font size and one pixel of spacing wide.
+  if (cursorKind_ >= 3) {
+    const int length = text_ ? printer_->GetPrintLength(text_) : 0;
+    cursor_->SetPosition(printX_ + (fontSize_ + 1) * length, printY_);
+  }
 }
 
 PartsStory::~PartsStory() = default;

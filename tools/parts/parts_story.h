@@ -11,7 +11,8 @@
 //   "partsOtherSpeaker"  a speaker drawn once before the first frame, so
 //                        that two faces stand at their two positions
 //   "partsFaceMode"      the position mode of the faces (0-3)
-//   "partsCursorKind"    the wait cursor's kind, 1-4 (default 1)
+//   "partsCursorKind"    the wait cursor's kind, 1-4 (default 1); kinds 3
+//                        and 4 follow the end of the text
 //   "partsNotice"        a notice type (from 1) queued at the first frame
 //
 // The game mouse cursor follows the pointer of the input list while it is
