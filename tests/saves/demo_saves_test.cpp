@@ -1,0 +1,63 @@
+// The demo played twice: the first run's read messages are in the system
+// file of the save folder when the second one starts, and it still holds
+// them (and one more run's saves) when that one ends.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "saves/common_system_file.h"
+#include "support/scratch.h"
+
+namespace {
+
+const std::string kBuild = ZAV_BINARY_DIR;
+const std::string kSource = ZAV_SOURCE_DIR;
+
+std::vector<uint8_t> ReadFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// The read marks set in a system file image.
+int ReadMarks(const uint8_t* image) {
+  int n = 0;
+  for (size_t i = 2112 + 32; i < 2112 + 32800; ++i) n += __builtin_popcount(image[i]);
+  return n;
+}
+
+TEST(DemoSaves, ASecondRunFindsWhatTheFirstOneRead) {
+  ScratchDir dir;
+  setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
+  ASSERT_EQ(std::system((kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1").c_str()), 0);
+  const std::string run = kBuild + "/zav --headless --frames 20000 --input " + kSource + "/demo/demo.input demo >/dev/null 2>>errors.txt";
+  ASSERT_EQ(std::system(run.c_str()) == -1, false);
+  const std::vector<uint8_t> first = ReadFile("demo/sav/sysfile.sav");
+  ASSERT_EQ(first.size(), CCommonSystemFile::kFileBytes);
+  CCommonSystemFile file;
+  std::string problem;
+  ASSERT_TRUE(file.ReadImage(first.data(), first.size(), &problem)) << problem;
+  const int marks = ReadMarks(first.data());
+  EXPECT_GT(marks, 0);
+  const int saves = file.saveCount;
+  EXPECT_GT(saves, 0);
+
+  std::system(run.c_str());
+  const std::vector<uint8_t> second = ReadFile("demo/sav/sysfile.sav");
+  ASSERT_EQ(second.size(), CCommonSystemFile::kFileBytes);
+  ASSERT_TRUE(file.ReadImage(second.data(), second.size(), &problem)) << problem;
+  EXPECT_EQ(ReadMarks(second.data()), marks);
+  EXPECT_GT(file.saveCount, saves);
+  // The first run took the data's copy (its own file was not there yet, as
+  // the open error says); no box was shown and nothing was found damaged.
+  std::ifstream errors("errors.txt");
+  const std::string text((std::istreambuf_iterator<char>(errors)), std::istreambuf_iterator<char>());
+  const size_t at = text.find("sysfile");
+  EXPECT_NE(at, std::string::npos) << text;
+  EXPECT_EQ(text.find("sysfile", at + 1), std::string::npos) << text;
+  EXPECT_EQ(text.find('['), std::string::npos) << text;
+}
+
+}  // namespace
