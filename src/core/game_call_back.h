@@ -819,6 +819,12 @@ class CGameCallBack : public CScriptCallBack {
   // manager's voice-playing flag is 1 while some are left.
   int64_t scriptVoiceLeft_ = 0;
   int voiceWaitFlag_ = 0;
+  int voiceWaitLeft_ = 0;
+  // The frame counters of CountFrame.
+  int64_t totalFrameMs_ = 0;
+  int64_t lateness_ = 0;
+  int lastFrameMs_ = 0;
+  int graceFrames_ = 2;
   int skipAllowance_ = 0;
   int windowWipeNumber_ = 0, windowWipeTime_ = 0;
   int saveModeNumber_ = 0;

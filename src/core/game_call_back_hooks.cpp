@@ -96,8 +96,6 @@ void CGameCallBack::PrintInitializing() { PaintOnWindow("Initializing.."); }
 void CGameCallBack::PrintDebugParam() {}
 void CGameCallBack::PrintDebugParamBox() {}
 void CGameCallBack::ResetFloatingList() {}
-void CGameCallBack::ResetFrameCounters() {}
-void CGameCallBack::CountFrame(int) {}
 
 // --- save records ------------------------------------------------------------------------------
 
@@ -105,7 +103,6 @@ int CGameCallBack::SaveChunk(int, char*) { return 0; }
 int CGameCallBack::LoadChunk(int, const char*) { return 0; }
 int CGameCallBack::SaveExtChunk(char*, int) { return 0; }
 int CGameCallBack::LoadExtChunk(const char*, int) { return 0; }
-void CGameCallBack::MakeThumbnail() {}
 
 // --- play state --------------------------------------------------------------------------------
 

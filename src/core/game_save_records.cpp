@@ -11,7 +11,9 @@
 #include "base/sound/se_control.h"
 #include "base/sound/voice_control.h"
 #include "base/graphics/picture.h"
+#include "base/graphics/screen_buffer.h"
 #include "base/graphics/thumbnail.h"
+#include "base/lists/name_list.h"
 #include "core/game_call_back.h"
 #include "core/common_general.h"
 #include "core/game_lists.h"
@@ -486,4 +488,51 @@ void CGameCallBack::ReEnterModeAfterLoad() {
   if (useExtClass_) InitExtClasses();
   if (effectControl_) effectControl_->ReSetParams();
   OnAfterLoad();
+}
+
+// --- the save thumbnail ------------------------------------------------------------------------
+
+namespace {
+
+// "xx\name" for a layer picture name: the form the layers load under.
+std::string LayerPicturePath(const char* name) {
+  const std::string n(name);
+  return n.substr(0, 2) + "\\" + n;
+}
+
+bool SameIgnoringCase(const std::string& a, const char* b) {
+  if (a.size() != std::strlen(b)) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto fold = [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; };
+    if (fold(a[i]) != fold(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// The back buffer reduced into the thumbnail buffer; with the save masks,
+// a layer showing a listed picture puts that picture's mask in its place.
+void CGameCallBack::MakeThumbnail() {
+  EraseFloatingParts();
+  if (!thumbnail_ || !miniCGBuffer_ || !ScreenPixels) return;
+  thumbnail_->Make(ScreenPixels, miniCGBuffer_);
+  const CNameList* masks = lists_ ? lists_->SaveMaskList() : nullptr;
+  if (!setup_.useHsaveMask || !masks || !saveMaskPicture_ || !effectControl_) return;
+  for (int pair = 0; 2 * pair + 1 < masks->Count(); ++pair) {
+    const char* picture = masks->GetName(2 * pair);
+    const char* mask = masks->GetName(2 * pair + 1);
+    if (!picture || !mask || !picture[0]) continue;
+    const std::string wanted = LayerPicturePath(picture);
+    for (int i = 0; i < effectControl_->LayerCount(); ++i) {
+      const CPicture* shown = effectControl_->GetLayerPicture(i);
+      if (!effectControl_->layers[i].word[kLayerActive] || !shown || !SameIgnoringCase(wanted, shown->name)) continue;
+      const std::string path = "sys\\" + std::string(mask);
+      // Only a picture of the screen's size can be reduced like the screen.
+      if (saveMaskPicture_->LoadDWQ(path.c_str(), 0) && !saveMaskPicture_->is8Bit &&
+          saveMaskPicture_->width == thumbnail_->ScreenWidth() && saveMaskPicture_->height == thumbnail_->ScreenHeight())
+        thumbnail_->Make(saveMaskPicture_->pixels, miniCGBuffer_);
+      return;
+    }
+  }
 }

@@ -159,3 +159,60 @@ TEST(GameRecords, ARecordNamingNoScriptOfThisGameIsRefusedBeforeAnythingChanges)
 }
 
 }  // namespace
+
+#include "base/graphics/picture.h"
+#include "base/graphics/screen_buffer.h"
+#include "writers/dwq_writer.h"
+
+namespace {
+
+std::string Dwq(uint32_t color) {
+  DwqImage img;
+  img.w = 800;
+  img.h = 600;
+  img.px.assign(800 * 600, color);
+  const std::vector<uint8_t> b = BuildDwq(DwqKind::kBmp, img);
+  return std::string(b.begin(), b.end());
+}
+
+// The reduction's averages may come out one below in a channel.
+bool Near(uint32_t p, uint32_t want) {
+  for (int shift : {0, 8, 16}) {
+    const int a = static_cast<int>(p >> shift & 255), b = static_cast<int>(want >> shift & 255);
+    if (a - b > 1 || b - a > 1) return false;
+  }
+  return true;
+}
+
+std::vector<uint32_t> SavedThumbnail() {
+  const std::vector<uint8_t> b = ReadFile("sav/data0.sav");
+  const size_t mini = 96 + 7088;
+  std::vector<uint32_t> px(static_cast<size_t>(Get32(&b[mini + 32])) * Get32(&b[mini + 36]));
+  std::memcpy(px.data(), &b[mini + 48], px.size() * 4);
+  return px;
+}
+
+TEST(GameRecords, TheThumbnailIsTheScreenOrTheMaskOfAListedPicture) {
+  ScriptGame g(kStory, "useHsaveMask\r\n1", {{"qoz/savemasklist.xtx", "bg01\r\nmask01\r\n"},
+                                              {"dwq/bg/bg01.dwq", Dwq(0x0000FF00)},
+                                              {"dwq/sys/mask01.dwq", Dwq(0x00FF0000)}});
+  SetUpSaveFolder(0, nullptr, nullptr);
+  CCommonDataFile slot(g.game.get());
+  std::fill(ScreenPixels, ScreenPixels + 800 * 600, 0x00336699u);
+  g.game->MakeThumbnail();
+  ASSERT_EQ(slot.Save(0), 0);
+  std::vector<uint32_t> px = SavedThumbnail();
+  ASSERT_EQ(px.size(), 132u * 100u);
+  for (uint32_t p : px) ASSERT_TRUE(Near(p, 0x336699u)) << std::hex << p;
+  // A layer shows the listed picture: the thumbnail is its mask's.
+  CEffectControl* effects = g.game->EffectControl();
+  ASSERT_TRUE(effects->GetLayerPicture(2)->LoadDWQ("bg\\bg01", 0));
+  effects->layers[2].word[kLayerActive] = 1;
+  g.game->MakeThumbnail();
+  ASSERT_EQ(slot.Save(0), 0);
+  px = SavedThumbnail();
+  for (uint32_t p : px) ASSERT_TRUE(Near(p, 0xFF0000u)) << std::hex << p;
+  for (const HostBoxRecord& b : HostTakeBoxes()) ADD_FAILURE() << b.caption << ": " << b.text;
+}
+
+}  // namespace
