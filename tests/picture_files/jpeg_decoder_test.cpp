@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/graphics/blit_kernels.h"
 #include "base/graphics/jpeg_decoder.h"
 #include "base/graphics/jpeg_transform.h"
 #include "picture_files/jpeg_ref.h"
@@ -123,6 +124,11 @@ TEST(JpegDecoder, MatchesReferenceDecoder) {
           ASSERT_TRUE(dec.ScanDecoded());
           ASSERT_EQ(fixed.t.w, rw);
           ASSERT_EQ(fixed.t.h, rh);
+          dec.SetAvx2(false);
+          Decoded sse2 = Decode(&dec, jpg);
+          dec.SetAvx2(true);
+          ASSERT_EQ(sse2.result, 1) << label;
+          EXPECT_EQ(sse2.t.px, fixed.t.px) << "AVX2 and SSE2 fixed point differ: " << label;
           dec.SetSimd(false);
           Decoded plain = Decode(&dec, jpg);
           ASSERT_EQ(plain.result, 1) << label;
@@ -184,6 +190,48 @@ TEST(JpegDecoder, Sse2TransformEqualsPlain) {
     JpegGreyFixedScalar(y, pa, 12);
     JpegGreyFixedSse2(y, pb, 12);
     ASSERT_EQ(0, std::memcmp(pa, pb, sizeof(pa)));
+  }
+}
+
+// The AVX2 transform of two blocks gives each block's plain bytes, and so
+// does the colour conversion of two luma blocks that share chroma samples.
+TEST(JpegDecoder, PairedFormsEqualPlain) {
+  if (!CpuHasAvx2()) GTEST_SKIP() << "no AVX2";
+  std::mt19937 rng(11);
+  alignas(16) int16_t in[2][64], a[2][64], b[2][64];
+  for (int round = 0; round < 10000; ++round) {
+    int range = round % 4 == 0 ? 32767 : (round % 4 == 1 ? 4000 : (round % 4 == 2 ? 600 : 60));
+    std::uniform_int_distribution<int> val(-range - 1, range);
+    for (auto& block : in) {
+      std::memset(block, 0, sizeof(block));
+      for (int i = 0, n = 1 + static_cast<int>(rng() % 64); i < n; ++i) block[rng() % 64] = static_cast<int16_t>(val(rng));
+    }
+    JpegIdctFixedScalar(in[0], a[0]);
+    JpegIdctFixedScalar(in[1], a[1]);
+    JpegIdctFixedAvx2Pair(in[0], in[1], b[0], b[1]);
+    ASSERT_EQ(0, std::memcmp(a, b, sizeof(a))) << "round " << round;
+  }
+
+  std::uniform_int_distribution<int> any(-32768, 32767);
+  std::uniform_int_distribution<int> near(-200, 460);
+  alignas(16) int16_t y[2][64], cb[64], cr[64];
+  uint32_t pa[8 * 20], pb[8 * 20];
+  for (int round = 0; round < 3000; ++round) {
+    const bool wild = round % 3 == 0;
+    for (int i = 0; i < 64; ++i) {
+      y[0][i] = static_cast<int16_t>(wild ? any(rng) : near(rng));
+      y[1][i] = static_cast<int16_t>(wild ? any(rng) : near(rng));
+      cb[i] = static_cast<int16_t>(wild ? any(rng) : near(rng));
+      cr[i] = static_cast<int16_t>(wild ? any(rng) : near(rng));
+    }
+    for (int v : {1, 2}) {
+      std::memset(pa, 0xAB, sizeof(pa));
+      std::memset(pb, 0xAB, sizeof(pb));
+      JpegColourFixedScalar(y[0], cb, cr, 2, v, pa, 20);
+      JpegColourFixedScalar(y[1], cb + 4, cr + 4, 2, v, pa + 8, 20);
+      JpegColourFixedSse2Wide(y[0], y[1], cb, cr, v, pb, 20);
+      ASSERT_EQ(0, std::memcmp(pa, pb, sizeof(pa))) << "round " << round << " v " << v;
+    }
   }
 }
 

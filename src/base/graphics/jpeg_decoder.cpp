@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "base/graphics/blit_kernels.h"
 #include "base/graphics/jpeg_transform.h"
 
 namespace {
@@ -38,12 +39,14 @@ inline void ZeroBlock(void* p) {
 
 }  // namespace
 
-CJpegDecoder::CJpegDecoder() : aan_(JpegAanScaleQ14()) {
+CJpegDecoder::CJpegDecoder() : aan_(JpegAanScaleQ14()), avx2_(CpuHasAvx2()) {
   JpegAanScaleFloat(float_scale_);
   std::memset(quant_, 0, sizeof(quant_));
   for (CJpegHuffTable& t : huff_) t.Clear();
   std::memset(has_ac_, 0, sizeof(has_ac_));
 }
+
+void CJpegDecoder::SetAvx2(bool on) { avx2_ = on && CpuHasAvx2(); }
 
 int CJpegDecoder::Decode(const uint8_t* data, size_t size, CJpegTarget* target) {
   restart_interval_ = 0;
@@ -192,6 +195,11 @@ template <bool kFloat>
 bool CJpegDecoder::DecodeCoefficients(CJpegBitReader* br, int comp, int blk) {
   const CJpegHuffTable& dc = huff_[comp == 0 ? 0 : 1];
   const CJpegHuffTable& ac = huff_[comp == 0 ? 2 : 3];
+  // The look-up through a pointer of its own: indexed from the table
+  // object, each look-up would first add the table's offset, a step more on
+  // the chain from one code to the next.
+  const int32_t* ac_fast = ac.ac_fast_;
+  asm("" : "+r"(ac_fast));  // one register, not the object's address and an offset
   const uint64_t* step = steps_[comp];
   br->Fill();
   int s = JpegDecodeSymbol(br, dc);
@@ -219,7 +227,7 @@ bool CJpegDecoder::DecodeCoefficients(CJpegBitReader* br, int comp, int blk) {
       br->Fill();
       h = br->Load();
     }
-    const int32_t f = ac.ac_fast_[h.acc >> (64 - kJpegLookBits)];
+    const int32_t f = ac_fast[h.acc >> (64 - kJpegLookBits)];
     int32_t value;
     if (f != 0) {
       // One look-up gives the code, and mostly the coefficient too.
@@ -302,15 +310,46 @@ void CJpegDecoder::TransformBlock(int comp, int blk) {
   }
 }
 
-void CJpegDecoder::PutMcu(int x0, int y0) {
+// Blocks first to first + count - 1 of one component, or of the two chroma
+// components (comp 1 with count 2: Cb then Cr); with AVX2 two blocks that
+// have AC terms go through the transform together.
+void CJpegDecoder::TransformBlocks(int comp, int first, int count) {
+  const int end = first + count;
+  int b = first;
+  if (avx2_ && simd_ && !float_path_)
+    for (; b + 1 < end; b += 2) TransformPair(b, b + 1, comp == 0 ? 0 : comp, comp == 0 ? 0 : comp + 1);
+  for (; b < end; ++b) TransformBlock(comp == 0 ? 0 : comp + b - first, b);
+}
+
+// Two blocks of the fixed-point path (of components ca and cb) through the
+// AVX2 transform when both have AC terms.
+void CJpegDecoder::TransformPair(int a, int b, int ca, int cb) {
+  if (has_ac_[a] && has_ac_[b]) {
+    JpegIdctFixedAvx2Pair(coef_[a], coef_[b], samples_[a], samples_[b]);
+  } else {
+    TransformBlock(ca, a);
+    TransformBlock(cb, b);
+  }
+}
+
+void CJpegDecoder::PutMcu(int x0, int y0, int base) {
   const int luma = mcu_h_ * mcu_v_;
   for (int by = 0; by < mcu_v_; ++by) {
     int py = y0 + 8 * by;
     if (py >= height_) break;
+    // Two luma blocks that share their chroma samples, both inside the
+    // picture: converted together.
+    if (mcu_h_ == 2 && components_ == 3 && simd_ && !float_path_ && x0 + 16 <= width_ && py + 8 <= height_) {
+      const int blk = by * 2;
+      const int off = (by * 8 / mcu_v_) * 8;
+      JpegColourFixedSse2Wide(samples_[base + blk], samples_[base + blk + 1], samples_[base + luma] + off, samples_[base + luma + 1] + off,
+                              mcu_v_, plane_ + static_cast<size_t>(py) * width_ + x0, width_);
+      continue;
+    }
     for (int bx = 0; bx < mcu_h_; ++bx) {
       int px = x0 + 8 * bx;
       if (px >= width_) break;
-      int blk = by * mcu_h_ + bx;
+      int blk = base + by * mcu_h_ + bx;
       bool inside = px + 8 <= width_ && py + 8 <= height_;
       uint32_t* dst = inside ? plane_ + static_cast<size_t>(py) * width_ + px : mcu_pixels_;
       int stride = inside ? width_ : 8;
@@ -325,13 +364,13 @@ void CJpegDecoder::PutMcu(int x0, int y0) {
       } else {
         int off = (by * 8 / mcu_v_) * 8 + bx * 8 / mcu_h_;
         if (float_path_) {
-          JpegColourFloat(fsamples_[blk], fsamples_[luma] + off, fsamples_[luma + 1] + off, mcu_h_, mcu_v_,
+          JpegColourFloat(fsamples_[blk], fsamples_[base + luma] + off, fsamples_[base + luma + 1] + off, mcu_h_, mcu_v_,
                           dst, stride);
         } else if (simd_) {
-          JpegColourFixedSse2(samples_[blk], samples_[luma] + off, samples_[luma + 1] + off, mcu_h_,
+          JpegColourFixedSse2(samples_[blk], samples_[base + luma] + off, samples_[base + luma + 1] + off, mcu_h_,
                               mcu_v_, dst, stride);
         } else {
-          JpegColourFixedScalar(samples_[blk], samples_[luma] + off, samples_[luma + 1] + off, mcu_h_,
+          JpegColourFixedScalar(samples_[blk], samples_[base + luma] + off, samples_[base + luma + 1] + off, mcu_h_,
                                 mcu_v_, dst, stride);
         }
       }
@@ -368,6 +407,19 @@ int CJpegDecoder::DecodeScan(const uint8_t* p, size_t len, const uint8_t* end) {
   const int mcu_hgt = 8 * mcu_v_;
   const int across = ((width_ + 7) / 8 + mcu_h_ - 1) / mcu_h_;
   const int down = ((height_ + 7) / 8 + mcu_v_ - 1) / mcu_v_;
+  // With one block of each component per MCU and the AVX2 transform, MCUs
+  // go in twos: the first one's blocks wait in blocks 0-2 while the second
+  // one's are decoded into blocks 3-5, so that the two luma blocks go
+  // through the transform together as the chroma blocks do.
+  const bool twos = luma == 1 && components_ == 3 && avx2_ && simd_ && !float_path_;
+  int held_x = -1, held_y = 0;  // the MCU waiting for its partner
+  auto put_held = [&] {
+    if (held_x < 0) return;
+    TransformBlocks(0, 0, 1);
+    TransformBlocks(1, 1, 2);
+    PutMcu(held_x, held_y, 0);
+    held_x = -1;
+  };
   int since_restart = 0;
   for (int my = 0; my < down; ++my) {
     for (int mx = 0; mx < across; ++mx) {
@@ -376,22 +428,36 @@ int CJpegDecoder::DecodeScan(const uint8_t* p, size_t len, const uint8_t* end) {
         dc_pred_[0] = dc_pred_[1] = dc_pred_[2] = 0;
         since_restart = 0;
       }
-      for (int b = 0; b < luma; ++b)
-        if (!DecodeBlock(&br, 0, b)) return 0;
-      if (components_ == 3) {
-        if (!DecodeBlock(&br, 1, luma) || !DecodeBlock(&br, 2, luma + 1)) return 0;
-      }
+      const int base = held_x >= 0 ? 3 : 0;
+      bool ok = true;
+      for (int b = 0; b < luma && ok; ++b) ok = DecodeBlock(&br, 0, base + b);
+      if (ok && components_ == 3) ok = DecodeBlock(&br, 1, base + luma) && DecodeBlock(&br, 2, base + luma + 1);
       // A code that reached past a marker or the end of the data.
-      if (br.Overrun()) return 0;
-      for (int b = 0; b < luma; ++b) TransformBlock(0, b);
-      if (components_ == 3) {
-        TransformBlock(1, luma);
-        TransformBlock(2, luma + 1);
+      if (!ok || br.Overrun()) {
+        put_held();
+        return 0;
       }
-      PutMcu(mx * mcu_w, my * mcu_hgt);
       ++since_restart;
+      if (twos && held_x < 0) {
+        held_x = mx * mcu_w;
+        held_y = my * mcu_hgt;
+        continue;
+      }
+      if (twos) {
+        TransformPair(0, 3);
+        TransformBlocks(1, 1, 2);
+        TransformBlocks(1, 4, 2);
+        PutMcu(held_x, held_y, 0);
+        held_x = -1;
+        PutMcu(mx * mcu_w, my * mcu_hgt, 3);
+        continue;
+      }
+      TransformBlocks(0, 0, luma);
+      if (components_ == 3) TransformBlocks(1, luma, 2);
+      PutMcu(mx * mcu_w, my * mcu_hgt, 0);
     }
   }
+  put_held();
   scan_decoded_ = true;
   return 1;
 }

@@ -30,8 +30,10 @@ class CJpegDecoder {
   // The transform: fixed point (the default) or floating point.
   void SetFloatPath(bool on) { float_path_ = on; }
   bool FloatPath() const { return float_path_; }
-  // The SSE2 forms of the fixed-point path (the default) or the plain ones.
+  // The SSE2 forms of the fixed-point path (the default) or the plain ones;
+  // with SIMD on, the AVX2 pair transform where the processor has it.
   void SetSimd(bool on) { simd_ = on; }
+  void SetAvx2(bool on);
 
   // Whether the last Decode decoded a scan (1 from Decode can also mean the
   // end-of-image marker came before any scan).
@@ -51,7 +53,11 @@ class CJpegDecoder {
   template <bool kFloat>
   bool DecodeCoefficients(CJpegBitReader* br, int comp, int blk);
   void TransformBlock(int comp, int blk);
-  void PutMcu(int x0, int y0);
+  void TransformBlocks(int comp, int first, int count);
+  void TransformPair(int a, int b, int ca = 0, int cb = 0);
+  // The MCU whose blocks start at block `base` (0, or 3 for the second of
+  // two MCUs of one block per component).
+  void PutMcu(int x0, int y0, int base);
 
   // The decoder object proper.
   float float_scale_[64];
@@ -79,6 +85,7 @@ class CJpegDecoder {
 
   bool float_path_ = false;
   bool simd_ = true;
+  bool avx2_ = false;
 
   // Work areas for one MCU: up to 4 luma blocks, then Cb and Cr.
   alignas(64) int16_t coef_[6][64];

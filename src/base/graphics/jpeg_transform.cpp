@@ -81,72 +81,25 @@ inline uint32_t Clamp255(int v) { return v < 0 ? 0u : (v > 255 ? 255u : static_c
 
 // ---- SSE2 forms: the same operations, eight lanes at a time ----
 
-inline __m128i MulV4(__m128i x, __m128i k) { return _mm_mulhi_epi16(_mm_slli_epi16(x, 2), k); }
-inline __m128i MulV8(__m128i x, __m128i k) { return _mm_mulhi_epi16(_mm_slli_epi16(x, 3), k); }
+// The vector operations of the shared transform body, eight lanes.
+inline __m128i Add16(__m128i a, __m128i b) { return _mm_add_epi16(a, b); }
+inline __m128i Sub16(__m128i a, __m128i b) { return _mm_sub_epi16(a, b); }
+inline __m128i MulHi16(__m128i a, __m128i b) { return _mm_mulhi_epi16(a, b); }
+inline __m128i Shl2(__m128i a) { return _mm_slli_epi16(a, 2); }
+inline __m128i Shl3(__m128i a) { return _mm_slli_epi16(a, 3); }
+inline __m128i Sar4(__m128i a) { return _mm_srai_epi16(a, 4); }
+template <class V>
+inline V Splat16(int16_t v);
+template <>
+inline __m128i Splat16<__m128i>(int16_t v) { return _mm_set1_epi16(v); }
+inline __m128i UnpackLo16(__m128i a, __m128i b) { return _mm_unpacklo_epi16(a, b); }
+inline __m128i UnpackHi16(__m128i a, __m128i b) { return _mm_unpackhi_epi16(a, b); }
+inline __m128i UnpackLo32(__m128i a, __m128i b) { return _mm_unpacklo_epi32(a, b); }
+inline __m128i UnpackHi32(__m128i a, __m128i b) { return _mm_unpackhi_epi32(a, b); }
+inline __m128i UnpackLo64(__m128i a, __m128i b) { return _mm_unpacklo_epi64(a, b); }
+inline __m128i UnpackHi64(__m128i a, __m128i b) { return _mm_unpackhi_epi64(a, b); }
 
-inline void Idct1dSse2(__m128i* d) {
-  const __m128i k1414 = _mm_set1_epi16(kJpegK1414);
-  const __m128i k1847 = _mm_set1_epi16(kJpegK1847);
-  const __m128i k1082 = _mm_set1_epi16(kJpegK1082);
-  const __m128i km2613 = _mm_set1_epi16(kJpegKm2613);
-  __m128i tmp10 = _mm_add_epi16(d[0], d[4]);
-  __m128i tmp11 = _mm_sub_epi16(d[0], d[4]);
-  __m128i tmp13 = _mm_add_epi16(d[2], d[6]);
-  __m128i tmp12 = _mm_sub_epi16(MulV4(_mm_sub_epi16(d[2], d[6]), k1414), tmp13);
-  __m128i tmp0 = _mm_add_epi16(tmp10, tmp13);
-  __m128i tmp3 = _mm_sub_epi16(tmp10, tmp13);
-  __m128i tmp1 = _mm_add_epi16(tmp11, tmp12);
-  __m128i tmp2 = _mm_sub_epi16(tmp11, tmp12);
-
-  __m128i z13 = _mm_add_epi16(d[5], d[3]);
-  __m128i z10 = _mm_sub_epi16(d[5], d[3]);
-  __m128i z11 = _mm_add_epi16(d[1], d[7]);
-  __m128i z12 = _mm_sub_epi16(d[1], d[7]);
-  __m128i tmp7 = _mm_add_epi16(z11, z13);
-  __m128i t11 = MulV4(_mm_sub_epi16(z11, z13), k1414);
-  __m128i z5 = MulV4(_mm_add_epi16(z10, z12), k1847);
-  __m128i t10 = _mm_sub_epi16(MulV4(z12, k1082), z5);
-  __m128i t12 = _mm_add_epi16(MulV8(z10, km2613), z5);
-  __m128i tmp6 = _mm_sub_epi16(t12, tmp7);
-  __m128i tmp5 = _mm_sub_epi16(t11, tmp6);
-  __m128i tmp4 = _mm_add_epi16(t10, tmp5);
-
-  d[0] = _mm_add_epi16(tmp0, tmp7);
-  d[7] = _mm_sub_epi16(tmp0, tmp7);
-  d[1] = _mm_add_epi16(tmp1, tmp6);
-  d[6] = _mm_sub_epi16(tmp1, tmp6);
-  d[2] = _mm_add_epi16(tmp2, tmp5);
-  d[5] = _mm_sub_epi16(tmp2, tmp5);
-  d[4] = _mm_add_epi16(tmp3, tmp4);
-  d[3] = _mm_sub_epi16(tmp3, tmp4);
-}
-
-inline void Transpose8x8(__m128i* r) {
-  __m128i a0 = _mm_unpacklo_epi16(r[0], r[1]);
-  __m128i a1 = _mm_unpackhi_epi16(r[0], r[1]);
-  __m128i a2 = _mm_unpacklo_epi16(r[2], r[3]);
-  __m128i a3 = _mm_unpackhi_epi16(r[2], r[3]);
-  __m128i a4 = _mm_unpacklo_epi16(r[4], r[5]);
-  __m128i a5 = _mm_unpackhi_epi16(r[4], r[5]);
-  __m128i a6 = _mm_unpacklo_epi16(r[6], r[7]);
-  __m128i a7 = _mm_unpackhi_epi16(r[6], r[7]);
-  __m128i b0 = _mm_unpacklo_epi32(a0, a2);
-  __m128i b1 = _mm_unpackhi_epi32(a0, a2);
-  __m128i b2 = _mm_unpacklo_epi32(a1, a3);
-  __m128i b3 = _mm_unpackhi_epi32(a1, a3);
-  __m128i b4 = _mm_unpacklo_epi32(a4, a6);
-  __m128i b5 = _mm_unpackhi_epi32(a4, a6);
-  __m128i b6 = _mm_unpacklo_epi32(a5, a7);
-  __m128i b7 = _mm_unpackhi_epi32(a5, a7);
-  r[0] = _mm_unpacklo_epi64(b0, b4);
-  r[1] = _mm_unpackhi_epi64(b0, b4);
-  r[2] = _mm_unpacklo_epi64(b1, b5);
-  r[3] = _mm_unpackhi_epi64(b1, b5);
-  r[4] = _mm_unpacklo_epi64(b2, b6);
-  r[5] = _mm_unpackhi_epi64(b2, b6);
-  r[6] = _mm_unpacklo_epi64(b3, b7);
-  r[7] = _mm_unpackhi_epi64(b3, b7);
-}
+#include "base/graphics/jpeg_idct_body.h"
 
 // Eight chroma values for one row of eight pixels, each sample repeated h
 // times (h = 1, 2 or 4).
@@ -240,16 +193,8 @@ void JpegIdctFixedScalar(const int16_t in[64], int16_t out[64]) {
 void JpegIdctFixedSse2(const int16_t in[64], int16_t out[64]) {
   __m128i r[8];
   for (int i = 0; i < 8; ++i) r[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8 * i));
-  Idct1dSse2(r);  // columns: each register is one row
-  Transpose8x8(r);
-  Idct1dSse2(r);  // rows
-  Transpose8x8(r);
-  const __m128i eight = _mm_set1_epi16(8);
-  const __m128i level = _mm_set1_epi16(128);
-  for (int i = 0; i < 8; ++i) {
-    __m128i v = _mm_add_epi16(_mm_srai_epi16(_mm_add_epi16(r[i], eight), 4), level);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8 * i), v);
-  }
+  IdctBlockRows(r);
+  for (int i = 0; i < 8; ++i) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8 * i), r[i]);
 }
 
 void JpegIdctFloat(const int32_t in[64], const float scale[64], const uint16_t q[64], float out[64]) {
@@ -276,25 +221,83 @@ void JpegColourFixedScalar(const int16_t* y, const int16_t* cb, const int16_t* c
   }
 }
 
+namespace {
+
+// The chroma terms of eight chroma samples: the red, green and blue offsets.
+struct ChromaTerms {
+  __m128i r, g, b;
+};
+
+inline ChromaTerms ChromaTermsOf(__m128i cb, __m128i cr) {
+  const __m128i level = _mm_set1_epi16(128);
+  const __m128i dcb = _mm_slli_epi16(_mm_sub_epi16(cb, level), 2);
+  const __m128i dcr = _mm_slli_epi16(_mm_sub_epi16(cr, level), 2);
+  return ChromaTerms{_mm_mulhi_epi16(dcr, _mm_set1_epi16(22970)),
+                     _mm_add_epi16(_mm_mulhi_epi16(dcr, _mm_set1_epi16(-11699)),
+                                   _mm_mulhi_epi16(dcb, _mm_set1_epi16(-5637))),
+                     _mm_mulhi_epi16(dcb, _mm_set1_epi16(29032))};
+}
+
+// Two rows of eight pixels, each row from its luma samples and its chroma
+// terms; the two rows share the packing steps.
+inline void StoreRowPair(const int16_t* ya, const ChromaTerms& ta, const int16_t* yb, const ChromaTerms& tb,
+                         uint32_t* da, uint32_t* db) {
+  const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ya));
+  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(yb));
+  const __m128i r8 = _mm_packus_epi16(_mm_add_epi16(a, ta.r), _mm_add_epi16(b, tb.r));
+  const __m128i g8 = _mm_packus_epi16(_mm_add_epi16(a, ta.g), _mm_add_epi16(b, tb.g));
+  const __m128i b8 = _mm_packus_epi16(_mm_add_epi16(a, ta.b), _mm_add_epi16(b, tb.b));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i bga = _mm_unpacklo_epi8(b8, g8), rxa = _mm_unpacklo_epi8(r8, zero);
+  const __m128i bgb = _mm_unpackhi_epi8(b8, g8), rxb = _mm_unpackhi_epi8(r8, zero);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(da), _mm_unpacklo_epi16(bga, rxa));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(da + 4), _mm_unpackhi_epi16(bga, rxa));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(db), _mm_unpacklo_epi16(bgb, rxb));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(db + 4), _mm_unpackhi_epi16(bgb, rxb));
+}
+
+inline ChromaTerms RowTerms(const int16_t* cb, const int16_t* cr, int h) {
+  return ChromaTermsOf(LoadChroma(cb, h), LoadChroma(cr, h));
+}
+
+// The terms of eight chroma samples, each doubled across into the terms of
+// the left and the right block: lanes that repeat a sample give the same
+// terms as the sample.
+inline void WideTerms(const int16_t* cb, const int16_t* cr, ChromaTerms* left, ChromaTerms* right) {
+  const ChromaTerms t = ChromaTermsOf(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cb)),
+                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(cr)));
+  *left = ChromaTerms{_mm_unpacklo_epi16(t.r, t.r), _mm_unpacklo_epi16(t.g, t.g), _mm_unpacklo_epi16(t.b, t.b)};
+  *right = ChromaTerms{_mm_unpackhi_epi16(t.r, t.r), _mm_unpackhi_epi16(t.g, t.g), _mm_unpackhi_epi16(t.b, t.b)};
+}
+
+}  // namespace
+
 void JpegColourFixedSse2(const int16_t* y, const int16_t* cb, const int16_t* cr, int h, int v,
                          uint32_t* dst, int stride) {
-  const __m128i level = _mm_set1_epi16(128);
-  const __m128i kr = _mm_set1_epi16(22970);
-  const __m128i kgr = _mm_set1_epi16(-11699);
-  const __m128i kgb = _mm_set1_epi16(-5637);
-  const __m128i kb = _mm_set1_epi16(29032);
-  // The chroma terms of one chroma row serve v luma rows; the 16-bit sums
-  // wrap the same whichever way they are grouped.
-  for (int crow = 0; crow < 8 / v; ++crow) {
-    const __m128i dcb = _mm_slli_epi16(_mm_sub_epi16(LoadChroma(cb + crow * 8, h), level), 2);
-    const __m128i dcr = _mm_slli_epi16(_mm_sub_epi16(LoadChroma(cr + crow * 8, h), level), 2);
-    const __m128i ro = _mm_mulhi_epi16(dcr, kr);
-    const __m128i go = _mm_add_epi16(_mm_mulhi_epi16(dcr, kgr), _mm_mulhi_epi16(dcb, kgb));
-    const __m128i bo = _mm_mulhi_epi16(dcb, kb);
-    for (int row = crow * v; row < crow * v + v; ++row) {
-      const __m128i yv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + row * 8));
-      StorePixels(_mm_add_epi16(yv, ro), _mm_add_epi16(yv, go), _mm_add_epi16(yv, bo), dst + row * stride);
+  // Rows in twos; the chroma terms of one chroma row serve v luma rows (the
+  // 16-bit sums wrap the same whichever way they are grouped).
+  for (int row = 0; row < 8; row += 2) {
+    const ChromaTerms ta = RowTerms(cb + row / v * 8, cr + row / v * 8, h);
+    const ChromaTerms tb = v == 1 ? RowTerms(cb + (row + 1) * 8, cr + (row + 1) * 8, h) : ta;
+    StoreRowPair(y + row * 8, ta, y + (row + 1) * 8, tb, dst + row * stride, dst + (row + 1) * stride);
+  }
+}
+
+void JpegColourFixedSse2Wide(const int16_t* y0, const int16_t* y1, const int16_t* cb, const int16_t* cr, int v,
+                             uint32_t* dst, int stride) {
+  for (int row = 0; row < 8; row += 2) {
+    ChromaTerms la, ra, lb, rb;
+    WideTerms(cb + row / v * 8, cr + row / v * 8, &la, &ra);
+    if (v == 1) {
+      WideTerms(cb + (row + 1) * 8, cr + (row + 1) * 8, &lb, &rb);
+    } else {
+      lb = la;
+      rb = ra;
     }
+    uint32_t* da = dst + row * stride;
+    uint32_t* db = da + stride;
+    StoreRowPair(y0 + row * 8, la, y0 + (row + 1) * 8, lb, da, db);
+    StoreRowPair(y1 + row * 8, ra, y1 + (row + 1) * 8, rb, da + 8, db + 8);
   }
 }
 

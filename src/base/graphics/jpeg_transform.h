@@ -42,6 +42,9 @@ inline int16_t JpegPrescaleFixed(int32_t c, uint16_t a, uint16_t q) {
 // not clamped.
 void JpegIdctFixedScalar(const int16_t in[64], int16_t out[64]);
 void JpegIdctFixedSse2(const int16_t in[64], int16_t out[64]);
+// Two blocks at once, each as JpegIdctFixedSse2 gives it; only when the
+// processor has AVX2 (CpuHasAvx2).
+void JpegIdctFixedAvx2Pair(const int16_t in0[64], const int16_t in1[64], int16_t out0[64], int16_t out1[64]);
 
 // The floating-point inverse transform: coefficient c at n becomes
 // c * scale[n] * q[n], then rows, then columns; the output has no level shift.
@@ -55,6 +58,11 @@ void JpegColourFixedScalar(const int16_t* y, const int16_t* cb, const int16_t* c
                            uint32_t* dst, int stride);
 void JpegColourFixedSse2(const int16_t* y, const int16_t* cb, const int16_t* cr, int h, int v,
                          uint32_t* dst, int stride);
+// Two luma blocks side by side that share chroma samples two pixels wide
+// (h = 2): 16 pixels across, as JpegColourFixedSse2 gives each block; cb
+// and cr point at the chroma row of the pair.
+void JpegColourFixedSse2Wide(const int16_t* y0, const int16_t* y1, const int16_t* cb, const int16_t* cr, int v,
+                             uint32_t* dst, int stride);
 void JpegColourFloat(const float* y, const float* cb, const float* cr, int h, int v, uint32_t* dst,
                      int stride);
 
