@@ -334,6 +334,9 @@ void CJpegDecoder::TransformPair(int a, int b, int ca, int cb) {
 
 void CJpegDecoder::PutMcu(int x0, int y0, int base) {
   const int luma = mcu_h_ * mcu_v_;
+  // The chroma rows and columns one luma block covers: 8 / mcu_v_ and
+  // 8 / mcu_h_, as shifts (the factors are 1, 2 or 4).
+  const int rows_shift = 3 - (mcu_v_ >> 1), cols_shift = 3 - (mcu_h_ >> 1);
   for (int by = 0; by < mcu_v_; ++by) {
     int py = y0 + 8 * by;
     if (py >= height_) break;
@@ -341,7 +344,7 @@ void CJpegDecoder::PutMcu(int x0, int y0, int base) {
     // picture: converted together.
     if (mcu_h_ == 2 && components_ == 3 && simd_ && !float_path_ && x0 + 16 <= width_ && py + 8 <= height_) {
       const int blk = by * 2;
-      const int off = (by * 8 / mcu_v_) * 8;
+      const int off = (by << rows_shift) * 8;
       JpegColourFixedSse2Wide(samples_[base + blk], samples_[base + blk + 1], samples_[base + luma] + off, samples_[base + luma + 1] + off,
                               mcu_v_, plane_ + static_cast<size_t>(py) * width_ + x0, width_);
       continue;
@@ -362,7 +365,7 @@ void CJpegDecoder::PutMcu(int x0, int y0, int base) {
           JpegGreyFixedScalar(samples_[blk], dst, stride);
         }
       } else {
-        int off = (by * 8 / mcu_v_) * 8 + bx * 8 / mcu_h_;
+        int off = (by << rows_shift) * 8 + (bx << cols_shift);
         if (float_path_) {
           JpegColourFloat(fsamples_[blk], fsamples_[base + luma] + off, fsamples_[base + luma + 1] + off, mcu_h_, mcu_v_,
                           dst, stride);

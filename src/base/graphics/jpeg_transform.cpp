@@ -275,9 +275,11 @@ inline void WideTerms(const int16_t* cb, const int16_t* cr, ChromaTerms* left, C
 void JpegColourFixedSse2(const int16_t* y, const int16_t* cb, const int16_t* cr, int h, int v,
                          uint32_t* dst, int stride) {
   // Rows in twos; the chroma terms of one chroma row serve v luma rows (the
-  // 16-bit sums wrap the same whichever way they are grouped).
+  // 16-bit sums wrap the same whichever way they are grouped). For v of 1,
+  // 2 or 4, row / v is row >> (v >> 1), without a division.
+  const int vs = v >> 1;
   for (int row = 0; row < 8; row += 2) {
-    const ChromaTerms ta = RowTerms(cb + row / v * 8, cr + row / v * 8, h);
+    const ChromaTerms ta = RowTerms(cb + (row >> vs) * 8, cr + (row >> vs) * 8, h);
     const ChromaTerms tb = v == 1 ? RowTerms(cb + (row + 1) * 8, cr + (row + 1) * 8, h) : ta;
     StoreRowPair(y + row * 8, ta, y + (row + 1) * 8, tb, dst + row * stride, dst + (row + 1) * stride);
   }
@@ -285,9 +287,10 @@ void JpegColourFixedSse2(const int16_t* y, const int16_t* cb, const int16_t* cr,
 
 void JpegColourFixedSse2Wide(const int16_t* y0, const int16_t* y1, const int16_t* cb, const int16_t* cr, int v,
                              uint32_t* dst, int stride) {
+  const int vs = v >> 1;  // row / v as a shift
   for (int row = 0; row < 8; row += 2) {
     ChromaTerms la, ra, lb, rb;
-    WideTerms(cb + row / v * 8, cr + row / v * 8, &la, &ra);
+    WideTerms(cb + (row >> vs) * 8, cr + (row >> vs) * 8, &la, &ra);
     if (v == 1) {
       WideTerms(cb + (row + 1) * 8, cr + (row + 1) * 8, &lb, &rb);
     } else {
