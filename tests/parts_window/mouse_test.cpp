@@ -99,4 +99,19 @@ TEST_F(MouseTest, SparksFallFromWhereThePointerWas) {
   EXPECT_EQ(lit, 1);
 }
 
+// The trail mode is a plain field: one changed after construction (the
+// zav-parts list does so) stays inside the rings whichever way it goes.
+TEST_F(MouseTest, AModeChangedLaterStaysInsideTheRings) {
+  WriteStrip("ta_mouse", 1, 1, 1);
+  WriteList("gameMouse", "sizeX 1 sizeY 1 zanzouNumber 3");
+  CAllGeo geo;
+  CFloatingLayerBack store;
+  CGameMouse m(&store);
+  for (int mode : {1, 2, 1, 0, 2}) {
+    m.specialMode = mode;
+    for (int call = 0; call < 25; ++call) m.Print(call, call, 0, 0);
+    EXPECT_LT(m.write, 3 * 3 + 3) << "mode " << mode;
+  }
+}
+
 }  // namespace

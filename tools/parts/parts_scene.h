@@ -13,7 +13,7 @@
 //                        ("back", when "backFilename" is there), with
 //                        "partsPageCount" pages (default 3)
 //   "buttonNumber"       a group of that many buttons "button1", "button2" ...
-//   "partsSpeaker", "partsText", "partsNotice"
+//   "partsSpeaker", "partsText", "partsNotice", "partsMouseMode"
 //                        the message window family (parts_story.h)
 //   otherwise            one button named "button"
 //

@@ -16,7 +16,7 @@
 
 bool IsStoryList(const CNameList* list) {
   return list && (list->SearchName("partsSpeaker") >= 0 || list->SearchName("partsText") >= 0 ||
-                  list->SearchName("partsNotice") >= 0);
+                  list->SearchName("partsNotice") >= 0 || list->SearchName("partsMouseMode") >= 0);
 }
 
 PartsStory::PartsStory(CNameList* list) : list_(list), faceList_(1000) {
@@ -41,6 +41,8 @@ PartsStory::PartsStory(CNameList* list) : list_(list), faceList_(1000) {
 
   store_ = std::make_unique<CFloatingLayerBack>();
   mouse_ = std::make_unique<CGameMouse>(store_.get());
+  s.GetInt(&mouse_->specialMode, "partsMouseMode");
+  mouse_->specialMode = std::clamp(mouse_->specialMode, 0, 2);
   cursor_ = std::make_unique<CMessageCursor>(store_.get());
   if (notice_ > 0) notices_ = std::make_unique<CNotice>(store_.get());
   window_ = std::make_unique<CCommonMessageWindow>();

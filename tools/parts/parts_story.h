@@ -14,6 +14,8 @@
 //   "partsCursorKind"    the wait cursor's kind, 1-4 (default 1); kinds 3
 //                        and 4 follow the end of the text
 //   "partsNotice"        a notice type (from 1) queued at the first frame
+//   "partsMouseMode"     the pointer's trail in place of the game's
+//                        "specialMode": 0 none, 1 fading copies, 2 sparks
 //
 // The game mouse cursor follows the pointer of the input list while it is
 // on the screen, with its trail.

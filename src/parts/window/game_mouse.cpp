@@ -52,9 +52,11 @@ CGameMouse::CGameMouse(CFloatingLayerBack* store) : CFloatingLayer(store, kFirst
         s.GetString(&names[static_cast<size_t>(configCount * sc + c)], key);
       }
   }
-  ringX.assign(static_cast<size_t>(Ring()), 0);
-  ringY.assign(static_cast<size_t>(Ring()), 0);
-  sparks.assign(static_cast<size_t>(Ring()) * kSparks, Spark());
+  // Sized for either mode, so that a mode changed later stays inside them.
+  const size_t room = static_cast<size_t>(3 * trailLength + 3);
+  ringX.assign(room, 0);
+  ringY.assign(room, 0);
+  sparks.assign(room * kSparks, Spark());
   SetLayerSize(width, height, 0);
   picture = new CPicture;
   picture->Init();

@@ -46,9 +46,9 @@ class CGameMouse : public CFloatingLayer {
   CPicture* picture = nullptr;     // owned
   int configIndex = 0, scriptIndex = 0;
   int loaded[2] = {-1, -1};
-  // Rings of entries, zero at the start: 3 x z spark groups; 3 x z + 3
-  // places for the copies, so that the farthest copy (written 3 x z + 2
-  // calls before) is still there.
+  // Rings of entries, zero at the start, room for 3 x z + 3 each: 3 x z
+  // spark groups are used; 3 x z + 3 places for the copies, so that the
+  // farthest copy (written 3 x z + 2 calls before) is still there.
   std::vector<int> ringX, ringY;
   std::vector<Spark> sparks;  // 3 x z groups of kSparks
   int write = 0, trailCount = 0;
