@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "base/graphics/blitters.h"
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "effects/particles/particle_util.h"
@@ -82,7 +81,6 @@ void CEffectRain4::Print(EffectLayer& r, int layer) {
   int first = 0;
   for (int k = 1; k < n; ++k)
     if (toward ? z[k] > z[first] : z[k] < z[first]) first = k;
-  const uint8_t* mask = pic->MaskUsable() ? pic->mask : nullptr;
   const int64_t w = pic->width, h = pic->height, W = ScreenWidth, H = ScreenHeight;
   for (int i = 0, k = first; i < n; ++i, k = toward ? (k + n - 1) % n : (k + 1) % n) {
     const int64_t depth = z[k] == 0 ? 1 : z[k];
@@ -92,11 +90,7 @@ void CEffectRain4::Print(EffectLayer& r, int layer) {
     const int64_t x0 = r[34] - sw / 2, y0 = r[35] - sh / 2;
     const int64_t c0 = x0 > 0 ? -((x0 + sw - 1) / sw) : 0, c1 = x0 + sw < W ? (W - x0 - 1) / sw : 0;
     const int64_t r0 = y0 > 0 ? -((y0 + sh - 1) / sh) : 0, r1 = y0 + sh < H ? (H - y0 - 1) / sh : 0;
-    for (int64_t row = r0; row <= r1; ++row)
-      for (int64_t col = c0; col <= c1; ++col)
-        StretchBltLoop(pic->pixels, mask, 1, opacity, static_cast<int>(x0 + col * sw),
-                       static_cast<int>(y0 + row * sh), 0, 0, static_cast<int>(sw), static_cast<int>(sh),
-                       static_cast<int>(w), static_cast<int>(h), static_cast<int>(w), static_cast<int>(h));
+    sheet_.Draw(*pic, opacity, x0, y0, sw, sh, c0, c1, r0, r1);
   }
 }
 

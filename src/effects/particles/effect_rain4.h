@@ -7,6 +7,7 @@
 #pragma once
 
 #include "effects/common_effect.h"
+#include "effects/particles/tiled_sheet.h"
 
 class CEffectRain4 : public CCommonEffect {
  public:
@@ -29,4 +30,5 @@ class CEffectRain4 : public CCommonEffect {
 
  private:
   int32_t depth_[32] = {};
+  CTiledSheet sheet_;
 };

@@ -1,0 +1,58 @@
+// The tiled sheet gives the bytes of the scaled blit put tile by tile, with
+// the packed paths on and off, over a table of tile sizes (shrunk and
+// grown), placements cut at every screen edge, opacities and masks.
+#include <gtest/gtest.h>
+
+#include "base/graphics/blit_kernels.h"
+#include "base/graphics/blitters.h"
+#include "effects/effect_fixture.h"
+#include "effects/particles/tiled_sheet.h"
+
+namespace {
+
+using TiledSheet = EffectTest;
+
+uint32_t Coded(int x, int y) { return static_cast<uint32_t>(x * 0x0B1D3 + y * 0x2F07 + x * y * 0x101) ^ 0x5A000000u; }
+
+TEST_F(TiledSheet, EqualsTheScaledBlitOfEachTile) {
+  constexpr int W = 61, H = 37, PW = 23, PH = 17;
+  Make(W, H, 16);
+  SetPicture(5, PW, PH, Coded);
+  CPicture* p = C().GetLayerPicture(5);
+  for (int y = 0; y < PH; ++y)
+    for (int x = 0; x < PW; ++x)
+      p->mask[y * PW + x] = static_cast<uint8_t>((x + 2 * y) % 5 == 0 ? 0 : (x * 41 + y * 13) % 4 == 0 ? 255 : x * 11 + y * 7);
+  const struct {
+    int64_t x0, y0, tw, th;
+    int opacity;
+  } cases[] = {
+      {0, 0, 9, 6, 100},   {-4, -3, 9, 6, 100},  {7, 5, 5, 4, 50},     {-13, -7, 40, 30, 73},
+      {3, -20, 80, 70, 1}, {-50, 10, 23, 17, 100}, {2, 2, 1, 1, 30},   {-1, -1, 61, 37, 99},
+      {20, 11, 3, 50, 100}, {-7, 30, 11, 2, 64},
+  };
+  for (const auto& c : cases) {
+    // Columns and rows reaching the screen from the tile around (x0, y0).
+    const int64_t c0 = c.x0 > 0 ? -((c.x0 + c.tw - 1) / c.tw) : 0, c1 = c.x0 + c.tw < W ? (W - c.x0 - 1) / c.tw : 0;
+    const int64_t r0 = c.y0 > 0 ? -((c.y0 + c.th - 1) / c.th) : 0, r1 = c.y0 + c.th < H ? (H - c.y0 - 1) / c.th : 0;
+    std::vector<uint32_t> want, got[2];
+    for (int i = 0; i < W * H; ++i) ScreenPixels[i] = Coded(i, 3);
+    for (int64_t row = r0; row <= r1; ++row)
+      for (int64_t col = c0; col <= c1; ++col)
+        StretchBltLoop(p->pixels, p->mask, 1, c.opacity, static_cast<int>(c.x0 + col * c.tw),
+                       static_cast<int>(c.y0 + row * c.th), 0, 0, static_cast<int>(c.tw), static_cast<int>(c.th), PW, PH,
+                       PW, PH);
+    want.assign(ScreenPixels, ScreenPixels + W * H);
+    for (int simd = 0; simd < 2; ++simd) {
+      SetBlitSimd(simd == 1);
+      for (int i = 0; i < W * H; ++i) ScreenPixels[i] = Coded(i, 3);
+      CTiledSheet sheet;
+      sheet.Draw(*p, c.opacity, c.x0, c.y0, c.tw, c.th, c0, c1, r0, r1);
+      got[simd].assign(ScreenPixels, ScreenPixels + W * H);
+    }
+    SetBlitSimd(true);
+    EXPECT_EQ(got[0], want) << "plain, tiles " << c.tw << "x" << c.th << " at " << c.x0 << "," << c.y0;
+    EXPECT_EQ(got[1], want) << "packed, tiles " << c.tw << "x" << c.th << " at " << c.x0 << "," << c.y0;
+  }
+}
+
+}  // namespace
