@@ -1,9 +1,12 @@
 #include "effects/particles/effect_suna.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "base/graphics/blit_kernels.h"
 #include "base/graphics/screen_buffer.h"
 #include "effects/effect_ease.h"
+#include "effects/particles/particle_rows.h"
 #include "effects/particles/particle_util.h"
 
 CEffectSuna::CEffectSuna(CEffectControl* control) : CCommonEffect(control) { Fit(); }
@@ -14,9 +17,13 @@ void CEffectSuna::Fit() {
   if (table_.size() < n) table_.resize(n, 0);
 }
 
-uint32_t CEffectSuna::NoiseWord() {
-  const uint32_t hi = static_cast<uint32_t>(GameRand() % 32768);
-  return hi << 16 | static_cast<uint32_t>(GameRand() % 32768);
+void CEffectSuna::NoiseWords(uint32_t* out, size_t n, size_t stride, bool mix) {
+  if (draws_.size() < 2 * n) draws_.resize(2 * n);
+  GameRandFill(draws_.data(), 2 * n);
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t v = static_cast<uint32_t>(draws_[2 * i] % 32768) << 16 | static_cast<uint32_t>(draws_[2 * i + 1] % 32768);
+    out[i * stride] = mix ? out[i * stride] ^ v : v;
+  }
 }
 
 // Words: 30 fade flag, 31/32 end and start strength, 33/34 ease, 35-38
@@ -38,7 +45,7 @@ int CEffectSuna::SetParam(EffectLayer& r, int count, const int32_t* params, int)
   r[38] = std::min(p.Get(10, H), H - r[36]);
   toggle_ = 0;
   Fit();
-  for (uint32_t& v : table_) v = NoiseWord();
+  NoiseWords(table_.data(), table_.size(), 1, false);
   return 1;
 }
 
@@ -60,7 +67,7 @@ void CEffectSuna::Print(EffectLayer& r, int) {
   Fit();
   // Half the words in use change: the odd ones and the even ones in turn.
   const size_t words = static_cast<size_t>(w) * h / 32;
-  for (size_t i = 0; i < words; ++i) table_[toggle_ + 2 * i] ^= NoiseWord();
+  NoiseWords(table_.data() + toggle_, words, 2, true);
   int e = 256;
   if (r[30]) {
     const int32_t T = std::max(r[29], 1);
@@ -70,6 +77,28 @@ void CEffectSuna::Print(EffectLayer& r, int) {
   }
   const int perPair = w / 8;
   const uint32_t* word = table_.data();
+  if (e == 256) {
+    // Each block's four pixels (grey, grey, grey, 0), two at a time.
+    const bool packed = BlitSimd() && CpuHasAvx2();
+    for (int pair = 0; pair < h / 2; ++pair) {
+      uint32_t* row0 = ScreenPixels + static_cast<size_t>(y + 2 * pair) * W + x;
+      uint32_t* row1 = row0 + W;
+      if (packed) {
+        NoiseBlocksAvx2(row0, row1, word, perPair);
+        word += perPair;
+        continue;
+      }
+      for (int j = 0; j < perPair; ++j) {
+        const uint32_t v = *word++ << 1;
+        for (int k = 0; k < 4; ++k) {
+          const uint64_t two = ((v >> (8 * k)) & 255) * 0x0001010100010101ull;
+          std::memcpy(row0 + 8 * j + 2 * k, &two, 8);
+          std::memcpy(row1 + 8 * j + 2 * k, &two, 8);
+        }
+      }
+    }
+    return;
+  }
   // A blend of the grey by e: a table per grey level and one per screen
   // byte, the same sums as (pixel x (256 - e) >> 8) + (grey x e >> 8).
   uint32_t keep[256], add[256];
@@ -86,10 +115,6 @@ void CEffectSuna::Print(EffectLayer& r, int) {
       uint32_t* b = row1 + 8 * j;
       for (int k = 0; k < 4; ++k, a += 2, b += 2) {
         const uint32_t g = (v >> (8 * k)) & 255;
-        if (e == 256) {
-          a[0] = a[1] = b[0] = b[1] = g * 0x010101u;
-          continue;
-        }
         const uint32_t add_g = add[g];
         for (uint32_t* p : {a, a + 1, b, b + 1}) {
           const uint32_t d = *p;

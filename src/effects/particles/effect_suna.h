@@ -6,6 +6,7 @@
 // height.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "effects/common_effect.h"
@@ -25,9 +26,13 @@ class CEffectSuna : public CCommonEffect {
   const std::vector<uint32_t>& Table() const { return table_; }
 
  private:
-  static uint32_t NoiseWord();
+  // Fills n noise words into out (xor into it when mix), each from two
+  // draws: ((rand mod 32768) << 16) | (rand mod 32768), out stepping by
+  // stride words.
+  void NoiseWords(uint32_t* out, size_t n, size_t stride, bool mix);
   void Fit();
 
   std::vector<uint32_t> table_;
+  std::vector<int> draws_;
   int toggle_ = 0;
 };

@@ -1,0 +1,48 @@
+// The particle and weather effects with packed paths give the bytes of
+// their plain path: each run twice, with the packed paths off and on, with
+// the same random draws, over a masked picture placed off the origin.
+#include <gtest/gtest.h>
+
+#include "base/graphics/blit_kernels.h"
+#include "effects/effect_fixture.h"
+#include "effects/game_random.h"
+
+namespace {
+
+using PackedParticleRows = EffectTest;
+
+uint32_t Coded(int x, int y) { return static_cast<uint32_t>(x * 0x0B1D3 + y * 0x2F07 + x * y * 0x101) ^ 0x5A000000u; }
+
+TEST_F(PackedParticleRows, EffectsEqualTheirPlainPath) {
+  const std::vector<std::vector<int32_t>> runs = {
+      // effect, then its parameters
+      {29}, {29, 30, 1, 100, 0, 0, 0, 13, 3, 90, 40}, {29, 30, 1, 80, 20, 0, 0, 0, 0, 200, 200},
+      {102}, {102, 20, 3, 300, 30, -13, 20, 30, 40, 50}, {102, 20, 4, 200, 15, 11, 60, 10, 0, 0},
+  };
+  for (const auto& run : runs) {
+    for (int frame : {1, 6, 13}) {
+      std::vector<uint32_t> screens[2];
+      for (int simd = 0; simd < 2; ++simd) {
+        SetBlitSimd(simd == 1);
+        GameSrand(77);
+        Make(83, 47, 16);
+        SetPicture(0, 83, 47, Coded, false);
+        SetPicture(5, 29, 17, [](int x, int y) { return Coded(y, x) | 0x3F000000u; });
+        CPicture* p = C().GetLayerPicture(5);
+        for (int y = 0; y < 17; ++y)
+          for (int x = 0; x < 29; ++x)
+            p->mask[y * 29 + x] = static_cast<uint8_t>((x * 37 + y * 11) % 3 == 0 ? 0 : (x * 9 + y * 23) & 0xFF);
+        for (int k : {7, 15, 23}) L(5)[k] = 11;
+        for (int k : {8, 16, 24}) L(5)[k] = -3;
+        std::vector<int32_t> params(run.begin() + 1, run.end());
+        ASSERT_EQ(Start(5, run[0], params), 1);
+        Frames(frame + 1);
+        screens[simd].assign(ScreenPixels, ScreenPixels + 83 * 47);
+      }
+      SetBlitSimd(true);
+      EXPECT_EQ(screens[0], screens[1]) << "effect " << run[0] << " (" << run.size() << " words) frame " << frame;
+    }
+  }
+}
+
+}  // namespace
