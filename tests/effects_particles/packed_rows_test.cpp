@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "base/graphics/blit_kernels.h"
-#include "effects/effect_fixture.h"
-#include "effects/game_random.h"
+#include "particle_fixture.h"
 
 namespace {
 
-using PackedParticleRows = EffectTest;
+using PackedParticleRows = ParticleTest;
 
 uint32_t Coded(int x, int y) { return static_cast<uint32_t>(x * 0x0B1D3 + y * 0x2F07 + x * y * 0x101) ^ 0x5A000000u; }
 
@@ -18,12 +17,14 @@ TEST_F(PackedParticleRows, EffectsEqualTheirPlainPath) {
       // effect, then its parameters
       {29}, {29, 30, 1, 100, 0, 0, 0, 13, 3, 90, 40}, {29, 30, 1, 80, 20, 0, 0, 0, 0, 200, 200},
       {102}, {102, 20, 3, 300, 30, -13, 20, 30, 40, 50}, {102, 20, 4, 200, 15, 11, 60, 10, 0, 0},
+      {42}, {42, 0, 7, 40, 33, 10, 12},
   };
   for (const auto& run : runs) {
     for (int frame : {1, 6, 13}) {
       std::vector<uint32_t> screens[2];
       for (int simd = 0; simd < 2; ++simd) {
         SetBlitSimd(simd == 1);
+        WriteDwq("sys/kirakira", 64, 64, [](int x, int y) { return static_cast<uint32_t>((x * 7 + y * 13) % 300 % 256); });
         GameSrand(77);
         Make(83, 47, 16);
         SetPicture(0, 83, 47, Coded, false);

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <emmintrin.h>
+
+#include "base/graphics/blit_kernels.h"
+
 #include "base/graphics/screen_buffer.h"
 #include "effects/particles/particle_util.h"
 
@@ -72,15 +76,32 @@ void CEffectKira::Print(EffectLayer& r, int) {
   for (int i = 0; i < n; ++i) {
     const Sparkle& s = sparkles_[i];
     const int dark = 255 - Level(s.age, s.life) * 255 / 100;
+    // Pattern values at or below the darkness (0 among them) add nothing.
+    if (dark >= 255) continue;
+    const int c0 = std::clamp(-s.x, 0, kSize), c1 = std::clamp(W - s.x, c0, kSize);
     for (int row = 0; row < kSize; ++row) {
       const int y = s.y + row;
       if (y < 0 || y >= H) continue;
-      for (int col = 0; col < kSize; ++col) {
-        const int x = s.x + col, t = pattern_[row * kSize + col];
-        if (t == 0 || x < 0 || x >= W || t <= dark) continue;
-        uint32_t& px = ScreenPixels[static_cast<size_t>(y) * W + x];
-        px = AddBytesSaturated(px, static_cast<uint32_t>(t - dark) * 0x01010101u);
+      uint32_t* px = ScreenPixels + static_cast<size_t>(y) * W + s.x;
+      const uint8_t* t = pattern_ + row * kSize;
+      int col = c0;
+      if (BlitSimd()) {
+        // Sixteen pattern bytes a step: max(t - dark, 0) spread over the
+        // four bytes of each pixel and added with saturation.
+        const __m128i d = _mm_set1_epi8(static_cast<char>(dark));
+        for (; col + 16 <= c1; col += 16) {
+          const __m128i a = _mm_subs_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(t + col)), d);
+          const __m128i lo = _mm_unpacklo_epi8(a, a), hi = _mm_unpackhi_epi8(a, a);
+          const __m128i q[4] = {_mm_unpacklo_epi16(lo, lo), _mm_unpackhi_epi16(lo, lo), _mm_unpacklo_epi16(hi, hi),
+                                _mm_unpackhi_epi16(hi, hi)};
+          for (int k = 0; k < 4; ++k) {
+            __m128i* p = reinterpret_cast<__m128i*>(px + col + 4 * k);
+            _mm_storeu_si128(p, _mm_adds_epu8(_mm_loadu_si128(p), q[k]));
+          }
+        }
       }
+      for (; col < c1; ++col)
+        if (t[col] > dark) px[col] = AddBytesSaturated(px[col], static_cast<uint32_t>(t[col] - dark) * 0x01010101u);
     }
   }
 }
