@@ -110,6 +110,14 @@ void CEffectCloud::Print(EffectLayer& r, int layer) {
     const uint8_t* mask = masked ? tex->mask + static_cast<size_t>(row.textureRow) * w : nullptr;
     uint32_t* px = ScreenPixels + static_cast<size_t>(i) * W;
     int64_t u = row.start;
+    if (!mask && !tint) {
+      // The plain copy of the plane's texels, the common case.
+      for (int x = 0; x < W; ++x, u += row.step) {
+        if (u >= wrap) u -= wrap;
+        px[x] = texels[u >> 16];
+      }
+      continue;
+    }
     for (int x = 0; x < W; ++x, u += row.step) {
       if (u >= wrap) u -= wrap;
       const int64_t col = u >> 16;
