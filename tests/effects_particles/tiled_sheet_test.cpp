@@ -5,6 +5,7 @@
 
 #include "base/graphics/blit_kernels.h"
 #include "base/graphics/blitters.h"
+#include "base/graphics/picture.h"
 #include "effects/effect_fixture.h"
 #include "effects/particles/tiled_sheet.h"
 
@@ -52,6 +53,36 @@ TEST_F(TiledSheet, EqualsTheScaledBlitOfEachTile) {
     SetBlitSimd(true);
     EXPECT_EQ(got[0], want) << "plain, tiles " << c.tw << "x" << c.th << " at " << c.x0 << "," << c.y0;
     EXPECT_EQ(got[1], want) << "packed, tiles " << c.tw << "x" << c.th << " at " << c.x0 << "," << c.y0;
+  }
+}
+
+TEST_F(TiledSheet, ShiftedRowsEqualTheLayerRowBlit) {
+  constexpr int W = 53, H = 29, PW = 41, PH = 23;
+  Make(W, H, 16);
+  SetPicture(5, PW, PH, Coded);
+  CPicture* p = C().GetLayerPicture(5);
+  for (int y = 0; y < PH; ++y)
+    for (int x = 0; x < PW; ++x)
+      p->mask[y * PW + x] = static_cast<uint8_t>((x + y) % 7 == 0 ? 0 : (x * 5 + y) % 3 == 0 ? 255 : x * 13 + y * 3);
+  std::vector<int> offsets(PH);
+  for (int r = 0; r < PH; ++r) offsets[r] = (r * 17) % 45 - 22;
+  const struct {
+    int dx, dy, sx, sy, w, h;
+  } cases[] = {{0, 0, 0, 0, PW, PH}, {-9, -5, 0, 0, PW, PH}, {20, 14, 3, 2, 30, 19}, {-30, 20, 5, 0, 41, 23}, {7, -3, 40, 22, 9, 9}};
+  for (const auto& c : cases) {
+    std::vector<uint32_t> want, got[2];
+    for (int i = 0; i < W * H; ++i) ScreenPixels[i] = Coded(i, 5);
+    BltLayerToScreen(p, c.dx, c.dy, c.sx, c.sy, c.w, c.h, 1, offsets.data());
+    want.assign(ScreenPixels, ScreenPixels + W * H);
+    for (int simd = 0; simd < 2; ++simd) {
+      SetBlitSimd(simd == 1);
+      for (int i = 0; i < W * H; ++i) ScreenPixels[i] = Coded(i, 5);
+      MaskedShiftedRows(*p, c.dx, c.dy, c.sx, c.sy, c.w, c.h, offsets.data());
+      got[simd].assign(ScreenPixels, ScreenPixels + W * H);
+    }
+    SetBlitSimd(true);
+    EXPECT_EQ(got[0], want) << "plain, at " << c.dx << "," << c.dy;
+    EXPECT_EQ(got[1], want) << "packed, at " << c.dx << "," << c.dy;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "base/graphics/screen_buffer.h"
 #include "effects/effect_control.h"
 #include "effects/particles/particle_util.h"
+#include "effects/particles/tiled_sheet.h"
 
 // Words: 30 period, 31/32 swing right and left, 33 the share swinging out,
 // 34 mode, 35 loop, 36 the picture's layer, 37 reverse, 38-41 the ripple.
@@ -83,7 +84,7 @@ void CEffectSoyosoyo::Print(EffectLayer& r, int layer) {
   const double swing = Swing(r);
   int32_t* offsets = control_->ScratchBuffer();
   for (int i = 0; i < h; ++i) offsets[i] = Offset(r, swing, i, h);
-  BltLayerToScreen(pic, dx, dy, sx, sy, w, h, 1, offsets);
+  MaskedShiftedRows(*pic, dx, dy, sx, sy, w, h, offsets);
 }
 
 int CEffectSoyosoyo::CheckPut(EffectLayer&, int) { return 0; }

@@ -164,3 +164,24 @@ void CTiledSheet::Draw(const CPicture& pic, int opacity, int64_t x0, int64_t y0,
     }
   }
 }
+
+void MaskedShiftedRows(const CPicture& p, int dx, int dy, int sx, int sy, int w, int h, const int* offsets) {
+  if (!offsets || w <= 0 || h <= 0 || !ScreenPixels || !p.loaded || p.is8Bit || !p.PixelsUsable() || !p.MaskUsable())
+    return;
+  // The source rectangle is held inside the picture.
+  if (sx < 0 || sy < 0 || sx >= p.width || sy >= p.height) return;
+  w = std::min(w, p.width - sx);
+  h = std::min(h, p.height - sy);
+  for (int r = 0; r < h; ++r) {
+    const int64_t y = static_cast<int64_t>(dy) + r;
+    if (y < 0) continue;
+    if (y >= ScreenHeight) break;
+    const int64_t x = static_cast<int64_t>(dx) + offsets[r];
+    int64_t from = 0, to = w;
+    if (x < 0) from = -x;
+    if (x + to > ScreenWidth) to = ScreenWidth - x;
+    if (from >= to) continue;
+    const int64_t so = static_cast<int64_t>(sy + r) * p.width + sx + from;
+    TiledMixRow(ScreenPixels + y * ScreenWidth + x + from, p.pixels + so, p.mask + so, static_cast<int>(to - from), 256);
+  }
+}
