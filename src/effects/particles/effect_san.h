@@ -29,5 +29,6 @@ class CEffectSan : public CCommonEffect {
   const Beam& BeamAt(int k) const { return beams_[k]; }
 
  private:
+  static void PackedRow(uint32_t* line, int64_t px, int64_t b, int64_t W);
   Beam beams_[kBeams] = {};
 };
