@@ -110,6 +110,8 @@ void CEffectColorBalance::BuildWork(const EffectLayer& r) {
     blue[k] = std::clamp(blue[k], -255, 255);
     t.add[k] = PackPositive(red[k], green[k], blue[k]);
     t.sub[k] = PackPositive(-red[k], -green[k], -blue[k]);
+    t.both[k] = (t.add[k] | t.sub[k]) | static_cast<uint32_t>(blue[k] < 0) << 24 |
+                static_cast<uint32_t>(green[k] < 0) << 25 | static_cast<uint32_t>(red[k] < 0) << 26;
   }
 }
 
@@ -127,7 +129,7 @@ void CEffectColorBalance::Print(EffectLayer& r, int layer) {
     const uint32_t* s = p->pixels + so;
     const uint8_t* m = p->mask + so;
     uint32_t* o = ScreenPixels + static_cast<size_t>(d.y + j) * ScreenWidth + d.x;
-    for (int i = packed ? BalanceRowAvx2(o, s, m, d.w, t.add, t.sub) : 0; i < d.w; ++i) {
+    for (int i = packed ? BalanceRowAvx2(o, s, m, d.w, t.both) : 0; i < d.w; ++i) {
       if (m[i] == 0) continue;
       const uint32_t px = s[i];
       const int k = (29 * static_cast<int>(px & 0xFF) + 150 * static_cast<int>((px >> 8) & 0xFF) +

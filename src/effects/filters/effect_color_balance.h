@@ -32,6 +32,10 @@ class CEffectColorBalance : public CCommonEffect {
     int32_t work[3][256];
     uint32_t add[256];
     uint32_t sub[256];
+    // Both in one word for the packed rows: the amounts' sizes in the
+    // blue, green and red bytes and their signs (set: subtract) in bits
+    // 24, 25 and 26, since a channel only adds or only subtracts.
+    uint32_t both[256];
   };
   void FreeTables();
   // The work tables and the packed add and subtract entries of one frame.

@@ -77,7 +77,11 @@ void ClipRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int o) {
   }
 }
 
-void BalanceRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, const uint32_t* add, const uint32_t* sub) {
+void BalanceRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, const uint32_t* both) {
+  const char z = static_cast<char>(0x80);
+  const __m256i signs = _mm256_setr_epi8(3, 3, 3, z, 7, 7, 7, z, 11, 11, 11, z, 15, 15, 15, z,  //
+                                         3, 3, 3, z, 7, 7, 7, z, 11, 11, 11, z, 15, 15, 15, z);
+  const __m256i bits = _mm256_set1_epi32(0x00040201), sizes = _mm256_set1_epi32(0x00FFFFFF);
   const __m256i w256 = _mm256_set1_epi16(256), lowHalf = _mm256_set1_epi32(0xFFFF);
   const __m256i kWeightsE = Halves(29, 77), kWeightsO = Halves(150, 0);
   for (int i = 0; i + 8 <= n; i += 8) {
@@ -89,8 +93,12 @@ void BalanceRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, const u
     // in the high ones, added as 32-bit values.
     const __m256i parts = _mm256_add_epi16(_mm256_mullo_epi16(Even(sv), kWeightsE), _mm256_mullo_epi16(Odd(sv), kWeightsO));
     const __m256i k = _mm256_srli_epi32(_mm256_add_epi32(_mm256_and_si256(parts, lowHalf), _mm256_srli_epi32(parts, 16)), 8);
-    const __m256i up = _mm256_i32gather_epi32(reinterpret_cast<const int*>(add), k, 4);
-    const __m256i down = _mm256_i32gather_epi32(reinterpret_cast<const int*>(sub), k, 4);
+    // One entry a pixel: each colour byte's sign bit spread over the byte
+    // picks whether its size adds or subtracts.
+    const __m256i e = _mm256_i32gather_epi32(reinterpret_cast<const int*>(both), k, 4);
+    const __m256i take = _mm256_cmpeq_epi8(_mm256_and_si256(_mm256_shuffle_epi8(e, signs), bits), bits);
+    const __m256i size = _mm256_and_si256(e, sizes);
+    const __m256i up = _mm256_andnot_si256(take, size), down = _mm256_and_si256(take, size);
     const __m256i v = _mm256_subs_epu8(_mm256_adds_epu8(sv, up), down);
     // (v m + d (256 - m)) >> 8, also at 255; 0 keeps the screen as it is.
     const __m256i mv = Mask8(m + i);
@@ -170,8 +178,8 @@ int ClipRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int o) 
   return n / 8 * 8;
 }
 
-int BalanceRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, const uint32_t* add, const uint32_t* sub) {
-  BalanceRow(d, s, m, n, add, sub);
+int BalanceRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, const uint32_t* both) {
+  BalanceRow(d, s, m, n, both);
   return n / 8 * 8;
 }
 

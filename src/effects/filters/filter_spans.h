@@ -35,8 +35,9 @@ int ClipRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int o);
 
 // The colour balance: luminance k = (29 b + 150 g + 77 r) >> 8 of the
 // picture's pixel, v = (pixel sat+ add[k]) sat- sub[k], then (v m + d (256 -
-// m)) >> 8; the tables hold 256 packed entries.
-int BalanceRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, const uint32_t* add, const uint32_t* sub);
+// m)) >> 8; the table holds 256 entries of the amounts' sizes in the colour
+// bytes and their signs (set: subtract) in bits 24-26.
+int BalanceRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, const uint32_t* both);
 
 // A layer row through its mask at opacity o (0..256): q = (o m) >> 8, then
 // (s q + d (256 - q)) >> 8, copied where o m reaches 65280.
