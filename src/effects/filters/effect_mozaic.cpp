@@ -1,6 +1,7 @@
 #include "effects/filters/effect_mozaic.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/graphics/screen_buffer.h"
 #include "effects/filters/filter_common.h"
@@ -45,12 +46,18 @@ void CEffectMozaic::MosaicArea(int64_t left, int64_t top, int64_t right, int64_t
     dy[k] = (s >> 8) % bh;
     dx[k] = (s & 255) % bw;
   }
+  // Each block reads its colour inside itself, so a row of blocks takes
+  // its colours first and then writes its screen rows from one pattern.
+  const size_t span = static_cast<size_t>(columns * bw);
+  if (pattern_.size() < span) pattern_.resize(span);
   int k = 0;
   for (int64_t row = 0; row < rows; ++row) {
+    const int64_t y0 = top + row * bh;
     for (int64_t col = 0; col < columns; ++col, k = (k + 1) % 101) {
-      const int64_t x0 = left + col * bw, y0 = top + row * bh;
+      const int64_t x0 = left + col * bw;
       const uint32_t colour = ScreenPixels[(y0 + dy[k]) * ScreenWidth + x0 + dx[k]];
-      for (int64_t y = y0; y < y0 + bh; ++y) std::fill_n(ScreenPixels + y * ScreenWidth + x0, bw, colour);
+      std::fill_n(pattern_.data() + col * bw, bw, colour);
     }
+    for (int64_t y = y0; y < y0 + bh; ++y) std::memcpy(ScreenPixels + y * ScreenWidth + left, pattern_.data(), span * 4);
   }
 }

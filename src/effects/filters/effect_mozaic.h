@@ -2,6 +2,9 @@
 // pixel of themselves each frame.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "effects/common_effect.h"
 
 class CEffectMozaic : public CCommonEffect {
@@ -15,4 +18,6 @@ class CEffectMozaic : public CCommonEffect {
  private:
   void MosaicArea(int64_t left, int64_t top, int64_t right, int64_t bottom, int64_t blockWidth,
                   int64_t blockHeight);
+  // One screen row of a row of blocks, each block's colour over its width.
+  std::vector<uint32_t> pattern_;
 };
