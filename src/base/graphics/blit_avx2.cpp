@@ -172,10 +172,13 @@ void GreyLookRowAvx2Impl(uint32_t* d, const uint32_t* s, const uint8_t* m, int n
   const __m256i full = _mm256_set1_epi16(255), zero = _mm256_setzero_si256(), one = _mm256_set1_epi16(1);
   int i = 0;
   for (; i + 8 <= n; i += 8) {
+    // An opaque group (every mask byte 255) takes t itself.
+    bool opaque = !m;
     if (m) {
       uint64_t m8;
       std::memcpy(&m8, m + i, 8);
       if (m8 == 0) continue;
+      opaque = m8 == ~uint64_t{0};
     }
     const __m256i v = Load8(s + i), even = Even(v), odd = Odd(v);
     const __m256i g = SpreadHalves(Grey8(even, odd));
@@ -187,7 +190,7 @@ void GreyLookRowAvx2Impl(uint32_t* d, const uint32_t* s, const uint8_t* m, int n
     // t per byte, kept in the 16-bit lanes for the mask's blend.
     tE = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(tE, level), _mm256_mullo_epi16(even, keep)), 8);
     tO = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(tO, level), _mm256_mullo_epi16(odd, keep)), 8);
-    if (!m) {
+    if (opaque) {
       Store8(d + i, Join(tE, tO));
       continue;
     }
