@@ -1,6 +1,7 @@
 #include "effects/filters/effect_bokashi.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
@@ -9,7 +10,6 @@
 
 CEffectBokashi::CEffectBokashi(CEffectControl* control)
     : CCommonEffect(control),
-      starts_(static_cast<size_t>(std::max(ScreenWidth, 1))),
       values_(static_cast<size_t>(std::max(ScreenWidth, 1))) {
   planes_.Reset(static_cast<size_t>(std::max(ScreenWidth, 1)));
 }
@@ -43,10 +43,18 @@ void CEffectBokashi::Print(EffectLayer& r, int layer) {
   const uint32_t* area = p->pixels + static_cast<size_t>(-y) * stride + static_cast<size_t>(-x);
   // Windows slide a little slower than the screen columns: screen column X
   // takes the window starting at X (W - bx + 1) / W, worked out once.
-  if (starts_.size() < static_cast<size_t>(W)) starts_.resize(static_cast<size_t>(W));
+
   const size_t windows = static_cast<size_t>(W - s.bx + 1);
   if (values_.size() < windows) values_.resize(windows);
-  for (int X = 0; X < W; ++X) starts_[static_cast<size_t>(X)] = static_cast<int32_t>(int64_t{X} * (W - s.bx + 1) / W);
+  runs_.clear();
+  for (int X = 0; X < W; ++X) {
+    const int32_t start = static_cast<int32_t>(int64_t{X} * (W - s.bx + 1) / W);
+    if (!runs_.empty() && runs_.back().start + runs_.back().length == start) {
+      ++runs_.back().length;
+    } else {
+      runs_.push_back({X, start, 1});
+    }
+  }
   planes_.Reset(static_cast<size_t>(W));
   auto row = [&](int k) { return area + static_cast<size_t>(k) * stride; };
   for (int k = 0; k < s.by; ++k) planes_.AddRow(BlurLanes::kBytes, row(k), nullptr);
@@ -59,6 +67,7 @@ void CEffectBokashi::Print(EffectLayer& r, int layer) {
     // A row whose window rows did not move repeats the row above.
     if (moved) BlurWindowValues(values_.data(), planes_, static_cast<size_t>(s.bx), windows, recip);
     uint32_t* out = ScreenPixels + static_cast<size_t>(Y) * W;
-    for (int X = 0; X < W; ++X) out[X] = values_[static_cast<size_t>(starts_[static_cast<size_t>(X)])];
+    for (const Run& run : runs_)
+      std::memcpy(out + run.x, values_.data() + run.start, static_cast<size_t>(run.length) * 4);
   }
 }

@@ -20,8 +20,11 @@ class CEffectBokashi : public CCommonEffect {
  private:
   // Column sums in four planes, sized for the screen width at construction.
   BlurPlanes planes_;
-  // The window start column of each screen column, and the blurred value
-  // of each window start of a row.
-  std::vector<int32_t> starts_;
+  // Runs of screen columns whose windows start at consecutive columns, and
+  // the blurred value of each window start of a row.
+  struct Run {
+    int32_t x, start, length;
+  };
+  std::vector<Run> runs_;
   std::vector<uint32_t> values_;
 };
