@@ -25,6 +25,7 @@ inline __attribute__((always_inline)) void Lanes8(BlurLanes lanes, const uint32_
   lane[3] = lanes == BlurLanes::kBytes ? _mm256_srli_epi32(v, 24) : _mm256_set1_epi32(1);
   if (lanes == BlurLanes::kMasked) {
     const __m256i w = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + c)));
+#pragma GCC unroll 3
     for (int k = 0; k < 3; ++k) lane[k] = _mm256_mullo_epi32(lane[k], w);
     lane[3] = w;
   }
@@ -133,8 +134,16 @@ size_t CountPixels(uint32_t* out, const uint32_t* const lo[4], const uint32_t* c
   for (; x + 8 <= n; x += 8) {
     __m256i S[4];
     win.Sums8(x, S);
-    const __m256i q = _mm256_i32gather_epi32(recip, _mm256_min_epu32(S[3], most), 4);
+    // Whole windows of a row count the same pixels, so one reciprocal
+    // mostly serves the group; a group that differs gathers its own.
+    const __m256i N = _mm256_min_epu32(S[3], most);
+    const uint32_t first = static_cast<uint32_t>(_mm256_cvtsi256_si32(N));
+    const __m256i same = _mm256_set1_epi32(static_cast<int>(first));
+    const __m256i q = _mm256_movemask_epi8(_mm256_cmpeq_epi32(N, same)) == -1
+                          ? _mm256_set1_epi32(recip[first])
+                          : _mm256_i32gather_epi32(recip, N, 4);
     __m256i b[4];
+#pragma GCC unroll 4
     for (int k = 0; k < 4; ++k)
       b[k] = _mm256_min_epu32(_mm256_srli_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(S[k], 1), q), 14), top);
     const __m256i keep = _mm256_cmpeq_epi32(S[3], zero);
@@ -156,6 +165,7 @@ size_t MaskedPixels(uint32_t* out, const uint32_t* const lo[4], const uint32_t* 
     const __m256i weight = _mm256_sub_epi32(most, alpha);
     const __m256i d = Load8(out + x);
     __m256i b[4];
+#pragma GCC unroll 4
     for (int k = 0; k < 4; ++k) {
       __m256i v = _mm256_mullo_epi32(Byte(d, k), weight);
       if (k < 3) {
@@ -179,6 +189,7 @@ size_t WindowValues(uint32_t* out, const uint32_t* const lo[4], const uint32_t* 
     __m256i S[4];
     win.Sums8(x, S);
     __m256i b[4];
+#pragma GCC unroll 4
     for (int k = 0; k < 4; ++k)
       b[k] = _mm256_min_epu32(
           _mm256_slli_epi32(_mm256_srli_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(S[k], 1), q), 16), 1), top);
