@@ -113,6 +113,7 @@ class TextDrawerTest : public TextTest {
 };
 
 TEST_F(TextDrawerTest, CodesBecomeCells) {
+  SetSpecialSheet(Solid);
   FakeNames names;
   names.userCount = 20;
   names.systemCount = 10;
@@ -177,6 +178,7 @@ TEST_F(TextDrawerTest, WithoutAStringSourceTheNumberCodesInsertNothing) {
 }
 
 TEST_F(TextDrawerTest, EllipsisAndDashFollowTheirSwitches) {
+  SetSpecialSheet(Solid);
   Drawer().SetSantenUse(0);
   Drawer().SetDashUse(0);
   EXPECT_EQ(PrintCells("…―"), Expect("…―"));
@@ -191,6 +193,16 @@ TEST_F(TextDrawerTest, EllipsisAndDashFollowTheirSwitches) {
   EXPECT_EQ(cells[252], std::make_pair(0x80, 2));
   EXPECT_EQ(cells[253], std::make_pair(0x80, 4));  // the third bar lies beyond byte 255
   EXPECT_EQ(cells[254], std::make_pair(0x80, 4));
+}
+
+// A game without the special-character picture keeps its ellipses and
+// dashes: they are drawn from the font, not dropped.
+TEST_F(TextDrawerTest, WithoutTheSpecialPictureEllipsisAndDashComeFromTheFont) {
+  EXPECT_EQ(PrintCells("あ…―"), Expect("あ…―"));
+  Font().SetFontSize(24);
+  Drawer().Print(0, 1000, 0, 20, HostUtf8ToSjis("…―").c_str(), 24, 255, 255, 255, 0, -1, -1, -1, 0);
+  EXPECT_GT(Changed(0, 20, 24, 44), 10);
+  EXPECT_GT(Changed(24, 20, 48, 44), 10);
 }
 
 TEST_F(TextDrawerTest, SingleByteText) {

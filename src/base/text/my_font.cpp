@@ -168,12 +168,16 @@ void CMyFont::Resolve(CPicture* pic, int x0, int w, int rows, bool inkOnly) {
   }
 }
 
-void CMyFont::DrawSpecialChar(int x, int y, uint32_t colour, int number) {
-  if (number < 1 || number > 20) return;
+bool CMyFont::HasSpecialChar(int number) const {
   const int cw = 24 * textMode_ + 2;
-  if (!special_.loaded || !special_.pixels || special_.is8Bit) return;
+  return number >= 1 && number <= 20 && special_.loaded && special_.pixels && !special_.is8Bit &&
+         number * cw <= special_.width && special_.height >= 48;
+}
+
+void CMyFont::DrawSpecialChar(int x, int y, uint32_t colour, int number) {
   // A glyph whose cell reaches past the picture draws nothing.
-  if (number * cw > special_.width || special_.height < 48) return;
+  if (!HasSpecialChar(number)) return;
+  const int cw = 24 * textMode_ + 2;
   const int s = std::max(currentSize_, 1);
   const int dw = s * textMode_ + 2;
   const int dh = 2 * s;

@@ -82,6 +82,8 @@ class CMyFont {
   CPicture* StringPicture() { return &string_; }
   CPicture* RubyPicture() { return rubyOn_ ? &ruby_ : nullptr; }
   CPicture* SpecialPicture() { return &special_; }
+  // Whether the special-character picture holds glyph number (1..20).
+  bool HasSpecialChar(int number) const;
   // The face used for new fonts, and the one tried when it fails (Shift-JIS).
   const char* PrimaryFace() const { return primaryFace_; }
   const char* FallbackFace() const { return fallbackFace_; }

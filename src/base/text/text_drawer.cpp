@@ -73,6 +73,8 @@ int CTextDrawer::Print(int from, int to, int x, int y, const char* text, int siz
   const int mode = TextMode();
   const bool dbl = mode == 2;
   const bool rubyOn = g_MyFontConfig.rubyOn != 0;
+  const bool specialEllipsis = font_->HasSpecialChar(1);
+  const bool specialDash = font_->HasSpecialChar(4);
   const int systemCount = SystemCount();
   const int userCount = UserCount();
   const uint8_t* s = reinterpret_cast<const uint8_t*>(text);
@@ -237,9 +239,11 @@ int CTextDrawer::Print(int from, int to, int x, int y, const char* text, int siz
         textEnd = lineEnd = true;
       } else {
         const bool pair = pos + 1 < len;
-        if (pair && santenUse_ && s[pos] == kEllipsis[0] && s[pos + 1] == kEllipsis[1]) {
+        // Without the special-character picture the ellipsis and the dash
+        // stay the font's own characters, so the text never loses them.
+        if (pair && santenUse_ && s[pos] == kEllipsis[0] && s[pos + 1] == kEllipsis[1] && specialEllipsis) {
           addCell(0x80, 1);
-        } else if (pair && dashUse_ && s[pos] == kBar[0] && s[pos + 1] == kBar[1]) {
+        } else if (pair && dashUse_ && s[pos] == kBar[0] && s[pos + 1] == kBar[1] && specialDash) {
           const bool barBefore = pos >= 2 && s[pos - 2] == kBar[0] && s[pos - 1] == kBar[1];
           const bool barAfter = pos + 3 < len && pos + 3 < 256 && s[pos + 2] == kBar[0] && s[pos + 3] == kBar[1];
           addCell(0x80, !barBefore ? 2 : barAfter ? 3 : 4);
