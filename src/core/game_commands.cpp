@@ -394,8 +394,11 @@ void CGameCallBack::ScriptChoice(int count, const int* args) {
   const int c = have ? args[4 + m_in] : 0;
   script_.choiceTimeLimit = a;
   if (choice) {
+    choice->PrepareBacklog();
     choice->choiceCount = n;
     choice->extraCount = k;
+    // The layout decides which texts the backlog takes.
+    choice->furtherValue = c;
     CScriptInterpreter* s = Interpreter(scriptLevel_);
     for (int i = 0; i < n + k; ++i) {
       const char* t = s ? s->GetString(args[2 + i]) : nullptr;

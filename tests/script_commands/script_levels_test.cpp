@@ -361,7 +361,14 @@ TEST(ScriptLevels, TheChoiceWalkerAnswersAndLogsEachWalk) {
   for (int walk = 1; walk <= 2; ++walk) {
     g.game->NewGame(-1, 0);
     g.game->ScriptLoop();
-    g.Choice()->Calcu();
+    // The walker picks once its wait has run, the screen ends after its
+    // click time, and the script goes on after the exit.
+    CCommonSelectMessage& choice = *g.Choice();
+    choice.Init();
+    for (int frame = 0; frame < 1000 && !choice.IsExitDone(); ++frame) choice.Calcu();
+    ASSERT_TRUE(choice.IsExitDone());
+    choice.ExitDone();
+    choice.ClearExitDone();
     g.game->ScriptLoop();
     EXPECT_EQ(g.Var("got"), walk);
     EXPECT_EQ(g.game->RequestedMode(), 4);
