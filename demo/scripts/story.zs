@@ -24,7 +24,9 @@ sys picture 4, "ch01"
 sys layerrect 4, 250, 90, 300, 500, 250, 90, 300, 500
 sys effect 4, 40, 30, 4, 100, 0
 wait 30
-msg "案内役\x0D\nこんにちは。わたしはこのデモの案内役です。"
+// Her first line has a voice: the backlog keeps it with her name.
+sys voice "gd0001", 0
+msg "案内役\x0D\nこんにちは。わたしはこのデモの案内役です。\x0D\n文字は設定された速さで現れます。"
 
 // Her other look, crossfaded on her own layer.
 sys picture 5, "ch02"
@@ -45,7 +47,7 @@ while count < 3 {
   else: msg "さん！"
 }
 if total == 6 {
-  msg "1 + 2 + 3 = 6。ちゃんと数えられました。"
+  msg "案内役\x0D\n1 + 2 + 3 = 6。ちゃんと数えられました。"
 } else {
   msg "数え間違えました。"
 }
@@ -63,8 +65,8 @@ wait 30
 msg "夜になりました。"
 msg "これでデモはおしまいです。ありがとうございました。"
 
-// Everything fades out to black.
+// Everything fades out to black, and the black stays a moment.
 sys effect 12, 11, 40, 0, 0, 0
-wait 40
+wait 45
 sys resetlayers
 end

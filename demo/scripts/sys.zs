@@ -10,7 +10,10 @@ sys 0x33330015 0, "bg02"
 sys 0x33330013 0, 1
 capture 1, 20
 msg "zav のデモへようこそ。"
-choice {
+// A choice with a time limit: after eight seconds it takes the second
+// answer by itself.
+choice timeout 8000 default 2 {
+  lead "もう一度見ますか？"
   "もう一度" { answer = 1 }
   "おしまい" { answer = 2 }
 }

@@ -1,9 +1,10 @@
 // The demo's story played headless with its input list: the program built
 // from its sources, the demo built by its script, screenshots along the way.
 // The shots must show, in this order, the first picture with a line of
-// text, the character, her other look, the night picture with text, the
-// choice, and the title's menu over its back script's day picture,
-// with snow falling over the night;
+// text, the character, the guide's name in her colour with the click-wait
+// cursor, her other look, the backlog, the night picture with text, the
+// choice with its timer, and the title's menu over its back script's day
+// picture, with snow falling over the night;
 // and the input list's Esc at the end must close the program.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -42,6 +43,33 @@ int TextPixels(const Shot& s) {
     for (int x = 40; x < 760; ++x)
       if (Near(s.At(x, y), 255, 255, 255, 20)) ++n;
   return n;
+}
+
+// Pixels of a colour in a box.
+int Count(const Shot& s, int x0, int y0, int x1, int y1, int r, int g, int b) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) n += Near(s.At(x, y), r, g, b, 16);
+  return n;
+}
+// The guide's name in her colour on the name plate.
+bool Name(const Shot& s) { return Count(s, 40, 386, 230, 420, 255, 196, 120) > 30; }
+// The click-wait cursor in the window's corner.
+bool WaitCursor(const Shot& s) { return Count(s, 740, 548, 772, 580, 255, 230, 150) > 20; }
+// The backlog: its orange title over the darkened story, with lines below.
+bool BackLog(const Shot& s) {
+  return Count(s, 300, 8, 500, 34, 197, 107, 24) > 20 && Count(s, 80, 150, 700, 320, 255, 255, 255) > 200;
+}
+// The choice's timer bar under the answers, green turning red as the time
+// runs.
+bool Timer(const Shot& s) {
+  int n = 0;
+  for (int y = 376; y < 384; ++y)
+    for (int x = 150; x < 650; ++x) {
+      const uint32_t p = s.At(x, y);
+      n += (p >> 16 & 255) + (p >> 8 & 255) > 200 && (p & 255) < 40;
+    }
+  return n > 200;
 }
 
 bool Day(const Shot& s) { return Near(s.At(400, 20), 74, 133, 221); }
@@ -103,9 +131,11 @@ TEST(DemoStory, TheInputListPlaysTheStoryToItsEnd) {
       {"the first picture alone", [](const Shot& s) { return Day(s) && TextPixels(s) == 0 && !FirstLook(s); }},
       {"a line of text on it", [](const Shot& s) { return Day(s) && TextPixels(s) > 50; }},
       {"the character", [](const Shot& s) { return Day(s) && FirstLook(s); }},
+      {"the guide's name and the cursor", [](const Shot& s) { return Day(s) && Name(s) && WaitCursor(s); }},
       {"her other look", [](const Shot& s) { return Day(s) && SecondLook(s); }},
+      {"the backlog", BackLog},
       {"the night with text", [](const Shot& s) { return Night(s) && TextPixels(s) > 50; }},
-      {"the choice", Choice},
+      {"the choice", [](const Shot& s) { return Choice(s) && Timer(s); }},
       {"the title's menu over its back script", TitleMenu},
   };
   size_t at = 0;

@@ -10,6 +10,7 @@
 
 #include "menu_buttons.h"
 #include "window_parts.h"
+#include "story_pictures.h"
 #include "writers/png_io.h"
 
 namespace {
@@ -252,5 +253,6 @@ int main(int argc, char** argv) {
   ok = Save(dir, "fall", FallSheet(), true) && ok;
   ok = PaintMenuButtons(dir) && ok;
   ok = PaintWindowParts(dir) && ok;
+  ok = PaintStoryPictures(dir) && ok;
   return ok ? 0 : 1;
 }
