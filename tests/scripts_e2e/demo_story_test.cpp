@@ -53,9 +53,17 @@ int Count(const Shot& s, int x0, int y0, int x1, int y1, int r, int g, int b) {
   return n;
 }
 // The guide's name in her colour on the name plate.
-bool Name(const Shot& s) { return Count(s, 40, 386, 230, 420, 255, 196, 120) > 30; }
-// The click-wait cursor in the window's corner.
-bool WaitCursor(const Shot& s) { return Count(s, 740, 548, 772, 580, 255, 230, 150) > 20; }
+bool Name(const Shot& s) { return Count(s, 40, 422, 236, 458, 255, 196, 120) > 30; }
+// The yellow click-wait cursor at the window's foot.
+bool WaitCursor(const Shot& s) {
+  int n = 0;
+  for (int y = 552; y < 592; ++y)
+    for (int x = 596; x < 630; ++x) {
+      const uint32_t p = s.At(x, y);
+      n += (p >> 16 & 255) > 230 && (p >> 8 & 255) > 190 && (p & 255) < 180;
+    }
+  return n > 20;
+}
 // The backlog: its orange title over the darkened story, with lines below.
 bool BackLog(const Shot& s) {
   return Count(s, 300, 8, 500, 34, 197, 107, 24) > 20 && Count(s, 80, 150, 700, 320, 255, 255, 255) > 200;

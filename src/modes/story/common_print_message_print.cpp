@@ -219,8 +219,13 @@ int CCommonPrintMessage::PrintMessageWindow(int force) {
   const bool cutinMode = pageMode && pageValue > 0;
   // 1. The window, or the page background.
   if (!cutinMode && kind == kKindWindow && !windowOff) {
+    // The face of the speaker on line 0, before or after the window.
+    const int faceTiming = game_->Setup().facePrintMode;
+    const char* speaker = lineCount > 0 ? lines[0] : "";
+    if (faceTiming == 1) game_->SetFaceByName(speaker);
     const int named = setup_.autoNameWindowFlag ? (lineCount > 0 && IsListedName(lines[0]) ? 1 : 0) : 0;
     game_->PrintMessageWindow(redraw, named, 0);
+    if (faceTiming == 2) game_->SetFaceByName(speaker);
   }
   if (commandKind == kKindPage && setup_.lPrintBGMode > 0 && !windowOff) PrintWindowEffect();
   if (!windowOff) {
