@@ -24,59 +24,14 @@
 #include "host/host_files.h"
 #include "host/host_window.h"
 #include "saves/common_system_file.h"
-#include "../common/idle_game.h"
+#include "writers/idle_game.h"
 
 namespace {
 
 constexpr int kWidth = 800, kHeight = 600;
 
-struct IdleGame {
-  IdleGame() {
-    dir = MakeIdleGame(kWidth, kHeight);
-    old = HostCurrentFolder();
-    HostSetCurrentFolder(dir.c_str());
-    HostHeadlessOptions options;
-    HostUseHeadless(options);
-    HostSetBoxEcho(false);
-    InitArchive();
-    window.reset(HostCreateWindow());
-    window->Create("", 0, 0, kWidth, kHeight);
-    window->Show(true);
-    mainControl.windowFit.gameWidth = mainControl.windowFit.realWidth = mainControl.windowFit.fitWidth = kWidth;
-    mainControl.windowFit.gameHeight = mainControl.windowFit.realHeight = mainControl.windowFit.fitHeight = kHeight;
-    systemFile.Load(0);
-    game = std::make_unique<CGame>(window.get(), &systemFile, kWidth, kHeight, 32);
-    g_pGame = game.get();
-    game->SetMainControl(&mainControl);
-    game->GeneralCreate();
-    game->PostCreate();
-    game->CopyExpansionOptions();
-    // Past the boot screen and the logo screen's fade.
-    for (int i = 0; i < 40; ++i) Frame();
-  }
-  ~IdleGame() {
-    game.reset();
-    g_pGame = nullptr;
-    window.reset();
-    ReleaseArchive();
-    HostSetCurrentFolder(old.c_str());
-    std::filesystem::remove_all(dir);
-  }
-  void Frame() {
-    HostMessage msg;
-    while (window->PollEvent(&msg)) game->WindowProc(window.get(), msg.message, msg.wParam, msg.lParam);
-    game->GameFrame(50);
-    window->FrameDone();
-  }
-  std::string dir, old;
-  std::unique_ptr<CHostWindow> window;
-  CMainControl mainControl;
-  CCommonSystemFile systemFile;
-  std::unique_ptr<CGame> game;
-};
-
 void zav_idle_frame(benchmark::State& state) {
-  IdleGame g;
+  IdleHeadlessGame g(kWidth, kHeight);
   if (g.game->CurrentMode() != 2) state.SkipWithError("the logo screen is not current");
   for (auto _ : state) {
     g.Frame();

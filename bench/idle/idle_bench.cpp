@@ -30,7 +30,7 @@
 #include "host/sdl/sdl_backend.h"
 #include "host/sdl/sdl_window.h"
 #include "writers/archive_writer.h"
-#include "../common/idle_game.h"
+#include "writers/idle_game.h"
 
 namespace {
 

@@ -7,13 +7,7 @@
 #include "base/files/file_access.h"
 #include "base/graphics/screen_buffer.h"
 #include "effects/effect_control.h"
-
-namespace {
-
-uint32_t Le32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
-uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-
-}  // namespace
+#include "host/byte_order.h"
 
 // Words: 29 frames, 30 the movie number 0..999, 31 frames per picture, 32
 // hold (a picture already shown is not decoded again), 33-44 kept.
@@ -54,12 +48,12 @@ bool CEffectFullAnime::Decode(FILE* f) {
   uint8_t head[64 + 14 + 40];
   if (std::fread(head, 1, sizeof head, f) != sizeof head || !ScreenPixels) return false;
   const uint8_t* info = head + 64 + 14;
-  const int32_t width = static_cast<int32_t>(Le32(info + 4));
+  const int32_t width = static_cast<int32_t>(LeU32(info + 4));
   // The rows are read from the top either way; a negative height says so.
-  const int64_t height = std::llabs(static_cast<int64_t>(static_cast<int32_t>(Le32(info + 8))));
-  const uint32_t used = Le32(info + 32);
+  const int64_t height = std::llabs(static_cast<int64_t>(static_cast<int32_t>(LeU32(info + 8))));
+  const uint32_t used = LeU32(info + 32);
   // Only 8-bit pictures carry the colour table every row is mapped through.
-  if (Le16(info + 14) != 8 || used > 256 || width < 1 || height < 1) return false;
+  if (LeU16(info + 14) != 8 || used > 256 || width < 1 || height < 1) return false;
   uint32_t colours[256] = {};
   const uint32_t entries = used == 0 ? 256 : used;
   uint8_t table[256 * 4];

@@ -1,7 +1,8 @@
 // A tiny game that idles on one screen, made in a temporary folder by our
 // own writers: the boot screen hands over to the logo screen, whose back
 // script shows one full-screen picture and waits. The caller removes the
-// folder.
+// folder. IdleHeadlessGame runs it on the headless backend, frame by frame,
+// as the message loop does (for the frame benchmark and the tests).
 #pragma once
 
 #include <stdlib.h>
@@ -9,9 +10,18 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/main_control.h"
+#include "base/files/file_access.h"
+#include "core/game.h"
+#include "host/headless/headless_backend.h"
+#include "host/host_dialog.h"
+#include "host/host_files.h"
+#include "host/host_window.h"
+#include "saves/common_system_file.h"
 #include "writers/dwq_writer.h"
 #include "writers/list_writer.h"
 #include "writers/scene_data_writer.h"
@@ -55,3 +65,52 @@ inline std::string MakeIdleGame(int kWidth, int kHeight) {
   if (!BuildScripts(dir, sources, &errors)) std::fprintf(stderr, "%s\n", errors.c_str());
   return dir;
 }
+
+// The idle game made and started in its folder, past the boot screen and
+// the logo screen's fade; the folder goes with the object.
+struct IdleHeadlessGame {
+  explicit IdleHeadlessGame(int width = 800, int height = 600) {
+    dir = MakeIdleGame(width, height);
+    old = HostCurrentFolder();
+    HostSetCurrentFolder(dir.c_str());
+    HostHeadlessOptions options;
+    HostUseHeadless(options);
+    HostSetBoxEcho(false);
+    InitArchive();
+    window.reset(HostCreateWindow());
+    window->Create("", 0, 0, width, height);
+    window->Show(true);
+    mainControl.windowFit.gameWidth = mainControl.windowFit.realWidth = mainControl.windowFit.fitWidth = width;
+    mainControl.windowFit.gameHeight = mainControl.windowFit.realHeight = mainControl.windowFit.fitHeight = height;
+    systemFile.Load(0);
+    game = std::make_unique<CGame>(window.get(), &systemFile, width, height, 32);
+    g_pGame = game.get();
+    game->SetMainControl(&mainControl);
+    game->GeneralCreate();
+    game->PostCreate();
+    game->CopyExpansionOptions();
+    for (int i = 0; i < 40; ++i) Frame();
+  }
+  ~IdleHeadlessGame() {
+    game.reset();
+    g_pGame = nullptr;
+    window.reset();
+    ReleaseArchive();
+    HostSetCurrentFolder(old.c_str());
+    std::filesystem::remove_all(dir);
+  }
+  IdleHeadlessGame(const IdleHeadlessGame&) = delete;
+  IdleHeadlessGame& operator=(const IdleHeadlessGame&) = delete;
+  // One frame: the window's messages, then the frame step.
+  void Frame() {
+    HostMessage msg;
+    while (window->PollEvent(&msg)) game->WindowProc(window.get(), msg.message, msg.wParam, msg.lParam);
+    game->GameFrame(50);
+    window->FrameDone();
+  }
+  std::string dir, old;
+  std::unique_ptr<CHostWindow> window;
+  CMainControl mainControl;
+  CCommonSystemFile systemFile;
+  std::unique_ptr<CGame> game;
+};
