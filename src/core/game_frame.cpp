@@ -215,11 +215,7 @@ void CGameCallBack::UpdateMousePosition() {
   if (mouseStatus_) {
     int x = 0, y = 0;
     if (window_) window_->GetCursorPos(&x, &y);
-    if (windowFit_ && windowFit_->fitWidth > 0 && windowFit_->fitHeight > 0 && windowFit_->gameWidth > 0 &&
-        windowFit_->gameHeight > 0) {
-      x = (x - windowFit_->fitOffsetX) * windowFit_->gameWidth / windowFit_->fitWidth;
-      y = (y - windowFit_->fitOffsetY) * windowFit_->gameHeight / windowFit_->fitHeight;
-    }
+    MapWindowToGame(windowFit_, &x, &y);
     mouseStatus_->x = x;
     mouseStatus_->y = y;
     const int latches[3] = {frame_.leftClickLatch, frame_.rightClickLatch, frame_.middleClickLatch};

@@ -106,11 +106,7 @@ intptr_t CGameCallBack::WindowProc(CHostWindow* window, unsigned message, uintpt
     case WM_MOUSEMOVE:
       if (mouse) {
         int x = HostLowWord(lparam), y = HostHighWord(lparam);
-        if (windowFit_ && windowFit_->fitWidth > 0 && windowFit_->fitHeight > 0 && windowFit_->gameWidth > 0 &&
-            windowFit_->gameHeight > 0) {
-          x = (x - windowFit_->fitOffsetX) * windowFit_->gameWidth / windowFit_->fitWidth;
-          y = (y - windowFit_->fitOffsetY) * windowFit_->gameHeight / windowFit_->fitHeight;
-        }
+        MapWindowToGame(windowFit_, &x, &y);
         mouse->x = x;
         mouse->y = y;
         mouse->button[kMouseLeft] = (wparam & MK_LBUTTON) ? 1 : 0;

@@ -49,6 +49,27 @@ TEST(WindowFit, FitSizeOnlyAlsoFitsOnAnEqualSide) {
   EXPECT_EQ(r.fitHeight, 720);
 }
 
+// A mouse position in a letterboxed, scaled window lands on the game pixel
+// under it; without a fit (or with a fit of no area) it stays as it is.
+TEST(WindowFit, WindowPointsMapToTheGameScreen) {
+  WindowFit r;
+  r.gameWidth = 640, r.gameHeight = 480, r.realWidth = 1280, r.realHeight = 720, r.fit = 1;
+  CalcAspectFit(&r);  // 960 x 720 at 160, 0
+  const int cases[][4] = {{160, 0, 0, 0}, {1119, 719, 639, 479}, {640, 360, 320, 240}, {100, 10, -40, 6}};
+  for (const auto& c : cases) {
+    int x = c[0], y = c[1];
+    MapWindowToGame(&r, &x, &y);
+    EXPECT_EQ(x, c[2]) << c[0];
+    EXPECT_EQ(y, c[3]) << c[1];
+  }
+  WindowFit none;
+  int x = 77, y = 88;
+  MapWindowToGame(&none, &x, &y);
+  MapWindowToGame(nullptr, &x, &y);
+  EXPECT_EQ(x, 77);
+  EXPECT_EQ(y, 88);
+}
+
 TEST(WindowFit, ClearNameSlotZeroesOneEntry) {
   char table[3 * 128];
   std::memset(table, 'x', sizeof table);

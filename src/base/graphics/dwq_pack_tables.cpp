@@ -20,8 +20,6 @@ const char* MatchText(int slot) {
   return kPrefixes[slot];
 }
 
-inline char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 }  // namespace
 
 const char* CDwqPackTables::SlotPrefix(int slot) {
@@ -53,19 +51,9 @@ bool CDwqPackTables::MakeKey(const char* name, char out[kMaxKeyBytes + 1]) {
   }
   size_t len = std::strlen(name + start);
   if (len > kMaxKeyBytes) return false;
-  for (size_t i = 0; i < len; ++i) {
-    unsigned char c = s[start + i];
-    out[i] = static_cast<char>(c);
-    if (c >= 0x80) {
-      if (i + 1 < len) {
-        out[i + 1] = static_cast<char>(s[start + i + 1]);
-        ++i;
-      }
-    } else {
-      out[i] = LowerAscii(static_cast<char>(c));
-    }
-  }
+  std::memcpy(out, name + start, len);
   out[len] = 0;
+  SjisLowerInPlace(out);
   return true;
 }
 

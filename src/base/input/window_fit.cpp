@@ -38,3 +38,9 @@ void GetAspectFitSize(WindowFit* r) { FitSize(r, true); }
 void ClearNameSlot(char* table, int index) {
   if (table && index >= 0) std::memset(table + static_cast<size_t>(index) * 128, 0, 128);
 }
+
+void MapWindowToGame(const WindowFit* r, int* x, int* y) {
+  if (!r || r->fitWidth <= 0 || r->fitHeight <= 0 || r->gameWidth <= 0 || r->gameHeight <= 0) return;
+  *x = static_cast<int>((static_cast<int64_t>(*x) - r->fitOffsetX) * r->gameWidth / r->fitWidth);
+  *y = static_cast<int>((static_cast<int64_t>(*y) - r->fitOffsetY) * r->gameHeight / r->fitHeight);
+}

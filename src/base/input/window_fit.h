@@ -21,6 +21,9 @@ struct WindowFit {
 void CalcAspectFit(WindowFit* record);
 // The fitted size only.
 void GetAspectFitSize(WindowFit* record);
+// A point of the real window (a mouse position) in game-screen
+// coordinates; unchanged without a usable fit.
+void MapWindowToGame(const WindowFit* record, int* x, int* y);
 
 // Zeroes entry index of a table of 128-byte names.
 void ClearNameSlot(char* table, int index);

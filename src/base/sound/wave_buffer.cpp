@@ -5,6 +5,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/files/file_access.h"
@@ -133,7 +134,7 @@ int64_t SearchVoiceTable(int index, const char* name, int64_t* size) {
   for (size_t i = 0; i < count; ++i) {
     char rowName[9] = {};
     std::memcpy(rowName, rows.data() + i * 12, 8);
-    if (strncasecmp(name, rowName, 8) != 0) continue;
+    if (SjisCompareNoCase(std::string_view(name, strnlen(name, 8)), rowName) != 0) continue;
     // The last row only marks where the data before it ends.
     if (i + 1 >= count) return -1;
     const int64_t offset = LeU32(rows.data() + i * 12 + 8);
