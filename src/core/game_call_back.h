@@ -508,6 +508,22 @@ class CGameCallBack : public CScriptCallBack {
   void SetFaceByName(const char* name);
   // User / system replacement string n (cut to 32 bytes); the system one is
   // stored in the system file first. Nothing for n outside 0..99.
+  // Names and comment lines (game_names.cpp).
+  void RefreshNameTags();
+  // kind 0 "seiInitData", 1 "meiInitData"; GetDefaultName the same with
+  // "defaultNameSei" and "defaultNameMei". Absent or another kind: the
+  // built-in default family name.
+  const char* GetInitName(int kind) const;
+  const char* GetDefaultName(int kind) const;
+  static constexpr int kSaveCommentLines = 4;
+  static constexpr int kSaveCommentBytes = 256;
+  // Line 0..3: null clears it, else at most 254 bytes and two NULs.
+  void SetSaveComment(const char* text, int line);
+  const char* SaveComment(int line) const {
+    return line >= 0 && line < kSaveCommentLines ? saveComments_[line] : nullptr;
+  }
+  // The file name of pair n (from 1) of the movie list; null when there is none.
+  const char* GetListNameByNumber(int n) const;
   void SetTermName(int n, const char* text);
   void SetSystemTermName(int n, const char* text);
   // Queues notice type (counted from 0) when the notices exist.
@@ -820,6 +836,7 @@ class CGameCallBack : public CScriptCallBack {
   int64_t scriptVoiceLeft_ = 0;
   int voiceWaitFlag_ = 0;
   int voiceWaitLeft_ = 0;
+  char saveComments_[kSaveCommentLines][kSaveCommentBytes] = {};
   // The frame counters of CountFrame.
   int64_t totalFrameMs_ = 0;
   int64_t lateness_ = 0;
