@@ -568,12 +568,17 @@ class CGameCallBack : public CScriptCallBack {
   // The runs that reached the title, kept in the system file.
   int GetStartCount() const;
   void SetStartCount(int count);
-  // The snapshot, the opener as the saved mode and as the mode the load,
-  // save, configuration and system menu screens return to, the opener's exit
-  // screen and a full redraw; from the message screen in a scene replay the
-  // system menu's replay request. Answers target.
-  int OpenSubScreen(int target, int opener);
-  // The system menu takes (and lowers) the request on entry.
+  // Whether the backlog may be opened from that mode: its switch in the
+  // backlog table, which the message and choice screens always have.
+  int BacklogAllowedFrom(int mode) const;
+  void SetBacklogAllowed(int mode, int on) {
+    if (mode >= 0 && mode < 256) backlogAllowed_[mode] = on;
+  }
+  // The variable that switches an extended mode of the system menu on, or -1
+  // when the game names none for it.
+  int ExpModeCheckVar(int mode) const;
+  // Opening the system menu from the message screen during a scene replay
+  // raises its replay request; the menu takes (and lowers) it on entry.
   int TakeSystemMenuReplayRequest() {
     const int r = systemMenuReplayRequest_;
     systemMenuReplayRequest_ = 0;
@@ -861,6 +866,7 @@ class CGameCallBack : public CScriptCallBack {
   int messageWindowShown_ = 1;
   int variableOverlay_ = 0, debugTexts_ = 0;
   int systemMenuReplayRequest_ = 0;
+  int backlogAllowed_[256] = {};
   int nextMode_ = -1;
   CSkipFrameState skipFrame_;
   ScriptLevelState script_;

@@ -453,6 +453,7 @@ int CGameCallBack::PrepareMenuOpen(int result, int mode) {
   SetSaveModeNumber(mode);
   MakeThumbnail();
   for (int target : {6, 5, 12, 13}) SetModeParam(target, mode);
+  if (result == 13 && mode == 10 && IsSceneReplay()) systemMenuReplayRequest_ = 1;
   SetFullRedraw();
   return result;
 }

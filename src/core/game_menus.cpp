@@ -1,6 +1,6 @@
 // Services of the game object that the title, the system menu and the
-// configuration screen use: the layer switch of the title, the start count
-// and the sub-screen opening.
+// configuration screen use: the layer switch of the title, the start count,
+// the backlog table and the extended modes' check variables.
 #include <algorithm>
 
 #include "base/graphics/screen_buffer.h"
@@ -21,12 +21,14 @@ void CGameCallBack::SetStartCount(int count) {
   if (systemFile_) systemFile_->startCount = count;
 }
 
-int CGameCallBack::OpenSubScreen(int target, int opener) {
-  SnapshotState();
-  SetSaveModeNumber(opener);
-  for (int mode : {5, 6, 12, 13}) SetModeParam(mode, opener);
-  if (CCommonGeneral* own = ModeObject(opener)) own->CreateExitScreen();
-  SetFullRedraw();
-  if (opener == 10 && IsSceneReplay()) systemMenuReplayRequest_ = 1;
-  return target;
+int CGameCallBack::BacklogAllowedFrom(int mode) const {
+  if (mode == 9 || mode == 10) return 1;
+  return mode >= 0 && mode < 256 ? backlogAllowed_[mode] : 0;
+}
+
+int CGameCallBack::ExpModeCheckVar(int mode) const {
+  if (mode <= 0 || mode >= 256) return -1;
+  for (int listed : setup_.expModeCheckByVarMode)
+    if (listed == mode) return expModeCheck_[mode];
+  return -1;
 }

@@ -244,6 +244,7 @@ int CGameCallBack::ShortCutKeys(int own_mode) {
     play(setup_.shortCutSystemMenuSound);
     prepareSave();
     for (int target : {kSaveMode, kLoadMode, kConfigMode, kSystemMenuMode}) SetModeParam(target, own_mode);
+    if (own_mode == 10 && replay) systemMenuReplayRequest_ = 1;
     if (own) own->CreateExitScreen();
     return kSystemMenuMode;
   }

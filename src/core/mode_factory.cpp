@@ -14,6 +14,7 @@
 #include "modes/story/common_select_message.h"
 #include "modes/system/common_logo.h"
 #include "modes/system/common_opening.h"
+#include "modes/system/common_system_menu.h"
 #include "modes/system/common_title.h"
 
 namespace {
@@ -89,6 +90,8 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
       return new (std::nothrow) CCommonSelectMessage(game);
     case 10:
       return new (std::nothrow) CCommonPrintMessage(game);
+    case 13:
+      return new (std::nothrow) CCommonSystemMenu(game);
     case 22:
     case 35:
       return new (std::nothrow) CCommonSelectPlace(game, mode == 35);

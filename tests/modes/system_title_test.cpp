@@ -9,6 +9,7 @@
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "modes/mode_fixture.h"
+#include "modes/screen_steps.h"
 #include "modes/system/common_logo.h"
 #include "modes/system/common_opening.h"
 #include "modes/system/common_title.h"
@@ -16,36 +17,6 @@
 #include "parts/buttons/menu_button_panel.h"
 
 namespace {
-
-// One frame as the game runs it for the current mode: step, draw, and the
-// end-of-leaving hook. The step's answer.
-int Step(TestGame& g, CCommonGeneral* m) {
-  CScreenBuffer::ClearDirtyRects();
-  const int next = m->GeneralCalcu();
-  m->GeneralPrint();
-  if (m->IsExitDone()) {
-    m->ExitClear();
-    m->ExitDone();
-    m->ClearExitDone();
-  }
-  g.Mouse().trig[kMouseLeft] = g.Mouse().trig[kMouseRight] = 0;
-  return next;
-}
-
-// A picture as a load leaves it, of one colour but for its key pixel.
-void Paint(CPicture* picture, int width, int height, uint32_t color) {
-  picture->Resize(width, height);
-  picture->loaded = 1;
-  FillWith(picture, color);
-  picture->pixels[0] = 0;
-}
-
-void PressLeft(TestGame& g, int x, int y) {
-  g.Mouse().x = x;
-  g.Mouse().y = y;
-  g.Mouse().button[kMouseLeft] = 1;
-  g.Mouse().trig[kMouseLeft] = 1;
-}
 
 // --- logo ----------------------------------------------------------------------
 
@@ -164,21 +135,14 @@ CCommonTitle* MakeTitle(GameFixture& fx, const std::string& keys) {
 
 // The buttons' looks, side by side, in their shared pictures.
 void PaintButtons(CCommonTitle* title) {
-  for (int b = 0; b < title->Panel()->ButtonCount(); ++b)
-    if (CCommonButton* button = title->Panel()->ModeButton(b)) Paint(button->picture, 80, 6, 0x406080);
+  for (int b = 0; b < title->Panel()->ButtonCount(); ++b) PaintButton(title->Panel()->ModeButton(b));
 }
 
 // Presses button b and steps until the title answers something other than
 // -1 or the button's click time has passed; the last answer.
 int ChooseButton(TestGame& g, CCommonTitle* title, int b) {
   PaintButtons(title);
-  PressLeft(g, 12, 3 + 8 * b);
-  int next = -1;
-  for (int i = 0; i < 12 && next == -1 && !title->NewGamePending(); ++i) {
-    next = Step(g, title);
-    g.Mouse().button[kMouseLeft] = 0;
-  }
-  return next;
+  return ClickAndStep(g, title, 12, 3 + 8 * b, [&] { return title->NewGamePending() != 0; });
 }
 
 TEST(TitleScreen, IdleRestartAfterTheSetFrames) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kW = 220, kH = 52, kLooks = 4;
+constexpr int kLooks = 4;
 
 struct Rgbf {
   double r, g, b;
@@ -61,17 +61,19 @@ double Icon(int kind, double u, double v) {
 }
 
 // The label's coverage (0..255) on a kW x kH button, drawn at twice the
-// size and averaged over 2 x 2 pixels for smooth edges.
-std::vector<uint8_t> Label(const char* utf8) {
+// size and averaged over 2 x 2 pixels for smooth edges; centred in the part
+// right of left (the icon's room).
+std::vector<uint8_t> Label(const char* utf8, int kW, int kH, int left, int size) {
   std::vector<uint8_t> out(size_t(kW) * kH, 0);
-  auto font = CHostFont::Create(SjisLiteral("ＭＳ ゴシック"), 44, 0, 700, false);
+  auto font = CHostFont::Create(SjisLiteral("ＭＳ ゴシック"), size * 2, 0, 700, false);
   if (!font) return out;
   const char* text = SjisLiteral(utf8);
   const int len = static_cast<int>(std::strlen(text));
   int tw = 0, th = 0;
   font->Measure(text, len, &tw, &th);
   std::vector<uint8_t> big(size_t(kW) * 2 * kH * 2, 0);
-  font->Draw8(big.data(), kW * 2, kH * 2, kW * 2, 2 * 62 + (2 * 140 - tw) / 2, (kH * 2 - th) / 2, text, len, 255);
+  font->Draw8(big.data(), kW * 2, kH * 2, kW * 2, 2 * left + (2 * (kW - left - 18) - tw) / 2, (kH * 2 - th) / 2, text, len,
+              255);
   for (int y = 0; y < kH; ++y)
     for (int x = 0; x < kW; ++x) {
       const size_t b = size_t(2 * y) * kW * 2 + 2 * x;
@@ -80,9 +82,12 @@ std::vector<uint8_t> Label(const char* utf8) {
   return out;
 }
 
-bool PaintOne(const std::string& dir, int index) {
-  static const char* const kLabels[4] = {"はじめから", "つづきから", "せってい", "おわる"};
-  const std::vector<uint8_t> label = Label(kLabels[index]);
+}  // namespace
+
+bool PaintButtonSheet(const std::string& path, const ButtonArt& art) {
+  const int kW = art.width, kH = art.height;
+  const int index = art.icon;
+  const std::vector<uint8_t> label = Label(art.label, kW, kH, index >= 0 ? 62 : 18, art.fontSize);
   const int w = kW * kLooks, h = kH;
   std::vector<uint32_t> px(size_t(w) * h);
   std::vector<uint8_t> alpha(px.size());
@@ -102,11 +107,12 @@ bool PaintOne(const std::string& dir, int index) {
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < kW; ++x) {
         const double cx = x + 0.5 - kW / 2.0, cy = y + 0.5 - kH / 2.0 - L.press;
-        const double d = RoundRect(cx, cy, kW / 2.0 - 3, kH / 2.0 - 4, 14);
+        const double radius = std::min(14.0, kH / 2.0 - 5);
+        const double d = RoundRect(cx, cy, kW / 2.0 - 3, kH / 2.0 - 4, radius);
         const size_t at = size_t(y) * w + k * kW + x;
         const double cover = std::clamp(0.5 - d, 0.0, 1.0);
         // A soft shadow below the plate (not under the pressed look).
-        const double shadow = L.press ? 0.0 : std::clamp(0.5 - RoundRect(cx, cy - 3, kW / 2.0 - 3, kH / 2.0 - 4, 14), 0.0, 1.0) * 0.45;
+        const double shadow = L.press ? 0.0 : std::clamp(0.5 - RoundRect(cx, cy - 3, kW / 2.0 - 3, kH / 2.0 - 4, radius), 0.0, 1.0) * 0.45;
         const double a = std::max(cover, shadow);
         if (a <= 0) continue;
         Rgbf c = Lerp(L.top, L.bottom, std::clamp((cy + kH / 2.0) / kH, 0.0, 1.0));
@@ -116,7 +122,7 @@ bool PaintOne(const std::string& dir, int index) {
         if (d > -2.2) c = Lerp(c, L.rim, std::clamp((d + 2.2) / 1.2, 0.0, 1.0));
         if (L.glow > 0 && d > -6) c = Lerp(c, L.rim, L.glow * std::clamp((d + 6) / 4, 0.0, 1.0) * 0.5);
         // The icon at the left, and three bars as the button's label.
-        const double ic = Icon(index, cx + kW / 2.0 - 34, cy);
+        const double ic = index >= 0 ? Icon(index, cx + kW / 2.0 - 34, cy) : 0.0;
         if (ic > 0) c = Lerp(c, L.icon, ic);
         // The label, with a dark edge one pixel below it.
         const double under = y > 0 ? label[size_t(y - 1 - L.press < 0 ? 0 : y - 1 - L.press) * kW + x] / 255.0 : 0;
@@ -128,18 +134,18 @@ bool PaintOne(const std::string& dir, int index) {
         alpha[at] = uint8_t(std::clamp(int(a * 255 + 0.5), 0, 255));
       }
   }
-  char name[64];
-  std::snprintf(name, sizeof name, "/ta_menu%d.png", index + 1);
-  const std::string path = dir + name;
   if (WritePngXrgb(path, w, h, px.data(), w, alpha.data(), w)) return true;
   std::fprintf(stderr, "zav-demoart: cannot write %s\n", path.c_str());
   return false;
 }
 
-}  // namespace
-
 bool PaintMenuButtons(const std::string& dir) {
+  static const char* const kLabels[4] = {"はじめから", "つづきから", "せってい", "おわる"};
   bool ok = true;
-  for (int i = 0; i < 4; ++i) ok = PaintOne(dir, i) && ok;
+  for (int i = 0; i < 4; ++i) {
+    char name[64];
+    std::snprintf(name, sizeof name, "/ta_menu%d.png", i + 1);
+    ok = PaintButtonSheet(dir + name, {220, 52, kLabels[i], i, 22}) && ok;
+  }
   return ok;
 }
