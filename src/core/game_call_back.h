@@ -574,6 +574,10 @@ class CGameCallBack : public CScriptCallBack {
   void SetBacklogAllowed(int mode, int on) {
     if (mode >= 0 && mode < 256) backlogAllowed_[mode] = on;
   }
+  // Bit i locks the configuration screen's extended radio group i, bit
+  // 8 + i its extended check i (i below 8).
+  int ConfigLockMask() const { return configLockMask_; }
+  void SetConfigLockMask(int mask) { configLockMask_ = mask; }
   // The variable that switches an extended mode of the system menu on, or -1
   // when the game names none for it.
   int ExpModeCheckVar(int mode) const;
@@ -867,6 +871,7 @@ class CGameCallBack : public CScriptCallBack {
   int variableOverlay_ = 0, debugTexts_ = 0;
   int systemMenuReplayRequest_ = 0;
   int backlogAllowed_[256] = {};
+  int configLockMask_ = 0;
   int nextMode_ = -1;
   CSkipFrameState skipFrame_;
   ScriptLevelState script_;

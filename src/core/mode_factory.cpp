@@ -12,6 +12,7 @@
 #include "modes/story/common_nothing.h"
 #include "modes/story/common_print_message.h"
 #include "modes/story/common_select_message.h"
+#include "modes/system/common_config.h"
 #include "modes/system/common_logo.h"
 #include "modes/system/common_opening.h"
 #include "modes/system/common_system_menu.h"
@@ -90,6 +91,8 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
       return new (std::nothrow) CCommonSelectMessage(game);
     case 10:
       return new (std::nothrow) CCommonPrintMessage(game);
+    case 12:
+      return new (std::nothrow) CCommonConfig(game);
     case 13:
       return new (std::nothrow) CCommonSystemMenu(game);
     case 22:
