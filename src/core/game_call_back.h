@@ -568,6 +568,11 @@ class CGameCallBack : public CScriptCallBack {
   // The runs that reached the title, kept in the system file.
   int GetStartCount() const;
   void SetStartCount(int count);
+  // The snapshot, the opener as the saved mode and as the mode the load,
+  // save, configuration and system menu screens return to, the opener's exit
+  // screen and a full redraw; for the system menu from the message screen in
+  // a scene replay its replay request. Answers target.
+  int OpenSubScreen(int target, int opener);
   // Whether the backlog may be opened from that mode: its switch in the
   // backlog table, which the message and choice screens always have.
   int BacklogAllowedFrom(int mode) const;

@@ -1,6 +1,7 @@
 // Services of the game object that the title, the system menu and the
 // configuration screen use: the layer switch of the title, the start count,
-// the backlog table and the extended modes' check variables.
+// the sub-screen opening, the backlog table and the extended modes' check
+// variables.
 #include <algorithm>
 
 #include "base/graphics/screen_buffer.h"
@@ -19,6 +20,16 @@ int CGameCallBack::GetStartCount() const { return systemFile_ ? systemFile_->sta
 
 void CGameCallBack::SetStartCount(int count) {
   if (systemFile_) systemFile_->startCount = count;
+}
+
+int CGameCallBack::OpenSubScreen(int target, int opener) {
+  SnapshotState();
+  SetSaveModeNumber(opener);
+  for (int mode : {5, 6, 12, 13}) SetModeParam(mode, opener);
+  if (CCommonGeneral* own = ModeObject(opener)) own->CreateExitScreen();
+  SetFullRedraw();
+  if (target == 13 && opener == 10 && IsSceneReplay()) systemMenuReplayRequest_ = 1;
+  return target;
 }
 
 int CGameCallBack::BacklogAllowedFrom(int mode) const {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "menu_buttons.h"
+#include "system_parts.h"
 #include "window_parts.h"
 #include "story_pictures.h"
 #include "writers/png_io.h"
@@ -254,5 +255,6 @@ int main(int argc, char** argv) {
   ok = PaintMenuButtons(dir) && ok;
   ok = PaintWindowParts(dir) && ok;
   ok = PaintStoryPictures(dir) && ok;
+  ok = PaintSystemParts(dir) && ok;
   return ok ? 0 : 1;
 }

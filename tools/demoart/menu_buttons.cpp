@@ -84,6 +84,10 @@ std::vector<uint8_t> Label(const char* utf8, int kW, int kH, int left, int size)
 
 }  // namespace
 
+std::vector<uint8_t> LabelMask(const char* utf8, int width, int height, int left, int size) {
+  return Label(utf8, width, height, left, size);
+}
+
 bool PaintButtonSheet(const std::string& path, const ButtonArt& art) {
   const int kW = art.width, kH = art.height;
   const int index = art.icon;
@@ -103,7 +107,8 @@ bool PaintButtonSheet(const std::string& path, const ButtonArt& art) {
       {{110, 110, 116}, {72, 72, 78}, {150, 150, 156}, {170, 170, 176}, 0.0, 0},
   };
   for (int k = 0; k < kLooks; ++k) {
-    const Look& L = looks[k];
+    // A selected radio keeps the pointer-over colours in every look.
+    const Look& L = art.selected && k != 3 ? looks[1] : looks[k];
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < kW; ++x) {
         const double cx = x + 0.5 - kW / 2.0, cy = y + 0.5 - kH / 2.0 - L.press;

@@ -304,7 +304,9 @@ int CCommonSystemMenu::OpenWarning() {
   game_->EraseFloatingParts();
   if (mustAllPrint_ == 1 && !backScriptFlag_ && commonPicture_) commonPicture_->Put(0, 0, 0);
   LoadSys(&dialogPicture_, dialogFileName_);
-  if (mustAllPrint_ == 0) dialogPicture_.Put(dialogX_, dialogY_, 1);
+  // The capture holds the dialog in every case: its buttons copy the
+  // capture under themselves, so they stand on the dialog, not on the story.
+  dialogPicture_.Put(dialogX_, dialogY_, 1);
   if (commonPicture_) commonPicture_->GetScreen();
   if (dialog_) dialog_->Init();
   return -1;
