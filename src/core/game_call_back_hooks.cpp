@@ -101,8 +101,6 @@ void CGameCallBack::ResetFloatingList() {}
 
 int CGameCallBack::SaveChunk(int, char*) { return 0; }
 int CGameCallBack::LoadChunk(int, const char*) { return 0; }
-int CGameCallBack::SaveExtChunk(char*, int) { return 0; }
-int CGameCallBack::LoadExtChunk(const char*, int) { return 0; }
 
 // --- play state --------------------------------------------------------------------------------
 

@@ -23,6 +23,7 @@
 #include "host/host_dialog.h"
 #include "host/sjis.h"
 #include "modes/story/common_print_message.h"
+#include "parts/auto_save_sub_data.h"
 #include "modes/story/common_select_message.h"
 
 namespace {
@@ -535,4 +536,42 @@ void CGameCallBack::MakeThumbnail() {
       return;
     }
   }
+}
+
+// --- extension chunks ---------------------------------------------------------------------------
+
+// Entry i belongs, by ranges, to a mode named by "autoExtDataMode%d", to a
+// part that keeps a record of its own (the face, the replacement strings),
+// or to the game's plain entries, which have no filler of their own.
+int CGameCallBack::SaveExtChunk(char* body, int index) {
+  if (!body || index < 0 || index >= extSizeCount_) return 0;
+  if (index < autoExtModeCount_) {
+    CCommonGeneral* mode = ModeObject(autoExtModes_[index]);
+    return mode ? mode->SaveExt(body, index) : 0;
+  }
+  const int k = index - autoExtModeCount_;
+  if (k < autoExtKindCount_) {
+    auto* part = static_cast<CAutoSaveSubData*>(autoExtObjects_[k]);
+    if (!part) return 0;
+    part->SaveData(body, index);
+    return 1;
+  }
+  return 0;
+}
+
+// The slot file hands over at least the entry's size, zero-padded.
+int CGameCallBack::LoadExtChunk(const char* body, int index) {
+  if (!body || index < 0 || index >= extSizeCount_) return 0;
+  if (index < autoExtModeCount_) {
+    CCommonGeneral* mode = ModeObject(autoExtModes_[index]);
+    return mode ? mode->LoadExt(body, index) : 0;
+  }
+  const int k = index - autoExtModeCount_;
+  if (k < autoExtKindCount_) {
+    auto* part = static_cast<CAutoSaveSubData*>(autoExtObjects_[k]);
+    if (!part) return 0;
+    part->LoadData(body, index);
+    return 1;
+  }
+  return 0;
 }

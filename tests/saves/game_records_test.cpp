@@ -216,3 +216,26 @@ TEST(GameRecords, TheThumbnailIsTheScreenOrTheMaskOfAListedPicture) {
 }
 
 }  // namespace
+
+#include "parts/okikae_data.h"
+
+namespace {
+
+TEST(GameRecords, TheReplacementStringsTravelInTheirExtensionChunk) {
+  ScriptGame g(kStory, "");
+  SetUpSaveFolder(0, nullptr, nullptr);
+  ASSERT_GE(g.game->GetExtChunkCount(), 1);
+  CCommonDataFile slot(g.game.get());
+  g.Run();
+  g.game->SetTermName(3, "Taro");
+  SaveAtMessage(g, slot);
+  const std::vector<uint8_t> b = ReadFile("sav/data0.sav");
+  // The last chunk is EXT1, the strings' record.
+  const uint8_t* head = b.data() + b.size() - g.game->GetExtChunkSize(0) - 32;
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(head + 16)), "EXT1");
+  g.game->SetTermName(3, "Jiro");
+  ASSERT_EQ(slot.Load(0), 10);
+  EXPECT_STREQ(g.game->OkikaeData()->GetOkikae(3), "Taro");
+}
+
+}  // namespace
