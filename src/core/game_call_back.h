@@ -508,6 +508,10 @@ class CGameCallBack : public CScriptCallBack {
   void SetFaceByName(const char* name);
   // User / system replacement string n (cut to 32 bytes); the system one is
   // stored in the system file first. Nothing for n outside 0..99.
+  // Before a save to a slot: the system variables into the system file,
+  // which is written without a message, then the result file. 1 when
+  // everything was written, 0 when a write failed (the caller reports it).
+  int SaveSystemData();
   // Names and comment lines (game_names.cpp).
   void RefreshNameTags();
   // kind 0 "seiInitData", 1 "meiInitData"; GetDefaultName the same with

@@ -313,6 +313,14 @@ void CGameCallBack::StoreCloseData() {
   std::memcpy(systemFile_->records, records_, sizeof(records_));
 }
 
+int CGameCallBack::SaveSystemData() {
+  if (!systemFile_) return 0;
+  std::copy(vars_ + 200, vars_ + 300, systemFile_->systemVars);
+  int ok = systemFile_->Save(0);
+  if (resultFile_ && !resultFile_->Save()) ok = 0;
+  return ok;
+}
+
 void CGameCallBack::SaveAtClose() {
   OnSaveAtClose();
   if (!systemFile_) return;

@@ -239,3 +239,27 @@ TEST(GameRecords, TheReplacementStringsTravelInTheirExtensionChunk) {
 }
 
 }  // namespace
+
+#include "saves/result_file.h"
+
+namespace {
+
+TEST(GameRecords, SaveSystemDataWritesTheSystemAndResultFilesAndSaysWhenItCannot) {
+  ScriptGame g(kStory, "resultFlag\r\n1");
+  SetUpSaveFolder(0, nullptr, nullptr);
+  ASSERT_NE(g.game->ResultFile(), nullptr);
+  g.game->SetVar(201, 55);
+  g.game->ResultFile()->SetValue(2, 9);
+  EXPECT_EQ(g.game->SaveSystemData(), 1);
+  CCommonSystemFile file;
+  ASSERT_EQ(file.Load(0), 1);
+  EXPECT_EQ(file.systemVars[1], 55);
+  const std::vector<uint8_t> results = ReadFile("sav/result.sav");
+  ASSERT_EQ(results.size(), 4096u);
+  EXPECT_EQ(Get32(&results[8]), 9);
+  ASSERT_EQ(std::rename("sav", "moved"), 0);
+  EXPECT_EQ(g.game->SaveSystemData(), 0);
+  ASSERT_EQ(std::rename("moved", "sav"), 0);
+}
+
+}  // namespace
