@@ -19,7 +19,7 @@ bool IsStoryList(const CNameList* list) {
                   list->SearchName("partsNotice") >= 0 || list->SearchName("partsMouseMode") >= 0);
 }
 
-PartsStory::PartsStory(CNameList* list) : list_(list), faceList_(1000) {
+PartsStory::PartsStory(CNameList* list) : faceList_(1000) {
   CSetupList s(list);
   s.GetString(&speaker_, "partsSpeaker");
   s.GetString(&text_, "partsText");

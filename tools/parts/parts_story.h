@@ -37,7 +37,7 @@ class CTextDrawer;
 
 class PartsStory {
  public:
-  // The list with the tool's keys (borrowed).
+  // Reads the tool's keys from the list given.
   explicit PartsStory(CNameList* list);
   ~PartsStory();
 
@@ -45,7 +45,6 @@ class PartsStory {
   int Step(const CMouseStatus& mouse);
 
  private:
-  CNameList* list_;
   const char* speaker_ = nullptr;
   const char* text_ = nullptr;
   int cursorKind_ = 1;
