@@ -66,6 +66,13 @@ void CHostMessageQueue::MouseMove(int x, int y) {
   queue_.push_back(HostMessage{WM_MOUSEMOVE, FlagsLocked(), HostMakeLParam(x, y)});
 }
 
+void CHostMessageQueue::PointerLeft() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (down_[VK_LBUTTON] || down_[VK_RBUTTON] || down_[VK_MBUTTON]) return;
+  cursor_x_ = -1;
+  cursor_y_ = -1;
+}
+
 void CHostMessageQueue::MouseButton(EButton button, bool down) {
   static constexpr int kVk[3] = {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON};
   static constexpr uint32_t kDown[3] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};

@@ -28,6 +28,9 @@ class CHostMessageQueue {
   // Input reported by the backend, on the main thread. Positions are client
   // coordinates of the game's client size.
   void MouseMove(int x, int y);
+  // The pointer has left the client area: with no button held it is nowhere
+  // over it (no message; a held button keeps the drag's last position).
+  void PointerLeft();
   void MouseButton(EButton button, bool down);
   void MouseWheel(int delta);
   // vk 1..255; repeat: an auto-repeat of a key already down. Return, Back,

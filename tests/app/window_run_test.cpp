@@ -14,6 +14,7 @@
 
 #include "app/main_control.h"
 #include "app/message_loop.h"
+#include "base/input/mouse_status.h"
 #include "core/game.h"
 #include "host/host_display.h"
 #include "host/host_files.h"
@@ -50,7 +51,16 @@ int ShowDemo(const std::string& demo, const std::vector<uint32_t>& expected) {
   std::vector<uint32_t> shown;
   int w = 0, h = 0;
   if (!window->Display()->ReadFrame(&shown, &w, &h) || w != 800 || h != 600) return kNoPicture;
-  return shown == expected ? kShown : kNoPicture;
+  // Where the pointer stands over the window the game draws its own cursor
+  // (32 x 32 from its hot point); everything else is the picture.
+  const CMouseStatus* mouse = game.GetMouseStatus();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const bool cursor = mouse && x >= mouse->x - 1 && x < mouse->x + 31 && y >= mouse->y - 1 && y < mouse->y + 31;
+      const size_t i = static_cast<size_t>(y) * w + x;
+      if (!cursor && shown[i] != expected[i]) return kNoPicture;
+    }
+  return kShown;
 }
 
 TEST(WindowRun, TheWindowShowsTheDemosPicture) {

@@ -276,6 +276,30 @@ TEST(Headless, ReportsTheDepthItWasToldOf) {
 
 namespace {
 
+// No position before the first report; leaving the client area without a
+// button held puts the pointer nowhere again, without a message.
+TEST(MessageQueue, ThePointerIsNowhereUntilReportedAndAfterLeaving) {
+  CHostMessageQueue q;
+  int x = 0, y = 0;
+  q.CursorPos(&x, &y);
+  EXPECT_EQ(x, -1);
+  EXPECT_EQ(y, -1);
+  q.MouseMove(30, 40);
+  q.MouseButton(CHostMessageQueue::kLeft, true);
+  q.PointerLeft();
+  q.CursorPos(&x, &y);
+  EXPECT_EQ(x, 30) << "a drag keeps its position";
+  q.MouseButton(CHostMessageQueue::kLeft, false);
+  HostMessage m;
+  while (q.Pop(&m)) {
+  }
+  q.PointerLeft();
+  q.CursorPos(&x, &y);
+  EXPECT_EQ(x, -1);
+  EXPECT_EQ(y, -1);
+  EXPECT_TRUE(q.Empty());
+}
+
 TEST(MessageQueue, AutoRepeatIsARepeatedKeyDown) {
   CHostMessageQueue q;
   q.Key('A', true);

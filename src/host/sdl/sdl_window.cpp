@@ -364,6 +364,10 @@ void CSdlWindow::OnWindowEvent(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_CLOSE:
       PostMessage(WM_CLOSE);
       break;
+    case SDL_WINDOWEVENT_LEAVE:
+      // The game stops drawing its own cursor at the edge it left by.
+      queue_.PointerLeft();
+      break;
     case SDL_WINDOWEVENT_MAXIMIZED:
       PostMessage(WM_SIZE, SIZE_MAXIMIZED, HostMakeLParam(width_, height_));
       break;
