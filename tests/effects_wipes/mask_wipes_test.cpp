@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <random>
 
+#include "base/graphics/blit_kernels.h"
 #include "effects/effect_ease.h"
 #include "effects/wipes/mask_wipe_kernels.h"
 #include "wipe_fixture.h"
@@ -34,11 +35,15 @@ TEST(MaskWipeKernel, PackedPathEqualsPlainPath) {
     m[i] = gen();
   }
   for (int S : {0, 1, 2, 7, 64, 127})
-    for (int pct : {0, 1, 33, 50, 99, 100}) {
+    for (int pct : {0, 1, 13, 33, 50, 71, 99, 100}) {
       const int P = std::min(std::max((S + 1) * 256 * pct / 100, 0), (S + 1) * 256) - S * 256;
       MaskWipeRowScalar(d1.data(), s.data(), t.data(), m.data(), 37, S, P);
       MaskWipeRowSse2(d2.data(), s.data(), t.data(), m.data(), 37, S, P);
       EXPECT_EQ(d1, d2) << "S " << S << " percent " << pct;
+      if (CpuHasAvx2()) {
+        MaskWipeRowAvx2(d2.data(), s.data(), t.data(), m.data(), 37, S, P);
+        EXPECT_EQ(d1, d2) << "AVX2, S " << S << " percent " << pct;
+      }
       for (int i = 0; i < 37; ++i) ASSERT_EQ(d1[i], MaskRef(s[i], t[i], m[i], S, P));
     }
 }

@@ -49,12 +49,37 @@ void MaskWipeRowSse2(uint32_t* d, const uint32_t* s, const uint32_t* t, const ui
   if (i < n) MaskWipeRowScalar(d + i, s + i, t + i, m + i, n - i, S, P);
 }
 
-void MaskWipeRow(uint32_t* d, const uint32_t* s, const uint32_t* t, const uint32_t* m, int n, int S, int P) {
-  if (BlitSimd()) {
-    MaskWipeRowSse2(d, s, t, m, n, S, P);
-  } else {
-    MaskWipeRowScalar(d, s, t, m, n, S, P);
+ZAV_AVX2_BEGIN
+
+void MaskWipeRowAvx2(uint32_t* d, const uint32_t* s, const uint32_t* t, const uint32_t* m, int n, int S, int P) {
+  // Even bytes (blue, red) and odd bytes (green, fourth) in 16-bit lanes.
+  // S m + P lies in -32512..32641 for S up to 127, so the weight is formed
+  // in signed lanes; (256 - w) s + w t stays below 65536.
+  const __m256i low = _mm256_set1_epi16(0xFF), high = _mm256_set1_epi16(static_cast<short>(0xFF00));
+  const __m256i vs = _mm256_set1_epi16(static_cast<short>(S)), vp = _mm256_set1_epi16(static_cast<short>(P));
+  const __m256i zero = _mm256_setzero_si256(), v256 = _mm256_set1_epi16(256);
+  auto weight = [&](__m256i mh) { return _mm256_min_epi16(_mm256_max_epi16(_mm256_add_epi16(_mm256_mullo_epi16(mh, vs), vp), zero), low); };
+  auto sum = [&](__m256i w, __m256i sh, __m256i th) {
+    return _mm256_add_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(v256, w), sh), _mm256_mullo_epi16(w, th));
+  };
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i mv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(m + i));
+    const __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+    const __m256i tv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t + i));
+    const __m256i even = sum(weight(_mm256_and_si256(mv, low)), _mm256_and_si256(sv, low), _mm256_and_si256(tv, low));
+    const __m256i odd = sum(weight(_mm256_srli_epi16(mv, 8)), _mm256_srli_epi16(sv, 8), _mm256_srli_epi16(tv, 8));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i),
+                        _mm256_or_si256(_mm256_srli_epi16(even, 8), _mm256_and_si256(odd, high)));
   }
+  if (i < n) MaskWipeRowScalar(d + i, s + i, t + i, m + i, n - i, S, P);
+}
+
+ZAV_AVX2_END
+
+void MaskWipeRow(uint32_t* d, const uint32_t* s, const uint32_t* t, const uint32_t* m, int n, int S, int P) {
+  if (!BlitSimd()) return MaskWipeRowScalar(d, s, t, m, n, S, P);
+  CpuHasAvx2() ? MaskWipeRowAvx2(d, s, t, m, n, S, P) : MaskWipeRowSse2(d, s, t, m, n, S, P);
 }
 
 namespace {

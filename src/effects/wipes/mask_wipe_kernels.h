@@ -9,6 +9,9 @@
 
 void MaskWipeRowScalar(uint32_t* d, const uint32_t* s, const uint32_t* t, const uint32_t* m, int n, int S, int P);
 void MaskWipeRowSse2(uint32_t* d, const uint32_t* s, const uint32_t* t, const uint32_t* m, int n, int S, int P);
+// Only for a processor with AVX2 (CpuHasAvx2).
+void MaskWipeRowAvx2(uint32_t* d, const uint32_t* s, const uint32_t* t, const uint32_t* m, int n, int S, int P);
+// The plain row when the packed paths are off, else AVX2 or SSE2.
 void MaskWipeRow(uint32_t* d, const uint32_t* s, const uint32_t* t, const uint32_t* m, int n, int S, int P);
 
 // One row y of the displacement cross-fade: the map pixel at x moves the
