@@ -1,5 +1,7 @@
 #include "effects/effect_picture.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -42,6 +44,10 @@ void FillScreenColour(int red, int green, int blue) {
 }
 
 void WriteScreenPixels(uint32_t value) {
+  // Four pixels a store: the compiler leaves the plain fill a store a pixel.
   const size_t n = ScreenPixelCount();
-  std::fill(ScreenPixels, ScreenPixels + n, value);
+  const __m128i v = _mm_set1_epi32(static_cast<int>(value));
+  size_t i = 0;
+  for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(ScreenPixels + i), v);
+  std::fill(ScreenPixels + i, ScreenPixels + n, value);
 }

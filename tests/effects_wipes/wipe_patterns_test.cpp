@@ -31,14 +31,20 @@ TEST(WipeBlend, PackedPathEqualsPlainPath) {
   }
   const struct {
     int n, a, b, step;
-  } cases[] = {{0, 256, 0, 4}, {1, 256, 0, 4}, {64, 256, 0, 4}, {255, 256, 0, 1},
-               {77, 100, 156, 2}, {9, 0, 65530, 4}, {33, 3, 253, 64}, {300, 256, 0, 1}};
+  } cases[] = {{0, 256, 0, 4},    {1, 256, 0, 4},    {64, 256, 0, 4},   {255, 256, 0, 1},  {77, 100, 156, 2},
+               {9, 0, 65530, 4},  {33, 3, 253, 64},  {300, 256, 0, 1},  {128, 256, 0, 2},  {71, 176, 80, 1},
+               {24, 256, 65400, 16}, {40, 65535, 0, 300}, {17, 256, 0, -3}};
   for (const auto& c : cases) {
     std::fill(d1.begin(), d1.end(), 0xDEAD);
     std::fill(d2.begin(), d2.end(), 0xDEAD);
     WipeBlendRunScalar(d1.data(), t.data(), s.data(), c.n, c.a, c.b, c.step);
     WipeBlendRunSse2(d2.data(), t.data(), s.data(), c.n, c.a, c.b, c.step);
     EXPECT_EQ(d1, d2) << "n " << c.n << " a " << c.a << " b " << c.b << " step " << c.step;
+    if (CpuHasAvx2()) {
+      std::fill(d2.begin(), d2.end(), 0xDEAD);
+      WipeBlendRunAvx2(d2.data(), t.data(), s.data(), c.n, c.a, c.b, c.step);
+      EXPECT_EQ(d1, d2) << "AVX2, n " << c.n << " a " << c.a << " b " << c.b << " step " << c.step;
+    }
   }
 }
 
