@@ -26,16 +26,38 @@ std::vector<uint32_t> Random(size_t n, uint32_t seed) {
 
 TEST(PackedPaths, AddAndMultiplyRows) {
   const std::vector<uint32_t> a = Random(41, 1), b = Random(41, 2);
-  std::vector<uint32_t> d1(41), d2(41);
-  for (int n : {0, 1, 3, 4, 41})
+  std::vector<uint32_t> d1(41), d2(41), d3(41);
+  const bool avx2 = CpuHasAvx2();
+  for (int n : {0, 1, 3, 4, 7, 8, 9, 16, 41})
     for (int k : {0, 1, 127, 128, 255, 256}) {
       WipeAddRowScalar(d1.data(), a.data(), b.data(), n, k);
       WipeAddRowSse2(d2.data(), a.data(), b.data(), n, k);
       EXPECT_EQ(d1, d2) << "add n " << n << " k " << k;
+      if (avx2) {
+        WipeAddRowAvx2(d3.data(), a.data(), b.data(), n, k);
+        EXPECT_EQ(d1, d3) << "add AVX2 n " << n << " k " << k;
+      }
       WipeMultiRowScalar(d1.data(), a.data(), b.data(), n, k);
       WipeMultiRowSse2(d2.data(), a.data(), b.data(), n, k);
       EXPECT_EQ(d1, d2) << "multiply n " << n << " k " << k;
+      if (avx2) {
+        WipeMultiRowAvx2(d3.data(), a.data(), b.data(), n, k);
+        EXPECT_EQ(d1, d3) << "multiply AVX2 n " << n << " k " << k;
+      }
     }
+  // Picking pixels: runs of either picture and single pixels.
+  std::vector<int32_t> pick(41);
+  for (int i = 0; i < 41; ++i) pick[i] = (i / 5) % 2 || i % 7 == 0 ? (i % 3 ? 1 : -7) : 0;
+  for (int n : {0, 5, 8, 13, 41}) {
+    std::fill(d1.begin(), d1.end(), 0xDEAD);
+    std::fill(d3.begin(), d3.end(), 0xDEAD);
+    WipeSelectRowScalar(d1.data(), a.data(), b.data(), pick.data(), n);
+    for (int i = 0; i < n; ++i) ASSERT_EQ(d1[i], pick[i] ? b[i] : a[i]) << i;
+    if (avx2) {
+      WipeSelectRowAvx2(d3.data(), a.data(), b.data(), pick.data(), n);
+      EXPECT_EQ(d1, d3) << "select AVX2 n " << n;
+    }
+  }
   // The saturated sum and the product at full weight.
   const uint32_t s = 0x80FF2010, t = 0x90104020;
   WipeAddRowScalar(d1.data(), &s, &t, 1, 256);

@@ -5,6 +5,7 @@
 
 #include "base/graphics/screen_buffer.h"
 #include "effects/wipes/simple_wipe_table.h"
+#include "effects/motion/picked_rows.h"
 
 void CEffectSimpleWipeZoom::Wipe(CPicture* from, CPicture* to, int frame, int total, const int* fromOffset,
                                  const int* toOffset) {
@@ -31,6 +32,6 @@ void CEffectSimpleWipeZoom::Wipe(CPicture* from, CPicture* to, int frame, int to
   for (int y = 0; y < H; ++y) {
     const uint32_t* src = FromRow(static_cast<int>(top + ((y * sy) >> 16)));
     uint32_t* d = ScreenRow(y);
-    for (int x = 0; x < W; ++x) d[x] = src[columns[x]];
+    ColumnRow(d, src, W, columns, W);
   }
 }
