@@ -80,6 +80,11 @@ TEST(PackedPaths, VerticalStrokeBlur) {
     SlashVerticalScalar(d1.data(), W, H, picture.data() + 2, W + 3, c.s0, c.s1, c.u, k, sums.data());
     SlashVerticalSse2(d2.data(), W, H, picture.data() + 2, W + 3, c.s0, c.s1, c.u, k, sums.data());
     EXPECT_EQ(d1, d2) << "window " << c.u << " from " << c.s0 << " to " << c.s1;
+    if (CpuHasAvx2()) {
+      std::fill(d2.begin(), d2.end(), 0xDEAD);
+      SlashVerticalAvx2(d2.data(), W, H, picture.data() + 2, W + 3, c.s0, c.s1, c.u, k, sums.data());
+      EXPECT_EQ(d1, d2) << "AVX2, window " << c.u << " from " << c.s0 << " to " << c.s1;
+    }
     // Row y is the mean of the u rows from s0 + y (s1 - s0) / H.
     for (int y = 0; y < H; ++y)
       for (int x = 0; x < W; ++x) {

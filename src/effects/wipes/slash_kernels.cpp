@@ -1,9 +1,10 @@
 #include "effects/wipes/slash_kernels.h"
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include <algorithm>
 
+#include "base/graphics/avx2_target.h"
 #include "base/graphics/blit_kernels.h"
 
 namespace {
@@ -86,11 +87,64 @@ void SlashVerticalSse2(uint32_t* screen, int W, int H, const uint32_t* origin, i
   }
 }
 
+namespace {
+
+ZAV_AVX2_BEGIN
+
+// Four pixels of a row added to (or taken from) their 16 lanes of sums.
+template <bool kAdd>
+void StepAvx2(uint16_t* sums, const uint32_t* row, int W) {
+  int x = 0;
+  for (; x + 4 <= W; x += 4) {
+    __m256i* p = reinterpret_cast<__m256i*>(sums + 4 * x);
+    const __m256i v = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)));
+    const __m256i s = _mm256_loadu_si256(p);
+    _mm256_storeu_si256(p, kAdd ? _mm256_add_epi16(s, v) : _mm256_sub_epi16(s, v));
+  }
+  if (x < W) AddRow(sums + 4 * x, row + x, W - x, kAdd ? 1 : -1);
+}
+
+ZAV_AVX2_END
+
+}  // namespace
+
+ZAV_AVX2_BEGIN
+
+void SlashVerticalAvx2(uint32_t* screen, int W, int H, const uint32_t* origin, int64_t stride, int s0, int s1, int u,
+                       uint32_t k, uint16_t* sums) {
+  std::fill(sums, sums + 4 * static_cast<int64_t>(W), 0);
+  for (int r = s0; r < s0 + u; ++r) StepAvx2<true>(sums, origin + r * stride, W);
+  const __m256i kv = _mm256_set1_epi16(static_cast<int16_t>(k));
+  auto mean = [&](const uint16_t* at) {
+    const __m256i q = _mm256_mulhi_epu16(_mm256_srli_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), 1), kv);
+    return _mm256_adds_epu16(q, q);
+  };
+  int64_t start = s0;
+  for (int y = 0; y < H; ++y) {
+    const int64_t want = s0 + static_cast<int64_t>(y) * (s1 - s0) / H;
+    for (; start < want; ++start) {
+      StepAvx2<false>(sums, origin + start * stride, W);
+      StepAvx2<true>(sums, origin + (start + u) * stride, W);
+    }
+    uint32_t* d = screen + static_cast<int64_t>(y) * W;
+    int x = 0;
+    for (; x + 8 <= W; x += 8) {
+      // The pack works within 128-bit halves: pixels 0-1, 4-5, 2-3, 6-7, put back in order.
+      const __m256i packed = _mm256_packus_epi16(mean(sums + 4 * x), mean(sums + 4 * (x + 4)));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), _mm256_permute4x64_epi64(packed, 0xD8));
+    }
+    for (; x < W; ++x) {
+      const uint16_t* s = sums + 4 * x;
+      d[x] = Mean(s[0], k) | Mean(s[1], k) << 8 | Mean(s[2], k) << 16 | Mean(s[3], k) << 24;
+    }
+  }
+}
+
+ZAV_AVX2_END
+
 void SlashVertical(uint32_t* screen, int W, int H, const uint32_t* origin, int64_t stride, int s0, int s1, int u,
                    uint32_t k, uint16_t* sums) {
-  if (BlitSimd()) {
-    SlashVerticalSse2(screen, W, H, origin, stride, s0, s1, u, k, sums);
-  } else {
-    SlashVerticalScalar(screen, W, H, origin, stride, s0, s1, u, k, sums);
-  }
+  if (!BlitSimd()) return SlashVerticalScalar(screen, W, H, origin, stride, s0, s1, u, k, sums);
+  if (CpuHasAvx2()) return SlashVerticalAvx2(screen, W, H, origin, stride, s0, s1, u, k, sums);
+  SlashVerticalSse2(screen, W, H, origin, stride, s0, s1, u, k, sums);
 }
