@@ -44,11 +44,13 @@ bool WorkOutBgZoom(const EffectLayer& r, BgZoom* out) {
 void BgZoomColumns(const BgZoom& z, int32_t* columns) {
   int64_t acc = 0;
   for (int c = 0; c < ScreenWidth; ++c, acc += z.stepX) columns[c] = z.left + static_cast<int32_t>(acc >> 16);
+  // The pictures' rows hold at least the screen's width.
+  MakeColumnPlan(columns, ScreenWidth, ScreenWidth, columns + ScreenWidth);
 }
 
 void CopyBgZoomRun(const CPicture& pic, const BgZoom& z, const int32_t* columns, int row, int first, int count) {
   const int64_t sy = z.top + ((int64_t{row} * z.stepY) >> 16);
   const uint32_t* src = pic.pixels + static_cast<size_t>(sy) * pic.width;
   uint32_t* dst = ScreenPixels + static_cast<size_t>(row) * ScreenWidth;
-  ColumnRow(dst + first, src, pic.width, columns + first, count);
+  PlannedColumnRow(dst, src, columns, columns + ScreenWidth, first, count);
 }

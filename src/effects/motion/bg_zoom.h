@@ -22,7 +22,7 @@ void SetBgZoomWords(EffectLayer& r, int count, const int32_t* params, int cap);
 // False when the zoom leaves no source rectangle.
 bool WorkOutBgZoom(const EffectLayer& r, BgZoom* z);
 // The source column of every screen column (W entries), the same on every
-// row.
+// row, followed by their plan (ColumnPlanSize(W) more words, picked_rows.h).
 void BgZoomColumns(const BgZoom& z, int32_t* columns);
 // Screen row `row`, columns first..first+count-1, from the picture (which
 // holds at least the screen's size), through the column table.

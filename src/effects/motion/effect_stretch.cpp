@@ -9,7 +9,8 @@
 #include "effects/motion/picked_rows.h"
 
 CEffectStretch::CEffectStretch(CEffectControl* control)
-    : CCommonEffect(control), column_(static_cast<size_t>(std::max(ScreenWidth, 1)), 0) {}
+    : CCommonEffect(control),
+      column_(static_cast<size_t>(std::max(ScreenWidth, 1) + ColumnPlanSize(std::max(ScreenWidth, 1))), 0) {}
 
 // Words: 29 frames, 30-33 the starting rectangle (held to the screen), 34/35
 // easing mode and period.
@@ -87,12 +88,14 @@ void CEffectStretch::Nearest(const CPicture& pic, int left, int top, int dw, int
   // Column x of the row reads source column w x / dw: the sum of the steps
   // w (j + 1) / dw - w j / dw before it.
   for (int64_t j = 0; j < dw; ++j) column_[j] = static_cast<int32_t>(w * j / dw);
+  int32_t* plan = column_.data() + dw;
+  MakeColumnPlan(column_.data(), dw, pic.width, plan);
   const int64_t step = h * 256 / dh;
   int64_t row = 0, fraction = 0;
   for (int y = 0; y < dh && row < h; ++y) {
     const uint32_t* src = pic.pixels + static_cast<size_t>(row) * pic.width;
     uint32_t* dst = ScreenPixels + static_cast<size_t>(top + y) * w + left;
-    ColumnRow(dst, src, pic.width, column_.data(), dw);
+    PlannedColumnRow(dst, src, column_.data(), plan, 0, dw);
     const int64_t acc = fraction + step;
     row += acc >> 8;
     fraction = acc & 0xFF;

@@ -22,5 +22,5 @@ class CEffectStretch : public CCommonEffect {
   void BoxFilter(const CPicture& pic, int left, int top, int dw, int dh, int i);
   void Nearest(const CPicture& pic, int left, int top, int dw, int dh);
 
-  std::vector<int32_t> column_;  // per destination column, its source column
+  std::vector<int32_t> column_;  // per destination column, its source column; then their plan
 };

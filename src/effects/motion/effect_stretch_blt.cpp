@@ -101,6 +101,8 @@ void CEffectStretchBlt::Print(EffectLayer& r, int layer) {
     column[i] = sCol < 0 || sCol >= pw ? -1 : static_cast<int32_t>(sCol);
     allInside &= column[i] >= 0;
   }
+  // After the list, its plan for the opaque copy (columns + plan <= 3 W fit the scratch buffer).
+  if (allInside) MakeColumnPlan(column, columns, pw, column + columns);
   for (int j = 0; j < rows; ++j) {
     const int64_t sRow = (startY + j * stepY) >> 16;
     if (sRow < 0 || sRow >= ph) continue;
@@ -108,7 +110,7 @@ void CEffectStretchBlt::Print(EffectLayer& r, int layer) {
     const uint8_t* mask = kind == 2 ? pic->mask + static_cast<size_t>(sRow) * pw : nullptr;
     uint32_t* dst = ScreenPixels + static_cast<size_t>(r0 + j) * w + c0;
     if (kind == 0 && !useOffset && allInside) {
-      ColumnRow(dst, src, pw, column, columns);
+      PlannedColumnRow(dst, src, column, column + columns, 0, columns);
       continue;
     }
     for (int i = 0; i < columns; ++i) {

@@ -21,6 +21,28 @@ void PlaneRowPlain(uint32_t* dst, const uint32_t* pixels, int width, PlaneWalk w
     dst[i] = pixels[static_cast<size_t>(w.v >> 16) * static_cast<size_t>(width) + static_cast<size_t>(w.u >> 16)];
 }
 
+void PlannedColumnRowPlain(uint32_t* dst, const uint32_t* src, const int32_t* column, int first, int count) {
+  for (int c = first; c < first + count; ++c) dst[c] = src[column[c]];
+}
+
+int ColumnPlanSize(int n) { return 9 * (n / 8); }
+
+// Block b: word 9b is 4 x base + kind (kind 1: the eight sources lie in
+// base..base+7, kind 2: in base..base+15, kind 0: read one by one), words
+// 9b+1..9b+8 the offsets from base.
+void MakeColumnPlan(const int32_t* column, int n, int srcWidth, int32_t* plan) {
+  for (int b = 0; b < n / 8; ++b) {
+    const int32_t* c = column + 8 * b;
+    int32_t* p = plan + 9 * b;
+    const int32_t base = *std::min_element(c, c + 8), top = *std::max_element(c, c + 8);
+    const int kind = base < 0 || base > (1 << 28) ? 0 : top - base <= 7 && base + 8 <= srcWidth ? 1
+                     : top - base <= 15 && base + 16 <= srcWidth                                 ? 2
+                                                                                                 : 0;
+    p[0] = kind ? base * 4 + kind : 0;
+    for (int k = 0; k < 8; ++k) p[1 + k] = kind ? c[k] - base : 0;
+  }
+}
+
 namespace {
 
 // Positions of a walk in 32-bit lanes are exact when every position the
@@ -71,6 +93,29 @@ void ColumnRowAvx2(uint32_t* dst, const uint32_t* src, int srcWidth, const int32
   ColumnRowPlain(dst + i, src, column + i, n - i);
 }
 
+void PlannedColumnRowAvx2(uint32_t* dst, const uint32_t* src, const int32_t* column, const int32_t* plan, int first,
+                          int count) {
+  int c = first;
+  const int end = first + count;
+  for (; c < end && (c & 7) != 0; ++c) dst[c] = src[column[c]];
+  for (; c + 8 <= end; c += 8) {
+    const int32_t* p = plan + 9 * (c / 8);
+    const int kind = p[0] & 3;
+    const uint32_t* at = src + (p[0] >> 2);
+    const __m256i rel = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1));
+    if (kind == 1) {
+      Store8(dst + c, _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), rel));
+    } else if (kind == 2) {
+      const __m256i lo = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)), rel);
+      const __m256i hi = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 8)), rel);
+      Store8(dst + c, _mm256_blendv_epi8(lo, hi, _mm256_cmpgt_epi32(rel, _mm256_set1_epi32(7))));
+    } else {
+      for (int k = 0; k < 8; ++k) dst[c + k] = src[column[c + k]];
+    }
+  }
+  for (; c < end; ++c) dst[c] = src[column[c]];
+}
+
 void SteppedRowAvx2(uint32_t* dst, const uint32_t* src, int srcWidth, int64_t at, int64_t step, int n) {
   if (!FitsLanes(at, step, n, int64_t{srcWidth} << 16)) return SteppedRowPlain(dst, src, at, step, n);
   const int32_t s = static_cast<int32_t>(step);
@@ -112,6 +157,12 @@ ZAV_AVX2_END
 void ColumnRow(uint32_t* dst, const uint32_t* src, int srcWidth, const int32_t* column, int n) {
   if (BlitSimd() && CpuHasAvx2()) return ColumnRowAvx2(dst, src, srcWidth, column, n);
   ColumnRowPlain(dst, src, column, n);
+}
+
+void PlannedColumnRow(uint32_t* dst, const uint32_t* src, const int32_t* column, const int32_t* plan, int first,
+                      int count) {
+  if (BlitSimd() && CpuHasAvx2()) return PlannedColumnRowAvx2(dst, src, column, plan, first, count);
+  PlannedColumnRowPlain(dst, src, column, first, count);
 }
 
 void SteppedRow(uint32_t* dst, const uint32_t* src, int srcWidth, int64_t at, int64_t step, int n) {

@@ -14,6 +14,20 @@ void ColumnRowPlain(uint32_t* dst, const uint32_t* src, const int32_t* column, i
 void ColumnRowAvx2(uint32_t* dst, const uint32_t* src, int srcWidth, const int32_t* column, int n);
 void ColumnRow(uint32_t* dst, const uint32_t* src, int srcWidth, const int32_t* column, int n);
 
+// The same for rows that share one column list (a zoom's or stretch's
+// rows): each block of eight columns from column 0 is looked at once, in
+// a plan of ColumnPlanSize(n) words, and each row is then copied by blocks
+// of one or two loads and a shuffle where the plan allows it. The plan is
+// made for rows of srcWidth readable pixels; PlannedColumnRow copies
+// dst[c] = src[column[c]] for c in first..first+count-1 (within 0..n-1).
+int ColumnPlanSize(int n);
+void MakeColumnPlan(const int32_t* column, int n, int srcWidth, int32_t* plan);
+void PlannedColumnRowPlain(uint32_t* dst, const uint32_t* src, const int32_t* column, int first, int count);
+void PlannedColumnRowAvx2(uint32_t* dst, const uint32_t* src, const int32_t* column, const int32_t* plan, int first,
+                          int count);
+void PlannedColumnRow(uint32_t* dst, const uint32_t* src, const int32_t* column, const int32_t* plan, int first,
+                      int count);
+
 // dst[i] = src[(at + i x step) >> 16] for i < n; every position lies in
 // [0, srcWidth << 16).
 void SteppedRowPlain(uint32_t* dst, const uint32_t* src, int64_t at, int64_t step, int n);

@@ -25,13 +25,14 @@ void CEffectSimpleWipeZoom::Wipe(CPicture* from, CPicture* to, int frame, int to
   if (width <= 0 || height <= 0) return;
   // Source steps in 16.16 fixed point, as the row and column walk adds them.
   const int64_t sx = width * 65536 / W, sy = height * 65536 / H;
-  // The source column of every screen column, once per frame.
-  int32_t* columns = table_ ? table_->Rows(static_cast<size_t>(W)) : nullptr;
+  // The source column of every screen column, once per frame, with its plan.
+  int32_t* columns = table_ ? table_->Rows(static_cast<size_t>(W + ColumnPlanSize(W))) : nullptr;
   if (!columns) return;
   for (int x = 0; x < W; ++x) columns[x] = static_cast<int32_t>(left + ((x * sx) >> 16));
+  MakeColumnPlan(columns, W, W, columns + W);
   for (int y = 0; y < H; ++y) {
     const uint32_t* src = FromRow(static_cast<int>(top + ((y * sy) >> 16)));
     uint32_t* d = ScreenRow(y);
-    ColumnRow(d, src, W, columns, W);
+    PlannedColumnRow(d, src, columns, columns + W, 0, W);
   }
 }
