@@ -124,13 +124,36 @@ void SteppedRowAvx2(uint32_t* dst, const uint32_t* src, int srcWidth, int64_t at
   __m256i pos = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int32_t>(at)),
                                  _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(s)));
   const __m256i eight = _mm256_set1_epi32(static_cast<int32_t>(uint32_t(s) * 8u));
+  // A step of at most one pixel keeps a block's eight sources within eight
+  // pixels of the nearer end, one of at most two within sixteen: no need to
+  // look at each block.
+  const int64_t size = std::abs(step);
+  const int kind = size <= 65536 ? 1 : size <= 2 * 65536 ? 2 : 0;
   int i = 0;
-  for (; i + 8 <= n; i += 8, pos = _mm256_add_epi32(pos, eight))
-    Store8(dst + i, Pick8(src, srcWidth, _mm256_srli_epi32(pos, 16)));
+  for (; i + 8 <= n; i += 8, pos = _mm256_add_epi32(pos, eight)) {
+    const __m256i index = _mm256_srli_epi32(pos, 16);
+    const int64_t p0 = at + i * step;
+    const int64_t base = std::min(p0 >> 16, (p0 + 7 * step) >> 16);
+    if (kind == 0 || base + 8 * kind > srcWidth) {
+      Store8(dst + i, Pick8(src, srcWidth, index));
+      continue;
+    }
+    const __m256i rel = _mm256_sub_epi32(index, _mm256_set1_epi32(static_cast<int32_t>(base)));
+    const __m256i lo = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + base)), rel);
+    if (kind == 1) {
+      Store8(dst + i, lo);
+      continue;
+    }
+    const __m256i hi = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + base + 8)), rel);
+    Store8(dst + i, _mm256_blendv_epi8(lo, hi, _mm256_cmpgt_epi32(rel, _mm256_set1_epi32(7))));
+  }
   SteppedRowPlain(dst + i, src, at + i * step, step, n - i);
 }
 
 void PlaneRowAvx2(uint32_t* dst, const uint32_t* pixels, int width, int height, PlaneWalk w, int n) {
+  // A walk along one picture row (a layer turned by 0 or 180 degrees).
+  if (w.vStep == 0 && n > 0 && w.v >= 0 && (w.v >> 16) < height)
+    return SteppedRowAvx2(dst, pixels + static_cast<size_t>(w.v >> 16) * static_cast<size_t>(width), width, w.u, w.uStep, n);
   if (!FitsLanes(w.u, w.uStep, n, int64_t{width} << 16) || !FitsLanes(w.v, w.vStep, n, int64_t{height} << 16) ||
       int64_t{width} * height > (int64_t{1} << 30))
     return PlaneRowPlain(dst, pixels, width, w, n);
