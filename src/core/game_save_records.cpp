@@ -39,7 +39,7 @@ enum : size_t {
   kGivenName = 1808, kUpperLayerVariables = 1824, kLayerVariables = 1856, kLevelPcs = 1888,
   kConfigValue = 1904, kFastForwardExtra = 1908, kChoiceLimit = 1920, kChoiceTimeout = 1924,
   kChoiceRemaining = 1928, kChoiceFurther = 1932, kScriptSwitches = 1936, kLevelBlocks = 1952,
-  kLevelBlockBytes = 1024,
+  kLevelBlockBytes = 1024, kCommentLines = 6064,
 };
 constexpr size_t kTableBytes = 512;
 constexpr size_t kNameField = 16;
@@ -216,6 +216,9 @@ int CGameCallBack::SaveGameState(char* c) {
     Put(c, kChoiceFurther, choice->furtherValue);
   }
   for (int k = 0; k < 3; ++k) Put(c, kScriptSwitches + 4 * k, scriptSwitch_[k + 1]);
+  // The save comment lines.
+  for (int k = 0; k < kSaveCommentLines; ++k)
+    PutText(c + kCommentLines + kSaveCommentBytes * k, saveComments_[k], kSaveCommentBytes - 1);
   for (int l = 0; l < GameSnapshot::kLevels; ++l) {
     const GameSnapshot::Level& level = s.levels[l];
     const size_t at = kLevelBlocks + kLevelBlockBytes * l;
@@ -350,6 +353,8 @@ int CGameCallBack::LoadGameState(const char* c) {
   }
   // 7. Names, the special number and the frame time.
   SetPlayerName(TakeText(c + kFamilyName, kNameField).c_str(), TakeText(c + kGivenName, kNameField).c_str());
+  for (int k = 0; k < kSaveCommentLines; ++k)
+    SetSaveComment(TakeText(c + kCommentLines + kSaveCommentBytes * k, kSaveCommentBytes - 1).c_str(), k);
   savedSpecialNumber_ = Get(c, kSpecialNumber);
   script_.fastForwardExtra = Get(c, kFastForwardExtra);
   const int frame_time = Get(c, kFrameTime);

@@ -85,12 +85,14 @@ TEST(GameRecords, SaveLoadSaveGivesTheSameBytes) {
   g.State().layerVariable[5] = 3;
   g.State().layerVariable[21] = -2;
   g.State().hiddenLayerMask = 0x10;
+  g.game->SetSaveComment("a comment", 2);
   SaveAtMessage(g, slot);
   std::vector<uint8_t> first = ReadFile("sav/data0.sav");
   // Everything changed before the load.
   effects->ResetAllLayers();
   g.State().layerVariable[5] = g.State().layerVariable[21] = 0;
   g.State().hiddenLayerMask = 0;
+  g.game->SetSaveComment(nullptr, 2);
   g.Run();
   ASSERT_EQ(slot.Load(0), 10);
   g.game->ReEnterModeAfterLoad();
@@ -101,6 +103,7 @@ TEST(GameRecords, SaveLoadSaveGivesTheSameBytes) {
   EXPECT_EQ(g.State().hiddenLayerMask, 0x10u);
   EXPECT_EQ(effects->layerShown[4], 0);
   EXPECT_EQ(effects->layerShown[3], 1);
+  EXPECT_STREQ(g.game->SaveComment(2), "a comment");
   SaveAtMessage(g, slot);
   std::vector<uint8_t> second = ReadFile("sav/data0.sav");
   ASSERT_EQ(first.size(), second.size());
