@@ -79,6 +79,9 @@ int ShowSlotFile(const std::vector<uint8_t>& bytes) {
               summary.version >> 16 & 0xFF, summary.version >> 8 & 0xFF, summary.version & 0xFF, summary.extCount,
               summary.mode, summary.time[0], summary.time[1], summary.time[2], summary.time[4], summary.time[5],
               summary.time[6]);
+  std::printf("INFO counts %d chunks: %d extension, OMAKECLASS %s, CUTIN %s; thumbnail %d x %d; script level %d\n",
+              summary.chunkCount, summary.extCount, summary.hasOmake ? "yes" : "no", summary.hasCutin ? "yes" : "no",
+              summary.thumbWidth, summary.thumbHeight, summary.level);
   std::printf("read\n");
   return 0;
 }
