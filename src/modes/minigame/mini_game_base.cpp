@@ -1,0 +1,40 @@
+#include "modes/minigame/mini_game_base.h"
+
+#include "base/graphics/picture.h"
+#include "base/graphics/screen_buffer.h"
+#include "base/input/mouse_status.h"
+#include "modes/minigame/all_mini_game.h"
+
+CMiniGameBase::CMiniGameBase(CAllMiniGame* owner, int paramCount, const MiniGameParam* params)
+    : owner(owner), paramCount(paramCount), params(params) {}
+
+CMiniGameBase::~CMiniGameBase() = default;
+
+void CMiniGameBase::End() {}
+int CMiniGameBase::Init() { return -1; }
+int CMiniGameBase::Calcu() { return -1; }
+int CMiniGameBase::Print() { return -1; }
+int CMiniGameBase::IsClear() { return clear; }
+int CMiniGameBase::GetEndFlag() { return endFlag; }
+
+int CMiniGameBase::Param(int number, int fallback) const {
+  for (int i = 0; params && i < paramCount; ++i)
+    if (params[i].number == number) return params[i].value;
+  return fallback;
+}
+
+int CMiniGameBase::MouseX() const { return mouseStatus ? mouseStatus->x : -1; }
+int CMiniGameBase::MouseY() const { return mouseStatus ? mouseStatus->y : -1; }
+bool CMiniGameBase::Click(int button) const { return mouseStatus && mouseStatus->trig[button] != 0; }
+bool CMiniGameBase::Held(int button) const { return mouseStatus && mouseStatus->button[button] != 0; }
+
+void CMiniGameBase::RequestSound(int sound) {
+  if (owner) owner->soundRequest = sound;
+}
+
+bool CMiniGameBase::RedrawPending() { return IsFullUpdate() != 0; }
+
+void CMiniGameBase::PrintSolved(CPicture* picture) {
+  SetFullRedraw();
+  if (picture) picture->Put(0, 0, 0);
+}
