@@ -27,6 +27,8 @@ wait 30
 // Her first line has a voice: the backlog keeps it with her name.
 sys voice "gd0001", 0
 msg "案内役\x0D\nこんにちは。わたしはこのデモの案内役です。\x0D\n文字は設定された速さで現れます。"
+// The next message has no voice of its own.
+sys 0x3333001B -1
 
 // Her other look, crossfaded on her own layer.
 sys picture 5, "ch02"
