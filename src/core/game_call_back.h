@@ -583,6 +583,11 @@ class CGameCallBack : public CScriptCallBack {
   void SetBacklogAllowed(int mode, int on) {
     if (mode >= 0 && mode < 256) backlogAllowed_[mode] = on;
   }
+  // --- window and full screen (game_screen_mode.cpp) ----------------------
+  // While the debug texts are on, a note in "wmlog.txt": "\r\n" and the text;
+  // WriteWmLog notes a move (kind 3) or size (kind 5) from its words.
+  void WriteWmLogText(const char* text);
+  void WriteWmLog(int kind, intptr_t lparam);
   // Bit i locks the configuration screen's extended radio group i, bit
   // 8 + i its extended check i (i below 8).
   int ConfigLockMask() const { return configLockMask_; }
@@ -881,6 +886,9 @@ class CGameCallBack : public CScriptCallBack {
   int systemMenuReplayRequest_ = 0;
   int backlogAllowed_[256] = {};
   int configLockMask_ = 0;
+  // The switch both directions share: the setting, the movie kept over it,
+  // the display work, the configuration screen's buttons, the redraw.
+  int SwitchScreenMode(int full);
   int nextMode_ = -1;
   CSkipFrameState skipFrame_;
   ScriptLevelState script_;

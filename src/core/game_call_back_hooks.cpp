@@ -87,10 +87,6 @@ int CGameCallBack::SystemFileCall14() { return 0; }
 
 // --- window, frame and present -----------------------------------------------------------
 
-int CGameCallBack::ChangeToWindow(int) { return 0; }
-int CGameCallBack::ChangeToFullScreen(int) { return 0; }
-int CGameCallBack::ToWindowScreen() { return 0; }
-int CGameCallBack::ToFullScreen() { return 0; }
 int CGameCallBack::WindowFrameStep(int) { return 0; }
 void CGameCallBack::PrintInitializing() { PaintOnWindow("Initializing.."); }
 void CGameCallBack::PrintDebugParam() {}

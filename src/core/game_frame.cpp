@@ -45,6 +45,7 @@ int CGameCallBack::GameFrame(int elapsed) {
     if (frame_.lostCountdown > 0) {
       if (--frame_.lostCountdown == 0) ChangeToWindow(0);
     } else if (window_ && !window_->IsFullScreen()) {
+      WriteWmLogText(SjisLiteral("ロスト確認"));
       frame_.lostCountdown = 5;
     }
   }

@@ -42,6 +42,7 @@ intptr_t CGameCallBack::WindowProc(CHostWindow* window, unsigned message, uintpt
   CMouseStatus* mouse = mouseStatus_;
   switch (message) {
     case WM_MOVE:
+      WriteWmLog(3, lparam);
       if (!GetSystemParam(4)) {
         // The window has no frame around its client area here: the client
         // position is the window position.
@@ -58,6 +59,7 @@ intptr_t CGameCallBack::WindowProc(CHostWindow* window, unsigned message, uintpt
       }
       break;
     case WM_SIZE:
+      WriteWmLog(5, lparam);
       if (wparam == SIZE_MAXIMIZED) ChangeToFullScreen(1);
       break;
     case WM_PAINT:
