@@ -3,8 +3,8 @@
 // (green, fourth) of each pixel are worked in the 16-bit halves of its
 // 32-bit lane, so no unpacking is needed; every product and sum stays below
 // 65536 as in the plain rules, and the bytes equal the plain kernels'.
-// These kernels are chosen only when the processor has AVX2; the plain
-// kernels finish the tails.
+// These kernels are chosen only when the processor has AVX2; the SSE2
+// kernels (equal to the plain ones) finish the tails.
 #include <immintrin.h>
 
 #include <cstdint>
@@ -67,7 +67,7 @@ void MaskRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n) {
                                        _mm256_mulhi_epu16(_mm256_and_si256(dv, high), wd));
     Store8(d + i, _mm256_blendv_epi8(Join(e, o), sv, _mm256_cmpeq_epi16(ws, full)));
   }
-  if (i < n) ScalarBlitKernels().mask(d + i, s + i, m + i, n - i);
+  if (i < n) Sse2BlitKernels().mask(d + i, s + i, m + i, n - i);
 }
 
 void TransRowAvx2(uint32_t* d, const uint32_t* s, int n, int L) {
@@ -75,7 +75,7 @@ void TransRowAvx2(uint32_t* d, const uint32_t* s, int n, int L) {
   const __m256i wd = _mm256_set1_epi16(static_cast<short>(256 - L));
   int i = 0;
   for (; i + 8 <= n; i += 8) Store8(d + i, Mix8(Load8(s + i), Load8(d + i), ws, wd));
-  if (i < n) ScalarBlitKernels().trans(d + i, s + i, n - i, L);
+  if (i < n) Sse2BlitKernels().trans(d + i, s + i, n - i, L);
 }
 
 // Mask 0 keeps D (weights 0 and 256), 255 blends by L and 256 - L, any other
@@ -96,7 +96,7 @@ void TransMaskRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, i
     const __m256i wd = _mm256_sub_epi16(_mm256_sub_epi16(full, ws), ends);
     Store8(d + i, Mix8(Load8(s + i), Load8(d + i), ws, wd));
   }
-  if (i < n) ScalarBlitKernels().transMask(d + i, s + i, m + i, n - i, L);
+  if (i < n) Sse2BlitKernels().transMask(d + i, s + i, m + i, n - i, L);
 }
 
 // g = ((29 b + 150 g) >> 8) + ((76 r) >> 8) of each pixel, in its lane:
