@@ -266,3 +266,38 @@ TEST(GameRecords, SaveSystemDataWritesTheSystemAndResultFilesAndSaysWhenItCannot
 }
 
 }  // namespace
+
+#include <random>
+
+namespace {
+
+// Records of this game's shape (a level and scripts it has, a mode there
+// is) but with every other word at random: loading them and playing on
+// must stay inside the scripts and the tables.
+TEST(GameRecords, RandomRecordsOfAPlausibleShapeLoadAndPlayOnSafely) {
+  ScriptGame g(kStory, "layerExpand\r\n32");
+  SetUpSaveFolder(0, nullptr, nullptr);
+  CCommonDataFile slot(g.game.get());
+  g.Run();
+  g.Run();
+  SaveAtMessage(g, slot);
+  const std::vector<uint8_t> good = ReadFile("sav/data0.sav");
+  std::mt19937 random(17);
+  HostSetProblemEcho(false);
+  for (int round = 0; round < 40; ++round) {
+    std::vector<uint8_t> b = good;
+    for (size_t i = 96 + 32 + 32; i < 96 + 7088; ++i) b[i] = static_cast<uint8_t>(random());
+    const int32_t level = round % 2, script = 1, mode = 10;
+    std::memcpy(&b[96 + 96], &level, 4);
+    std::memcpy(&b[96 + 104], &script, 4);
+    std::memcpy(&b[96 + 80], &mode, 4);
+    std::ofstream("sav/data1.sav", std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+    ASSERT_EQ(slot.Load(1), 10) << round;
+    g.game->ReEnterModeAfterLoad();
+    for (int step = 0; step < 3; ++step) g.Run();
+  }
+  HostSetProblemEcho(true);
+  HostTakeBoxes();
+}
+
+}  // namespace
