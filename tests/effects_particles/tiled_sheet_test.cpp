@@ -69,21 +69,22 @@ TEST_F(TiledSheet, ShiftedRowsEqualTheLayerRowBlit) {
   const struct {
     int dx, dy, sx, sy, w, h;
   } cases[] = {{0, 0, 0, 0, PW, PH}, {-9, -5, 0, 0, PW, PH}, {20, 14, 3, 2, 30, 19}, {-30, 20, 5, 0, 41, 23}, {7, -3, 40, 22, 9, 9}};
-  for (const auto& c : cases) {
-    std::vector<uint32_t> want, got[2];
-    for (int i = 0; i < W * H; ++i) ScreenPixels[i] = Coded(i, 5);
-    BltLayerToScreen(p, c.dx, c.dy, c.sx, c.sy, c.w, c.h, 1, offsets.data());
-    want.assign(ScreenPixels, ScreenPixels + W * H);
-    for (int simd = 0; simd < 2; ++simd) {
-      SetBlitSimd(simd == 1);
+  for (const auto& c : cases)
+    for (const bool transparent : {true, false}) {
+      std::vector<uint32_t> want, got[2];
       for (int i = 0; i < W * H; ++i) ScreenPixels[i] = Coded(i, 5);
-      MaskedShiftedRows(*p, c.dx, c.dy, c.sx, c.sy, c.w, c.h, offsets.data());
-      got[simd].assign(ScreenPixels, ScreenPixels + W * H);
+      BltLayerToScreen(p, c.dx, c.dy, c.sx, c.sy, c.w, c.h, transparent, offsets.data());
+      want.assign(ScreenPixels, ScreenPixels + W * H);
+      for (int simd = 0; simd < 2; ++simd) {
+        SetBlitSimd(simd == 1);
+        for (int i = 0; i < W * H; ++i) ScreenPixels[i] = Coded(i, 5);
+        ShiftedRows(*p, c.dx, c.dy, c.sx, c.sy, c.w, c.h, transparent, offsets.data());
+        got[simd].assign(ScreenPixels, ScreenPixels + W * H);
+      }
+      SetBlitSimd(true);
+      EXPECT_EQ(got[0], want) << "plain, at " << c.dx << "," << c.dy << (transparent ? " masked" : " opaque");
+      EXPECT_EQ(got[1], want) << "packed, at " << c.dx << "," << c.dy << (transparent ? " masked" : " opaque");
     }
-    SetBlitSimd(true);
-    EXPECT_EQ(got[0], want) << "plain, at " << c.dx << "," << c.dy;
-    EXPECT_EQ(got[1], want) << "packed, at " << c.dx << "," << c.dy;
-  }
 }
 
 }  // namespace

@@ -147,23 +147,6 @@ void EmbossRun(uint32_t* p, size_t n, int l) {
   }
 }
 
-void BlurRowSums(uint32_t* cs, const uint32_t* px, const uint8_t* m, size_t columns, int sign) {
-  const __m128i colour = _mm_set1_epi32(0x00FFFFFF), one = _mm_set1_epi32(0x01000000);
-  const __m128i spread = _mm_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0);
-  for (size_t c = 0; c + 2 <= columns; c += 2) {
-    // Two pixels as [blue, green, red, 1] in 32-bit lanes.
-    const __m128i two = _mm_or_si128(_mm_and_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(px + c)), colour), one);
-    __m256i add = _mm256_cvtepu8_epi32(two);
-    if (m) {
-      const int pair = m[c] | m[c + 1] << 8;
-      add = _mm256_mullo_epi32(add, _mm256_cvtepu8_epi32(_mm_shuffle_epi8(_mm_cvtsi32_si128(pair), spread)));
-    }
-    __m256i* sums = reinterpret_cast<__m256i*>(cs + 4 * c);
-    const __m256i old = _mm256_loadu_si256(sums);
-    _mm256_storeu_si256(sums, sign > 0 ? _mm256_add_epi32(old, add) : _mm256_sub_epi32(old, add));
-  }
-}
-
 ZAV_AVX2_END
 
 }  // namespace
@@ -191,9 +174,4 @@ int LayerRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int o)
 size_t EmbossSpanAvx2(uint32_t* p, size_t n, int l) {
   EmbossRun(p, n, l);
   return n / 8 * 8;
-}
-
-size_t BlurRowSumsAvx2(uint32_t* cs, const uint32_t* px, const uint8_t* m, size_t columns, int sign) {
-  BlurRowSums(cs, px, m, columns, sign);
-  return columns / 2 * 2;
 }

@@ -43,11 +43,6 @@ int BalanceRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, cons
 // (s q + d (256 - q)) >> 8, copied where o m reaches 65280.
 int LayerRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int o);
 
-// One picture row added to (sign +1) or taken from (-1) the four-lane
-// column sums of a blur: blue, green, red and 1, or, with a mask, each of
-// them times the mask byte. Returns the columns done (whole pairs).
-size_t BlurRowSumsAvx2(uint32_t* cs, const uint32_t* px, const uint8_t* m, size_t columns, int sign);
-
 // Signed amounts per colour channel for AddSubSpan: c' = clamp(c + v), then
 // the pixel is masked by keep.
 AddSubArgs SignedAmounts(int red, int green, int blue, uint32_t keep);

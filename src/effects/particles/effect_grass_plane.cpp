@@ -6,6 +6,7 @@
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "effects/particles/particle_util.h"
+#include "effects/particles/tiled_sheet.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ void CEffectGrassPlane::Print(EffectLayer& r, int layer) {
   }
   for (int row = 0; row < rows; ++row)
     offsets_[row] = static_cast<int32_t>(std::clamp(table_[row] + 0.5, -1e8, 1e8));
-  BltLayerToScreen(pic, r[kLayerDst], r[kLayerDst + 1], 0, 0, pic->width, pic->height, 0, offsets_.data());
+  ShiftedRows(*pic, r[kLayerDst], r[kLayerDst + 1], 0, 0, pic->width, pic->height, false, offsets_.data());
 }
 
 int CEffectGrassPlane::CheckPut(EffectLayer&, int) { return 0; }

@@ -84,7 +84,7 @@ void CEffectSoyosoyo::Print(EffectLayer& r, int layer) {
   const double swing = Swing(r);
   int32_t* offsets = control_->ScratchBuffer();
   for (int i = 0; i < h; ++i) offsets[i] = Offset(r, swing, i, h);
-  MaskedShiftedRows(*pic, dx, dy, sx, sy, w, h, offsets);
+  ShiftedRows(*pic, dx, dy, sx, sy, w, h, true, offsets);
 }
 
 int CEffectSoyosoyo::CheckPut(EffectLayer&, int) { return 0; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "base/graphics/blit_kernels.h"
 #include "base/graphics/blit_pixel.h"
@@ -165,9 +166,10 @@ void CTiledSheet::Draw(const CPicture& pic, int opacity, int64_t x0, int64_t y0,
   }
 }
 
-void MaskedShiftedRows(const CPicture& p, int dx, int dy, int sx, int sy, int w, int h, const int* offsets) {
-  if (!offsets || w <= 0 || h <= 0 || !ScreenPixels || !p.loaded || p.is8Bit || !p.PixelsUsable() || !p.MaskUsable())
-    return;
+void ShiftedRows(const CPicture& p, int dx, int dy, int sx, int sy, int w, int h, bool transparent,
+                 const int* offsets) {
+  if (!offsets || w <= 0 || h <= 0 || !ScreenPixels || !p.loaded || p.is8Bit || !p.PixelsUsable()) return;
+  if (transparent && !p.MaskUsable()) return;
   // The source rectangle is held inside the picture.
   if (sx < 0 || sy < 0 || sx >= p.width || sy >= p.height) return;
   w = std::min(w, p.width - sx);
@@ -182,6 +184,11 @@ void MaskedShiftedRows(const CPicture& p, int dx, int dy, int sx, int sy, int w,
     if (x + to > ScreenWidth) to = ScreenWidth - x;
     if (from >= to) continue;
     const int64_t so = static_cast<int64_t>(sy + r) * p.width + sx + from;
-    TiledMixRow(ScreenPixels + y * ScreenWidth + x + from, p.pixels + so, p.mask + so, static_cast<int>(to - from), 256);
+    uint32_t* d = ScreenPixels + y * ScreenWidth + x + from;
+    if (transparent) {
+      TiledMixRow(d, p.pixels + so, p.mask + so, static_cast<int>(to - from), 256);
+    } else {
+      std::memcpy(d, p.pixels + so, static_cast<size_t>(to - from) * 4);
+    }
   }
 }

@@ -67,7 +67,9 @@ int TiledMixRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int
 // at a time, so three bytes after the last one read must be in the plane.
 int TiledFetchAvx2(uint32_t* px, uint8_t* m, const uint32_t* row, const uint8_t* mask, const int32_t* idx, int n);
 
-// The layer rows of a swaying picture drawn through its mask, each row r of
-// the source rectangle moved right by offsets[r], as BltLayerToScreen draws
-// them (the mix above at 256), with the rows mixed by TiledMixRow.
-void MaskedShiftedRows(const CPicture& p, int dx, int dy, int sx, int sy, int w, int h, const int* offsets);
+// The layer rows of a swaying picture, each row r of the source rectangle
+// moved right by offsets[r], as BltLayerToScreen draws them: through the
+// mask (the mix above at 256, by TiledMixRow) when transparent, else
+// copied whole.
+void ShiftedRows(const CPicture& p, int dx, int dy, int sx, int sy, int w, int h, bool transparent,
+                 const int* offsets);

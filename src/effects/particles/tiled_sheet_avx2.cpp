@@ -21,6 +21,11 @@ int MixRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int L) {
     uint64_t m8;
     std::memcpy(&m8, m + i, 8);
     if (m8 == 0) continue;
+    if (L >= 256 && m8 == ~uint64_t{0}) {
+      // Opaque at full strength: the pixels themselves.
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)));
+      continue;
+    }
     const __m128i mb = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m + i));
     const __m256i mv = _mm256_cvtepu8_epi16(_mm_unpacklo_epi8(mb, mb));
     const __m256i w = L >= 256 ? mv : _mm256_srli_epi16(_mm256_mullo_epi16(mv, level), 8);
