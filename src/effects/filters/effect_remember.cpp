@@ -42,6 +42,26 @@ void AddRamp(uint32_t* row, int64_t from, int64_t to, int64_t anchor) {
   auto amount = [anchor](int64_t px) { return std::min<int64_t>(4 * std::llabs(px / 2 - anchor), 255); };
   int64_t px = from;
   if (BlitSimd()) {
+    // Sixteen pixels (eight pairs) a step: the amounts in 16-bit lanes,
+    // held to 255 by the pack, then each spread over its two pixels' bytes.
+    if (to < 16384 && anchor >= -16384 && anchor < 16384) {
+      const __m128i steps = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7), zero = _mm_setzero_si128();
+      const __m128i at = _mm_set1_epi16(static_cast<int16_t>(anchor));
+      for (; px + 16 <= to; px += 16) {
+        const __m128i d = _mm_sub_epi16(_mm_add_epi16(_mm_set1_epi16(static_cast<int16_t>(px / 2)), steps), at);
+        // |d| held to 64 first, so that 4 |d| stays in its lane; 256 packs to 255.
+        const __m128i a = _mm_slli_epi16(_mm_min_epi16(_mm_max_epi16(d, _mm_sub_epi16(zero, d)), _mm_set1_epi16(64)), 2);
+        const __m128i b = _mm_packus_epi16(a, a);
+        const __m128i t = _mm_unpacklo_epi8(b, b);
+        const __m128i u0 = _mm_unpacklo_epi16(t, t), u1 = _mm_unpackhi_epi16(t, t);
+        const __m128i add[4] = {_mm_unpacklo_epi32(u0, u0), _mm_unpackhi_epi32(u0, u0), _mm_unpacklo_epi32(u1, u1),
+                                _mm_unpackhi_epi32(u1, u1)};
+        for (int k = 0; k < 4; ++k) {
+          __m128i* q = reinterpret_cast<__m128i*>(row + px + 4 * k);
+          _mm_storeu_si128(q, _mm_adds_epu8(_mm_loadu_si128(q), add[k]));
+        }
+      }
+    }
     for (; px + 4 <= to; px += 4) {
       const uint32_t a = static_cast<uint32_t>(amount(px)) * 0x01010101u;
       const uint32_t b = static_cast<uint32_t>(amount(px + 2)) * 0x01010101u;
