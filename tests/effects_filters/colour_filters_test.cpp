@@ -177,6 +177,12 @@ TEST(ColourFilterSpans, PackedLoopsEqualThePlainLoops) {
       ContrastSpanScalar(a.data(), n, k);
       ContrastSpanSse2(b.data(), n, k);
       EXPECT_EQ(a, b) << "contrast n " << n << " k " << k;
+      if (CpuHasAvx2()) {
+        std::vector<uint32_t> c = base;
+        const size_t done = ContrastSpanAvx2(c.data(), n, k);
+        ContrastSpanScalar(c.data() + done, n - done, k);
+        EXPECT_EQ(a, c) << "contrast avx2 n " << n << " k " << k;
+      }
     }
     for (int l : {0, 1, 100, 128, 255, 256}) {
       std::vector<uint32_t> a = base, b = base;

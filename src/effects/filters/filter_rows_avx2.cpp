@@ -147,6 +147,20 @@ void EmbossRun(uint32_t* p, size_t n, int l) {
   }
 }
 
+void ContrastRun(uint32_t* p, size_t n, int k) {
+  const __m256i zero = _mm256_setzero_si256(), mid = _mm256_set1_epi16(128);
+  const __m256i scale = _mm256_set1_epi16(static_cast<short>(64 * k));
+  // Each byte: ((4 (c - 128)) x 64k) >> 16, plus 128, packed to 0..255;
+  // the unpacking and the pack both stay within each half.
+  auto half = [&](__m256i c) {
+    return _mm256_add_epi16(_mm256_mulhi_epi16(_mm256_slli_epi16(_mm256_sub_epi16(c, mid), 2), scale), mid);
+  };
+  for (size_t i = 0; i + 8 <= n; i += 8) {
+    const __m256i v = Load8(p + i);
+    Store8(p + i, _mm256_packus_epi16(half(_mm256_unpacklo_epi8(v, zero)), half(_mm256_unpackhi_epi8(v, zero))));
+  }
+}
+
 ZAV_AVX2_END
 
 }  // namespace
@@ -173,5 +187,10 @@ int LayerRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int o)
 
 size_t EmbossSpanAvx2(uint32_t* p, size_t n, int l) {
   EmbossRun(p, n, l);
+  return n / 8 * 8;
+}
+
+size_t ContrastSpanAvx2(uint32_t* p, size_t n, int k) {
+  ContrastRun(p, n, k);
   return n / 8 * 8;
 }

@@ -41,7 +41,9 @@ void ContrastSpanSse2(uint32_t* p, size_t n, int k) {
 }
 
 void ContrastSpan(uint32_t* p, size_t n, int k) {
-  BlitSimd() ? ContrastSpanSse2(p, n, k) : ContrastSpanScalar(p, n, k);
+  if (!BlitSimd()) return ContrastSpanScalar(p, n, k);
+  const size_t done = CpuHasAvx2() ? ContrastSpanAvx2(p, n, k) : 0;
+  ContrastSpanSse2(p + done, n - done, k);
 }
 
 void EmbossSpanScalar(uint32_t* p, size_t n, int l) {

@@ -13,6 +13,9 @@
 void ContrastSpan(uint32_t* p, size_t n, int k);
 void ContrastSpanScalar(uint32_t* p, size_t n, int k);
 void ContrastSpanSse2(uint32_t* p, size_t n, int k);
+// The whole groups of eight in AVX2 (only with CpuHasAvx2); returns how many
+// pixels it did.
+size_t ContrastSpanAvx2(uint32_t* p, size_t n, int k);
 
 // Emboss: pixel i (i < n) with its unchanged neighbour i + 1, per byte
 // e = ((c - d) >> 1) + 128 and c' = ((4e x 64l) >> 16) + ((4c x 64 (256 - l)) >> 16),
