@@ -50,6 +50,10 @@ void SaikeRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, const uin
     __m256i vO = _mm256_and_si256(_mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(Odd(sv), mulO), 8), addO), low);
     vO = _mm256_and_si256(vO, _mm256_set1_epi32(0x0000FFFF));
     const __m256i v = _mm256_or_si256(vE, _mm256_slli_epi16(vO, 8));
+    if (m8 == ~uint64_t{0}) {
+      Store8(d + i, v);
+      continue;
+    }
     // (v (m + 1) + d (255 - m)) >> 8: v itself at 255, the screen kept at 0.
     const __m256i mv = Mask8(m + i);
     const __m256i out = Mix8(v, dv, _mm256_add_epi16(mv, one), _mm256_sub_epi16(full, mv));
