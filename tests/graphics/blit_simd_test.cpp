@@ -97,6 +97,7 @@ TEST_F(PictureSimdTest, EntryPointsEqualPlainPathAtEveryWidthAndEdge) {
       ExpectSameBothWays([&] { pic->Put(at.x, at.y, 1); }, "key " + where);
       ExpectSameBothWays([&] { masked->Put(at.x, at.y, 1); }, "mask " + where);
       ExpectSameBothWays([&] { pic->AddBlt(at.x, at.y, 0, 0, w, h); }, "add " + where);
+      ExpectSameBothWays([&] { masked->ShapeBlt(at.x, at.y, 0, 0, w, h, 250, 12, 300); }, "silhouette " + where);
       for (int level : levels) {
         const std::string lw = where + " level " + std::to_string(level);
         ExpectSameBothWays([&] { pic->TransLucentBlt(at.x, at.y, 0, 0, w, h, level); }, "trans " + lw);

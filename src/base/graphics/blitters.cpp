@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <emmintrin.h>
+
 #include "base/graphics/all_picture.h"
 #include "base/graphics/blit_kernels.h"
 #include "base/graphics/blit_pixel.h"
@@ -288,7 +290,21 @@ void ShapeBltLoop(int x, int y, int srcX, int srcY, int w, int h, const uint8_t*
   for (int row = 0; row < h; ++row) {
     uint32_t* d = DstRow(x, y + row);
     const uint8_t* p = SrcRow(plane, stride, srcX, srcY + row);
-    for (int i = 0; i < w; ++i)
+    int i = 0;
+    if (BlitSimd()) {
+      // Four pixels a step: the colour where the plane's byte differs.
+      const __m128i keep = _mm_set1_epi32(first), fill = _mm_set1_epi32(static_cast<int>(colour));
+      for (; i + 4 <= w; i += 4) {
+        uint32_t four;
+        std::memcpy(&four, p + i, 4);
+        const __m128i bytes = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), _mm_setzero_si128()),
+                                                 _mm_setzero_si128());
+        const __m128i same = _mm_cmpeq_epi32(bytes, keep);
+        __m128i* q = reinterpret_cast<__m128i*>(d + i);
+        _mm_storeu_si128(q, _mm_or_si128(_mm_and_si128(same, _mm_loadu_si128(q)), _mm_andnot_si128(same, fill)));
+      }
+    }
+    for (; i < w; ++i)
       if (p[i] != first) d[i] = colour;
   }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <emmintrin.h>
+
 #include "base/graphics/blit_kernels.h"
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
@@ -51,7 +53,18 @@ void CEffectCharaGhost::Print(EffectLayer& r, int layer) {
     const int level = alpha[j];
     if (level == 0) continue;
     if (level < 256) {
-      for (int i = 0; i < a.w; ++i) weights_[i] = static_cast<uint8_t>((level * m[i]) >> 8);
+      int i = 0;
+      if (BlitSimd()) {
+        // Sixteen mask bytes a step: (level x m) >> 8 stays below 256.
+        const __m128i l16 = _mm_set1_epi16(static_cast<int16_t>(level)), zero = _mm_setzero_si128();
+        for (; i + 16 <= a.w; i += 16) {
+          const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m + i));
+          const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), l16), 8);
+          const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), l16), 8);
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(weights_.data() + i), _mm_packus_epi16(lo, hi));
+        }
+      }
+      for (; i < a.w; ++i) weights_[i] = static_cast<uint8_t>((level * m[i]) >> 8);
       m = weights_.data();
     }
     k.mask(d, p->pixels + so, m, a.w);
