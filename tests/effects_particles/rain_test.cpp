@@ -89,6 +89,35 @@ TEST_F(Rain, SheetsTileTheScreenFromTheirOffsets) {
   }
 }
 
+TEST_F(Rain, SheetsBelowTheTopOneGiveTheScreenOfEverySheetPutInTurn) {
+  constexpr int W = 83, H = 47, PW = 29, PH = 17;
+  Make(W, H, 16);
+  SetMaskedPicture(10, PW, PH, Coded, [](int x, int y) {
+    return static_cast<uint8_t>(x > 20 || y > 12 ? 255 : (x * 7 + y * 3) % 4 == 0 ? 0 : x * 11 + y * 5);
+  });
+  auto& rain = *Effect<CEffectRain2>(56);
+  ASSERT_EQ(Start(10, 56, {20, 5, 30, 4, 3, 2, 70, 1}), 1);
+  CPicture* pic = C().GetLayerPicture(10);
+  for (int frame = 0; frame < 5; ++frame) {
+    Frames(3);
+    const auto fill = [&] {
+      for (int i = 0; i < W * H; ++i) ScreenPixels[i] = Coded(i % W, i / W) ^ 0x00FF00FFu;
+    };
+    fill();
+    C().GetEffect(56)->Print(L(10), 10);
+    const std::vector<uint32_t> got(ScreenPixels, ScreenPixels + W * H);
+    fill();
+    for (int k = 3; k >= 0; --k) {
+      const int x = static_cast<int>(rain.SheetOf(10, k).x / 100), y = static_cast<int>(rain.SheetOf(10, k).y / 100);
+      const int c0 = x > 0 ? -1 : 0, c1 = x + PW < W ? (W - x - 1) / PW : 0;
+      const int r0 = y > 0 ? -1 : 0, r1 = y + PH < H ? (H - y - 1) / PH : 0;
+      for (int row = r0; row <= r1; ++row)
+        for (int col = c0; col <= c1; ++col) pic->Blt(x + col * PW, y + row * PH, 0, 0, PW, PH, 1);
+    }
+    EXPECT_EQ(got, std::vector<uint32_t>(ScreenPixels, ScreenPixels + W * H)) << "frame " << frame;
+  }
+}
+
 TEST_F(Rain, RainFourDepthsOpacityAndUnscaledTiles) {
   SetPicture(10, 6, 4, Coded);
   auto& rain = *Effect<CEffectRain4>(102);
