@@ -301,3 +301,38 @@ TEST(GameRecords, RandomRecordsOfAPlausibleShapeLoadAndPlayOnSafely) {
 }
 
 }  // namespace
+
+namespace {
+
+// The script compiled again with commands before its messages: a save of
+// an older version finds its message by number, not by position.
+TEST(GameRecords, ASaveOfAnOlderVersionResumesAtItsMessageInTheScriptCompiledAgain) {
+  std::vector<uint8_t> saved;
+  {
+    ScriptGame g(kStory, "");
+    SetUpSaveFolder(0, nullptr, nullptr);
+    g.game->SetVersion(1, 0, 0);
+    CCommonDataFile slot(g.game.get());
+    g.Run();
+    g.Run();
+    ASSERT_EQ(Last(g), "1a");
+    SaveAtMessage(g, slot);
+    saved = ReadFile("sav/data0.sav");
+  }
+  ScriptGame g(ScriptSources{{"sys", "msg \"0a\"\ncall \"one\"\nmsg \"0b\"\n"},
+                             {"one", "@500 = 1\n@501 = 2\n@502 = 3\nmsg \"1a\"\nmsg \"1b\"\nmsg \"1c\"\nend\n"}},
+               "");
+  SetUpSaveFolder(0, nullptr, nullptr);
+  g.game->SetVersion(1, 1, 0);
+  std::ofstream("sav/data0.sav", std::ios::binary).write(reinterpret_cast<const char*>(saved.data()), static_cast<std::streamsize>(saved.size()));
+  CCommonDataFile slot(g.game.get());
+  ASSERT_EQ(slot.LoadSlotInfo(0), 1);
+  EXPECT_EQ(slot.CheckVersion(), 2);  // an older minor version saved on the message screen
+  ASSERT_EQ(slot.Load(0), 10);
+  g.game->ReEnterModeAfterLoad();
+  g.Run();
+  EXPECT_EQ(Last(g), "1b");
+  EXPECT_EQ(g.game->GetVar(500), 0);  // the commands before the message did not run again
+}
+
+}  // namespace
