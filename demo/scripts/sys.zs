@@ -1,5 +1,6 @@
 // The story of the demo, started by a new game: a second background that
-// comes in with a transition, a few lines and a choice.
+// comes in with a transition, a few lines and a choice, whose first answer
+// takes a detour through the play scene.
 var answer = 120
 call "story"
 // The wipe below starts from the screen the story left: drawn once more
@@ -13,9 +14,10 @@ msg "zav のデモへようこそ。"
 // A choice with a time limit: after eight seconds it takes the second
 // answer by itself.
 choice timeout 8000 default 2 {
-  lead "もう一度見ますか？"
-  "もう一度" { answer = 1 }
+  lead "寄り道しますか？"
+  "寄り道する" { answer = 1 }
   "おしまい" { answer = 2 }
 }
+if answer == 1: call "play"
 msg "ありがとうございました。"
 storyend

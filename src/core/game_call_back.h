@@ -615,7 +615,8 @@ class CGameCallBack : public CScriptCallBack {
   COkikaeData* OkikaeData() const { return okikae_; }
   CSystemPictureList* SystemPictures() const { return systemPictures_; }
   // A screen that drew over the story's layers asks for them back when it
-  // closes; the end of the frame serves the request through RestoreState.
+  // closes; the frame serves the request through RestoreState once the
+  // leaving mode has finished, before the script runs.
   void RaiseRestoreRequest() { restoreRequest_ = 1; }
   int RestoreRequested() const { return restoreRequest_; }
   // PictureLoadLock of layers 0..15: while on, the script's picture command

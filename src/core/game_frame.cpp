@@ -152,6 +152,12 @@ int CGameCallBack::GameFrame(int elapsed) {
       m->ClearExitDone();
     }
   }
+  // A screen that drew over the story's layers gets them back before the
+  // script it lets go on runs again in this frame.
+  if (restoreRequest_) {
+    restoreRequest_ = 0;
+    RestoreState();
+  }
   if (setup_.bossComingType > 0 && IsBossComing()) PrintBossComing();
   // 40.
   PrintMeters();
@@ -172,10 +178,6 @@ int CGameCallBack::GameFrame(int elapsed) {
       skip.skip = 0;
       skip.taken = 1;
     }
-  }
-  if (restoreRequest_) {
-    restoreRequest_ = 0;
-    RestoreState();
   }
   ++frame_.frameCount;
   if (frame_.wheelLockFrames > 0) --frame_.wheelLockFrames;

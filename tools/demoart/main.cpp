@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "menu_buttons.h"
+#include "play_art.h"
+#include "story_pictures.h"
 #include "system_parts.h"
 #include "window_parts.h"
-#include "story_pictures.h"
 #include "writers/png_io.h"
 
 namespace {
@@ -256,5 +257,6 @@ int main(int argc, char** argv) {
   ok = PaintWindowParts(dir) && ok;
   ok = PaintStoryPictures(dir) && ok;
   ok = PaintSystemParts(dir) && ok;
+  ok = PaintPlayArt(dir) && ok;
   return ok ? 0 : 1;
 }

@@ -74,6 +74,8 @@ int CPlayScreen::Leave(bool restore) {
   return ChangeMode(-1);
 }
 
+void CPlayScreen::CallFromScript(int, int*) { game_->SnapshotState(); }
+
 void CPlayScreen::ExitDone() {
   if (resumeScript_) game_->SetScriptRunFlag(1);
   resumeScript_ = false;

@@ -17,6 +17,9 @@ class CPlayScreen : public CCommonGeneral {
   CPlayScreen(CGameCallBack* game, int mode, const char* list);
   ~CPlayScreen() override;
 
+  // A script opens the screen: the story's state of this moment is what
+  // the restore request brings back when the screen closes.
+  void CallFromScript(int count, int* args) override;
   void ExitDone() override;
 
   const char* BackgroundName() const { return backgroundName_; }

@@ -1,0 +1,136 @@
+// The demo's play scene played headless with demo/play.input: the status
+// screen grows its bars in, the shop sells the sword for 30 of the 50 points
+// (the points digits turn from 50 to 20 and the sword is sold out), the
+// script reads what the shop wrote, the items screen opens the bought sword,
+// the map's third place is chosen and the script reads it; Esc on the title
+// screen ends the program.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/scratch.h"
+#include "writers/png_io.h"
+
+namespace {
+
+const std::string kBuild = ZAV_BINARY_DIR;
+const std::string kSource = ZAV_SOURCE_DIR;
+
+struct Shot {
+  int frame = 0;
+  int w = 0, h = 0;
+  std::vector<uint32_t> px;
+  uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
+};
+
+bool Near(uint32_t p, int r, int g, int b, int tolerance = 12) {
+  return std::abs(static_cast<int>(p >> 16 & 255) - r) <= tolerance &&
+         std::abs(static_cast<int>(p >> 8 & 255) - g) <= tolerance &&
+         std::abs(static_cast<int>(p & 255) - b) <= tolerance;
+}
+
+// Each screen's wall below its title bar.
+bool Status(const Shot& s) { return Near(s.At(5, 40), 31, 26, 45); }
+bool Shop(const Shot& s) { return Near(s.At(5, 40), 45, 31, 31); }
+bool Items(const Shot& s) { return Near(s.At(5, 40), 25, 34, 42); }
+bool Map(const Shot& s) { return Near(s.At(5, 40), 77, 93, 65); }
+
+// The first bar (hp 80 of 100 on 300 pixels from x 120) is red to x 359.
+bool Red(const Shot& s, int x) { return Near(s.At(x, 122), 230, 80, 80); }
+bool BarGrowing(const Shot& s) { return Status(s) && Red(s, 200) && !Red(s, 355); }
+bool BarFull(const Shot& s) { return Status(s) && Red(s, 355) && !Red(s, 365); }
+
+// The glyph pixels of one 20 x 28 cell of the points digits (right-aligned
+// in four cells from x 640, y 80).
+std::vector<bool> Digit(const Shot& s, int cell) {
+  std::vector<bool> ink;
+  for (int y = 80; y < 108; ++y)
+    for (int x = 640 + 20 * cell; x < 660 + 20 * cell; ++x) {
+      const uint32_t p = s.At(x, y);
+      ink.push_back((p >> 16 & 255) > 200 && (p >> 8 & 255) > 180 && (p & 255) < 200);
+    }
+  return ink;
+}
+
+// The sold-out stamp across the sword's plate (the second slot).
+bool SwordSoldOut(const Shot& s) { return Shop(s) && (s.At(265, 146) >> 16 & 255) < 120; }
+
+// The items screen with the sword's frame open and its plate owned; the
+// potion's slot shows the empty plate.
+bool SwordOpen(const Shot& s) {
+  return Items(s) && Near(s.At(400, 470), 19, 24, 47, 8) && Near(s.At(355, 122), 88, 88, 93, 8) &&
+         (s.At(200, 122) >> 16 & 255) > 220;
+}
+
+// White text on the message window between the columns x0 and x1.
+int TextPixels(const Shot& s, int x0, int x1) {
+  int n = 0;
+  for (int y = 460; y < 500; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (Near(s.At(x, y), 255, 255, 255, 20)) ++n;
+  return n;
+}
+// A long line: the one the script shows only for what the screens wrote.
+bool LongLine(const Shot& s) { return !Status(s) && !Shop(s) && !Items(s) && !Map(s) && TextPixels(s, 560, 700) > 50; }
+
+TEST(DemoPlay, TheInputListBuysAnItemOpensItAndPicksAPlace) {
+  ScratchDir dir;
+  setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
+  const std::string build = kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1";
+  ASSERT_EQ(std::system(build.c_str()), 0);
+  std::string shots;
+  constexpr int kFirst = 600, kLast = 1300;
+  for (int f = kFirst; f <= kLast; f += 10) shots += " --shot " + std::to_string(f) + ":s" + std::to_string(f) + ".png";
+  const std::string run = kBuild + "/zav --headless --frames 20000 --input " + kSource + "/demo/play.input" + shots +
+                          " demo >/dev/null 2>errors.txt";
+  const int raw = std::system(run.c_str());
+  ASSERT_TRUE(WIFEXITED(raw));
+  std::stringstream errors;
+  errors << std::ifstream("errors.txt").rdbuf();
+  EXPECT_EQ(WEXITSTATUS(raw), 0) << errors.str();
+  EXPECT_EQ(errors.str().find('['), std::string::npos) << errors.str();
+
+  std::vector<Shot> run_shots;
+  for (int f = kFirst; f <= kLast; f += 10) {
+    Shot s;
+    s.frame = f;
+    ASSERT_TRUE(ReadPngXrgb("s" + std::to_string(f) + ".png", &s.w, &s.h, &s.px)) << f;
+    ASSERT_EQ(s.w, 800);
+    run_shots.push_back(std::move(s));
+  }
+  struct Step {
+    const char* what;
+    bool (*seen)(const Shot&);
+  };
+  const Step steps[] = {
+      {"the status bars growing", BarGrowing},
+      {"the status bars grown to value x width / max", BarFull},
+      {"the shop", Shop},
+      {"the sword sold out", SwordSoldOut},
+      {"the line for the sword bought with 20 points left", LongLine},
+      {"the bought sword open on the items screen", SwordOpen},
+      {"the map", Map},
+      {"the line for the forest, the third place", LongLine},
+  };
+  size_t at = 0;
+  std::vector<size_t> found;
+  for (const Step& step : steps) {
+    while (at < run_shots.size() && !step.seen(run_shots[at])) ++at;
+    ASSERT_LT(at, run_shots.size()) << "not seen: " << step.what;
+    found.push_back(at);
+  }
+  // The points: 50 in the shop's first shot, 20 once the sword is sold out;
+  // the units digit stays 0.
+  const Shot& before = run_shots[found[2]];
+  const Shot& after = run_shots[found[3]];
+  EXPECT_NE(Digit(before, 2), Digit(after, 2));
+  EXPECT_EQ(Digit(before, 3), Digit(after, 3));
+  EXPECT_EQ(Digit(after, 1), std::vector<bool>(20 * 28, false));
+}
+
+}  // namespace
