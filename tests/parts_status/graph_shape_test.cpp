@@ -204,24 +204,41 @@ TEST_F(GraphFill, ColourAndPictureBlendRules) {
 }
 
 TEST(GraphFillKernels, PackedRowsEqualPlainRows) {
+  // The AVX2 forms do the whole groups of eight; the SSE2 forms finish.
+  auto colourAvx2 = [](uint32_t* p, size_t n, uint32_t c, int a) {
+    const size_t done = GraphColorSpanAvx2(p, n, c, a);
+    GraphColorSpanSse2(p + done, n - done, c, a);
+  };
+  auto pictureAvx2 = [](uint32_t* p, size_t n, const uint32_t* s, const uint8_t* m) {
+    const size_t done = GraphPictureSpanAvx2(p, n, s, m);
+    GraphPictureSpanSse2(p + done, n - done, s + done, m ? m + done : nullptr);
+  };
+  std::vector<void (*)(uint32_t*, size_t, uint32_t, int)> colours = {GraphColorSpanSse2};
+  std::vector<void (*)(uint32_t*, size_t, const uint32_t*, const uint8_t*)> pictures = {GraphPictureSpanSse2};
+  if (CpuHasAvx2()) {
+    colours.push_back(colourAvx2);
+    pictures.push_back(pictureAvx2);
+  }
   std::mt19937 rng(7);
-  for (int n : {0, 1, 3, 4, 5, 17, 64}) {
+  for (int n : {0, 1, 3, 4, 5, 7, 8, 9, 17, 64, 67}) {
     std::vector<uint32_t> base(static_cast<size_t>(n)), src(base.size());
     std::vector<uint8_t> mask(base.size());
     for (auto& v : base) v = rng();
     for (auto& v : src) v = rng();
     for (auto& v : mask) v = static_cast<uint8_t>(rng());
-    for (int a : {0, 1, 127, 128, 254, 255}) {
-      auto p1 = base, p2 = base;
-      GraphColorSpanScalar(p1.data(), p1.size(), 0x00C0FFEE, a);
-      GraphColorSpanSse2(p2.data(), p2.size(), 0x00C0FFEE, a);
-      EXPECT_EQ(p1, p2) << n << " " << a;
-    }
-    for (bool m : {true, false}) {
-      auto p1 = base, p2 = base;
-      GraphPictureSpanScalar(p1.data(), p1.size(), src.data(), m ? mask.data() : nullptr);
-      GraphPictureSpanSse2(p2.data(), p2.size(), src.data(), m ? mask.data() : nullptr);
-      EXPECT_EQ(p1, p2) << n;
+    for (size_t k = 0; k < colours.size(); ++k) {
+      for (int a : {0, 1, 127, 128, 254, 255}) {
+        auto p1 = base, p2 = base;
+        GraphColorSpanScalar(p1.data(), p1.size(), 0x00C0FFEE, a);
+        colours[k](p2.data(), p2.size(), 0x00C0FFEE, a);
+        EXPECT_EQ(p1, p2) << n << " " << a << " form " << k;
+      }
+      for (bool m : {true, false}) {
+        auto p1 = base, p2 = base;
+        GraphPictureSpanScalar(p1.data(), p1.size(), src.data(), m ? mask.data() : nullptr);
+        pictures[k](p2.data(), p2.size(), src.data(), m ? mask.data() : nullptr);
+        EXPECT_EQ(p1, p2) << n << " form " << k;
+      }
     }
   }
 }

@@ -84,7 +84,7 @@ TEST(DemoPlay, TheInputListBuysAnItemOpensItAndPicksAPlace) {
   const std::string build = kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1";
   ASSERT_EQ(std::system(build.c_str()), 0);
   std::string shots;
-  constexpr int kFirst = 600, kLast = 1300;
+  constexpr int kFirst = 700, kLast = 1400;
   for (int f = kFirst; f <= kLast; f += 10) shots += " --shot " + std::to_string(f) + ":s" + std::to_string(f) + ".png";
   const std::string run = kBuild + "/zav --headless --frames 20000 --input " + kSource + "/demo/play.input" + shots +
                           " demo >/dev/null 2>errors.txt";

@@ -55,7 +55,9 @@ void GraphColorSpanSse2(uint32_t* p, size_t n, uint32_t colour, int opacity) {
 }
 
 void GraphColorSpan(uint32_t* p, size_t n, uint32_t colour, int opacity) {
-  BlitSimd() ? GraphColorSpanSse2(p, n, colour, opacity) : GraphColorSpanScalar(p, n, colour, opacity);
+  if (!BlitSimd()) return GraphColorSpanScalar(p, n, colour, opacity);
+  const size_t done = CpuHasAvx2() ? GraphColorSpanAvx2(p, n, colour, opacity) : 0;
+  GraphColorSpanSse2(p + done, n - done, colour, opacity);
 }
 
 void GraphPictureSpanScalar(uint32_t* p, size_t n, const uint32_t* src, const uint8_t* mask) {
@@ -88,5 +90,7 @@ void GraphPictureSpanSse2(uint32_t* p, size_t n, const uint32_t* src, const uint
 }
 
 void GraphPictureSpan(uint32_t* p, size_t n, const uint32_t* src, const uint8_t* mask) {
-  BlitSimd() ? GraphPictureSpanSse2(p, n, src, mask) : GraphPictureSpanScalar(p, n, src, mask);
+  if (!BlitSimd()) return GraphPictureSpanScalar(p, n, src, mask);
+  const size_t done = CpuHasAvx2() ? GraphPictureSpanAvx2(p, n, src, mask) : 0;
+  GraphPictureSpanSse2(p + done, n - done, src + done, mask ? mask + done : nullptr);
 }
