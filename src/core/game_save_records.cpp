@@ -24,6 +24,9 @@
 #include "host/sjis.h"
 #include "modes/story/common_print_message.h"
 #include "parts/auto_save_sub_data.h"
+#include "parts/window/common_message_window.h"
+#include "parts/window/game_mouse.h"
+#include "parts/window/message_cursor.h"
 #include "modes/story/common_select_message.h"
 
 namespace {
@@ -276,6 +279,9 @@ int CGameCallBack::LoadGameState(const char* c) {
   script_.windowDesign = Get(c, kWindowDesign);
   script_.cursorDesign = Get(c, kCursorDesign);
   script_.mouseDesign = Get(c, kMouseDesign);
+  if (messageWindow_) messageWindow_->scriptIndex = script_.windowDesign;
+  if (messageCursor_) messageCursor_->scriptIndex = script_.cursorDesign;
+  if (gameMouse_) gameMouse_->scriptIndex = script_.mouseDesign;
   for (int k = 0; k < 3; ++k) scriptSwitch_[k + 1] = Get(c, kScriptSwitches + 4 * k);
   script_.renameLayerMask = static_cast<uint32_t>(Get(c, kRenameLayers));
   const int layers = effectControl_ ? effectControl_->LayerCount() : 16;
