@@ -54,13 +54,33 @@ void HostComposeFrame(const HostFrame& frame, const HostRect& src, const HostRec
                       int height, std::vector<uint32_t>* out) {
   if (width < 0) width = 0;
   if (height < 0) height = 0;
-  out->assign(static_cast<size_t>(width) * height, fill & 0xFFFFFF);
-  if (!frame.pixels || src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+  const size_t size = static_cast<size_t>(width) * height;
+  const bool usable = frame.pixels && src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0;
   const int x0 = dst.x < 0 ? 0 : dst.x;
   const int y0 = dst.y < 0 ? 0 : dst.y;
   const int x1 = dst.x + dst.w > width ? width : dst.x + dst.w;
   const int y1 = dst.y + dst.h > height ? height : dst.y + dst.h;
-  if (x1 <= x0 || y1 <= y0) return;
+  // A 32-bit frame shown one to one, its rectangle inside the frame: each
+  // client row is a copy of a frame row with the top byte cleared.
+  const bool direct = usable && frame.format == kHostXrgb8888 && src.w == dst.w && src.h == dst.h && src.x >= 0 &&
+                      src.y >= 0 && src.x + src.w <= frame.width && src.y + src.h <= frame.height;
+  if (direct && x0 == 0 && y0 == 0 && x1 == width && y1 == height) {
+    out->resize(size);  // every pixel is written below
+  } else {
+    out->assign(size, fill & 0xFFFFFF);
+  }
+  if (!usable || x1 <= x0 || y1 <= y0) return;
+  if (direct) {
+    const uint8_t* base = static_cast<const uint8_t*>(frame.pixels);
+    for (int y = y0; y < y1; ++y) {
+      const uint8_t* in = base + static_cast<ptrdiff_t>(src.y + y - dst.y) * frame.pitch +
+                          static_cast<ptrdiff_t>(src.x + x0 - dst.x) * 4;
+      uint32_t* row = out->data() + static_cast<size_t>(y) * width;
+      std::memcpy(row + x0, in, static_cast<size_t>(x1 - x0) * 4);
+      for (int x = x0; x < x1; ++x) row[x] &= 0xFFFFFF;
+    }
+    return;
+  }
   // The source column under the centre of each client column, worked out
   // once per present rather than once per pixel (-1: outside the frame).
   thread_local std::vector<int> columns;
