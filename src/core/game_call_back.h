@@ -583,6 +583,16 @@ class CGameCallBack : public CScriptCallBack {
   void SetBacklogAllowed(int mode, int on) {
     if (mode >= 0 && mode < 256) backlogAllowed_[mode] = on;
   }
+  // --- the movie screen (game_menus.cpp) -----------------------------------
+  // Movies switched off (on the codec error screen): the movie screen plays
+  // nothing.
+  int MoviesOff() const { return moviesOff_; }
+  void SetMoviesOff(int off) { moviesOff_ = off; }
+  // While a movie plays the frame leaves the window to the player.
+  int MoviePlaying() const { return moviePlaying_; }
+  void SetMoviePlaying(int on) { moviePlaying_ = on; }
+  // The two present steps at once, for the movie screen.
+  void PrintMovieAndScreen();
   // --- window and full screen (game_screen_mode.cpp) ----------------------
   // While the debug texts are on, a note in "wmlog.txt": "\r\n" and the text;
   // WriteWmLog notes a move (kind 3) or size (kind 5) from its words.
@@ -887,6 +897,8 @@ class CGameCallBack : public CScriptCallBack {
   int systemMenuReplayRequest_ = 0;
   int backlogAllowed_[256] = {};
   int configLockMask_ = 0;
+  int moviesOff_ = 0;
+  int moviePlaying_ = 0;
   // The switch both directions share: the setting, the movie kept over it,
   // the display work, the configuration screen's buttons, the redraw.
   int SwitchScreenMode(int full);

@@ -116,7 +116,7 @@ int CGameCallBack::GameFrame(int elapsed) {
     ClearFloatingMarks();
   else
     EraseFloatingParts();
-  const bool movie = currentMode_ == kMovieMode;
+  const bool movie = currentMode_ == kMovieMode && moviePlaying_;
   if (effectControl_) effectControl_->FrameEnd();
   FrameHook6();
   // 26. The mode's drawing.

@@ -43,3 +43,8 @@ int CGameCallBack::ExpModeCheckVar(int mode) const {
     if (listed == mode) return expModeCheck_[mode];
   return -1;
 }
+
+void CGameCallBack::PrintMovieAndScreen() {
+  CopyScreenToSurface();
+  PresentToWindow();
+}

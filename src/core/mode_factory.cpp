@@ -15,6 +15,7 @@
 #include "modes/system/common_config.h"
 #include "modes/system/common_logo.h"
 #include "modes/system/common_opening.h"
+#include "modes/system/common_print_movie.h"
 #include "modes/system/common_system_menu.h"
 #include "modes/system/common_title.h"
 
@@ -98,6 +99,8 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
     case 22:
     case 35:
       return new (std::nothrow) CCommonSelectPlace(game, mode == 35);
+    case 27:
+      return new (std::nothrow) CCommonPrintMovie(game);
     case 38:
       return new (std::nothrow) CCommonPrintStatus(game);
     case 47:
