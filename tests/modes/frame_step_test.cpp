@@ -332,8 +332,14 @@ TEST(FrameStep, EveryFrameIsPresentedWholeButTheMovieScreensAreNot) {
   EXPECT_EQ(display->PresentCount(), before + 2);
   g.Replace(27, new RecordingMode(&g, 27, "none", nullptr));
   g.SetCurrentMode(27);
+  // The movie screen leaves the window to the player while a movie plays,
+  // and presents its own frames (a background, the last wait) otherwise.
+  g.SetMoviePlaying(1);
   g.GameFrame(50);
   EXPECT_EQ(display->PresentCount(), before + 2);
+  g.SetMoviePlaying(0);
+  g.GameFrame(50);
+  EXPECT_EQ(display->PresentCount(), before + 3);
 }
 
 TEST(FrameStep, AModeThatLeavesCommitsAndThenTheNextIsEntered) {
