@@ -252,6 +252,41 @@ bool StatusBackground(const std::string& dir) {
   return s.Save(dir, "ta_status_bg");
 }
 
+// A party plate: a wide card with the labels of its three numbers.
+bool PartyPlate(const std::string& dir) {
+  const int w = 520, h = 140;
+  Sheet s(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double d = RoundRect(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0, w / 2.0 - 2, h / 2.0 - 2, 14);
+      Rgb c = Lerp(Rgb{40, 50, 90}, Rgb{20, 24, 50}, y / double(h));
+      if (d > -3) c = {220, 180, 90};
+      s.Put(x, y, c, Soft(d) * 0.92);
+    }
+  const char* const labels[3] = {"HP", "MP", "Lv"};
+  for (int i = 0; i < 3; ++i) Text(s, labels[i], 22, 180, 34 + 36 * i, {240, 228, 200});
+  return s.Save(dir, "ta_party_plate");
+}
+
+// A member's portrait: a round face with hair of the member's colour.
+bool Member(const std::string& dir, const char* name, Rgb hair) {
+  const int w = 100, h = 100;
+  Sheet s(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double u = x + 0.5 - 50, v = y + 0.5 - 52;
+      const double head = std::sqrt(u * u + v * v) - 40;
+      const double face = std::sqrt(u * u + (v - 8) * (v - 8)) - 30;
+      s.Put(x, y, hair, Soft(head));
+      s.Put(x, y, {250, 220, 200}, Soft(face));
+      for (int e : {-12, 12}) {
+        const double eye = std::sqrt((u - e) * (u - e) + (v - 8) * (v - 8)) - 4;
+        s.Put(x, y, {40, 30, 30}, Soft(eye));
+      }
+    }
+  return s.Save(dir, name);
+}
+
 }  // namespace
 
 bool PaintPlayArt(const std::string& dir) {
@@ -276,5 +311,10 @@ bool PaintPlayArt(const std::string& dir) {
   ok = Frame(dir, "ta_shopitem_plate") && ok;
   ok = Frame(dir, "ta_haveitem_plate") && ok;
   ok = Digits(dir) && ok;
+  ok = PartyPlate(dir) && ok;
+  ok = Stamp(dir, "error", "?", 32, 32, {200, 40, 60}) && ok;
+  ok = Member(dir, "ta_party1", {200, 80, 110}) && ok;
+  ok = Member(dir, "ta_party2", {70, 100, 190}) && ok;
+  ok = Member(dir, "ta_party3", {90, 150, 80}) && ok;
   return ok;
 }

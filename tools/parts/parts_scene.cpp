@@ -12,6 +12,7 @@
 #include "parts/buttons/menu_button_panel.h"
 #include "parts/buttons/menu_button_setup.h"
 #include "parts/buttons/page_up_down.h"
+#include "parts_status.h"
 #include "parts_story.h"
 
 PartsScene::PartsScene(CNameList* list) : list_(list) {
@@ -22,6 +23,8 @@ PartsScene::PartsScene(CNameList* list) : list_(list) {
   CPicture* bg = haveBackground_ ? &background_ : nullptr;
   if (IsStoryList(list)) {
     story_ = std::make_unique<PartsStory>(list);
+  } else if (IsStatusList(list)) {
+    status_ = std::make_unique<PartsStatus>(list);
   } else if (list->SearchName("basicButtonNumber") >= 0) {
     menuSetup_ = std::make_unique<CMenuButtonSetup>(list, 0);
     menu_ = std::make_unique<CMenuButtonPanel>(menuSetup_.get(), bg);
@@ -85,6 +88,7 @@ PartsScene::~PartsScene() = default;
 
 const char* PartsScene::Describe() const {
   if (story_) return "the story's message window";
+  if (status_) return status_->IsParty() ? "party plates" : "status graphs";
   if (menu_) return "a menu panel";
   if (slider_) return "a slider";
   if (pages_) return back_ ? "a page pair with a back button" : "a page pair";
@@ -170,6 +174,10 @@ int PartsScene::Step() {
   DrawBackground();
   SetFullRedraw();
   if (story_) return story_->Step(mouse_);
+  if (status_) {
+    status_->Step();
+    return -1;
+  }
   if (menu_) {
     if (animeType_ >= 0 && t <= animeTime_) {
       menu_->PrintAnime(t, animeTime_, animeType_, animeX_, animeY_);

@@ -15,6 +15,10 @@
 //   "buttonNumber"       a group of that many buttons "button1", "button2" ...
 //   "partsSpeaker", "partsText", "partsNotice", "partsMouseMode"
 //                        the message window family (parts_story.h)
+//   "setNumber", "set1GraphType", "set1_1SizeX", "effectTime"
+//                        status graphs (parts_status.h)
+//   "statusNumber", "partyNumber", "printNumber"
+//                        party plates (parts_status.h)
 //   otherwise            one button named "button"
 //
 // The tool's own keys: "partsBackFilename" (a picture drawn as the
@@ -44,6 +48,7 @@ class CMenuButtonPanel;
 class CMenuButtonSetup;
 class CNameList;
 class CPageUpDown;
+class PartsStatus;
 class PartsStory;
 
 class PartsScene {
@@ -82,6 +87,7 @@ class PartsScene {
   std::unique_ptr<CCommonButtonGroup> group_;
   std::unique_ptr<CCommonButton> button_;
   std::unique_ptr<PartsStory> story_;
+  std::unique_ptr<PartsStatus> status_;
   int animeType_ = -1, animeTime_ = 20, animeX_ = 0, animeY_ = 0;
   int frame_ = 0;
   int heldKey_[256] = {};
