@@ -9,18 +9,34 @@
 
 #include "writers/idle_game.h"
 
-// Counts the allocations of this program while a test asks for it.
+// Counts the allocations of this program while a test asks for it: every
+// plain and array form, throwing or not, as one malloc/free pair (the
+// sanitizer build must see both ends of each block through the same pair).
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 std::atomic<bool> g_countNew{false};
 std::atomic<int> g_news{0};
 
-void* operator new(size_t n) {
+namespace {
+void* Counted(size_t n) noexcept {
   if (g_countNew.load()) ++g_news;
-  if (void* p = std::malloc(n ? n : 1)) return p;
+  return std::malloc(n ? n : 1);
+}
+void* CountedOrThrow(size_t n) {
+  if (void* p = Counted(n)) return p;
   throw std::bad_alloc();
 }
+}  // namespace
+
+void* operator new(size_t n) { return CountedOrThrow(n); }
+void* operator new[](size_t n) { return CountedOrThrow(n); }
+void* operator new(size_t n, const std::nothrow_t&) noexcept { return Counted(n); }
+void* operator new[](size_t n, const std::nothrow_t&) noexcept { return Counted(n); }
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete[](void* p, size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 

@@ -224,9 +224,11 @@ TEST(MiniGames, ExchangeCarriesPiecesHomeThroughTheGap) {
   EXPECT_EQ(h->clear, 0);
   EXPECT_EQ(p.Pixel(150, 110), 0x00004080u);  // the gap, beside the carried piece
   EXPECT_EQ(p.Frame(h, 7, 7, 0), kMiniGameSoundClear);
+}
 
-  // The strip right of a grid that does not fill the screen changes nothing;
-  // the click is answered as a click.
+// The strip right of a grid that does not fill the screen changes nothing;
+// the click is answered as a click.
+TEST(MiniGames, ExchangeTakesAClickBesideTheGridAsAClick) {
   Play q(642, 482);
   auto* k = static_cast<CMiniGameChange*>(q.Start(1, 42));
   std::vector<int32_t> dealt(k->cells, k->cells + 16);
@@ -278,7 +280,7 @@ TEST(MiniGames, CatchPuzzleTakesTrueAndDecoyPiecesAsThePartSays) {
 
 // The brush: weights 50..54 at the centre blend picture A into the canvas;
 // a stroke at (0, 0) paints the lower-right quarter only; a held button
-// without moving paints once; outside a smaller picture the canvas stays.
+// without moving paints once.
 TEST(MiniGames, ColouringBlendsThroughTheBrush) {
   Play p;
   auto* g = static_cast<CMiniGameNurie*>(p.Start(2, 8));
@@ -301,7 +303,10 @@ TEST(MiniGames, ColouringBlendsThroughTheBrush) {
   EXPECT_EQ(g->strokeX, 0);
   EXPECT_EQ(g->strokeW, 32);
   EXPECT_EQ(g->strokeH, 32);
+}
 
+// Outside a picture A smaller than the screen the canvas stays as it is.
+TEST(MiniGames, ColouringTakesSourcePixelsOnlyInsideThePicture) {
   Play q;
   q.a = Filled(100, 100, ColourA);
   auto* h = static_cast<CMiniGameNurie*>(q.Start(2, 8));
