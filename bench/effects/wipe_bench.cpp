@@ -23,6 +23,8 @@ std::vector<int32_t> BenchEffectParams(int number, int layer) {
     case 101: return {20, layer, layer};      // and as its own map
     case 84: return {20, 160, layer};
     case 76: return {20, 0};                  // the stroke downwards
+    case 121: return {20, layer};             // limited by its own silhouette
+    case 123: return {20, layer};             // revealed in its own order
     default: return {};
   }
 }

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "base/graphics/blit_kernels.h"
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "effects/effect_control.h"
 #include "effects/filters/filter_common.h"
+#include "effects/filters/filter_spans.h"
 
 // Words: 29 total, 30 order layer, 31 sharpness, 32/33 ease mode/period, 34
 // invert the order, 35/36 progress percent at the end/start. The order
@@ -47,6 +49,7 @@ void CEffectCharaMaskAppear::Print(EffectLayer& r, int layer) {
   const bool invert = r[34] != 0;
   Placed a;
   if (!PlaceOnScreen(r[kLayerDst], r[kLayerDst + 1], p->width, p->height, &a)) return;
+  const bool packed = BlitSimd() && CpuHasAvx2();
   for (int j = 0; j < a.h; ++j) {
     const int Y = a.y0 + j;
     const size_t so = static_cast<size_t>(a.py0 + j) * p->width + a.px0;
@@ -54,7 +57,7 @@ void CEffectCharaMaskAppear::Print(EffectLayer& r, int layer) {
     const uint8_t* m = p->mask + so;
     const uint32_t* e = order->pixels + static_cast<size_t>(Y) * order->width + a.x0;
     uint32_t* d = ScreenPixels + static_cast<size_t>(Y) * ScreenWidth + a.x0;
-    for (int i = 0; i < a.w; ++i) {
+    for (int i = packed ? MaskAppearRowAvx2(d, src, m, e, a.w, s, threshold, invert) : 0; i < a.w; ++i) {
       if (m[i] == 0) continue;
       uint32_t out = 0;
       for (int c = 0; c < 4; ++c) {

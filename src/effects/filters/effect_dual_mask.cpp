@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "base/graphics/blit_kernels.h"
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "effects/effect_control.h"
 #include "effects/filters/filter_common.h"
+#include "effects/filters/filter_spans.h"
 
 // Words: 29 total, 30 the other layer, 31/32 opacity percent at the
 // end/start, 33/34 its ease mode/period, 35 tint flag, 36/37 the tint's ease
@@ -45,6 +47,10 @@ void CEffectDualMask::Print(EffectLayer& r, int layer) {
   const int e = tint ? Ease(r, 0, 255, r[37], r[36]) : 0;
   const int64_t tintAdd[3] = {int64_t{r[40]} * (255 - e) / 255, int64_t{r[39]} * (255 - e) / 255,
                               int64_t{r[38]} * (255 - e) / 255};  // blue, green, red
+  // The packed rows take tint parts of 0..255, which the colours give.
+  const bool packed = BlitSimd() && CpuHasAvx2() &&
+                      (!tint || std::all_of(tintAdd, tintAdd + 3, [](int64_t t) { return t >= 0 && t <= 255; }));
+  const int packedTint[4] = {static_cast<int>(tintAdd[0]), static_cast<int>(tintAdd[1]), static_cast<int>(tintAdd[2]), e};
   for (int Y = top; Y < bottom; ++Y) {
     const size_t pa = static_cast<size_t>(asy + Y - ay) * p->width + (asx + left - ax);
     const size_t pb = static_cast<size_t>(bsy + Y - by) * q->width + (bsx + left - bx);
@@ -52,7 +58,8 @@ void CEffectDualMask::Print(EffectLayer& r, int layer) {
     const uint8_t* u = p->mask + pa;
     const uint8_t* v = q->mask + pb;
     uint32_t* d = ScreenPixels + static_cast<size_t>(Y) * ScreenWidth + left;
-    for (int i = 0; i < right - left; ++i) {
+    for (int i = packed ? DualMaskRowAvx2(d, src, u, v, right - left, o, tint ? packedTint : nullptr) : 0; i < right - left;
+         ++i) {
       if (u[i] == 0 || v[i] == 0) continue;
       uint32_t colour = src[i];
       if (tint) {

@@ -165,6 +165,65 @@ void ContrastRun(uint32_t* p, size_t n, int k) {
   }
 }
 
+void MaskAppearRow(uint32_t* d, const uint32_t* src, const uint8_t* m, const uint32_t* order, int n, int s, int T,
+                   bool invert) {
+  const __m256i sharp = _mm256_set1_epi16(static_cast<short>(s)), w256 = _mm256_set1_epi16(256);
+  const __m256i top = _mm256_set1_epi16(255), flip = _mm256_set1_epi16(invert ? 255 : 0);
+  const __m256i up = _mm256_set1_epi16(static_cast<short>(T > 0 ? T : 0));
+  const __m256i down = _mm256_set1_epi16(static_cast<short>(static_cast<uint16_t>(T < 0 ? -T : 0)));
+  for (int i = 0; i + 8 <= n; i += 8) {
+    uint64_t m8;
+    std::memcpy(&m8, m + i, 8);
+    if (m8 == 0) continue;
+    const __m256i e = Load8(order + i), mv = Mask8(m + i);
+    // clamp(s E + T, 0, 255): s E fits 16 bits unsigned, and the
+    // saturating add or subtract of T gives the clamp at 0 as well.
+    auto weight = [&](__m256i ev) {
+      const __m256i t = _mm256_subs_epu16(_mm256_adds_epu16(_mm256_mullo_epi16(_mm256_xor_si256(ev, flip), sharp), up), down);
+      return _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_min_epu16(t, top), mv), 8);
+    };
+    const __m256i wE = weight(Even(e)), wO = weight(Odd(e));
+    const __m256i sv = Load8(src + i), dv = Load8(d + i);
+    const __m256i oE = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(Even(sv), wE), _mm256_mullo_epi16(Even(dv), _mm256_sub_epi16(w256, wE))), 8);
+    const __m256i oO = _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(Odd(sv), wO), _mm256_mullo_epi16(Odd(dv), _mm256_sub_epi16(w256, wO))), 8);
+    Store8(d + i, _mm256_or_si256(oE, _mm256_slli_epi16(oO, 8)));
+  }
+}
+
+void DualMaskRow(uint32_t* d, const uint32_t* src, const uint8_t* u, const uint8_t* v, int n, int o, const int* tint) {
+  const __m256i one = _mm256_set1_epi16(1), w256 = _mm256_set1_epi16(256), top = _mm256_set1_epi16(255);
+  const __m256i o16 = _mm256_set1_epi16(static_cast<short>(o));
+  const __m256i e16 = _mm256_set1_epi16(static_cast<short>(tint ? tint[3] : 0));
+  const __m256i addE = tint ? Halves(static_cast<uint32_t>(tint[0]), static_cast<uint32_t>(tint[2])) : _mm256_setzero_si256();
+  const __m256i addO = tint ? Halves(static_cast<uint32_t>(tint[1]), 0) : _mm256_setzero_si256();
+  const __m256i colourOnly = _mm256_set1_epi32(0x000000FF);
+  for (int i = 0; i + 8 <= n; i += 8) {
+    uint64_t u8, v8;
+    std::memcpy(&u8, u + i, 8);
+    std::memcpy(&v8, v + i, 8);
+    if (u8 == 0 || v8 == 0) continue;
+    // a = (((u (v + 1)) >> 8) o) >> 8; 0 where either mask is 0, which
+    // keeps the screen.
+    const __m256i a = _mm256_srli_epi16(
+        _mm256_mullo_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(Mask8(u + i), _mm256_add_epi16(Mask8(v + i), one)), 8), o16),
+        8);
+    const __m256i sv = Load8(src + i), dv = Load8(d + i);
+    __m256i cE = Even(sv), cO = Odd(sv);
+    if (tint) {
+      // ((c e) >> 8) + the tint's part, held to 255; the fourth byte 0.
+      cE = _mm256_min_epu16(_mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(cE, e16), 8), addE), top);
+      cO = _mm256_and_si256(_mm256_min_epu16(_mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(cO, e16), 8), addO), top),
+                            colourOnly);
+    }
+    const __m256i wd = _mm256_sub_epi16(w256, a);
+    const __m256i oE = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(cE, a), _mm256_mullo_epi16(Even(dv), wd)), 8);
+    const __m256i oO = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(cO, a), _mm256_mullo_epi16(Odd(dv), wd)), 8);
+    Store8(d + i, _mm256_or_si256(oE, _mm256_slli_epi16(oO, 8)));
+  }
+}
+
 ZAV_AVX2_END
 
 }  // namespace
@@ -196,5 +255,16 @@ size_t EmbossSpanAvx2(uint32_t* p, size_t n, int l) {
 
 size_t ContrastSpanAvx2(uint32_t* p, size_t n, int k) {
   ContrastRun(p, n, k);
+  return n / 8 * 8;
+}
+
+int MaskAppearRowAvx2(uint32_t* d, const uint32_t* src, const uint8_t* m, const uint32_t* order, int n, int s, int T,
+                      bool invert) {
+  MaskAppearRow(d, src, m, order, n, s, T, invert);
+  return n / 8 * 8;
+}
+
+int DualMaskRowAvx2(uint32_t* d, const uint32_t* src, const uint8_t* u, const uint8_t* v, int n, int o, const int* tint) {
+  DualMaskRow(d, src, u, v, n, o, tint);
   return n / 8 * 8;
 }

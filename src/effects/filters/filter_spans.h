@@ -46,6 +46,17 @@ int BalanceRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, cons
 // (s q + d (256 - q)) >> 8, copied where o m reaches 65280.
 int LayerRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int o);
 
+// The reveal in another picture's order: per byte w = (clamp(s E + T, 0,
+// 255) m) >> 8 with E the order pixel's byte (255 - E when inverted), then
+// (d (256 - w) + c w) >> 8; s 1..255, T -65280..256.
+int MaskAppearRowAvx2(uint32_t* d, const uint32_t* src, const uint8_t* m, const uint32_t* order, int n, int s, int T,
+                      bool invert);
+// The picture limited to another's silhouette: a = (((u (v + 1)) >> 8) o)
+// >> 8, then (a c + (256 - a) d) >> 8 per byte, o 0..256; with tint =
+// {blue, green, red parts, e} each colour byte is first ((c e) >> 8) + its
+// part held to 255, with the fourth byte 0.
+int DualMaskRowAvx2(uint32_t* d, const uint32_t* src, const uint8_t* u, const uint8_t* v, int n, int o, const int* tint);
+
 // Signed amounts per colour channel for AddSubSpan: c' = clamp(c + v), then
 // the pixel is masked by keep.
 AddSubArgs SignedAmounts(int red, int green, int blue, uint32_t keep);
