@@ -38,6 +38,13 @@ void TintRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32
 void ZoomBlurRowAvx2(uint32_t* dst, const uint32_t* src, int srcWidth, const int32_t* column, int n, int dir,
                      uint32_t a, uint32_t b);
 
+// The zoom blur of rows that share one column list, through its plan
+// (MakeColumnPlan, picked_rows.h, made for the source rows' width).
+void PlannedZoomBlurRowAvx2(uint32_t* dst, const uint32_t* src, const int32_t* column, const int32_t* plan, int n,
+                            int dir, uint32_t a, uint32_t b);
+void PlannedZoomBlurRow(uint32_t* dst, const uint32_t* src, const int32_t* column, const int32_t* plan, int n, int dir,
+                        uint32_t a, uint32_t b);
+
 // The rows the effects call: the plain rule when the packed paths are
 // switched off (BlitSimd), else AVX2 where the processor has it, else SSE2.
 void KeyedFadeRow(uint32_t* d, const uint32_t* s, int n, uint32_t key, uint32_t a);

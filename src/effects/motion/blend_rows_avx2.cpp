@@ -138,7 +138,47 @@ void ZoomBlurRowAvx2(uint32_t* dst, const uint32_t* src, int srcWidth, const int
   for (; i < n; ++i) dst[i * dir] = MixWhole256Pair(src[column[i]], a, dst[i * dir], b);
 }
 
+void PlannedZoomBlurRowAvx2(uint32_t* dst, const uint32_t* src, const int32_t* column, const int32_t* plan, int n,
+                            int dir, uint32_t a, uint32_t b) {
+  const __m256i wa = _mm256_set1_epi16(static_cast<short>(a)), wb = _mm256_set1_epi16(static_cast<short>(b));
+  const __m256i reversed = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0), seven = _mm256_set1_epi32(7);
+  // As the row above, each block's sources read before its pixels are
+  // written; the plan's loads may take in pixels already written, but only
+  // those the block's columns name are used.
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const int32_t* p = plan + 9 * (i / 8);
+    uint32_t* d = dir > 0 ? dst + i : dst - i - 7;
+    const int kind = p[0] & 3;
+    __m256i sv;
+    if (kind == 0) {
+      const int32_t* c = column + i;
+      sv = dir > 0 ? _mm256_setr_epi32(static_cast<int>(src[c[0]]), static_cast<int>(src[c[1]]), static_cast<int>(src[c[2]]),
+                                       static_cast<int>(src[c[3]]), static_cast<int>(src[c[4]]), static_cast<int>(src[c[5]]),
+                                       static_cast<int>(src[c[6]]), static_cast<int>(src[c[7]]))
+                   : _mm256_setr_epi32(static_cast<int>(src[c[7]]), static_cast<int>(src[c[6]]), static_cast<int>(src[c[5]]),
+                                       static_cast<int>(src[c[4]]), static_cast<int>(src[c[3]]), static_cast<int>(src[c[2]]),
+                                       static_cast<int>(src[c[1]]), static_cast<int>(src[c[0]]));
+    } else {
+      const uint32_t* at = src + (p[0] >> 2);
+      __m256i rel = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 1));
+      if (dir < 0) rel = _mm256_permutevar8x32_epi32(rel, reversed);
+      sv = _mm256_permutevar8x32_epi32(Load8(at), rel);
+      if (kind == 2) sv = _mm256_blendv_epi8(sv, _mm256_permutevar8x32_epi32(Load8(at + 8), rel), _mm256_cmpgt_epi32(rel, seven));
+    }
+    Store8(d, Whole8(sv, wa, Load8(d), wb));
+  }
+  for (; i < n; ++i) dst[i * dir] = MixWhole256Pair(src[column[i]], a, dst[i * dir], b);
+}
+
 ZAV_AVX2_END
+
+void PlannedZoomBlurRow(uint32_t* dst, const uint32_t* src, const int32_t* column, const int32_t* plan, int n, int dir,
+                        uint32_t a, uint32_t b) {
+  if (!BlitSimd()) return ZoomBlurRowPlain(dst, src, column, n, dir, a, b);
+  if (CpuHasAvx2()) return PlannedZoomBlurRowAvx2(dst, src, column, plan, n, dir, a, b);
+  ZoomBlurRowSse2(dst, src, column, n, dir, a, b);
+}
 
 void KeyedFadeRow(uint32_t* d, const uint32_t* s, int n, uint32_t key, uint32_t a) {
   if (!BlitSimd()) return KeyedFadeRowPlain(d, s, n, key, a);

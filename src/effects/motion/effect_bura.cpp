@@ -7,6 +7,7 @@
 #include "effects/effect_control.h"
 #include "effects/effect_ease.h"
 #include "effects/motion/blend_rows.h"
+#include "effects/motion/picked_rows.h"
 #include "effects/motion/motion_draw.h"
 
 namespace {
@@ -78,11 +79,14 @@ void CEffectBura::Pass(int cornerX, int cornerY, int xStep, int yStep, int colum
   int32_t* column = control_->ScratchBuffer();
   int64_t acc = fx;
   for (int i = 0; i < columns; ++i, acc += stepX) column[i] = static_cast<int32_t>(std::clamp<int64_t>(acc >> 16, 0, w - 1));
+  // Their plan after them (columns + plan <= 3 W fit the scratch buffer).
+  int32_t* plan = column + columns;
+  MakeColumnPlan(column, columns, w, plan);
   for (int k = 0; k < rows; ++k) {
     const int64_t srcY = (fy + k * stepY) >> 16;
     const int y = cornerY + k * yStep;
     if (srcY < 0 || srcY >= h) continue;
     const uint32_t* src = ScreenPixels + static_cast<size_t>(srcY) * w;
-    ZoomBlurRow(ScreenPixels + static_cast<size_t>(y) * w + cornerX, src, w, column, columns, xStep, a, b);
+    PlannedZoomBlurRow(ScreenPixels + static_cast<size_t>(y) * w + cornerX, src, column, plan, columns, xStep, a, b);
   }
 }
