@@ -100,13 +100,10 @@ TEST(BlendRows, ZoomBlurPackedPathsEqualThePlainPathInPlace) {
         ZoomBlurRowSse2(sse2.data() + corner, sse2.data(), column.data(), n, dir, w[0], w[1]);
         ASSERT_EQ(plain, sse2) << "n " << n << " a " << w[0] << " dir " << dir;
         if (avx2) {
-          ZoomBlurRowAvx2(wide.data() + corner, wide.data(), width, column.data(), n, dir, w[0], w[1]);
-          ASSERT_EQ(plain, wide) << "AVX2, n " << n << " a " << w[0] << " dir " << dir << " zoom " << zoom;
           std::vector<int32_t> plan(static_cast<size_t>(ColumnPlanSize(n)) + 1);
           MakeColumnPlan(column.data(), n, width, plan.data());
-          wide = row;
           PlannedZoomBlurRowAvx2(wide.data() + corner, wide.data(), column.data(), plan.data(), n, dir, w[0], w[1]);
-          ASSERT_EQ(plain, wide) << "planned AVX2, n " << n << " a " << w[0] << " dir " << dir << " zoom " << zoom;
+          ASSERT_EQ(plain, wide) << "AVX2, n " << n << " a " << w[0] << " dir " << dir << " zoom " << zoom;
         }
       }
     }

@@ -1,6 +1,6 @@
 // The rows copied from source positions, AVX2 against the plain form, pixel
 // for pixel: column lists of zooms in and out, reversed, at random and
-// running up to the end of the source, read directly and through a plan; 16.16 walks with steps below, at and
+// running up to the end of the source, through their plan; 16.16 walks with steps below, at and
 // above one pixel, backwards and standing; walks across a picture at
 // angles, near the picture's last pixel, and with positions too large for
 // 32-bit lanes.
@@ -40,11 +40,7 @@ TEST(PickedRows, ColumnListsMatchThePlainRow) {
         if (c.reversed) v = c.start - i * c.num / c.den;
         column[i] = std::clamp(v, 0, width - 1);
       }
-      std::vector<uint32_t> plain(static_cast<size_t>(n) + 1, 0xDEAD), wide = plain;
-      ColumnRowPlain(plain.data(), src.data(), column.data(), n);
-      ColumnRowAvx2(wide.data(), src.data(), width, column.data(), n);
-      ASSERT_EQ(plain, wide) << "start " << c.start << " step " << c.num << "/" << c.den << " n " << n;
-      // Through a plan, whole rows and runs starting and ending off the blocks.
+      // Whole rows and runs starting and ending off the blocks.
       std::vector<int32_t> plan(static_cast<size_t>(ColumnPlanSize(n)) + 1);
       MakeColumnPlan(column.data(), n, width, plan.data());
       for (int first : {0, 3, 8}) {
@@ -53,7 +49,7 @@ TEST(PickedRows, ColumnListsMatchThePlainRow) {
         std::vector<uint32_t> a(static_cast<size_t>(n) + 1, 0xBEEF), b = a;
         PlannedColumnRowPlain(a.data(), src.data(), column.data(), first, count);
         PlannedColumnRowAvx2(b.data(), src.data(), column.data(), plan.data(), first, count);
-        ASSERT_EQ(a, b) << "planned, start " << c.start << " step " << c.num << "/" << c.den << " n " << n << " from "
+        ASSERT_EQ(a, b) << "start " << c.start << " step " << c.num << "/" << c.den << " n " << n << " from "
                         << first;
         for (int i = first; i < first + count; ++i) ASSERT_EQ(a[i], src[column[i]]) << i;
       }

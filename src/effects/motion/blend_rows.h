@@ -33,10 +33,6 @@ void TintRowSse2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32
 void KeyedFadeRowAvx2(uint32_t* d, const uint32_t* s, int n, uint32_t key, uint32_t a);
 void MaskedFadeRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t a);
 void TintRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t tint, uint32_t level);
-// The zoom blur also takes the number of pixels that may be read from src
-// (the columns all lie below it).
-void ZoomBlurRowAvx2(uint32_t* dst, const uint32_t* src, int srcWidth, const int32_t* column, int n, int dir,
-                     uint32_t a, uint32_t b);
 
 // The zoom blur of rows that share one column list, through its plan
 // (MakeColumnPlan, picked_rows.h, made for the source rows' width).
@@ -50,5 +46,3 @@ void PlannedZoomBlurRow(uint32_t* dst, const uint32_t* src, const int32_t* colum
 void KeyedFadeRow(uint32_t* d, const uint32_t* s, int n, uint32_t key, uint32_t a);
 void MaskedFadeRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t a);
 void TintRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t tint, uint32_t level);
-void ZoomBlurRow(uint32_t* dst, const uint32_t* src, int srcWidth, const int32_t* column, int n, int dir, uint32_t a,
-                 uint32_t b);

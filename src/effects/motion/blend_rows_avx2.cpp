@@ -106,45 +106,14 @@ void TintRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32
   TintRowPlain(d + i, s + i, m + i, n - i, tint, level);
 }
 
-void ZoomBlurRowAvx2(uint32_t* dst, const uint32_t* src, int srcWidth, const int32_t* column, int n, int dir,
-                     uint32_t a, uint32_t b) {
-  const __m256i wa = _mm256_set1_epi16(static_cast<short>(a)), wb = _mm256_set1_epi16(static_cast<short>(b));
-  const __m256i reversed = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0), seven = _mm256_set1_epi32(7);
-  // The eight sources are read before the eight pixels are written: each
-  // lies at or past the pixel that reads it, so none is written yet. A zoom
-  // of at least 100 percent steps its source by at most one column, so the
-  // eight sources mostly lie within eight pixels from the least of them:
-  // one load and a shuffle. Otherwise they are read one by one.
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(column + i));
-    if (dir < 0) at = _mm256_permutevar8x32_epi32(at, reversed);
-    uint32_t* d = dir > 0 ? dst + i : dst - i - 7;
-    const int32_t base = std::min(column[i], column[i + 7]);
-    const __m256i rel = _mm256_sub_epi32(at, _mm256_set1_epi32(base));
-    __m256i sv;
-    if (base >= 0 && base <= srcWidth - 8 &&
-        _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_max_epu32(rel, seven), seven)) == -1) {
-      sv = _mm256_permutevar8x32_epi32(Load8(src + base), rel);
-    } else {
-      alignas(32) int32_t k[8];
-      _mm256_store_si256(reinterpret_cast<__m256i*>(k), at);
-      sv = _mm256_setr_epi32(static_cast<int>(src[k[0]]), static_cast<int>(src[k[1]]), static_cast<int>(src[k[2]]),
-                             static_cast<int>(src[k[3]]), static_cast<int>(src[k[4]]), static_cast<int>(src[k[5]]),
-                             static_cast<int>(src[k[6]]), static_cast<int>(src[k[7]]));
-    }
-    Store8(d, Whole8(sv, wa, Load8(d), wb));
-  }
-  for (; i < n; ++i) dst[i * dir] = MixWhole256Pair(src[column[i]], a, dst[i * dir], b);
-}
-
 void PlannedZoomBlurRowAvx2(uint32_t* dst, const uint32_t* src, const int32_t* column, const int32_t* plan, int n,
                             int dir, uint32_t a, uint32_t b) {
   const __m256i wa = _mm256_set1_epi16(static_cast<short>(a)), wb = _mm256_set1_epi16(static_cast<short>(b));
   const __m256i reversed = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0), seven = _mm256_set1_epi32(7);
-  // As the row above, each block's sources read before its pixels are
-  // written; the plan's loads may take in pixels already written, but only
-  // those the block's columns name are used.
+  // The eight sources are read before the eight pixels are written: each
+  // lies at or past the pixel that reads it, so none is written yet. The
+  // plan's loads may take in pixels already written, but only those the
+  // block's columns name are used.
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     const int32_t* p = plan + 9 * (i / 8);
@@ -191,10 +160,4 @@ void MaskedFadeRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint
 void TintRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t tint, uint32_t level) {
   if (!BlitSimd()) return TintRowPlain(d, s, m, n, tint, level);
   CpuHasAvx2() ? TintRowAvx2(d, s, m, n, tint, level) : TintRowSse2(d, s, m, n, tint, level);
-}
-void ZoomBlurRow(uint32_t* dst, const uint32_t* src, int srcWidth, const int32_t* column, int n, int dir, uint32_t a,
-                 uint32_t b) {
-  if (!BlitSimd()) return ZoomBlurRowPlain(dst, src, column, n, dir, a, b);
-  CpuHasAvx2() ? ZoomBlurRowAvx2(dst, src, srcWidth, column, n, dir, a, b)
-               : ZoomBlurRowSse2(dst, src, column, n, dir, a, b);
 }

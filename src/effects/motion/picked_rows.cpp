@@ -8,10 +8,6 @@
 #include "base/graphics/avx2_target.h"
 #include "base/graphics/blit_kernels.h"
 
-void ColumnRowPlain(uint32_t* dst, const uint32_t* src, const int32_t* column, int n) {
-  for (int i = 0; i < n; ++i) dst[i] = src[column[i]];
-}
-
 void SteppedRowPlain(uint32_t* dst, const uint32_t* src, int64_t at, int64_t step, int n) {
   for (int i = 0; i < n; ++i, at += step) dst[i] = src[at >> 16];
 }
@@ -85,13 +81,6 @@ ZAV_AVX2_END
 }  // namespace
 
 ZAV_AVX2_BEGIN
-
-void ColumnRowAvx2(uint32_t* dst, const uint32_t* src, int srcWidth, const int32_t* column, int n) {
-  int i = 0;
-  for (; i + 8 <= n; i += 8)
-    Store8(dst + i, Pick8(src, srcWidth, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(column + i))));
-  ColumnRowPlain(dst + i, src, column + i, n - i);
-}
 
 void PlannedColumnRowAvx2(uint32_t* dst, const uint32_t* src, const int32_t* column, const int32_t* plan, int first,
                           int count) {
@@ -176,11 +165,6 @@ void PlaneRowAvx2(uint32_t* dst, const uint32_t* pixels, int width, int height, 
 }
 
 ZAV_AVX2_END
-
-void ColumnRow(uint32_t* dst, const uint32_t* src, int srcWidth, const int32_t* column, int n) {
-  if (BlitSimd() && CpuHasAvx2()) return ColumnRowAvx2(dst, src, srcWidth, column, n);
-  ColumnRowPlain(dst, src, column, n);
-}
 
 void PlannedColumnRow(uint32_t* dst, const uint32_t* src, const int32_t* column, const int32_t* plan, int first,
                       int count) {

@@ -9,13 +9,8 @@
 
 #include <cstdint>
 
-// dst[i] = src[column[i]] for i < n; every column lies in 0..srcWidth-1.
-void ColumnRowPlain(uint32_t* dst, const uint32_t* src, const int32_t* column, int n);
-void ColumnRowAvx2(uint32_t* dst, const uint32_t* src, int srcWidth, const int32_t* column, int n);
-void ColumnRow(uint32_t* dst, const uint32_t* src, int srcWidth, const int32_t* column, int n);
-
-// The same for rows that share one column list (a zoom's or stretch's
-// rows): each block of eight columns from column 0 is looked at once, in
+// dst[c] = src[column[c]] for rows that share one column list (a zoom's or
+// a stretch's rows; every column lies in 0..srcWidth-1): each block of eight columns from column 0 is looked at once, in
 // a plan of ColumnPlanSize(n) words, and each row is then copied by blocks
 // of one or two loads and a shuffle where the plan allows it. The plan is
 // made for rows of srcWidth readable pixels; PlannedColumnRow copies
