@@ -78,6 +78,14 @@ void TransRowAvx2(uint32_t* d, const uint32_t* s, int n, int L) {
   if (i < n) Sse2BlitKernels().trans(d + i, s + i, n - i, L);
 }
 
+// (b wb + a wa) >> 8 per byte, wa + wb at most 256; d may be a.
+void CrossFadeRowAvx2(uint32_t* d, const uint32_t* a, const uint32_t* b, int n, int wa, int wb) {
+  const __m256i ws = _mm256_set1_epi16(static_cast<short>(wb)), wd = _mm256_set1_epi16(static_cast<short>(wa));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) Store8(d + i, Mix8(Load8(b + i), Load8(a + i), ws, wd));
+  if (i < n) ScalarBlitKernels().crossFade(d + i, a + i, b + i, n - i, wa, wb);
+}
+
 // Mask 0 keeps D (weights 0 and 256), 255 blends by L and 256 - L, any other
 // value by a = (m L) >> 8 and 255 - a: the screen's weight is 255 - ws, one
 // more for the masks 0 and 255.
@@ -302,6 +310,7 @@ const BlitRowKernels& Avx2BlitKernels() {
     t.mask = MaskRowAvx2;
     t.trans = TransRowAvx2;
     t.transMask = TransMaskRowAvx2;
+    t.crossFade = CrossFadeRowAvx2;
     return t;
   }();
   return k;
