@@ -5,6 +5,7 @@
 #include "core/common_least_mode.h"
 #include "modes/play/common_print_item.h"
 #include "modes/play/common_print_party.h"
+#include "modes/play/common_print_result.h"
 #include "modes/play/common_shop.h"
 #include "modes/play/common_print_status.h"
 #include "modes/play/common_select_place.h"
@@ -99,6 +100,8 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
     case 22:
     case 35:
       return new (std::nothrow) CCommonSelectPlace(game, mode == 35);
+    case 33:
+      return new (std::nothrow) CCommonPrintResult(game);
     case 27:
       return new (std::nothrow) CCommonPrintMovie(game);
     case 38:

@@ -12,9 +12,10 @@
 #include "writers/list_writer.h"
 
 struct PlayGame {
-  // files: path -> text; ".fxf" paths are written inverted.
-  PlayGame(const std::string& vars, const std::map<std::string, std::string>& files)
-      : fx("", false, [&] {
+  // files: path -> text; ".fxf" paths are written inverted. game: the
+  // "game" list.
+  PlayGame(const std::string& vars, const std::map<std::string, std::string>& files, const std::string& game = "")
+      : fx(game, false, [&] {
           WriteListFile("spt/var.fxf", vars, true);
           for (const auto& [path, text] : files)
             WriteListFile(path, text, path.size() > 4 && path.substr(path.size() - 4) == ".fxf");

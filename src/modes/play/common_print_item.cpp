@@ -69,7 +69,7 @@ void CCommonPrintItem::ChangeType(int type) {
 }
 
 int CCommonPrintItem::Calcu() {
-  const int k = StepBackAndPages();
+  const int k = StepBackAndPage();
   if (k == 0) {
     if (open_ < 0) return Leave(true);
     open_ = -1;

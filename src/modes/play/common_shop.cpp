@@ -172,7 +172,7 @@ void CCommonShop::Close() {
 int CCommonShop::Calcu() {
   bool choose = true;
   if (open_ < 0) {
-    const int k = StepBackAndPages();
+    const int k = StepBackAndPage();
     // Leaving the shop raises no restore request.
     if (k == 0) return Leave(false);
     if (k > 0) LoadPlates();

@@ -12,7 +12,6 @@
 #include "core/game_call_back.h"
 #include "parts/buttons/common_button.h"
 #include "parts/buttons/multi_state_button.h"
-#include "parts/buttons/page_up_down.h"
 #include "parts/part_code.h"
 #include "parts/part_math.h"
 #include "parts/status/status_keys.h"
@@ -41,12 +40,8 @@ CItemGridScreen::CItemGridScreen(CGameCallBack* game, int mode, const Names& nam
 CItemGridScreen::~CItemGridScreen() { ReleaseGrid(); }
 
 void CItemGridScreen::ReleaseGrid() {
-  joined_.reset();
-  pages_.reset();
   typeButtons_.reset();
   plates_.clear();
-  upPicture_.reset();
-  downPicture_.reset();
   cursorPicture_.reset();
 }
 
@@ -122,16 +117,7 @@ void CItemGridScreen::ReadGrid() {
   if (layout_.useCursorPic) cursorPicture_ = EmptyPicture();
 
   ReadCommonSetup();
-  CreateUpDownButton();
-  if (!upDown_ && upDownButtonType_ == 0) {
-    pages_ = std::make_unique<CPageUpDown>(setupList_, nullptr);
-    upPicture_ = EmptyPicture();
-    downPicture_ = EmptyPicture();
-    pages_->buttons[0]->picture = upPicture_.get();
-    pages_->buttons[1]->picture = downPicture_.get();
-    ownUpDown_ = upDown_ = pages_.get();
-  }
-  joined_ = std::make_unique<CCommonUpdownBack>(backButton_, upDown_);
+  CreatePagePair();
 }
 
 bool CItemGridScreen::TypeHolds(int type, int kind) const {
@@ -158,12 +144,7 @@ void CItemGridScreen::SetPages() {
   const int64_t slots = SlotsPerPage();
   pageCount_ = static_cast<int>(std::max<int64_t>((static_cast<int64_t>(entries_.size()) + slots - 1) / slots, 1));
   page_ = 0;
-  if (upDown_) {
-    upDown_->pageCount = pageCount_;
-    upDown_->SetPage(0);
-    upDown_->Init();
-  }
-  if (joined_) joined_->Init();
+  SetPagePair(pageCount_);
 }
 
 void CItemGridScreen::LoadPlates() {
@@ -180,8 +161,7 @@ void CItemGridScreen::ReloadPictures() {
       typeButtons_->SetPicture(p, i);
     }
   LoadPlates();
-  if (upPicture_) LoadSysPicture(upPicture_.get(), upFileName_);
-  if (downPicture_) LoadSysPicture(downPicture_.get(), downFileName_);
+  LoadPagePictures();
   ResetBackButton();
   if (cursorPicture_) LoadSysPicture(cursorPicture_.get(), cursorName_);
 }
@@ -190,18 +170,12 @@ void CItemGridScreen::LoadFramePicture() {
   if (commonPicture2_) LoadSysPicture(commonPicture2_, frameName_);
 }
 
-int CItemGridScreen::StepBackAndPages() {
-  if (!joined_) return StepBackButton() ? 0 : -1;
-  const int k = DecodeButtonResult(joined_->Calcu(input_));
-  if (k < 0) return -1;
+int CItemGridScreen::StepBackAndPage() {
+  const int k = StepBackAndPages();
   if (k > 0) {
-    // The joined code carries the new page + 1.
     page_ = std::clamp(k - 1, 0, pageCount_ - 1);
-    if (upDown_) upDown_->SetPage(page_);
+    SetPagePairPage(page_);
   }
-  joined_->Init();
-  if (upDown_) upDown_->Init();
-  if (backButton_) backButton_->Init();
   return k;
 }
 
@@ -271,7 +245,4 @@ void CItemGridScreen::PrintTypeButtons() {
   if (typeButtons_) typeButtons_->Print();
 }
 
-void CItemGridScreen::PrintPageButtons() {
-  if (upDown_) upDown_->Print();
-  PrintBackButton();
-}
+void CItemGridScreen::PrintPageButtons() { PrintPagePair(); }

@@ -12,8 +12,6 @@
 #include "modes/play/play_screen.h"
 
 class CCommonRadioButtonGroup;
-class CCommonUpdownBack;
-class CPageUpDown;
 class CPicture;
 class CTextDrawer;
 
@@ -82,8 +80,9 @@ class CItemGridScreen : public CPlayScreen {
   void ReloadPictures();
   virtual std::string PlateName(const Entry& e) const = 0;
   void LoadPlates();
-  // The back and page buttons: -1 nothing, 0 back, k > 0 page k - 1.
-  int StepBackAndPages();
+  // The back and page buttons: -1 nothing, 0 back, k > 0 page k - 1 (made
+  // the current page).
+  int StepBackAndPage();
   // The type buttons: a decided type below the count, else -1.
   int StepTypes();
   void SelectType(int type);
@@ -114,8 +113,6 @@ class CItemGridScreen : public CPlayScreen {
 
  private:
   std::unique_ptr<CCommonRadioButtonGroup> typeButtons_;
-  std::unique_ptr<CPageUpDown> pages_;
-  std::unique_ptr<CCommonUpdownBack> joined_;
-  std::unique_ptr<CPicture> upPicture_, downPicture_, cursorPicture_;
+  std::unique_ptr<CPicture> cursorPicture_;
   std::vector<std::unique_ptr<CPicture>> plates_;
 };

@@ -4,6 +4,7 @@
 #include "core/game_call_back.h"
 #include "core/mode_names.h"
 #include "parts/buttons/common_button.h"
+#include "parts/buttons/page_up_down.h"
 #include "parts/part_code.h"
 #include "parts/window/sys_picture.h"
 
@@ -18,6 +19,12 @@ CPlayScreen::CPlayScreen(CGameCallBack* game, int mode, const char* list) : CCom
 CPlayScreen::~CPlayScreen() { ReleasePlay(); }
 
 void CPlayScreen::ReleasePlay() {
+  joined_.reset();
+  pages_.reset();
+  upPicture_.reset();
+  downPicture_.reset();
+  if (upDown_ == ownUpDown_) upDown_ = nullptr;
+  ownUpDown_ = nullptr;
   ownBack_.reset();
   backPicture_.reset();
   if (backButton_ == ownBackButton_) backButton_ = nullptr;
@@ -79,4 +86,60 @@ void CPlayScreen::CallFromScript(int, int*) { game_->SnapshotState(); }
 void CPlayScreen::ExitDone() {
   if (resumeScript_) game_->SetScriptRunFlag(1);
   resumeScript_ = false;
+}
+
+namespace {
+
+std::unique_ptr<CPicture> EmptyPicture() {
+  auto p = std::make_unique<CPicture>();
+  p->Init();
+  return p;
+}
+
+}  // namespace
+
+void CPlayScreen::CreatePagePair() {
+  CreateUpDownButton();
+  if (!upDown_ && upDownButtonType_ == 0) {
+    pages_ = std::make_unique<CPageUpDown>(setupList_, nullptr);
+    upPicture_ = EmptyPicture();
+    downPicture_ = EmptyPicture();
+    pages_->buttons[0]->picture = upPicture_.get();
+    pages_->buttons[1]->picture = downPicture_.get();
+    ownUpDown_ = upDown_ = pages_.get();
+  }
+  joined_ = std::make_unique<CCommonUpdownBack>(backButton_, upDown_);
+}
+
+void CPlayScreen::SetPagePair(int pageCount) {
+  if (upDown_) {
+    upDown_->pageCount = pageCount;
+    upDown_->SetPage(0);
+    upDown_->Init();
+  }
+  if (joined_) joined_->Init();
+}
+
+void CPlayScreen::SetPagePairPage(int page) {
+  if (upDown_) upDown_->SetPage(page);
+}
+
+void CPlayScreen::LoadPagePictures() {
+  if (upPicture_) LoadSysPicture(upPicture_.get(), upFileName_);
+  if (downPicture_) LoadSysPicture(downPicture_.get(), downFileName_);
+}
+
+int CPlayScreen::StepBackAndPages() {
+  if (!joined_) return StepBackButton() ? 0 : -1;
+  const int k = DecodeButtonResult(joined_->Calcu(input_));
+  if (k < 0) return -1;
+  joined_->Init();
+  if (upDown_) upDown_->Init();
+  if (backButton_) backButton_->Init();
+  return k;
+}
+
+void CPlayScreen::PrintPagePair() {
+  if (upDown_) upDown_->Print();
+  PrintBackButton();
 }

@@ -10,6 +10,8 @@
 #include "core/common_general.h"
 
 class CCommonBackButton;
+class CCommonUpdownBack;
+class CPageUpDown;
 class CPicture;
 
 class CPlayScreen : public CCommonGeneral {
@@ -40,6 +42,19 @@ class CPlayScreen : public CCommonGeneral {
   // One step of the back button; true when it was decided.
   bool StepBackButton();
   void PrintBackButton();
+  // The page buttons ("up", "down", a pair of the screen's own when the
+  // mode base gives none) joined with the back button.
+  void CreatePagePair();
+  // The page pair told the page count and page 0, reset with the back button.
+  void SetPagePair(int pageCount);
+  void SetPagePairPage(int page);
+  // Loads the page buttons' pictures again.
+  void LoadPagePictures();
+  // The joined back and page buttons (the back button alone without a pair):
+  // -1 nothing, 0 back, k > 0 the new page k - 1 (page codes carry the page
+  // + 1). The buttons are reset after a decision.
+  int StepBackAndPages();
+  void PrintPagePair();
   // Leaves for the opener, raising the restore request when asked to.
   int Leave(bool restore);
   // Frees the screen's own parts; the base's Release follows.
@@ -49,6 +64,9 @@ class CPlayScreen : public CCommonGeneral {
   const char* backgroundName_ = nullptr;
   std::unique_ptr<CCommonBackButton> ownBack_;
   std::unique_ptr<CPicture> backPicture_;
+  std::unique_ptr<CPageUpDown> pages_;
+  std::unique_ptr<CCommonUpdownBack> joined_;
+  std::unique_ptr<CPicture> upPicture_, downPicture_;
   bool resumeScript_ = false;
   bool hasList_ = false;
 };
