@@ -441,8 +441,11 @@ void CGame::CreateFinish() {
   }
   SetShiftSkip(0);
   ClearKeyStatus();
-  // The total volume as the player left it (our mixer has no separate wave
-  // line for "directXVolume").
+  // The wave line a game may set at start-up is the gain of our own mixer
+  // (the machine's mixer is never touched); the total volume as the player
+  // left it comes after it and wins where both are used.
+  if (setup_.directXVolumeFlag && volumeMixer_)
+    volumeMixer_->SetVolume(static_cast<int>(static_cast<int64_t>(std::clamp(setup_.directXVolume, 0, 100)) * 65535 / 100), 1);
   if (setup_.totalVolumeUseFlag && setup_.totalVolumeInitFlag && volumeMixer_)
     volumeMixer_->SetVolume(static_cast<int>(static_cast<int64_t>(GetSystemParam(108)) * 65535 / 100), 1);
   SetSystemParam(6, 0);
