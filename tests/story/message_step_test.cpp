@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/graphics/screen_buffer.h"
 #include "story_game.h"
+#include "writers/dwq_writer.h"
 
 namespace {
 
@@ -229,6 +231,26 @@ TEST(MessageStep, WaitsCountTheirFramesAndReleaseAtTheEnd) {
   g.Frame(m, kClick);
   EXPECT_TRUE(g.TakeRelease());
   EXPECT_EQ(m.wipeThird, 20);
+}
+
+TEST(MessageStep, TheAutomaticReadingMarkShowsWhileItIsOn) {
+  DwqImage mark;
+  mark.w = mark.h = 8;
+  mark.px.assign(64, 0xFF0000);
+  mark.mask.assign(64, 255);
+  StoryGame g(StoryLists{{"PrintMessage",
+                          "autoAnimePrintFlag 1\nfilenameautoAnime ta_auto\nautoAnimeSizeX 8\nautoAnimeSizeY 8\n"
+                          "autoAnimePrintX 700\nautoAnimePrintY 10"}},
+              "end\n", {{"dwq/sys/ta_auto.dwq", BuildDwq(DwqKind::kPng, mark)}});
+  CCommonPrintMessage& m = g.Message();
+  Start(g, "あ");
+  m.Init();
+  g.Frame(m);
+  auto at = [](int x, int y) { return ScreenPixels[y * ScreenWidth + x] & 0xFFFFFF; };
+  EXPECT_NE(at(703, 13), 0xFF0000u);
+  g.game->SetSystemParam(6, 1);
+  g.Frame(m);
+  EXPECT_EQ(at(703, 13), 0xFF0000u);
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 
 std::string Sjis(const std::string& utf8) { return HostUtf8ToSjis(utf8); }
 
-StoryGame::StoryGame(const std::map<std::string, std::string>& lists, const std::string& sys) {
+StoryGame::StoryGame(const std::map<std::string, std::string>& lists, const std::string& sys,
+                     const std::map<std::string, std::vector<uint8_t>>& files) {
   HostUseHeadless(HostHeadlessOptions());
   HostSetBoxEcho(false);
   HostSetDebugEcho(false);
@@ -27,6 +28,7 @@ StoryGame::StoryGame(const std::map<std::string, std::string>& lists, const std:
   // The guide's name in orange, a second speaker in green.
   dir.Write("spt/namecol.xtx", Sjis("案内役 255 196 120\r\n友人 100 300 356\r\n"));
   dir.Write("cdvaw/gd/gd01.vaw", VawImage(SineWave(1, 22050, 22050, 330, 12000)));
+  for (const auto& [path, bytes] : files) dir.Write(path, bytes);
   std::string errors;
   EXPECT_TRUE(BuildScripts(dir.Path(), {{"sys", "sys.zs", sys}}, &errors)) << errors;
   std::vector<std::string> words(100, "-");

@@ -43,8 +43,10 @@ using StoryLists = std::map<std::string, std::string>;
 class StoryGame {
  public:
   // lists: list name -> text ("PrintMessage", "SelectMessage", "BackLog",
-  // "game"); sys: the control script.
-  explicit StoryGame(const std::map<std::string, std::string>& lists = {}, const std::string& sys = "end\n");
+  // "game"); sys: the control script; files: more data files (path ->
+  // bytes), written before the game is made.
+  explicit StoryGame(const std::map<std::string, std::string>& lists = {}, const std::string& sys = "end\n",
+                     const std::map<std::string, std::vector<uint8_t>>& files = {});
   ~StoryGame();
   StoryGame(const StoryGame&) = delete;
   StoryGame& operator=(const StoryGame&) = delete;

@@ -11,6 +11,7 @@
 #include "base/text/font_config.h"
 #include "core/game_call_back.h"
 #include "modes/story/cutin_chara_list.h"
+#include "parts/anime_picture.h"
 #include "modes/story/name_color_list.h"
 #include "modes/story/text_slot.h"
 
@@ -55,6 +56,10 @@ CCommonPrintMessage::CCommonPrintMessage(CGameCallBack* game) : CCommonGeneral(g
     pageBackground_ = std::make_unique<CPicture>();
     pageBackground_->LoadDWQ(("sys\\" + setup_.lPrintBGFileName).c_str(), 0);
   }
+  if (setup_.autoAnimePrintFlag)
+    autoAnime_ = std::make_unique<CBackScriptAnime>(setupList_, "autoAnime", nullptr, game_->FloatingBack(), 30, 1);
+  if (setup_.skipAnimePrintFlag)
+    skipAnime_ = std::make_unique<CBackScriptAnime>(setupList_, "skipAnime", nullptr, game_->FloatingBack(), 31, 1);
   ClearPage();
 }
 

@@ -15,6 +15,7 @@
 #include "core/common_general.h"
 #include "modes/story/print_message_setup.h"
 
+class CBackScriptAnime;
 class CCutinCharaList;
 class CCutinWindow;
 class CNameColorList;
@@ -116,6 +117,8 @@ class CCommonPrintMessage : public CCommonGeneral {
   std::unique_ptr<CCutinCharaList> cutinList_;
   std::unique_ptr<CCutinWindow> cutinWindow_;
   std::unique_ptr<CPicture> namePicture_, pageBackground_;
+  // The marks of automatic reading and skip, on floating layers 30 and 31.
+  std::unique_ptr<CBackScriptAnime> autoAnime_, skipAnime_;
 
   int shown_[kLines] = {};
   int total_[kLines] = {};

@@ -16,6 +16,7 @@
 #include "modes/story/common_print_message.h"
 #include "modes/story/cutin_chara_list.h"
 #include "modes/story/name_color_list.h"
+#include "parts/anime_picture.h"
 
 // The game keeps no font-size type of its own yet: the type is 0 until a
 // command sets fontSizeType.
@@ -45,6 +46,12 @@ int CCommonPrintMessage::Print() {
   if (game_->GetScriptSwitch57() <= 0 && game_->IsFloatingOff() <= 0) {
     const bool waitKind = commandKind == kKindFrameWait || commandKind == kKindWipeWait;
     if (waitKind ? setup_.drawOverrapOptionFlag != 0 : !windowOff) game_->RequestFloatingButtons();
+  }
+  // The marks of automatic reading and of skip while they are on.
+  if (autoAnime_) autoAnime_->Print(game_->GetSystemParam(6) ? 1 : 0, 0, autoAnime_->x, autoAnime_->y);
+  if (skipAnime_) {
+    const bool skipping = game_->GetShiftSkip() && game_->GetScriptSwitch57() <= 0 && game_->GetScriptSwitch59() <= 0;
+    skipAnime_->Print(skipping ? 1 : 0, 0, skipAnime_->x, skipAnime_->y);
   }
   return -1;
 }

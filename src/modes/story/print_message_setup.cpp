@@ -167,6 +167,8 @@ void ReadPrintMessageSetup(const CCommonGeneral& mode, PrintMessageSetup* s) {
   r.Text("filenameCutin", &s->cutinFileName);
   r.Int("cutinNamePrintFlag", &s->cutinNamePrintFlag);
 
+  r.Int("autoAnimePrintFlag", &s->autoAnimePrintFlag);
+  r.Int("skipAnimePrintFlag", &s->skipAnimePrintFlag);
   r.Int("LPrintBGMode", &s->lPrintBGMode);
   if (s->lPrintBGMode & 1) {
     r.Text("lprintBGFileName", &s->lPrintBGFileName);

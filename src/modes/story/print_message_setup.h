@@ -60,6 +60,7 @@ struct PrintMessageSetup {
   int cutinWindowBufferNumber = 4;
   std::string cutinFileName = "ta_cutinwindow";
   int cutinNamePrintFlag = 0;
+  int autoAnimePrintFlag = 0, skipAnimePrintFlag = 0;
   int lPrintBGMode = 0;
   std::string lPrintBGFileName = "ta_fullMessageWindow";
   int lPrintBGX = 0, lPrintBGY = 0;
