@@ -618,6 +618,8 @@ class CGameCallBack : public CScriptCallBack {
   int DebugTextsOn() const { return debugTexts_; }
   int VariableOverlayOn() const { return variableOverlay_; }
   void SetMainControl(CMainControl* main_control) { mainControl_ = main_control; }
+  // How the game picture sits in the window (null before the main control is set).
+  const WindowFit* GetWindowFit() const { return windowFit_; }
 
   // The objects creation made (null when absent).
   CCommonSystemFile* SystemFile() const { return systemFile_; }
