@@ -1,4 +1,5 @@
 #include "core/game_call_back.h"
+#include "core/print_debug_param.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -116,6 +117,7 @@ CGameCallBack::~CGameCallBack() {
   delete saveMaskPicture_;
   saveMaskPicture_ = nullptr;
   delete selectLog_;
+  delete debugParam_;
   selectLog_ = nullptr;
   delete holidayList_;
   holidayList_ = nullptr;

@@ -66,6 +66,7 @@ class CMyKeyStatus;
 class CNameList;
 class COkikaeData;
 class CPageUpDown;
+class CPrintDebugParam;
 class CPicture;
 class CPixelConverter;
 class CSceneOptionButton;
@@ -583,6 +584,21 @@ class CGameCallBack : public CScriptCallBack {
   void SetBacklogAllowed(int mode, int on) {
     if (mode >= 0 && mode < 256) backlogAllowed_[mode] = on;
   }
+  // --- debug mode's displays (game_debug.cpp) ----------------------------
+  static constexpr int kDebugTextLines = 20;
+  // A copy of the text (at most 254 bytes) as the newest of the twenty
+  // lines; the oldest goes when all are in use. Null adds nothing.
+  void AddDebugText(const char* text);
+  const char* DebugTextLine(int i) const;
+  int DebugTextCount() const { return debugTextCount_; }
+  // The script's position line in debug mode.
+  void PrintScriptPosition();
+  // The variable overlay's keys (numpad + also without the overlay); true
+  // when the key was one of them.
+  bool OnDebugKey(int key);
+  CPrintDebugParam* DebugParam() const { return debugParam_; }
+  // The frame's copy to the presenter with debug mode's texts over it.
+  void CopyScreenWithDebugTexts();
   // --- the movie screen (game_menus.cpp) -----------------------------------
   // Movies switched off (on the codec error screen): the movie screen plays
   // nothing.
@@ -900,6 +916,9 @@ class CGameCallBack : public CScriptCallBack {
   int backlogAllowed_[256] = {};
   int configLockMask_ = 0;
   int moviesOff_ = 0;
+  CPrintDebugParam* debugParam_ = nullptr;  // owned
+  char debugText_[kDebugTextLines][256] = {};
+  int debugTextCount_ = 0;
   int moviePlaying_ = 0;
   // The switch both directions share: the setting, the movie kept over it,
   // the display work, the configuration screen's buttons, the redraw.

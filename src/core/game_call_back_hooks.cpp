@@ -89,8 +89,6 @@ int CGameCallBack::SystemFileCall14() { return 0; }
 
 int CGameCallBack::WindowFrameStep(int) { return 0; }
 void CGameCallBack::PrintInitializing() { PaintOnWindow("Initializing.."); }
-void CGameCallBack::PrintDebugParam() {}
-void CGameCallBack::PrintDebugParamBox() {}
 void CGameCallBack::ResetFloatingList() {}
 
 // --- save records ------------------------------------------------------------------------------

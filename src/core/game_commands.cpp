@@ -163,9 +163,7 @@ int CGameCallBack::Function(int code, int count, int* args, int extra) {
       RestoreFrameTime();
       break;
     case kDebugText:
-      // The debug overlay's lines come with the overlay; in debug mode the
-      // text goes to the debug output meanwhile.
-      if (text && IsDebug()) HostDebugOutput(text);
+      AddDebugText(text);
       break;
     case 0x33330050:
       CopyLabel(script_.positionLabel1, text);

@@ -29,6 +29,7 @@
 #include "base/sound/volume_mixer.h"
 #include "base/tables/holiday_list.h"
 #include "core/game.h"
+#include "core/print_debug_param.h"
 #include "core/back_script_player.h"
 #include "core/game_lists.h"
 #include "core/game_text_names.h"
@@ -417,6 +418,7 @@ void CGame::CreateFinish() {
   keyStatus_ = new CMyKeyStatus();
   inputStatus_ = new CInputStatus(mouseStatus_, keyStatus_);
   DebugLog("CGame::log17");
+  debugParam_ = new CPrintDebugParam(this);
   DebugLog("CGame::log18");
   DebugLog("CGame::log19");
 

@@ -162,8 +162,10 @@ int CGameCallBack::GameFrame(int elapsed) {
   // 40.
   PrintMeters();
   FrameHook10();
-  // 42. The movie screen presents through its player.
-  if (!movie) CopyScreenToSurface();
+  // 42. The movie screen presents through its player. Debug mode's box
+  // is part of the frame, its texts only of the picture shown.
+  PrintDebugParamBox();
+  if (!movie) CopyScreenWithDebugTexts();
   FrameHook11();
   if (!movie) PresentToWindow();
   FrameHook12();

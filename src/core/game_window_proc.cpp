@@ -146,6 +146,7 @@ intptr_t CGameCallBack::WindowProc(CHostWindow* window, unsigned message, uintpt
 
 void CGameCallBack::OnKeyDown(int key) {
   if (keyStatus_ && key >= 0 && key <= 255) keyStatus_->SetKey(key, 3);
+  OnDebugKey(key);
   if ((key >= 0x40 && key <= 0x5A) || key == VK_RETURN || key == VK_SPACE) return;
   auto keyWord = [&](int vk) {
     if (keyStatus_) keyStatus_->SetKey(vk, 3);

@@ -353,14 +353,14 @@ TEST(ScriptCommands, NextMessageAndFaceStopAFastForwardAtUnreadMessages) {
   EXPECT_EQ(h.log, std::vector<std::string>{});
 }
 
-TEST(ScriptCommands, DebugTextOnlyInDebugMode) {
+TEST(ScriptCommands, DebugTextGoesToTheDebugLines) {
+  // Kept in either mode; only debug mode draws the lines.
   for (int debug : {0, 1}) {
     ScriptGame g("sys debugtext \"shown\"\n");
     g.game->debug = debug;
-    HostTakeDebugLines();
     g.Run();
-    const std::vector<std::string> lines = HostTakeDebugLines();
-    EXPECT_EQ(lines.size(), static_cast<size_t>(debug));
+    ASSERT_EQ(g.game->DebugTextCount(), 1);
+    EXPECT_STREQ(g.game->DebugTextLine(0), "shown");
   }
 }
 
