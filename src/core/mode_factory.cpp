@@ -3,6 +3,7 @@
 #include <new>
 
 #include "core/common_least_mode.h"
+#include "modes/play/common_card_system.h"
 #include "modes/play/common_print_item.h"
 #include "modes/play/common_print_party.h"
 #include "modes/play/common_print_result.h"
@@ -106,6 +107,8 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
       return new (std::nothrow) CCommonPrintMovie(game);
     case 38:
       return new (std::nothrow) CCommonPrintStatus(game);
+    case 45:
+      return new (std::nothrow) CCommonCardSystem(game);
     case 47:
       return new (std::nothrow) CCommonPrintItem(game);
     case 48:
