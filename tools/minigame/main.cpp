@@ -39,6 +39,7 @@
 #include "host/host_files.h"
 #include "host/host_input_list.h"
 #include "modes/minigame/all_mini_game.h"
+#include "modes/minigame/mini_game_area.h"
 #include "modes/minigame/mini_game_setup.h"
 #include "writers/png_io.h"
 
@@ -85,12 +86,7 @@ CPicture* KindPicture(const char* name) {
 
 // A puzzle picture by name, in the folder its first two letters give.
 bool LoadPuzzlePicture(CPicture* p, const std::string& name) {
-  auto starts = [&](const char* two) {
-    return name.size() >= 2 && (name[0] | 0x20) == two[0] && (name[1] | 0x20) == two[1];
-  };
-  const char* folder = starts("ev") ? "ev" : starts("bg") ? "bg" : starts("ta") ? "ta" : "sys";
-  const std::string path = std::string(folder) + "\\" + name;
-  return p->LoadDWQ(path.c_str(), 0) != 0;
+  return p->LoadDWQ(PuzzlePicturePath(name.c_str()).c_str(), 0) != 0;
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ void ReadMiniGameSounds(const CSetupList& list, int sounds[16]) {
   }
 }
 
-void ReadMiniGameKinds(const CSetupList& list, CAllMiniGame* table, CPicture* (*picture)(const char* name)) {
+void ReadMiniGameKinds(const CSetupList& list, CAllMiniGame* table, const std::function<CPicture*(const char*)>& picture) {
   char key[64];
   for (int k = 0; k < CAllMiniGame::kKindCount; ++k) {
     const char* kind = CAllMiniGame::KindName(k);

@@ -4,6 +4,8 @@
 // table so, and so does the zav-minigame tool.
 #pragma once
 
+#include <functional>
+
 class CAllMiniGame;
 class CPicture;
 class CSetupList;
@@ -15,7 +17,7 @@ void ReadMiniGameSounds(const CSetupList& list, int sounds[16]);
 // "%sPicFileName" per kind: the picture through `picture` (the screen's
 // cached interface pictures) and "%sPicSizeX", "%sPicSizeY" for its cells;
 // the narrow card sheet flag from the trump picture's width.
-void ReadMiniGameKinds(const CSetupList& list, CAllMiniGame* table, CPicture* (*picture)(const char* name));
+void ReadMiniGameKinds(const CSetupList& list, CAllMiniGame* table, const std::function<CPicture*(const char*)>& picture);
 
 // "addMiniGame" games from "miniGame%d" (type + 1) with the parameters
 // "miniGame%d%s" that are present; a number without a type, or a game the
