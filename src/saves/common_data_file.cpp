@@ -97,8 +97,9 @@ int CCommonDataFile::Save(int number) {
   // slot display's, and gets the part the two share.
   int game_size[2] = {0, 0};
   game_->GetMiniCGSize(game_size);
-  const int gw = std::clamp(game_size[0], 0, kSlotThumbnailMaxSide), gh = std::clamp(game_size[1], 0, kSlotThumbnailMaxSide);
-  std::vector<uint32_t> made(kSlotMiniCGHeadBytes / 4 + static_cast<size_t>(gw) * gh, 0);
+  // The game writes all of its own size, whatever the slot display's is.
+  const int gw = std::max(game_size[0], 0), gh = std::max(game_size[1], 0);
+  std::vector<uint32_t> made(kSlotMiniCGHeadBytes / 4 + static_cast<size_t>(gw) * static_cast<size_t>(gh), 0);
   game_->SaveMiniCG(reinterpret_cast<char*>(made.data()));
   at = add(kSlotMiniCGHeadBytes + static_cast<size_t>(thumbWidth) * thumbHeight * 4);
   p = file.data() + at;

@@ -531,3 +531,35 @@ TEST(SaveTool, ListsASystemFilesBlocks) {
 }
 
 }  // namespace
+
+namespace {
+
+// A game whose thumbnail is wider than any slot display's: it writes its
+// whole size, and the slot takes the corner it shows.
+class CWideThumbnailGame : public CPatternGame {
+ public:
+  explicit CWideThumbnailGame(CCommonSystemFile* f) : CPatternGame(f, 0, false, false) {
+    setup_.miniCGSizeX = 5000;
+    setup_.miniCGSizeY = 2;
+  }
+  int SaveMiniCG(char* c) override {
+    for (int i = 0; i < 5000 * 2; ++i) {
+      const uint32_t v = static_cast<uint32_t>(i);
+      std::memcpy(c + 48 + 4 * i, &v, 4);
+    }
+    return 1;
+  }
+};
+
+TEST(SlotFile, AGameThumbnailWiderThanTheSlotsIsCutToItsCorner) {
+  ScratchDir dir;
+  SetUpSaveFolder(0, nullptr, nullptr);
+  CCommonSystemFile file;
+  CWideThumbnailGame game(&file);
+  CCommonDataFile data(&game, 3, 2);
+  ASSERT_EQ(data.Save(0), 0);
+  ASSERT_EQ(data.LoadSlotInfo(0), 1);
+  EXPECT_EQ(data.thumbnail, (std::vector<uint32_t>{0, 1, 2, 5000, 5001, 5002}));
+}
+
+}  // namespace
