@@ -89,6 +89,22 @@ TEST_F(StoryToolTest, TheWindowTheNameTheFaceAndTheCursorStandAtTheirPlaces) {
   EXPECT_GT(text, 0);
 }
 
+// Two speakers: the one drawn first stands still at the second place when
+// the speaker takes the first (with print number 2, a speaker displaces the
+// face at its place).
+TEST_F(StoryToolTest, TwoFacesStandAtTheirTwoPlaces) {
+  dir_.Write("spt/facelist.xtx", "0 none\r\n1 Aki\r\n2 Ren\r\n");
+  dir_.Write("init/face.xtx", "facePrintNumber 2 printX 44 printY 31 printX2 2 printY2 2 sizeX 8 sizeY 8\n");
+  Solid("ta_sys_face2", 8, 8, 0x00FF0000u);
+  dir_.Write("init/story.xtx", "partsSpeaker Aki partsOtherSpeaker Ren\n");
+  int status = -1;
+  RunTool(dir_.Path() + " story --frames 1 --shot 1:" + dir_.Path() + "/s.png", &status);
+  ASSERT_EQ(status, 0);
+  const std::vector<uint32_t> px = Shot("s.png");
+  EXPECT_EQ(px[34 * 64 + 47], 0x0000FF00u) << "the speaker at the first place";
+  EXPECT_EQ(px[5 * 64 + 5], 0x00FF0000u) << "the other at the second";
+}
+
 // Kind 3 stands at the end of the text: printX 2 + 2 characters of the font
 // size 8 and one pixel of spacing.
 TEST_F(StoryToolTest, AFollowingCursorStandsAtTheEndOfTheText) {
