@@ -28,6 +28,13 @@ void* operator new(size_t n) {
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
+// The no-throw form too: the program's delete frees with free, so every
+// form of new it pairs with must come from malloc (the sanitizer's own
+// no-throw new would not).
+void* operator new(size_t n, const std::nothrow_t&) noexcept {
+  if (g_countNew.load()) ++g_news;
+  return std::malloc(n ? n : 1);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, size_t) noexcept { std::free(p); }
 
