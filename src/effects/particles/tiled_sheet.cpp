@@ -70,13 +70,24 @@ void CTiledSheet::Fetch(const CPicture& pic, int64_t sy, const Columns& c, uint3
   }
 }
 
-void CTiledSheet::Rows::Begin(int sourceRows, size_t rowLength) {
-  slot.assign(static_cast<size_t>(sourceRows), -1);
+void CTiledSheet::Rows::Begin(int sourceRows, size_t rowLength, bool all) {
+  keepAll = all;
+  last = -1;
+  if (all) slot.assign(static_cast<size_t>(sourceRows), -1);
   used = 0;
   len = std::max<size_t>(rowLength, 1);
 }
 
 size_t CTiledSheet::Rows::Get(const CPicture& pic, int64_t sy, const Columns& c) {
+  if (!keepAll) {
+    if (px.size() < len) {
+      px.resize(len);
+      m.resize(len);
+    }
+    if (sy != last) Fetch(pic, sy, c, px.data(), m.data());
+    last = sy;
+    return 0;
+  }
   int32_t& at = slot[static_cast<size_t>(sy)];
   if (at < 0) {
     if (px.size() < (used + 1) * len) {
@@ -137,8 +148,8 @@ void CTiledSheet::Draw(const CPicture& pic, int opacity, int64_t x0, int64_t y0,
     }
   }
   ColumnsOf({0, sharedLen, 0, step}, sharedLen, pic.width, &shared_);
-  sharedRows_.Begin(pic.height, static_cast<size_t>(sharedLen));
-  if (ownCut) cutRows_.Begin(pic.height, static_cast<size_t>(cut_.n));
+  sharedRows_.Begin(pic.height, static_cast<size_t>(sharedLen), r1 > r0);
+  if (ownCut) cutRows_.Begin(pic.height, static_cast<size_t>(cut_.n), r1 > r0);
   for (int64_t row = r0; row <= r1; ++row) {
     Span rs;
     if (!Cut(y0 + row * th, th, pic.height, H, &rs)) continue;

@@ -46,7 +46,11 @@ class CTiledSheet {
     std::vector<uint32_t> px;
     std::vector<uint8_t> m;
     size_t used = 0, len = 0;
-    void Begin(int sourceRows, size_t rowLength);
+    // With one tile row no source row comes back later: only the last one
+    // is kept.
+    bool keepAll = true;
+    int64_t last = -1;
+    void Begin(int sourceRows, size_t rowLength, bool all);
     // The row's pixels and mask, fetched on first use.
     size_t Get(const CPicture& pic, int64_t sy, const Columns& c);
   };
