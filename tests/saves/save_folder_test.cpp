@@ -155,3 +155,23 @@ TEST(ResultFile, TheCopyAndShortFiles) {
 }
 
 }  // namespace
+
+#include "saves/common_system_file.h"
+
+namespace {
+
+TEST(SaveFolder, TheSystemFileLivesInTheDocumentsFolderOfTypeOne) {
+  UserFolders u;
+  u.dir.MakeDir("home/Documents");
+  SetUpSaveFolder(1, "Maker", "Game");
+  CCommonSystemFile f;
+  f.SetDefault();
+  f.musicVolume = 31;
+  ASSERT_EQ(f.Save(1), 1);
+  EXPECT_EQ(ReadFile(u.home + "/Documents/Maker/Game/sav/sysfile.sav").size(), CCommonSystemFile::kFileBytes);
+  CCommonSystemFile g;
+  ASSERT_EQ(g.Load(1), 1);
+  EXPECT_EQ(g.musicVolume, 31);
+}
+
+}  // namespace
