@@ -2,9 +2,9 @@
 // from its sources, the demo built by its script, screenshots along the way.
 // The shots must show, in this order, the first picture with a line of
 // text, the character, the guide's name in her colour with the click-wait
-// cursor, her other look, the backlog, the night picture with text, the
-// choice with its timer, and the title's menu over its back script's day
-// picture, with snow falling over the night;
+// cursor, her other look, the backlog, the night picture with text, its
+// window hidden and back, the choice with its timer, and the title's menu
+// over its back script's day picture, with snow falling over the night;
 // and the input list's Esc at the end must close the program.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -68,6 +68,14 @@ bool WaitCursor(const Shot& s) {
 bool BackLog(const Shot& s) {
   return Count(s, 300, 8, 500, 34, 197, 107, 24) > 20 && Count(s, 80, 150, 700, 320, 255, 255, 255) > 200;
 }
+// The message window's light top edge along row 460 (a falling flake may
+// light a sample of the sky).
+int WindowEdge(const Shot& s) {
+  int n = 0;
+  for (int x = 60; x < 740; x += 4) n += (s.At(x, 460) & 255) > 200;
+  return n;
+}
+
 // The choice's timer bar under the answers, green turning red as the time
 // runs.
 bool Timer(const Shot& s) {
@@ -143,6 +151,8 @@ TEST(DemoStory, TheInputListPlaysTheStoryToItsEnd) {
       {"her other look", [](const Shot& s) { return Day(s) && SecondLook(s); }},
       {"the backlog", BackLog},
       {"the night with text", [](const Shot& s) { return Night(s) && TextPixels(s) > 50; }},
+      {"the window hidden by a right click", [](const Shot& s) { return Night(s) && WindowEdge(s) < 20; }},
+      {"the window back", [](const Shot& s) { return Night(s) && WindowEdge(s) > 100; }},
       {"the choice", [](const Shot& s) { return Choice(s) && Timer(s); }},
       {"the title's menu over its back script", TitleMenu},
   };
