@@ -12,6 +12,8 @@
 #include "base/input/my_key_status.h"
 #include "base/lists/name_list.h"
 #include "base/sound/music_control.h"
+#include "base/sound/se_control.h"
+#include "base/sound/voice_control.h"
 #include "base/sound/volume_mixer.h"
 #include "core/common_general.h"
 #include "core/command_args.h"
@@ -496,6 +498,11 @@ void CGameCallBack::ResetForTitle() {
   if (messageCursor_) messageCursor_->scriptIndex = 0;
   if (gameMouse_) gameMouse_->scriptIndex = 0;
   for (int& s : scriptSwitch_) s = 0;
+  std::fill(std::begin(script_.layerVariable), std::end(script_.layerVariable), 0);
+  // The channels' replay records: a new play starts without sounds to
+  // bring back.
+  for (CSoundChannelSet* set : {static_cast<CSoundChannelSet*>(seControl_), static_cast<CSoundChannelSet*>(voiceControl_)})
+    if (set) std::fill(set->Params(), set->Params() + set->TableLength() * CSoundChannelSet::kParamWords, 0);
   if (face_) face_->Init();
 }
 

@@ -49,3 +49,21 @@ TEST(GameNames, SaveCommentLinesAndMovieNames) {
 }
 
 }  // namespace
+
+#include "base/sound/se_control.h"
+
+namespace {
+
+TEST(GameResets, TheTitlesResetClearsTheLayerVariablesAndTheSoundReplayRecords) {
+  ScriptGame g("msg \"a\"\n");
+  CGameCallBack& c = *g.game;
+  g.State().layerVariable[4] = 9;
+  CSeControl* se = c.SeControl();
+  ASSERT_NE(se, nullptr);
+  se->Param(0)[3] = 77;
+  c.ResetForTitle();
+  EXPECT_EQ(g.State().layerVariable[4], 0);
+  EXPECT_EQ(se->Param(0)[3], 0);
+}
+
+}  // namespace
