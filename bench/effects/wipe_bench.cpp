@@ -25,6 +25,9 @@ std::vector<int32_t> BenchEffectParams(int number, int layer) {
     case 76: return {20, 0};                  // the stroke downwards
     case 121: return {20, layer};             // limited by its own silhouette
     case 123: return {20, layer};             // revealed in its own order
+    case 78: return {20, layer};              // the light falls on its own picture
+    // Fireflies over the whole screen, slow enough to stay on it.
+    case 71: return {20, 600, 0, 0, 800, 600, 1, 1, 255, 255, 255, 1};
     default: return {};
   }
 }

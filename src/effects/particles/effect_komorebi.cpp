@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "base/graphics/blit_kernels.h"
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "effects/effect_control.h"
 #include "effects/effect_ease.h"
+#include "effects/particles/particle_rows.h"
 #include "effects/particles/particle_util.h"
 
 namespace {
@@ -82,11 +84,12 @@ void CEffectKomorebi::Print(EffectLayer& r, int layer) {
   // negative.
   int add[4] = {std::max(c[2], 0), std::max(c[1], 0), std::max(c[0], 0), 0};
   int sub[4] = {std::max(-c[2], 0), std::max(-c[1], 0), std::max(-c[0], 0), 0};
+  const bool packed = BlitSimd() && CpuHasAvx2();
   for (int y = y0; y < y1; ++y) {
     const uint8_t* ma = a->mask + static_cast<size_t>(pa.sy + y - pa.dy) * a->width + (pa.sx + x0 - pa.dx);
     const uint8_t* mb = b->mask + static_cast<size_t>(pb.sy + y - pb.dy) * b->width + (pb.sx + x0 - pb.dx);
     uint32_t* px = ScreenPixels + static_cast<size_t>(y) * ScreenWidth + x0;
-    for (int x = 0; x < x1 - x0; ++x) {
+    for (int x = packed ? DappleRowAvx2(px, ma, mb, x1 - x0, add, sub) : 0; x < x1 - x0; ++x) {
       const int va = ma[x], vb = mb[x];
       if (va == 0 || vb == 0) continue;
       const bool full = va == 255 && vb == 255;
