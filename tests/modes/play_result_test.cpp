@@ -111,6 +111,24 @@ TEST(PlayResult, TheScrollingLineStopsAtItsEnd) {
   s.Print();
 }
 
+TEST(PlayResult, BackLeavesForTheNextModeOrLetsTheCallingScriptGoOn) {
+  for (const bool script : {false, true}) {
+    SCOPED_TRACE(script);
+    PlayGame g("", {{"init/printResult.xtx", std::string(kGrid) + "nextMode 4\n"}});
+    CCommonPrintResult s(&g.Game());
+    if (script) s.CallFromScript(0, nullptr);
+    s.Init();
+    g.Game().SetScriptRunFlag(0);
+    const int next = g.Press(s, 60, 47, [] { return false; }, true);
+    EXPECT_EQ(next, script ? -1 : 4);
+    if (script) {
+      ASSERT_TRUE(s.IsExitDone());
+      s.ExitDone();
+      EXPECT_EQ(g.Game().GetScriptRunFlag(), 1);
+    }
+  }
+}
+
 TEST(PlayResult, PagesAndTheNextMode) {
   struct Case {
     const char* keys;

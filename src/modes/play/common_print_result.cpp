@@ -207,7 +207,9 @@ int CCommonPrintResult::Calcu() {
     return -1;
   }
   const int k = StepBackAndPages();
-  if (k == 0) return ChangeMode(nextModeNumber_);
+  // Opened by a story script, the screen lets the script go on instead of
+  // leaving for the next mode, where the story would never be taken up.
+  if (k == 0) return OpenedByScript() ? Leave(false) : ChangeMode(nextModeNumber_);
   if (k > 0) {
     page_ = std::clamp(k - 1, 0, pageCount_ - 1);
     SetPagePairPage(page_);

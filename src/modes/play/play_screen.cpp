@@ -81,11 +81,15 @@ int CPlayScreen::Leave(bool restore) {
   return ChangeMode(-1);
 }
 
-void CPlayScreen::CallFromScript(int, int*) { game_->SnapshotState(); }
+void CPlayScreen::CallFromScript(int, int*) {
+  openedByScript_ = true;
+  game_->SnapshotState();
+}
 
 void CPlayScreen::ExitDone() {
   if (resumeScript_) game_->SetScriptRunFlag(1);
   resumeScript_ = false;
+  openedByScript_ = false;
 }
 
 namespace {

@@ -25,6 +25,8 @@ class CPlayScreen : public CCommonGeneral {
   void ExitDone() override;
 
   const char* BackgroundName() const { return backgroundName_; }
+  // Whether a story script opened the screen (its call is still open).
+  bool OpenedByScript() const { return openedByScript_; }
   // Whether the game has the screen's settings list. Without it the screen
   // looks up no variable names, so a game without the screen shows no
   // "var not found" boxes for it at start-up.
@@ -69,4 +71,5 @@ class CPlayScreen : public CCommonGeneral {
   std::unique_ptr<CPicture> upPicture_, downPicture_;
   bool resumeScript_ = false;
   bool hasList_ = false;
+  bool openedByScript_ = false;
 };
