@@ -85,13 +85,15 @@ TEST(PlaySelectPlace, APlaceWithoutItsCharacterIsInactive) {
 }
 
 TEST(PlaySelectPlace, BothModesReadTheirOwnLists) {
-  PlayGame g("", {{"init/SelectPlace.xtx", Places(2)}, {"init/SelectPlace2.xtx", Places(3)}});
-  CCommonSelectPlace first(&g.Game(), 0), second(&g.Game(), 1);
-  EXPECT_EQ(first.ModeNumber(), 22);
-  EXPECT_EQ(second.ModeNumber(), 35);
-  EXPECT_EQ(first.PlaceCount(), 2);
-  EXPECT_EQ(second.PlaceCount(), 3);
-  // "placeNumber" 0 still gives one place to count with.
+  {
+    PlayGame g("", {{"init/SelectPlace.xtx", Places(2)}, {"init/SelectPlace2.xtx", Places(3)}});
+    CCommonSelectPlace first(&g.Game(), 0), second(&g.Game(), 1);
+    EXPECT_EQ(first.ModeNumber(), 22);
+    EXPECT_EQ(second.ModeNumber(), 35);
+    EXPECT_EQ(first.PlaceCount(), 2);
+    EXPECT_EQ(second.PlaceCount(), 3);
+  }
+  // "placeNumber" 0 still gives one place to count with (one game at a time).
   PlayGame h("", {{"init/SelectPlace.xtx", "placeNumber 0\ncharaFlag 1\ncharaAnimeSpeed 0\n"}});
   CCommonSelectPlace least(&h.Game(), 0);
   EXPECT_EQ(least.PlaceCount(), 1);
