@@ -154,23 +154,25 @@ TEST(TitleScreen, IdleRestartAfterTheSetFrames) {
 }
 
 TEST(TitleScreen, AClickDuringTheMenuStartOnlyFinishesIt) {
-  GameFixture fx;
-  CCommonTitle* title = MakeTitle(fx, "menuStartWaitTime 5 menuStartEffectTime 10");
-  title->ClassInit();
-  Step(*fx.game, title);
-  EXPECT_EQ(title->MenuStartCount(), 1);
-  // A click on the configuration button while the menu comes in.
-  PaintButtons(title);
-  PressLeft(*fx.game, 12, 3 + 8 * CCommonTitle::kConfig);
-  EXPECT_EQ(Step(*fx.game, title), -1);
-  EXPECT_EQ(title->MenuStartCount(), 15);
-  EXPECT_EQ(fx.game->ModeObject(4), title);
+  {
+    GameFixture fx;
+    CCommonTitle* title = MakeTitle(fx, "menuStartWaitTime 5 menuStartEffectTime 10");
+    title->ClassInit();
+    Step(*fx.game, title);
+    EXPECT_EQ(title->MenuStartCount(), 1);
+    // A click on the configuration button while the menu comes in.
+    PaintButtons(title);
+    PressLeft(*fx.game, 12, 3 + 8 * CCommonTitle::kConfig);
+    EXPECT_EQ(Step(*fx.game, title), -1);
+    EXPECT_EQ(title->MenuStartCount(), 15);
+    EXPECT_EQ(fx.game->ModeObject(4), title);
+  }
   // Without wait and effect the first frame takes the click.
-  GameFixture fx2;
-  CCommonTitle* at_once = MakeTitle(fx2, "");
+  GameFixture fx;
+  CCommonTitle* at_once = MakeTitle(fx, "");
   at_once->ClassInit();
-  EXPECT_EQ(ChooseButton(*fx2.game, at_once, CCommonTitle::kConfig), 12);
-  EXPECT_EQ(fx2.game->ModeObject(12)->GetParam(), 4);
+  EXPECT_EQ(ChooseButton(*fx.game, at_once, CCommonTitle::kConfig), 12);
+  EXPECT_EQ(fx.game->ModeObject(12)->GetParam(), 4);
 }
 
 TEST(TitleScreen, EntryResetsThePlayVariablesAndCountsTheStartOnce) {
