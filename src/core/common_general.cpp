@@ -461,8 +461,8 @@ int CCommonGeneral::ClassInit() {
   } else {
     game_->SetBackScriptFlag(0);
   }
-  // The mini-game screen's chosen area button would be cleared here; the
-  // area buttons are not made yet.
+  // No mini-game area is live until a screen's menu makes them so.
+  game_->SetMiniGameAreaMode(-1);
   const int result = Init();
   PostInit();
   if (enterFadeType_ != 0) {
@@ -561,8 +561,8 @@ int CCommonGeneral::GeneralPrint() {
   if (mustAllPrint_) SetFullRedraw();
   PrePrint();
   const int result = Print();
-  // With the mini-game switch the chosen area button group is drawn here;
-  // the area buttons are not made yet.
+  // The mini-game area buttons over a screen that has them.
+  if (miniGameFlag_) game_->PrintMiniGameAreaButtons();
   PostPrint();
   return result;
 }

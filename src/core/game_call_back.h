@@ -678,6 +678,15 @@ class CGameCallBack : public CScriptCallBack {
   int LastSystemSoundChannel() const { return lastSystemSound_; }
   // The gallery tables (null when absent).
   CCgList* CgList() const { return cgList_; }
+
+  // The mini-game screen's protocol (game_minigame.cpp): the area its next
+  // entry plays, the hover flag of this frame, the areas of a screen made
+  // live or dead and their buttons drawn.
+  int GetMiniGameIndex() const { return miniGameIndex_; }
+  int IsMiniGameHover() const { return miniGameHoverFlag_; }
+  void ClearMiniGameHover() { miniGameHoverFlag_ = 0; }
+  void SetMiniGameAreaMode(int mode);
+  void PrintMiniGameAreaButtons();
   CSceneData* SceneData() const { return sceneData_; }
   CSceneProgress* SceneProgress() const { return sceneProgress_; }
   CSceneVoiceList* SceneVoiceList() const { return sceneVoiceList_; }
@@ -776,6 +785,8 @@ class CGameCallBack : public CScriptCallBack {
   // Gallery tables.
   CGalleryFlags* galleryFlags_ = nullptr;
   CCgList* cgList_ = nullptr;
+  int miniGameIndex_ = 0;
+  int miniGameHoverFlag_ = 0;
   CSceneData* sceneData_ = nullptr;
   CSceneProgress* sceneProgress_ = nullptr;
   CSceneVoiceList* sceneVoiceList_ = nullptr;

@@ -106,4 +106,3 @@ int CGameCallBack::CheckSkipFilmButton() { return 0; }
 int CGameCallBack::TakeFreeButton(CSceneOptionButton*, int, int, int*, int*) { return 0; }
 void CGameCallBack::RequestSkipFilmButton() {}
 void CGameCallBack::PrintBossComing() {}
-int CGameCallBack::HitMiniGameArea(int) { return 0; }

@@ -146,8 +146,10 @@ void CGameCallBack::PrintCursors() {
       gameMouse_->Calcu(2);
       frame_.gameMouseChanged = 0;
     }
-    if (!frame_.gameMouseHideThisFrame) drawn = gameMouse_->Print(x, y, 0, 1);
+    // Over a live mini-game area the pointer takes its second form.
+    if (!frame_.gameMouseHideThisFrame) drawn = gameMouse_->Print(x, y, miniGameHoverFlag_ ? 1 : 0, 1);
   }
+  miniGameHoverFlag_ = 0;
   frame_.gameMouseHideThisFrame = 0;
   // The player never picks blind: the system pointer shows wherever the
   // game's own cursor is not drawn (no cursor pictures, outside the game

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "core/common_least_mode.h"
+#include "modes/minigame/common_mini_game.h"
 #include "modes/play/common_card_system.h"
 #include "modes/play/common_print_item.h"
 #include "modes/play/common_print_party.h"
@@ -115,6 +116,8 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
       return new (std::nothrow) CCommonShop(game);
     case 49:
       return new (std::nothrow) CCommonPrintParty(game);
+    case 40:
+      return new (std::nothrow) CCommonMiniGame(game);
     default:
       return new (std::nothrow) CCommonLeastMode(game, mode, e->listName);
   }

@@ -1,0 +1,107 @@
+// The mini-game screen in a game: an area of the title opens the crossing
+// puzzle after its intro page; solving it writes the area's result once per
+// solved play and unlocks its gallery picture.
+#include "script_commands/script_game.h"
+
+#include "base/input/mouse_status.h"
+#include "modes/minigame/all_mini_game.h"
+#include "modes/minigame/common_mini_game.h"
+#include "modes/minigame/mini_game_cross.h"
+
+namespace {
+
+const char* kMiniGameList =
+    "addMiniGame 1 miniGame1 4 miniGameCheckNumber 2 miniGameCheckMode1 title miniGameCheckX1 10 "
+    "miniGameCheckY1 10 miniGameCheckSizeX1 50 miniGameCheckSizeY1 50 setVarName1 won setVarType1 2 "
+    "miniGameDescNumber1 1 setCGNumber1 1 setCGPlayer1 1 setCGParam1 2 checkVarName2 gate "
+    "miniGameCheckMode2 title miniGameClearSound 5 miniGameBadSound 0\r\n";
+
+struct MiniGameScreenGame {
+  MiniGameScreenGame()
+      : g(ScriptSources{{"sys", "var won = 250, gate = 251\nmsg \"x\"\n"}}, "",
+          ScriptSources{{"init/miniGame.xtx", kMiniGameList}}) {
+    // The screen as the post-create step makes it.
+    screen = new CCommonMiniGame(g.game.get());
+    g.game->ReplaceMode(40, screen);
+    mouse = g.game->GetMouseStatus();
+  }
+  void Pointer(int x, int y, bool click) {
+    mouse->x = x;
+    mouse->y = y;
+    mouse->trig[kMouseLeft] = click ? 1 : 0;
+  }
+  ScriptGame g;
+  CCommonMiniGame* screen = nullptr;
+  CMouseStatus* mouse = nullptr;
+};
+
+TEST(MiniGameScreen, AreasOfTheTitleOpenTheirGame) {
+  MiniGameScreenGame m;
+  ASSERT_NE(m.screen, nullptr);
+  CGameCallBack& game = *m.g.game;
+  ASSERT_EQ(m.screen->Areas().size(), 2u);
+  EXPECT_EQ(m.screen->SoundFor(kMiniGameSoundClear), 5);
+  EXPECT_EQ(m.screen->SoundFor(kMiniGameSoundBad), -1);
+  EXPECT_EQ(m.screen->SoundFor(9), -1);
+  // No area is live before the title's menu makes them so.
+  m.Pointer(20, 20, true);
+  EXPECT_EQ(game.HitMiniGameArea(4), 0);
+  game.SetMiniGameAreaMode(4);
+  EXPECT_EQ(game.HitMiniGameArea(15), 0);  // another screen's areas
+  // Over the area: the pointer's second form; a click chooses it.
+  m.Pointer(20, 20, false);
+  EXPECT_EQ(game.HitMiniGameArea(4), 0);
+  EXPECT_EQ(game.IsMiniGameHover(), 1);
+  m.Pointer(59, 59, true);
+  EXPECT_EQ(game.HitMiniGameArea(4), 1);
+  EXPECT_EQ(game.GetMiniGameIndex(), 0);
+  // Area 2 lies beside it, but its variable keeps it dead until set.
+  m.Pointer(61, 12, true);
+  EXPECT_EQ(game.HitMiniGameArea(4), 0);
+  game.SetVar(game.GetVarNumber("gate"), 1);
+  EXPECT_EQ(game.HitMiniGameArea(4), 1);
+  EXPECT_EQ(game.GetMiniGameIndex(), 1);
+  // Any screen's entry makes them dead again.
+  game.SetMiniGameAreaMode(-1);
+  EXPECT_EQ(game.HitMiniGameArea(4), 0);
+}
+
+TEST(MiniGameScreen, ASolvedPlayWritesItsResultOnceAndUnlocksItsPicture) {
+  MiniGameScreenGame m;
+  ASSERT_NE(m.screen, nullptr);
+  CGameCallBack& game = *m.g.game;
+  const int won = game.GetVarNumber("won");
+  game.SetMiniGameAreaMode(4);
+  m.Pointer(20, 20, true);
+  ASSERT_EQ(game.HitMiniGameArea(4), 1);
+  for (int play = 1; play <= 2; ++play) {
+    m.Pointer(0, 0, false);
+    m.screen->Init();
+    // The intro page first: no game step until it is clicked away.
+    EXPECT_EQ(m.screen->IntroPage(), 0);
+    auto* cross = dynamic_cast<CMiniGameCross*>(m.screen->Games()->Game(0));
+    ASSERT_NE(cross, nullptr);
+    m.screen->Calcu();
+    m.Pointer(5, 5, true);
+    m.screen->Calcu();
+    EXPECT_EQ(m.screen->IntroPage(), 1);
+    // One cross from solved: the click at (3, 3) clears it.
+    for (int32_t& c : cross->cells) c = 0;
+    cross->Flip(3, 3);
+    m.Pointer(3 * 100 + 5, 3 * 75 + 5, true);
+    EXPECT_EQ(m.screen->Calcu(), -1);
+    ASSERT_EQ(cross->IsClear(), 1) << play;
+    EXPECT_EQ(game.GetVar(won), play);
+    EXPECT_EQ(game.SystemFile()->CheckCGFlag(0, 1), 1);
+    // Staying on the solved screen adds nothing more; the congratulation
+    // bounces.
+    const int x = m.screen->Congratulation().x;
+    m.Pointer(0, 0, false);
+    for (int f = 0; f < 10; ++f) m.screen->Calcu();
+    EXPECT_EQ(game.GetVar(won), play);
+    EXPECT_NE(m.screen->Congratulation().x, x);
+    m.screen->Print();
+  }
+}
+
+}  // namespace
