@@ -23,6 +23,8 @@ std::vector<int32_t> BenchEffectParams(int number, int layer) {
     case 101: return {20, layer, layer};      // and as its own map
     case 84: return {20, 160, layer};
     case 76: return {20, 0};                  // the stroke downwards
+    case 19: return {20, 1, 1, 0, layer};     // one picture: the layer's own, faded in
+    case 69: return {20, -1};                 // the ripples over the layer's own picture
     case 121: return {20, layer};             // limited by its own silhouette
     case 123: return {20, layer};             // revealed in its own order
     case 78: return {20, layer};              // the light falls on its own picture

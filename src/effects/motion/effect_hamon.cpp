@@ -1,8 +1,13 @@
 #include "effects/motion/effect_hamon.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
+#include "base/graphics/avx2_target.h"
+#include "base/graphics/blit_kernels.h"
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "effects/effect_control.h"
@@ -20,6 +25,82 @@ inline uint32_t Sample(const CPicture& pic, int64_t x, int64_t y) {
 }
 
 bool Drawable(const CPicture* p) { return PictureHasPixels32(p) && p->width >= 1 && p->height >= 1; }
+
+// One row of the ripple, eight pixels a step, as the plain loop of Print
+// draws it: rings of 8 bytes (direction x and y as 16-bit values, then the
+// distance as 32 bits), every product and index in 32-bit lanes (the
+// callers' sizes and places are held small enough for them), samples
+// outside a picture black. Returns the pixels done, whole groups of eight.
+struct RippleRow {
+  const uint8_t* ring;
+  const int32_t* byDistance;
+  int y, w;
+  const CPicture* source;
+  int32_t sx, sy;
+  const CPicture* faded;
+  int32_t fx, fy;
+  uint32_t a, b;
+};
+
+ZAV_AVX2_BEGIN
+
+// The eight values at the index lanes, read one by one (faster than a
+// gather on the processors at hand).
+inline __m256i Fetch8(const uint32_t* p, __m256i index) {
+  // The indices taken from the register, not through memory: a store of
+  // the whole vector read back a lane at a time stalls.
+  const __m128i lo = _mm256_castsi256_si128(index), hi = _mm256_extracti128_si256(index, 1);
+  return _mm256_setr_epi32(static_cast<int>(p[_mm_cvtsi128_si32(lo)]), static_cast<int>(p[_mm_extract_epi32(lo, 1)]),
+                           static_cast<int>(p[_mm_extract_epi32(lo, 2)]), static_cast<int>(p[_mm_extract_epi32(lo, 3)]),
+                           static_cast<int>(p[_mm_cvtsi128_si32(hi)]), static_cast<int>(p[_mm_extract_epi32(hi, 1)]),
+                           static_cast<int>(p[_mm_extract_epi32(hi, 2)]), static_cast<int>(p[_mm_extract_epi32(hi, 3)]));
+}
+
+inline __m256i Sample8(const CPicture& p, __m256i qx, __m256i qy, int32_t px, int32_t py) {
+  const __m256i x = _mm256_sub_epi32(qx, _mm256_set1_epi32(px)), y = _mm256_sub_epi32(qy, _mm256_set1_epi32(py));
+  const __m256i minus = _mm256_set1_epi32(-1);
+  const __m256i inside = _mm256_and_si256(
+      _mm256_and_si256(_mm256_cmpgt_epi32(x, minus), _mm256_cmpgt_epi32(y, minus)),
+      _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(p.width), x), _mm256_cmpgt_epi32(_mm256_set1_epi32(p.height), y)));
+  // Lanes outside read the first pixel and are then cleared.
+  const __m256i index = _mm256_and_si256(_mm256_add_epi32(_mm256_mullo_epi32(y, _mm256_set1_epi32(p.width)), x), inside);
+  return _mm256_and_si256(Fetch8(p.pixels, index), inside);
+}
+
+// (s a + t b) >> 8 of every colour byte, a + b at most 256; the fourth byte 0.
+inline __m256i Pair8(__m256i s, __m256i a, __m256i t, __m256i b) {
+  const __m256i even = _mm256_set1_epi32(0x00FF00FF);
+  const __m256i e = _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(s, even), a), _mm256_mullo_epi16(_mm256_and_si256(t, even), b)), 8);
+  const __m256i o = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(s, 8), a), _mm256_mullo_epi16(_mm256_srli_epi16(t, 8), b));
+  return _mm256_or_si256(e, _mm256_and_si256(o, _mm256_set1_epi32(0x0000FF00)));
+}
+
+int RippleRowAvx2(uint32_t* dst, const RippleRow& j) {
+  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), row = _mm256_set1_epi32(j.y);
+  const __m256i wa = _mm256_set1_epi16(static_cast<short>(j.a)), wb = _mm256_set1_epi16(static_cast<short>(j.b));
+  const __m256i zero = _mm256_setzero_si256();
+  const bool same = j.faded == j.source && j.fx == j.sx && j.fy == j.sy;
+  int x = 0;
+  for (; x + 8 <= j.w; x += 8) {
+    const __m256 r0 = _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(j.ring + 8 * x)));
+    const __m256 r1 = _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(j.ring + 8 * x + 32)));
+    // The rings' direction words and distances, each in pixel order.
+    const __m256i dir = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(r0, r1, 0x88)), 0xD8);
+    const __m256i dist = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(r0, r1, 0xDD)), 0xD8);
+    const __m256i m = Fetch8(reinterpret_cast<const uint32_t*>(j.byDistance), dist);
+    const __m256i ux = _mm256_srai_epi32(_mm256_slli_epi32(dir, 16), 16), uy = _mm256_srai_epi32(dir, 16);
+    const __m256i qx = _mm256_add_epi32(_mm256_add_epi32(_mm256_set1_epi32(x), lane), _mm256_srai_epi32(_mm256_mullo_epi32(ux, m), 16));
+    const __m256i qy = _mm256_add_epi32(row, _mm256_srai_epi32(_mm256_mullo_epi32(uy, m), 16));
+    const __m256i s = Sample8(*j.source, qx, qy, j.sx, j.sy);
+    // The same picture at the same place gives the same samples.
+    const __m256i t = j.b == 0 ? zero : same ? s : Sample8(*j.faded, qx, qy, j.fx, j.fy);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), Pair8(s, wa, t, wb));
+  }
+  return x;
+}
+
+ZAV_AVX2_END
 
 }  // namespace
 
@@ -120,10 +201,19 @@ void CEffectHamon::Print(EffectLayer& r, int layer) {
     a = static_cast<uint32_t>(std::clamp<int64_t>(((t + p(12) - u) * 100 / t) * 256 / 100, 0, 256));
     b = static_cast<uint32_t>(std::clamp<int64_t>(((u - p(12)) * 100 / t) * 256 / 100, 0, 256 - a));
   }
+  static_assert(sizeof(PixelRing) == 8, "the packed row reads rings of 8 bytes");
+  auto small = [](int64_t v) { return std::abs(v) <= (int64_t{1} << 20); };
+  const bool packed = BlitSimd() && CpuHasAvx2() && small(sx) && small(sy) && small(fx) && small(fy) && small(w) &&
+                      small(h) && int64_t{source->width} * source->height <= (int64_t{1} << 30) &&
+                      int64_t{faded->width} * faded->height <= (int64_t{1} << 30);
   for (int y = 0; y < h; ++y) {
     uint32_t* dst = ScreenPixels + static_cast<size_t>(y) * w;
     const PixelRing* ring = &pixels_[static_cast<size_t>(y) * w];
-    for (int x = 0; x < w; ++x) {
+    const int done = packed ? RippleRowAvx2(dst, {reinterpret_cast<const uint8_t*>(ring), byDistance_.data(), y, w, source,
+                                                  static_cast<int32_t>(sx), static_cast<int32_t>(sy), faded,
+                                                  static_cast<int32_t>(fx), static_cast<int32_t>(fy), a, b})
+                            : 0;
+    for (int x = done; x < w; ++x) {
       const int32_t m = byDistance_[ring[x].distance];
       const int64_t qx = x + ((ring[x].ux * m) >> 16), qy = y + ((ring[x].uy * m) >> 16);
       const uint32_t s = Sample(*source, qx - sx, qy - sy);

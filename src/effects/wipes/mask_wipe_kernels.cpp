@@ -121,9 +121,13 @@ inline __m256i Weighted8(__m256i p, __m256i w) {
 // The eight pixels at the index lanes, read one by one (faster than a
 // gather on the processors at hand).
 inline __m256i Fetch8(const int* p, __m256i index) {
-  alignas(32) int32_t k[8];
-  _mm256_store_si256(reinterpret_cast<__m256i*>(k), index);
-  return _mm256_setr_epi32(p[k[0]], p[k[1]], p[k[2]], p[k[3]], p[k[4]], p[k[5]], p[k[6]], p[k[7]]);
+  // The indices taken from the register, not through memory: a store of
+  // the whole vector read back a lane at a time stalls.
+  const __m128i lo = _mm256_castsi256_si128(index), hi = _mm256_extracti128_si256(index, 1);
+  return _mm256_setr_epi32(p[_mm_cvtsi128_si32(lo)], p[_mm_extract_epi32(lo, 1)],
+                           p[_mm_extract_epi32(lo, 2)], p[_mm_extract_epi32(lo, 3)],
+                           p[_mm_cvtsi128_si32(hi)], p[_mm_extract_epi32(hi, 1)],
+                           p[_mm_extract_epi32(hi, 2)], p[_mm_extract_epi32(hi, 3)]);
 }
 
 ZAV_AVX2_END
