@@ -1,11 +1,14 @@
 // The configuration screen: each control writes its setting into the
 // system file, a switched-off volume ignores its slider, the reset to the
-// initial values, the sample sounds' entries and the voice buttons.
+// initial values, the sample sounds' entries, the voice buttons and the
+// sample window's lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "base/graphics/screen_buffer.h"
 #include "effects/motion/effect_animation.h"
 #include "modes/mode_fixture.h"
 #include "modes/screen_steps.h"
@@ -260,6 +263,34 @@ TEST(ConfigScreen, VoiceButtonsMapCharactersAndFollowTheirSwitches) {
   Click(fx, c, 2, 1);
   EXPECT_EQ(fx.game->IsCharaVoiceOn(0), 0);
   EXPECT_EQ(c->VoiceButton(0)->state, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of a row band that are mostly red.
+int RedPixels(int y0, int y1) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = 0; x < ScreenWidth; ++x) {
+      const uint32_t p = ScreenPixels[y * ScreenWidth + x];
+      if ((p >> 16 & 255) > 150 && (p >> 8 & 255) < 80 && (p & 255) < 80) ++n;
+    }
+  return n;
+}
+
+TEST(ConfigScreen, TheSampleWindowPrintsItsLinesButThePlaceholders) {
+  GameFixture fx;
+  CCommonConfig* c = MakeConfig(fx,
+                                "volumeNumber 0 windowPrintFlag 1 windowMessageNumber 2 windowMessage1 @x "
+                                "windowMessage2 ABCD messageNextY 24 messageFontSize 16 messageColorG 0 "
+                                "messageColorB 0 backPrintX 60 backPrintY 46");
+  c->ClassInit();
+  std::fill(ScreenPixels, ScreenPixels + ScreenWidth * ScreenHeight, 0u);
+  Step(*fx.game, c);
+  EXPECT_EQ(RedPixels(0, 20), 0);
+  EXPECT_GT(RedPixels(24, 44), 20);
 }
 
 }  // namespace

@@ -214,6 +214,32 @@ void CCommonConfig::ReadSampleWindow() {
   GetValueInt(&windowPage_, "windowPrintPage");
   GetValueInt(&windowX_, "windowPrintX");
   GetValueInt(&windowY_, "windowPrintY");
+  int lines = 0;
+  GetValueInt(&lines, "windowMessageNumber");
+  char key[48];
+  for (int i = 1; i <= std::clamp(lines, 0, kMaxControls); ++i) {
+    const char* line = nullptr;
+    std::snprintf(key, sizeof(key), "windowMessage%d", i);
+    GetValueString(&line, key);
+    sampleLines_.push_back(line);
+  }
+  SampleText& m = sampleText_;
+  GetValueInt(&m.x, "messagePrintX");
+  GetValueInt(&m.y, "messagePrintY");
+  GetValueInt(&m.nextX, "messageNextX");
+  GetValueInt(&m.nextY, "messageNextY");
+  GetValueInt(&m.size, "messageFontSize");
+  static const char* const kMessageColor[4] = {"messageColorR", "messageColorG", "messageColorB", "messageColorA"};
+  static const char* const kNameColor[4] = {"nameColorR", "nameColorG", "nameColorB", "nameColorA"};
+  for (int c = 0; c < 4; ++c) GetValueInt(&m.color[c], kMessageColor[c]);
+  GetValueString(&sampleNameText_, "nameWindowMessage");
+  SampleText& n = sampleName_;
+  n = m;
+  n.x = n.y = 0;
+  GetValueInt(&n.x, "namePrintX");
+  GetValueInt(&n.y, "namePrintY");
+  GetValueInt(&n.size, "nameFontSize");
+  for (int c = 0; c < 4; ++c) GetValueInt(&n.color[c], kNameColor[c]);
 }
 
 void CCommonConfig::ReadInitialValues() {

@@ -165,6 +165,13 @@ class CCommonConfig : public CCommonGeneral {
   int windowPrint_ = 0;
   int windowPage_ = 1;
   int windowX_ = 0, windowY_ = 0;
+  struct SampleText {
+    int x = 0, y = 0, nextX = 0, nextY = 20, size = 24;
+    int color[4] = {255, 255, 255, 255};
+  };
+  std::vector<const char*> sampleLines_;
+  SampleText sampleText_, sampleName_;
+  const char* sampleNameText_ = nullptr;
 
   // Voice buttons, samples and initial values.
   std::vector<VoiceEntry> voices_;

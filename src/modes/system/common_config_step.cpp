@@ -6,6 +6,8 @@
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "base/input/mouse_status.h"
+#include "base/text/my_font.h"
+#include "base/text/text_drawer.h"
 #include "core/game_call_back.h"
 #include "effects/motion/effect_animation.h"
 #include "modes/system/common_config.h"
@@ -182,8 +184,24 @@ int CCommonConfig::Calcu() {
 void CCommonConfig::PrintSampleWindow() {
   if (!windowPrint_ || !OnPage(windowPage_)) return;
   const CCommonMessageWindow* window = game_->MessageWindow();
-  if (!window) return;
-  game_->PrintMessageWindowAt(1, window->nameWindowFlag, window->x + windowX_, window->y + windowY_);
+  if (window) game_->PrintMessageWindowAt(1, window->nameWindowFlag, window->x + windowX_, window->y + windowY_);
+  CTextDrawer* drawer = game_->GetTextDrawer();
+  CMyFont* font = game_->GetFont();
+  if (!drawer || !font) return;
+  auto print = [&](const char* text, const SampleText& t, int x, int y) {
+    font->SetFontSize(t.size);
+    drawer->Print(0, 1000, x, y, text, t.size, t.color[0], t.color[1], t.color[2], 1, -1, -1, -1, -1);
+  };
+  const SampleText& m = sampleText_;
+  for (size_t i = 0; i < sampleLines_.size(); ++i) {
+    const char* line = sampleLines_[i];
+    // A line that starts with the at sign is a placeholder.
+    if (!line || line[0] == '@') continue;
+    const int k = static_cast<int>(i);
+    print(line, m, m.x + windowX_ + k * m.nextX, m.y + windowY_ + k * m.nextY);
+  }
+  if (sampleNameText_) print(sampleNameText_, sampleName_, sampleName_.x + windowX_, sampleName_.y + windowY_);
+  font->SetReady(false);
 }
 
 int CCommonConfig::Print() {
