@@ -40,6 +40,8 @@ CScreenBuffer* CScreenBuffer::Create(int width, int height, int use_dib) {
   ScreenDib = nullptr;
   ScreenSpanTable = reinterpret_cast<int32_t*>(
       AllocAlignedBlock(static_cast<size_t>(height) * kSpanTableRowBytes));
+  ownPixels_ = ScreenPixels;
+  ownSpanTable_ = ScreenSpanTable;
   if (!ScreenPixels || !ScreenSpanTable) {
     HostDebugOutput("CScreenBuffer::Create: no memory for the back buffer\n");
     return this;
@@ -61,10 +63,12 @@ void CScreenBuffer::Destroy() {
   graphics = nullptr;
   if (tablesLoaded_) FreeDwqPackTables();
   tablesLoaded_ = false;
-  FreeAlignedBlock(ScreenSpanTable);
-  ScreenSpanTable = nullptr;
-  FreeAlignedBlock(ScreenPixels);
-  ScreenPixels = nullptr;
+  if (ScreenSpanTable == ownSpanTable_) ScreenSpanTable = nullptr;
+  if (ScreenPixels == ownPixels_) ScreenPixels = nullptr;
+  FreeAlignedBlock(ownSpanTable_);
+  FreeAlignedBlock(ownPixels_);
+  ownSpanTable_ = nullptr;
+  ownPixels_ = nullptr;
 }
 
 void CScreenBuffer::ClearDirtyRects() {

@@ -74,6 +74,10 @@ class CScreenBuffer {
 
  private:
   bool tablesLoaded_ = false;
+  // The blocks this buffer made: the globals point at the newest buffer's,
+  // so a buffer frees its own even when a later one took the globals.
+  uint32_t* ownPixels_ = nullptr;
+  int32_t* ownSpanTable_ = nullptr;
 };
 
 // Clips to the screen in place. 1 when something is left (values written
