@@ -26,6 +26,9 @@ namespace {
 
 int WindowPercent(int transparency) { return std::clamp(100 - transparency, 0, 100); }
 
+// The movie screen presents through its player, not the back buffer.
+constexpr int kMovieMode = 27;
+
 }  // namespace
 
 void CGameCallBack::CreatePointerParts() {
@@ -152,9 +155,10 @@ void CGameCallBack::PrintCursors() {
   miniGameHoverFlag_ = 0;
   frame_.gameMouseHideThisFrame = 0;
   // The player never picks blind: the system pointer shows wherever the
-  // game's own cursor is not drawn (no cursor pictures, outside the game
-  // picture, hidden for the frame).
-  const int show = drawn ? 0 : 1;
+  // game's own cursor is not drawn or not seen (no cursor pictures, outside
+  // the game picture, hidden for the frame, a movie shown in its place).
+  const bool movie = currentMode_ == kMovieMode && moviePlaying_;
+  const int show = drawn && !movie ? 0 : 1;
   if (window_ && show != systemPointerShown_) {
     window_->SetCursorVisible(show != 0);
     systemPointerShown_ = show;

@@ -177,6 +177,15 @@ TEST(GameWindowParts, TheSystemPointerShowsWhereTheGameCursorIsNotDrawn) {
   EXPECT_FALSE(fx.window->CursorVisible());
   EXPECT_EQ(fx.At(19, 19), kMouse) << "the hot point (1, 1) lies on the pointer";
   EXPECT_EQ(fx.At(18, 19), kGround);
+  // A playing movie is shown in place of the frame the cursor is drawn in.
+  fx.game->Put(27, new PaintingMode(fx.game.get()));
+  fx.game->SetCurrentMode(27);
+  fx.game->SetMoviePlaying(1);
+  fx.Frame();
+  EXPECT_TRUE(fx.window->CursorVisible());
+  fx.game->SetMoviePlaying(0);
+  fx.Frame();
+  EXPECT_FALSE(fx.window->CursorVisible());
 }
 
 TEST(GameWindowParts, TheMessageCursorIsDrawnInTheFramesItIsAskedFor) {
