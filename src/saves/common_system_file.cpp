@@ -205,9 +205,10 @@ bool CCommonSystemFile::ReadImage(const uint8_t* data, size_t size, std::string*
     // A file that ends here is an older or shorter one: what it does not
     // hold keeps the defaults. It holds FILE INFO at least.
     if (at >= size && k > 0) break;
-    if (!ReadChunkHeader(data + at, size - at, &h) || h.size < kChunkHeaderBytes || h.type != b.id) {
+    const bool whole = ReadChunkHeader(data + at, size - at, &h);
+    if (!whole || h.size < kChunkHeaderBytes || h.type != b.id) {
       char why[96];
-      std::snprintf(why, sizeof(why), "block %d at byte %zu is not \"%s\"", k, at, b.name);
+      std::snprintf(why, sizeof(why), whole ? "block %d at byte %zu is not \"%s\"" : "the file ends in the header of block %d at byte %zu (\"%s\")", k, at, b.name);
       if (problem) *problem = why;
       SetDefault();
       return false;
@@ -247,17 +248,23 @@ int CCommonSystemFile::Load(int show_message) {
   std::string problem;
   // The data's copy is the game's own defaults.
   const std::string copy = "sav\\sysfile.org";
+  // What did not hold together is told in one line, with what is used instead.
+  std::string note;
   const bool found = ReadSaveFile(path, kFileBytes * 4, &bytes);
   if (found) {
     if (ReadImage(bytes.data(), bytes.size(), &problem)) return 1;
-    HostProblemLine(path + ": " + problem + "; the copy " + copy + " or the defaults are used");
+    note = path + ": " + problem;
   }
   if (ReadDataFile(copy, kFileBytes * 4, &bytes)) {
-    if (ReadImage(bytes.data(), bytes.size(), &problem)) return 1;
-    HostProblemLine(copy + ": " + problem + "; the defaults are used");
+    if (ReadImage(bytes.data(), bytes.size(), &problem)) {
+      if (!note.empty()) HostProblemLine(note + "; the copy " + copy + " is used");
+      return 1;
+    }
+    note += (note.empty() ? "" : "; ") + copy + ": " + problem;
   }
   SetDefault();
-  if (found) return 0;  // a damaged file is reported once and replaced at the next save
+  if (!note.empty()) HostProblemLine(note + "; the defaults are used");
+  if (found) return 0;  // a damaged file is replaced at the next save
   if (show_message) {
     const std::string text = std::string(SjisLiteral("システムファイル:")) + GetSaveFolderPath() + "\\sysfile.sav" +
                              SjisLiteral("が見つかりません");
