@@ -44,7 +44,7 @@ void PaintAll(CCommonConfig* c) {
   for (int i = 0; i < c->ClickCount(); ++i) PaintButton(c->Click(i));
   for (int i = 0; i < c->VoiceButtonCount(); ++i) multi(c->VoiceButton(i));
   PaintButton(c->Back());
-  for (int i = 0; i < c->SliderCount(); ++i) PaintButton(c->SliderAt(i).switchButton.get());
+  for (int i = 0; i < c->SliderCount(); ++i) multi(c->SliderAt(i).switchButton.get());
 }
 
 int Click(GameFixture& fx, CCommonConfig* c, int x, int y) {
@@ -291,6 +291,34 @@ TEST(ConfigScreen, TheSampleWindowPrintsItsLinesButThePlaceholders) {
   Step(*fx.game, c);
   EXPECT_EQ(RedPixels(0, 20), 0);
   EXPECT_GT(RedPixels(24, 44), 20);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ConfigScreen, ASwitchButtonTurnsItsVolumeOffAndOnAndShowsItsLook) {
+  GameFixture fx;
+  CCommonConfig* c = MakeConfig(fx,
+                                "volumeNumber 2 volumeSizeX 40 volumeSizeY 4 musicVolumePrintX 20 musicVolumePrintY 10 "
+                                "musicButton1Filename sw musicButton1SizeX 6 musicButton1SizeY 4 "
+                                "backPrintX 50 backPrintY 40");
+  c->ClassInit();
+  PaintAll(c);
+  CCommonCheckButton* sw = c->SliderAt(CCommonConfig::kMusic).switchButton.get();
+  ASSERT_NE(sw, nullptr);
+  // By default just left of its slider, and on.
+  EXPECT_EQ(sw->buttons[0]->x, 14);
+  EXPECT_EQ(sw->state, 1);
+  Click(fx, c, 16, 11);
+  EXPECT_EQ(fx.game->GetSystemParam(200), 0);
+  EXPECT_EQ(sw->state, 0);
+  const int volume = fx.game->GetSystemParam(100);
+  Slide(fx, c, 59, 11);
+  EXPECT_EQ(fx.game->GetSystemParam(100), volume);
+  Click(fx, c, 16, 11);
+  EXPECT_EQ(fx.game->GetSystemParam(200), 1);
+  EXPECT_EQ(sw->state, 1);
 }
 
 }  // namespace

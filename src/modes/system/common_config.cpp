@@ -144,16 +144,17 @@ void CCommonConfig::ReadSliders() {
     GetValueInt(&s.realMin, keyFor("%sRealVolumeMin", n.name));
     GetValueInt(&s.realMax, keyFor("%sRealVolumeMax", n.name));
     if (!s.exists || n.switchSetting == 0) continue;
-    const char* buttonName = keyFor("%sButton", n.name);
+    char buttonName[64];
+    std::snprintf(buttonName, sizeof(buttonName), "%sButton", n.name);
     char fileKey[80];
-    std::snprintf(fileKey, sizeof(fileKey), "%sFilename", buttonName);
+    std::snprintf(fileKey, sizeof(fileKey), "%s1Filename", buttonName);
     if (setupList_->SearchName(fileKey) < 0) continue;
-    s.switchButton = std::make_unique<CCommonButton>(setupList_, buttonName, commonPicture_);
-    CCommonButton& b = *s.switchButton;
-    b.x = sl.x - b.sizeX;
-    b.y = sl.y;
-    GetValueInt(&b.x, keyFor("%sButtonPrintX", n.name));
-    GetValueInt(&b.y, keyFor("%sButtonPrintY", n.name));
+    s.switchButton = std::make_unique<CCommonCheckButton>(setupList_, commonPicture_, buttonName, nullptr, nullptr, 1);
+    const CCommonButton& look = *s.switchButton->buttons[0];
+    int x = sl.x - look.sizeX, y = sl.y;
+    GetValueInt(&x, keyFor("%sButtonPrintX", n.name));
+    GetValueInt(&y, keyFor("%sButtonPrintY", n.name));
+    s.switchButton->SetPosition(x, y);
   }
 }
 
@@ -348,7 +349,7 @@ void CCommonConfig::LoadPagePictures() {
   for (ClickEntry& c : clicks_)
     if (OnPage(c.page)) LoadButtonPicture(c.button.get());
   for (int i = 0; i < sliderCount_; ++i)
-    if (OnPage(sliders_[i].page)) LoadButtonPicture(sliders_[i].switchButton.get());
+    if (OnPage(sliders_[i].page)) LoadMultiPictures(sliders_[i].switchButton.get());
   if (OnPage(voicePage_))
     for (int i = 0; i < VoiceButtonCount(); ++i) ReloadVoiceButton(i);
 }
@@ -437,8 +438,8 @@ void CCommonConfig::ReadStates() {
     c->Init();
   }
   for (int i = 0; i < sliderCount_; ++i)
-    if (CCommonButton* b = sliders_[i].switchButton.get()) {
-      b->state = game_->GetSystemParam(SwitchSetting(i)) ? CCommonButton::kNormal : CCommonButton::kInactive;
+    if (CCommonCheckButton* b = sliders_[i].switchButton.get()) {
+      b->SetState(game_->GetSystemParam(SwitchSetting(i)) ? 1 : 0);
       b->Init();
     }
 }

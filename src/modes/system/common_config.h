@@ -37,7 +37,8 @@ class CCommonConfig : public CCommonGeneral {
     int divisions = 100;
     int realMin = 80, realMax = 100;
     CCommonSlider slider;
-    std::unique_ptr<CCommonButton> switchButton;  // sliders with a switch setting
+    // Sliders with a switch setting: a two-look button, look 2 while on.
+    std::unique_ptr<CCommonCheckButton> switchButton;
   };
 
   explicit CCommonConfig(CGameCallBack* game);

@@ -133,15 +133,17 @@ void CCommonConfig::StepSliders() {
 
 void CCommonConfig::StepSwitches() {
   for (int i = 0; i < sliderCount_; ++i) {
-    CCommonButton* b = sliders_[i].switchButton.get();
+    CCommonCheckButton* b = sliders_[i].switchButton.get();
     if (!b || !sliders_[i].exists || !OnPage(sliders_[i].page)) continue;
     if (DecodeButtonResult(b->Calcu(input_)) < 0) continue;
     const int sw = SwitchSetting(i);
     const int on = game_->GetSystemParam(sw) ? 0 : 1;
     game_->SetSystemParam(sw, on);
+    b->SetState(on);
     b->Init();
     // The sound switch plays its own click once sounds are on again.
-    if (sw == 201 && on && b->clickSound > 0) game_->PlaySystemSe(b->clickSound - 1, b->volumeType);
+    const CCommonButton* look = b->Current();
+    if (sw == 201 && on && look && look->clickSound > 0) game_->PlaySystemSe(look->clickSound - 1, look->volumeType);
   }
 }
 
@@ -230,7 +232,7 @@ int CCommonConfig::Print() {
     if (!s.exists || !OnPage(s.page)) continue;
     const int sw = SwitchSetting(i);
     s.slider.Print(sw && !game_->GetSystemParam(sw) ? 1 : 0);
-    if (s.switchButton) s.switchButton->Print();
+    if (CCommonButton* look = s.switchButton ? s.switchButton->Current() : nullptr) look->Print();
   }
   PrintSampleWindow();
   if (pageButtons_) pageButtons_->Print();

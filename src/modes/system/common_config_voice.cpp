@@ -274,7 +274,10 @@ void CCommonConfig::ResetToInitialValues() {
     // Music and the total switch restart or stop the music: only a change.
     if ((k == kMusic || k == kTotal) && game_->GetSystemParam(setting) == value) continue;
     game_->SetSystemParam(setting, value);
-    if (k < sliderCount_ && sliders_[k].switchButton) sliders_[k].switchButton->Init();
+    if (k < sliderCount_ && sliders_[k].switchButton) {
+      sliders_[k].switchButton->SetState(value ? 1 : 0);
+      sliders_[k].switchButton->Init();
+    }
   }
   if (iv.messageSpeed >= 0) {
     game_->SetSystemParam(105, iv.messageSpeed);
