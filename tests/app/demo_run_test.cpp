@@ -152,6 +152,34 @@ TEST(DemoRun, OnSixteenAndTwentyFourBitDesktopsThePictureKeepsItsTopBits) {
   }
 }
 
+// The title's puzzle button opens the line-shift puzzle after its intro
+// page; three shifts change the board, and the exit button leads back to
+// the title with its button.
+TEST(DemoRun, ThePuzzleOpensFromTheTitleAndLeavesByItsExitButton) {
+  Demo demo;
+  ASSERT_TRUE(demo.built);
+  std::ifstream in(kSource + "/demo/minigame.input");
+  std::stringstream input;
+  input << in.rdbuf();
+  demo.Run("--frames 330 --shot 215:title.png --shot 235:intro.png --shot 253:board.png --shot 275:shifted.png "
+           "--shot 320:back.png",
+           input.str());
+  Picture title, intro, board, shifted, back;
+  ASSERT_TRUE(title.Read(demo.dir.Path() + "/title.png"));
+  ASSERT_TRUE(intro.Read(demo.dir.Path() + "/intro.png"));
+  ASSERT_TRUE(board.Read(demo.dir.Path() + "/board.png"));
+  ASSERT_TRUE(shifted.Read(demo.dir.Path() + "/shifted.png"));
+  ASSERT_TRUE(back.Read(demo.dir.Path() + "/back.png"));
+  // The intro page is a screen of its own; the shifts move pieces; the exit
+  // button stands on the board at the list's place.
+  EXPECT_NE(intro.px, title.px);
+  EXPECT_NE(board.px, intro.px);
+  EXPECT_NE(shifted.px, board.px);
+  EXPECT_EQ(board.At(740, 574), shifted.At(740, 574));
+  // Back on the title, the puzzle button is there again where it was.
+  EXPECT_EQ(back.At(650, 545), title.At(650, 545));
+}
+
 TEST(DemoRun, BadArgumentsGiveTheUsage) {
   ScratchDir dir;
   const int raw = std::system((kBuild + "/zav --headless demo >/dev/null 2>usage.txt").c_str());

@@ -313,6 +313,10 @@ bool PaintPlayArt(const std::string& dir) {
   ok = Digits(dir) && ok;
   ok = PartyPlate(dir) && ok;
   ok = Stamp(dir, "error", "?", 32, 32, {200, 40, 60}) && ok;
+  // The title's mini-game button, the puzzle's exit button and its intro page.
+  ok = Button(dir, "ta_minigame", 160, 40, "パズル", {90, 70, 150}) && ok;
+  ok = Button(dir, "ta_exit", 100, 36, "もどる", {120, 60, 60}) && ok;
+  ok = Background(dir, "bg_desc", "列をずらして絵をそろえよう", {70, 60, 120}, {30, 24, 60}) && ok;
   ok = Member(dir, "ta_party1", {200, 80, 110}) && ok;
   ok = Member(dir, "ta_party2", {70, 100, 190}) && ok;
   ok = Member(dir, "ta_party3", {90, 150, 80}) && ok;

@@ -115,6 +115,8 @@ int CCommonTitle::Init() {
   }
   LoadButtonPictures();
   panel_->Init();
+  // The mini-game areas of the title live once its menu is there.
+  if (miniGameFlag_ && MenuStartTotal() == 0) game_->SetMiniGameAreaMode(modeNumber_);
   SetFullRedraw();
   return 0;
 }
@@ -160,6 +162,7 @@ int CCommonTitle::Calcu() {
     } else {
       ++menuStartCount_;
     }
+    if (miniGameFlag_ && menuStartCount_ == MenuStartTotal()) game_->SetMiniGameAreaMode(modeNumber_);
   } else {
     const int code = panel_->Calcu(input_);
     decided = DecodeButtonResult(code);
