@@ -30,7 +30,7 @@ class StoryToolTest : public testing::Test {
  protected:
   void SetUp() override {
     dir_.Write("init/game.xtx", "windowSizeX 64 windowSizeY 48 facePrintMode 1\n");
-    dir_.Write("init/PrintMessage.xtx", "nameX 2 nameY 20 printX 2 printY 34 fontSize 8\n");
+    dir_.Write("init/PrintMessage.xtx", "nameX 2 nameY 20 printX 2 printY 34 fontSize 8 nameFontSize 8 space 1\n");
     dir_.Write("init/messageWindow.xtx", "printX 0 printY 30 sizeX 64 sizeY 18 nameWindowFlag 1 "
                                          "namePrintX 0 namePrintY 18 nameSizeX 30 nameSizeY 10\n");
     dir_.Write("init/messageCursor.xtx", "sizeX1 3 sizeY1 3 printX1 58 printY1 43\n");

@@ -34,6 +34,13 @@ PartsStory::PartsStory(CNameList* list) : faceList_(1000) {
   message.GetInt(&printY_, "printY");
   message.GetInt(&fontSize_, "fontSize");
   fontSize_ = std::clamp(fontSize_, 1, CMyFont::kMaxSize);
+  message.GetInt(&space_, "space");
+  message.GetInt(&nameFontSize_, "nameFontSize");
+  nameFontSize_ = std::clamp(nameFontSize_, 1, CMyFont::kMaxSize);
+  message.GetInt(&nameSpace_, "nameSpace");
+  int center = 1, lengthMax = 5;
+  message.GetInt(&center, "nameCenterFlag");
+  message.GetInt(&lengthMax, "nameLengthMax");
   CSetupList game;
   game.Load("game");
   int facePrintMode = 0;
@@ -57,11 +64,14 @@ PartsStory::PartsStory(CNameList* list) : faceList_(1000) {
   }
   font_ = std::make_unique<CMyFont>();
   printer_ = std::make_unique<CTextDrawer>(font_.get());
+  // The name centred in its places as the message screen centres it.
+  const int pad = center && speaker_ ? std::max(0, lengthMax - printer_->GetPrintLength(speaker_)) : 0;
+  nameX_ += (nameFontSize_ + nameSpace_) * pad / (center == 1 ? 2 : 1);
   // Kinds 3 and 4 follow the end of the text, as the message screen puts it:
-  // a character is the font size and one pixel of spacing wide.
+  // a character is the font size and the spacing wide.
   if (cursorKind_ >= 3) {
     const int length = text_ ? printer_->GetPrintLength(text_) : 0;
-    cursor_->SetPosition(printX_ + (fontSize_ + 1) * length, printY_);
+    cursor_->SetPosition(printX_ + (fontSize_ + space_) * length, printY_);
   }
 }
 
@@ -73,12 +83,12 @@ int PartsStory::Step(const CMouseStatus& mouse) {
   window_->Print(1, speaker_ ? 1 : 0);
   if (face_ && speaker_) face_->Print(speaker_);
   if (speaker_) {
-    font_->SetFontSize(fontSize_);
-    printer_->PrintColor(nameX_, nameY_, speaker_, fontSize_, 255, 255, 255, 1, -1, -1);
+    font_->SetFontSize(nameFontSize_);
+    printer_->PrintColor(nameX_, nameY_, speaker_, nameFontSize_, 255, 255, 255, nameSpace_, -1, -1);
   }
   if (text_) {
     font_->SetFontSize(fontSize_);
-    printer_->PrintColor(printX_, printY_, text_, fontSize_, 255, 255, 255, 1, -1, -1);
+    printer_->PrintColor(printX_, printY_, text_, fontSize_, 255, 255, 255, space_, -1, -1);
   }
   // The floating stage, as the frame step draws it.
   const int sound = notices_ ? notices_->Calcu(1) : -1;

@@ -2,7 +2,9 @@
 // reads its own list of the game ("messageWindow", "messageCursor", "face",
 // "gameMouse", and "notice" when a notice is asked for); the name and the
 // text stand at the places of the game's "PrintMessage" list ("nameX",
-// "nameY", "printX", "printY", "fontSize"); the speaker's face is found by
+// "nameY", "printX", "printY", "fontSize", "space", and the name's
+// "nameFontSize", "nameSpace", "nameCenterFlag", "nameLengthMax" with the
+// message screen's defaults); the speaker's face is found by
 // name through "spt\facelist.xtx" when the "game" list's "facePrintMode" is
 // set. The tool's own keys of the list given:
 //
@@ -49,7 +51,8 @@ class PartsStory {
   const char* text_ = nullptr;
   int cursorKind_ = 1;
   int notice_ = 0;
-  int nameX_ = 0, nameY_ = 0, printX_ = 0, printY_ = 0, fontSize_ = 24;
+  int nameX_ = 0, nameY_ = 0, printX_ = 0, printY_ = 0, fontSize_ = 24, space_ = 1;
+  int nameFontSize_ = 20, nameSpace_ = 1;
   int frame_ = 0;
   CNameList faceList_;
   std::unique_ptr<CFloatingLayerBack> store_;
