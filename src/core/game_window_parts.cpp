@@ -13,7 +13,6 @@
 #include "host/host_clock.h"
 #include "host/host_window.h"
 #include "modes/story/common_print_message.h"
-#include "saves/common_system_file.h"
 #include "parts/okikae_data.h"
 #include "parts/window/common_message_window.h"
 #include "parts/window/face_control.h"
@@ -21,6 +20,7 @@
 #include "parts/window/game_mouse.h"
 #include "parts/window/message_cursor.h"
 #include "parts/window/notice.h"
+#include "saves/common_system_file.h"
 
 namespace {
 
