@@ -322,3 +322,30 @@ TEST(ConfigScreen, ASwitchButtonTurnsItsVolumeOffAndOnAndShowsItsLook) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ConfigScreen, AVariableSwitchesAVoiceButtonToItsOtherSounds) {
+  GameFixture fx("", false, [] { WriteListFile("spt/var.fxf", "v0 v1 v2 heroine", true); });
+  const int var = fx.game->GetVarNumber("heroine");
+  ASSERT_GE(var, 0);
+  const std::string keys =
+      "volumeNumber 0 voiceCutButtonNumber 1 voiceVoiceChangeFlag 1 voiceVoiceChangeVar1 heroine "
+      "voice1Button1ClickSound 3 voice1Button1EnterSound 4 voice1Button2ClickSound 5 "
+      "voiceVoiceChangeVoiceOffClick1 7 voiceVoiceChangeVoiceOnClick1 8 voiceVoiceChangeVoiceOnEnter1 0";
+  CCommonConfig* c = MakeConfig(fx, keys);
+  struct Case {
+    int value;
+    int offClick, offEnter, onClick;
+  };
+  for (const Case& k : {Case{0, 3, 4, 5}, Case{2, 7, 4, 8}}) {
+    SCOPED_TRACE(k.value);
+    fx.game->SetVar(var, k.value);
+    c->ClassInit();
+    EXPECT_EQ(c->VoiceButton(0)->buttons[0]->clickSound, k.offClick);
+    EXPECT_EQ(c->VoiceButton(0)->buttons[0]->enterSound, k.offEnter);  // 0 keeps the button's own
+    EXPECT_EQ(c->VoiceButton(0)->buttons[1]->clickSound, k.onClick);
+  }
+}
+
+}  // namespace

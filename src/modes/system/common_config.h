@@ -106,6 +106,11 @@ class CCommonConfig : public CCommonGeneral {
     std::vector<int> characters;  // from 1
     int nameVar = -1;
     int hidden = 0;
+    // The sounds of each look (0 voice off, 1 on): click, refused, enter,
+    // exit; the button's own and the ones a variable switches to.
+    int changeVar = -1;
+    int ownSounds[2][4] = {};
+    int changeSounds[2][4] = {};
   };
 
   // Construction (common_config.cpp).
@@ -180,6 +185,7 @@ class CCommonConfig : public CCommonGeneral {
   int voiceAppearFlag_ = 0;
   int voiceCustom_ = 0;
   int voiceNameChange_ = 0;
+  int voiceVoiceChange_ = 0;
   int charaVolume_ = 0;
   int charaMin_ = -15, charaMax_ = 15;
   CPicture* charaBar_ = nullptr;

@@ -37,6 +37,7 @@ void CCommonConfig::ReadVoiceButtons() {
   GetValueInt(&voiceAppearFlag_, "voiceCutButtonCheckAppearFlag");
   GetValueInt(&voiceCustom_, "voiceCutButtonCustomFlag");
   GetValueInt(&voiceNameChange_, "voiceNameChangeFlag");
+  GetValueInt(&voiceVoiceChange_, "voiceVoiceChangeFlag");
   GetValueInt(&charaVolume_, "charaVoiceVolumeFlag");
   int autoLine = 0, lineX = 0, lineY = 0, nextX = 100, nextY = 30, numberX = 5, numberY = 0;
   GetValueInt(&autoLine, "voiceAutoLineSetFlag");
@@ -100,10 +101,25 @@ void CCommonConfig::ReadVoiceButtons() {
     } else {
       v.characters.push_back(i + 1);
     }
-    if (voiceNameChange_) {
-      const char* name = nullptr;
-      std::snprintf(key, sizeof(key), "voiceNameChangeVar%d", i + 1);
-      if (GetValueString(&name, key) && name) v.nameVar = game_->GetVarNumber(name);
+    const char* nameVarName = nullptr;
+    std::snprintf(key, sizeof(key), "voiceNameChangeVar%d", i + 1);
+    GetValueString(&nameVarName, key);
+    if (voiceNameChange_ && nameVarName) v.nameVar = game_->GetVarNumber(nameVarName);
+    if (voiceVoiceChange_) {
+      static const char* const kKinds[4] = {"Click", "Cannot", "Enter", "Exit"};
+      for (int s = 0; s < 2; ++s) {
+        const CCommonButton* look = v.button->buttons[s];
+        const int own[4] = {look->clickSound, look->badSound, look->enterSound, look->exitSound};
+        for (int k = 0; k < 4; ++k) {
+          v.ownSounds[s][k] = own[k];
+          std::snprintf(key, sizeof(key), "voiceVoiceChangeVoice%s%s%d", s ? "On" : "Off", kKinds[k], i + 1);
+          GetValueInt(&v.changeSounds[s][k], key);
+        }
+      }
+      const char* changeVarName = nameVarName;
+      std::snprintf(key, sizeof(key), "voiceVoiceChangeVar%d", i + 1);
+      GetValueString(&changeVarName, key);
+      if (changeVarName) v.changeVar = game_->GetVarNumber(changeVarName);
     }
     if (charaVolume_) {
       v.slider = std::make_unique<CCommonSlider>();
@@ -209,6 +225,20 @@ void CCommonConfig::EnterVoiceButtons() {
       v.hidden = heard ? 0 : 1;
     }
     v.button->visible = v.hidden ? 0 : 1;
+    if (voiceVoiceChange_) {
+      // A configured sound below 1 keeps the button's own.
+      const bool changed = v.changeVar >= 0 && game_->GetVar(v.changeVar) > 0;
+      for (int s = 0; s < 2; ++s) {
+        int sound[4];
+        for (int k = 0; k < 4; ++k)
+          sound[k] = changed && v.changeSounds[s][k] >= 1 ? v.changeSounds[s][k] : v.ownSounds[s][k];
+        CCommonButton* look = v.button->buttons[s];
+        look->clickSound = sound[0];
+        look->badSound = sound[1];
+        look->enterSound = sound[2];
+        look->exitSound = sound[3];
+      }
+    }
     v.button->SetState(game_->IsCharaVoiceOn(static_cast<int>(i)) ? 1 : 0);
     v.button->Init();
     if (v.slider) {
