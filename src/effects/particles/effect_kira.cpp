@@ -82,7 +82,8 @@ void CEffectKira::Print(EffectLayer& r, int) {
     for (int row = 0; row < kSize; ++row) {
       const int y = s.y + row;
       if (y < 0 || y >= H) continue;
-      uint32_t* px = ScreenPixels + static_cast<size_t>(y) * W + s.x;
+      // Columns c0..c1 - 1 lie on the screen: s.x + col is never negative.
+      uint32_t* line = ScreenPixels + static_cast<size_t>(y) * W;
       const uint8_t* t = pattern_ + row * kSize;
       int col = c0;
       if (BlitSimd()) {
@@ -95,13 +96,14 @@ void CEffectKira::Print(EffectLayer& r, int) {
           const __m128i q[4] = {_mm_unpacklo_epi16(lo, lo), _mm_unpackhi_epi16(lo, lo), _mm_unpacklo_epi16(hi, hi),
                                 _mm_unpackhi_epi16(hi, hi)};
           for (int k = 0; k < 4; ++k) {
-            __m128i* p = reinterpret_cast<__m128i*>(px + col + 4 * k);
+            __m128i* p = reinterpret_cast<__m128i*>(line + (s.x + col + 4 * k));
             _mm_storeu_si128(p, _mm_adds_epu8(_mm_loadu_si128(p), q[k]));
           }
         }
       }
       for (; col < c1; ++col)
-        if (t[col] > dark) px[col] = AddBytesSaturated(px[col], static_cast<uint32_t>(t[col] - dark) * 0x01010101u);
+        if (t[col] > dark)
+          line[s.x + col] = AddBytesSaturated(line[s.x + col], static_cast<uint32_t>(t[col] - dark) * 0x01010101u);
     }
   }
 }

@@ -195,7 +195,7 @@ void ShiftedRows(const CPicture& p, int dx, int dy, int sx, int sy, int w, int h
     if (x + to > ScreenWidth) to = ScreenWidth - x;
     if (from >= to) continue;
     const int64_t so = static_cast<int64_t>(sy + r) * p.width + sx + from;
-    uint32_t* d = ScreenPixels + y * ScreenWidth + x + from;
+    uint32_t* d = ScreenPixels + (y * ScreenWidth + x + from);
     if (transparent) {
       TiledMixRow(d, p.pixels + so, p.mask + so, static_cast<int>(to - from), 256);
     } else {
