@@ -34,6 +34,7 @@ bool Drawable(const CPicture* p) { return PictureHasPixels32(p) && p->width >= 1
 struct RippleRow {
   const uint8_t* ring;
   const int32_t* byDistance;
+  int64_t bandLow, bandHigh;  // the distances that may move a pixel; the others' displacement is 0
   int y, w;
   const CPicture* source;
   int32_t sx, sy;
@@ -67,6 +68,15 @@ inline __m256i Sample8(const CPicture& p, __m256i qx, __m256i qy, int32_t px, in
   return _mm256_and_si256(Fetch8(p.pixels, index), inside);
 }
 
+// Eight pixels of a picture row at (x - px, y - py) and on: one load when
+// they lie inside it.
+inline __m256i Straight8(const CPicture& p, int x, int y, int32_t px, int32_t py, __m256i lanes) {
+  const int64_t sx = int64_t{x} - px, sy = int64_t{y} - py;
+  if (sy >= 0 && sy < p.height && sx >= 0 && sx + 8 <= p.width)
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p.pixels + sy * p.width + sx));
+  return Sample8(p, _mm256_add_epi32(_mm256_set1_epi32(x), lanes), _mm256_set1_epi32(y), px, py);
+}
+
 // (s a + t b) >> 8 of every colour byte, a + b at most 256; the fourth byte 0.
 inline __m256i Pair8(__m256i s, __m256i a, __m256i t, __m256i b) {
   const __m256i even = _mm256_set1_epi32(0x00FF00FF);
@@ -81,6 +91,12 @@ int RippleRowAvx2(uint32_t* dst, const RippleRow& j) {
   const __m256i wa = _mm256_set1_epi16(static_cast<short>(j.a)), wb = _mm256_set1_epi16(static_cast<short>(j.b));
   const __m256i zero = _mm256_setzero_si256();
   const bool same = j.faded == j.source && j.fx == j.sx && j.fy == j.sy;
+  // Distances bandLow..bandHigh as offsets 0..span from bandLow (unsigned);
+  // an empty band takes no ring.
+  const bool none = j.bandHigh < j.bandLow || j.bandHigh < 0 || j.bandLow > INT32_MAX;
+  const __m256i low = _mm256_set1_epi32(none ? 0 : static_cast<int32_t>(std::max<int64_t>(j.bandLow, 0)));
+  const __m256i span = _mm256_set1_epi32(
+      none ? -1 : static_cast<int32_t>(std::min<int64_t>(j.bandHigh, INT32_MAX) - std::max<int64_t>(j.bandLow, 0)));
   int x = 0;
   for (; x + 8 <= j.w; x += 8) {
     const __m256 r0 = _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(j.ring + 8 * x)));
@@ -88,6 +104,15 @@ int RippleRowAvx2(uint32_t* dst, const RippleRow& j) {
     // The rings' direction words and distances, each in pixel order.
     const __m256i dir = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(r0, r1, 0x88)), 0xD8);
     const __m256i dist = _mm256_permute4x64_epi64(_mm256_castps_si256(_mm256_shuffle_ps(r0, r1, 0xDD)), 0xD8);
+    // Rings outside the moving band are not displaced: the eight samples
+    // stand where the pixels are.
+    const __m256i off = _mm256_sub_epi32(dist, low);
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_max_epu32(off, span), span)) == 0) {
+      const __m256i s = Straight8(*j.source, x, j.y, j.sx, j.sy, lane);
+      const __m256i t = j.b == 0 ? zero : same ? s : Straight8(*j.faded, x, j.y, j.fx, j.fy, lane);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), Pair8(s, wa, t, wb));
+      continue;
+    }
     const __m256i m = Fetch8(reinterpret_cast<const uint32_t*>(j.byDistance), dist);
     const __m256i ux = _mm256_srai_epi32(_mm256_slli_epi32(dir, 16), 16), uy = _mm256_srai_epi32(dir, 16);
     const __m256i qx = _mm256_add_epi32(_mm256_add_epi32(_mm256_set1_epi32(x), lane), _mm256_srai_epi32(_mm256_mullo_epi32(ux, m), 16));
@@ -209,7 +234,8 @@ void CEffectHamon::Print(EffectLayer& r, int layer) {
   for (int y = 0; y < h; ++y) {
     uint32_t* dst = ScreenPixels + static_cast<size_t>(y) * w;
     const PixelRing* ring = &pixels_[static_cast<size_t>(y) * w];
-    const int done = packed ? RippleRowAvx2(dst, {reinterpret_cast<const uint8_t*>(ring), byDistance_.data(), y, w, source,
+    const int done = packed ? RippleRowAvx2(dst, {reinterpret_cast<const uint8_t*>(ring), byDistance_.data(),
+                                                  front - band - 9, front, y, w, source,
                                                   static_cast<int32_t>(sx), static_cast<int32_t>(sy), faded,
                                                   static_cast<int32_t>(fx), static_cast<int32_t>(fy), a, b})
                             : 0;
