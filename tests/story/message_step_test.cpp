@@ -253,4 +253,33 @@ TEST(MessageStep, TheAutomaticReadingMarkShowsWhileItIsOn) {
   EXPECT_EQ(at(703, 13), 0xFF0000u);
 }
 
+// In cut-in display each speech stands at its character's place in a box;
+// rows holding values at the ends of the int range move it off the screen
+// without overflowing.
+TEST(MessageStep, CutinSpeechesAtTheirCharactersPlaces) {
+  const std::string table =
+      "head 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\r\n" + Sjis("案内役") +
+      " 0 40 50 0 30 1 8 6 255 0 0 100 0 0 0\r\n"
+      "x 0 -2147483648 2147483647 -2147483648 2147483647 1 2147483647 -2147483648 0 0 0 50 -2147483648 0 0\r\n";
+  StoryGame g(StoryLists{{"game", "useCutinFlag 1"}}, "end\n",
+              {{"spt/cutinChara.xtx", std::vector<uint8_t>(table.begin(), table.end())}});
+  CCommonPrintMessage& m = g.Message();
+  ASSERT_EQ(m.pageMode, 1);
+  m.pageValue = 1;
+  m.StartMessage(kWindow, 1, Sjis("案内役\r\nあいう\r\nえお").c_str(), 1);
+  // The name line is the character's: not stored; the two lines are its speech.
+  ASSERT_EQ(m.lineCount, 2);
+  EXPECT_EQ(m.cutin[0][0], 1);
+  EXPECT_EQ(m.cutin[0][1], 2);
+  EXPECT_EQ(m.cutin[1][1], 1);
+  m.Init();
+  for (int i = 0; i < 5; ++i) g.Frame(m);
+  // The translucent red box sized to the text, padded (8, 6) around (40, 50).
+  const uint32_t inside = ScreenPixels[(50 - 6 + 1) * ScreenWidth + (40 - 8 + 1)] & 0xFFFFFF;
+  EXPECT_EQ(inside, 0xFF0000u);
+  m.StartMessage(kWindow, 2, "a\r\nb", 2);
+  for (int i = 0; i < 5; ++i) g.Frame(m);
+  SUCCEED();
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 // this frame are spent here, line by line; a page is complete when its last
 // line shows whole. Lines are printed again only on a full redraw.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "base/graphics/all_geo.h"
@@ -16,6 +17,7 @@
 #include "modes/story/common_print_message.h"
 #include "modes/story/cutin_chara_list.h"
 #include "modes/story/name_color_list.h"
+#include "parts/part_math.h"
 #include "parts/anime_picture.h"
 
 // The game keeps no font-size type of its own yet: the type is 0 until a
@@ -90,20 +92,21 @@ void CCommonPrintMessage::PrintName(int kind, bool redraw) {
   const char* name = lines[0];
   const bool single = g_MyFontConfig.textMode == 1;
   const int length = printer ? printer->GetPrintLength(name) : 0;
-  const int pad = setup_.nameCenterFlag != 0 ? std::max(0, setup_.nameLengthMax - length) : 0;
+  const int pad = setup_.nameCenterFlag != 0 ? PartInt(std::max<int64_t>(0, int64_t{setup_.nameLengthMax} - length)) : 0;
   const int size = single ? setup_.nameFontSize / 2 : setup_.nameFontSize;
-  const int x = font_.nameX + (size + font_.nameSpace) * pad / (setup_.nameCenterFlag == 1 ? 2 : 1);
+  const int x = PartInt(font_.nameX + (int64_t{size} + font_.nameSpace) * pad / (setup_.nameCenterFlag == 1 ? 2 : 1));
   const int y = font_.nameY;
   nameIndex_ = nameColors_ ? nameColors_->Find(name) : -1;
   if (setup_.namePicFlag && nameIndex_ != -1 && namePicture_) {
     const int columns = std::max(namePicture_->width / std::max(setup_.namePicSizeX, 1), 1);
-    namePicture_->Blt(font_.nameX + setup_.namePicDeltaX, y + setup_.namePicDeltaY,
-                      nameIndex_ % columns * setup_.namePicSizeX, nameIndex_ / columns * setup_.namePicSizeY,
-                      setup_.namePicSizeX, setup_.namePicSizeY, 1);
+    namePicture_->Blt(PartInt(int64_t{font_.nameX} + setup_.namePicDeltaX), PartInt(int64_t{y} + setup_.namePicDeltaY),
+                      PartInt(int64_t{nameIndex_ % columns} * setup_.namePicSizeX),
+                      PartInt(int64_t{nameIndex_ / columns} * setup_.namePicSizeY), setup_.namePicSizeX,
+                      setup_.namePicSizeY, 1);
   } else if (printer && font) {
     const uint32_t c = nameColors_ ? nameColors_->GetColor(name)
-                                   : static_cast<uint32_t>(setup_.nameColor[0] << 16 | setup_.nameColor[1] << 8 |
-                                                           setup_.nameColor[2]);
+                                   : static_cast<uint32_t>((setup_.nameColor[0] & 255) << 16 |
+                                                           (setup_.nameColor[1] & 255) << 8 | (setup_.nameColor[2] & 255));
     font->SetFontSize(setup_.nameFontSize);
     printer->PrintColor(x, y, name, setup_.nameFontSize, c >> 16 & 255, c >> 8 & 255, c & 255, font_.nameSpace,
                         setup_.nameFontSize + 4, setup_.nameShadeColor);
@@ -121,7 +124,8 @@ void CCommonPrintMessage::PrintCutinBox(int i, int font_size) {
       longest = std::max(longest, printer ? printer->GetPrintLength(lines[k]) : 0);
     int w = 0, h = 0;
     cutinList_->GetBoxSize(c, font_size, n, longest, &w, &h);
-    TransBoxFill(row.x - row.padX, row.y - row.padY, w, h, row.red, row.green, row.blue, row.level);
+    TransBoxFill(PartInt(int64_t{row.x} - row.padX), PartInt(int64_t{row.y} - row.padY), w, h, row.red, row.green,
+                 row.blue, row.level);
   } else if (row.box < 0 && cutinWindow_) {
     if (cutinWindow_->Select(-row.box)) {
       cutinWindow_->opacity = 100 - game_->GetSystemParam(106);
@@ -142,16 +146,19 @@ void CCommonPrintMessage::PrintLines(int kind, bool redraw, bool reveal) {
   int budget = reveal ? budget_ : 0;
   for (int i = first; i < lineCount; ++i) {
     const int k = i - first;
-    int x = page ? setup_.lPrintX + k * setup_.lNextX : font_.printX + k * font_.nextX;
-    int y = page ? setup_.lPrintY + k * setup_.lNextY : font_.printY + k * font_.nextY;
+    // Places from the lists may hold any int: taken wide and held.
+    int x = PartInt(page ? int64_t{setup_.lPrintX} + int64_t{k} * setup_.lNextX
+                         : int64_t{font_.printX} + int64_t{k} * font_.nextX);
+    int y = PartInt(page ? int64_t{setup_.lPrintY} + int64_t{k} * setup_.lNextY
+                         : int64_t{font_.printY} + int64_t{k} * font_.nextY);
     int size = font_.fontSize;
     if (cutinMode && cutin[i][0] > 0) {
       const CutinChara row = cutinList_->Row(cutin[i][0]);
-      x = row.x + i * row.stepX;
-      y = row.y + i * row.stepY;
+      x = PartInt(int64_t{row.x} + int64_t{i} * row.stepX);
+      y = PartInt(int64_t{row.y} + int64_t{i} * row.stepY);
       const bool speechStart = i == 0 || cutin[i][1] > cutin[i - 1][1];
       if (speechStart) PrintCutinBox(i, size);
-      size = std::clamp(size + row.fontDelta, 1, 72);
+      size = static_cast<int>(std::clamp<int64_t>(int64_t{size} + row.fontDelta, 1, 72));
     }
     const int lineFeed = page ? setup_.lNextY : font_.nextY;
     const int r = setup_.color[0], g = setup_.color[1], b = setup_.color[2];
@@ -214,8 +221,8 @@ void CCommonPrintMessage::PlaceWaitCursor(int kind) {
   if (kind == kKindWindow) {
     game_->RepeatPointerRequest(0);
   } else if (kind == kKindPage && lineCount > 0) {
-    const int x = (font_.space + font_.fontSize) * std::max(total_[lineCount - 1], 0) + setup_.lPrintX;
-    const int y = (lineCount - 1) * setup_.lNextY + setup_.lPrintY;
+    const int x = PartInt((int64_t{font_.space} + font_.fontSize) * std::max(total_[lineCount - 1], 0) + setup_.lPrintX);
+    const int y = PartInt(int64_t{lineCount - 1} * setup_.lNextY + setup_.lPrintY);
     game_->SetPointerRequest(x, y, 2);
   }
 }

@@ -14,6 +14,11 @@ namespace {
 
 constexpr int kKeyReturn = 13, kKeySpace = 32, kKeyA = 65;
 constexpr int kWholePage = 10000;
+// Waits and elapsed times stay within this of zero however long a page
+// stays up.
+constexpr int kHeld = 1 << 30;
+
+int Countdown(int wait, int ms) { return static_cast<int>(std::max<int64_t>(int64_t{wait} - ms, -kHeld)); }
 
 }  // namespace
 
@@ -114,7 +119,7 @@ void CCommonPrintMessage::UpdateAutoWait(int ms) {
     autoWait_ = 1;
     return;
   }
-  if (hasVoice_ || !printing_) autoWait_ -= ms;
+  if (hasVoice_ || !printing_) autoWait_ = Countdown(autoWait_, ms);
 }
 
 void CCommonPrintMessage::PrintingStep() {
@@ -172,7 +177,7 @@ int CCommonPrintMessage::StepMessage(int b) {
     if (PartCode::IsKind(b, PartCode::kPressed) || PartCode::IsKind(b, PartCode::kBusy)) return -1;
   }
   // 2.
-  voiceWait_ -= ms;
+  voiceWait_ = Countdown(voiceWait_, ms);
   UpdateAutoWait(ms);
   if (released_) return -1;
   // 3.
@@ -208,7 +213,7 @@ int CCommonPrintMessage::StepMessage(int b) {
   if (timed) {
     autoDue = false;
     click = timedElapsed_ >= setup_.autoMessageLastWait && (!setup_.autoMessageWaitVoiceFlag || voiceWait_ <= 0);
-    timedElapsed_ += ms;
+    timedElapsed_ = static_cast<int>(std::min<int64_t>(int64_t{timedElapsed_} + ms, kHeld));
   }
   if (click || autoDue) {
     if (!autoDue && game_->GetSystemParam(6)) game_->SetSystemParam(6, 0);

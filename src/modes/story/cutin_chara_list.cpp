@@ -1,11 +1,13 @@
 #include "modes/story/cutin_chara_list.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 #include "base/graphics/picture.h"
 #include "base/lists/list_atoi.h"
+#include "parts/part_math.h"
 #include "base/lists/name_list.h"
 #include "host/host_text.h"
 
@@ -52,8 +54,8 @@ CutinChara CCutinCharaList::Row(int i) const {
 void CCutinCharaList::GetWindowPos(int i, int* x, int* y) const {
   const CutinChara c = Row(i);
   const bool valid = IsValid(i);
-  if (x) *x = valid ? c.x - c.padX : 0;
-  if (y) *y = valid ? c.y - c.padY : 0;
+  if (x) *x = valid ? PartInt(int64_t{c.x} - c.padX) : 0;
+  if (y) *y = valid ? PartInt(int64_t{c.y} - c.padY) : 0;
 }
 
 void CCutinCharaList::GetBoxSize(int i, int f, int n, int longest, int* width, int* height) const {
@@ -62,7 +64,8 @@ void CCutinCharaList::GetBoxSize(int i, int f, int n, int longest, int* width, i
   auto held = [](long long v) { return static_cast<int>(std::clamp<long long>(v, -(1 << 30), 1 << 30)); };
   const long long lines = n - 1LL;
   if (width)
-    *width = c.box < 2 ? held(c.stepX * lines + static_cast<long long>(longest) * (f + c.fontDelta + 1LL) + 2LL * c.padX)
+    *width = c.box < 2 ? held(c.stepX * lines + static_cast<long long>(longest) * (static_cast<long long>(f) + c.fontDelta + 1) +
+                              2LL * c.padX)
                        : c.box;
   if (height) *height = held(2LL * c.padY + f + c.fontDelta + c.stepY * lines + 1);
 }

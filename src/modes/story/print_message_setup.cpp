@@ -1,6 +1,7 @@
 #include "modes/story/print_message_setup.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "base/graphics/screen_buffer.h"
@@ -58,7 +59,8 @@ void ReadPrintMessageSetup(const CCommonGeneral& mode, PrintMessageSetup* s) {
   r.Int("LNextY", &s->lNextY);
   r.Int("windowMessageNumber", &s->windowMessageNumber);
   s->windowMessageNumber = std::clamp(s->windowMessageNumber, 1, 64);
-  s->fullMessageNumber = (ScreenHeight - s->lPrintY) / std::max(s->lNextY, 1) - 1;
+  s->fullMessageNumber = static_cast<int>(std::clamp<int64_t>(
+      (int64_t{ScreenHeight} - s->lPrintY) / std::max(s->lNextY, 1) - 1, 1, 64));
   r.Int("fullMessageNumber", &s->fullMessageNumber);
   s->fullMessageNumber = std::clamp(s->fullMessageNumber, 1, 64);
 
