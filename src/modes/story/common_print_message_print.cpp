@@ -17,8 +17,16 @@
 #include "modes/story/common_print_message.h"
 #include "modes/story/cutin_chara_list.h"
 #include "modes/story/name_color_list.h"
-#include "parts/part_math.h"
 #include "parts/anime_picture.h"
+
+namespace {
+
+// Places and sizes from the lists may hold any int: taken wide and held to
+// a range far off any screen, from which the printer can still step lines.
+constexpr int64_t kPlaceLimit = int64_t{1} << 28;
+int Place(int64_t v) { return static_cast<int>(std::clamp(v, -kPlaceLimit, kPlaceLimit)); }
+
+}  // namespace
 
 // The game keeps no font-size type of its own yet: the type is 0 until a
 // command sets fontSizeType.
@@ -92,16 +100,16 @@ void CCommonPrintMessage::PrintName(int kind, bool redraw) {
   const char* name = lines[0];
   const bool single = g_MyFontConfig.textMode == 1;
   const int length = printer ? printer->GetPrintLength(name) : 0;
-  const int pad = setup_.nameCenterFlag != 0 ? PartInt(std::max<int64_t>(0, int64_t{setup_.nameLengthMax} - length)) : 0;
+  const int pad = setup_.nameCenterFlag != 0 ? Place(std::max<int64_t>(0, int64_t{setup_.nameLengthMax} - length)) : 0;
   const int size = single ? setup_.nameFontSize / 2 : setup_.nameFontSize;
-  const int x = PartInt(font_.nameX + (int64_t{size} + font_.nameSpace) * pad / (setup_.nameCenterFlag == 1 ? 2 : 1));
+  const int x = Place(font_.nameX + (int64_t{size} + font_.nameSpace) * pad / (setup_.nameCenterFlag == 1 ? 2 : 1));
   const int y = font_.nameY;
   nameIndex_ = nameColors_ ? nameColors_->Find(name) : -1;
   if (setup_.namePicFlag && nameIndex_ != -1 && namePicture_) {
     const int columns = std::max(namePicture_->width / std::max(setup_.namePicSizeX, 1), 1);
-    namePicture_->Blt(PartInt(int64_t{font_.nameX} + setup_.namePicDeltaX), PartInt(int64_t{y} + setup_.namePicDeltaY),
-                      PartInt(int64_t{nameIndex_ % columns} * setup_.namePicSizeX),
-                      PartInt(int64_t{nameIndex_ / columns} * setup_.namePicSizeY), setup_.namePicSizeX,
+    namePicture_->Blt(Place(int64_t{font_.nameX} + setup_.namePicDeltaX), Place(int64_t{y} + setup_.namePicDeltaY),
+                      Place(int64_t{nameIndex_ % columns} * setup_.namePicSizeX),
+                      Place(int64_t{nameIndex_ / columns} * setup_.namePicSizeY), setup_.namePicSizeX,
                       setup_.namePicSizeY, 1);
   } else if (printer && font) {
     const uint32_t c = nameColors_ ? nameColors_->GetColor(name)
@@ -124,7 +132,7 @@ void CCommonPrintMessage::PrintCutinBox(int i, int font_size) {
       longest = std::max(longest, printer ? printer->GetPrintLength(lines[k]) : 0);
     int w = 0, h = 0;
     cutinList_->GetBoxSize(c, font_size, n, longest, &w, &h);
-    TransBoxFill(PartInt(int64_t{row.x} - row.padX), PartInt(int64_t{row.y} - row.padY), w, h, row.red, row.green,
+    TransBoxFill(Place(int64_t{row.x} - row.padX), Place(int64_t{row.y} - row.padY), w, h, row.red, row.green,
                  row.blue, row.level);
   } else if (row.box < 0 && cutinWindow_) {
     if (cutinWindow_->Select(-row.box)) {
@@ -146,16 +154,15 @@ void CCommonPrintMessage::PrintLines(int kind, bool redraw, bool reveal) {
   int budget = reveal ? budget_ : 0;
   for (int i = first; i < lineCount; ++i) {
     const int k = i - first;
-    // Places from the lists may hold any int: taken wide and held.
-    int x = PartInt(page ? int64_t{setup_.lPrintX} + int64_t{k} * setup_.lNextX
+    int x = Place(page ? int64_t{setup_.lPrintX} + int64_t{k} * setup_.lNextX
                          : int64_t{font_.printX} + int64_t{k} * font_.nextX);
-    int y = PartInt(page ? int64_t{setup_.lPrintY} + int64_t{k} * setup_.lNextY
+    int y = Place(page ? int64_t{setup_.lPrintY} + int64_t{k} * setup_.lNextY
                          : int64_t{font_.printY} + int64_t{k} * font_.nextY);
     int size = font_.fontSize;
     if (cutinMode && cutin[i][0] > 0) {
       const CutinChara row = cutinList_->Row(cutin[i][0]);
-      x = PartInt(int64_t{row.x} + int64_t{i} * row.stepX);
-      y = PartInt(int64_t{row.y} + int64_t{i} * row.stepY);
+      x = Place(int64_t{row.x} + int64_t{i} * row.stepX);
+      y = Place(int64_t{row.y} + int64_t{i} * row.stepY);
       const bool speechStart = i == 0 || cutin[i][1] > cutin[i - 1][1];
       if (speechStart) PrintCutinBox(i, size);
       size = static_cast<int>(std::clamp<int64_t>(int64_t{size} + row.fontDelta, 1, 72));
@@ -221,8 +228,8 @@ void CCommonPrintMessage::PlaceWaitCursor(int kind) {
   if (kind == kKindWindow) {
     game_->RepeatPointerRequest(0);
   } else if (kind == kKindPage && lineCount > 0) {
-    const int x = PartInt((int64_t{font_.space} + font_.fontSize) * std::max(total_[lineCount - 1], 0) + setup_.lPrintX);
-    const int y = PartInt(int64_t{lineCount - 1} * setup_.lNextY + setup_.lPrintY);
+    const int x = Place((int64_t{font_.space} + font_.fontSize) * std::max(total_[lineCount - 1], 0) + setup_.lPrintX);
+    const int y = Place(int64_t{lineCount - 1} * setup_.lNextY + setup_.lPrintY);
     game_->SetPointerRequest(x, y, 2);
   }
 }

@@ -37,6 +37,23 @@ class Reader {
   const CCommonGeneral& mode_;
 };
 
+// Places, steps and spacing from the list hold any int; they are held far
+// off any screen, where the sums of the drawing stay defined.
+constexpr int kPlace = 1 << 28, kSpace = 1024;
+
+void HoldPlaces(PrintMessageSetup* s) {
+  auto place = [](int* v) { *v = std::clamp(*v, -kPlace, kPlace); };
+  auto space = [](int* v) { *v = std::clamp(*v, -kSpace, kSpace); };
+  for (MessageFontType& t : s->fontTypes) {
+    for (int* v : {&t.printX, &t.printY, &t.nextX, &t.nextY, &t.nameX, &t.nameY}) place(v);
+    space(&t.space);
+    space(&t.nameSpace);
+  }
+  for (int* v : {&s->lPrintX, &s->lPrintY, &s->lNextX, &s->lNextY, &s->namePicDeltaX, &s->namePicDeltaY,
+                 &s->lPrintBGX, &s->lPrintBGY})
+    place(v);
+}
+
 }  // namespace
 
 void ReadPrintMessageSetup(const CCommonGeneral& mode, PrintMessageSetup* s) {
@@ -211,4 +228,5 @@ void ReadPrintMessageSetup(const CCommonGeneral& mode, PrintMessageSetup* s) {
     rect("AddSub", &f.deltaRect);
     rect("Multi", &f.multiRect);
   }
+  HoldPlaces(s);
 }
