@@ -12,8 +12,12 @@ ZAV_AVX2_BEGIN
 
 inline __m256i Load8(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
 inline void Store8(uint32_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+// Byte k of each pixel in its 32-bit lane, by one byte shuffle.
 inline __m256i Byte(__m256i v, int k) {
-  return _mm256_and_si256(_mm256_srlv_epi32(v, _mm256_set1_epi32(8 * k)), _mm256_set1_epi32(0xFF));
+  const char z = static_cast<char>(0x80);
+  const char a = static_cast<char>(k), b = static_cast<char>(4 + k), c = static_cast<char>(8 + k), d = static_cast<char>(12 + k);
+  return _mm256_shuffle_epi8(v, _mm256_setr_epi8(a, z, z, z, b, z, z, z, c, z, z, z, d, z, z, z,  //
+                                                 a, z, z, z, b, z, z, z, c, z, z, z, d, z, z, z));
 }
 
 // A picture row's lanes for eight columns.
