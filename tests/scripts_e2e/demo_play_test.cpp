@@ -2,8 +2,9 @@
 // screen grows its bars in, the shop sells the sword for 30 of the 50 points
 // (the points digits turn from 50 to 20 and the sword is sold out), the
 // script reads what the shop wrote, the items screen opens the bought sword,
-// the map's third place is chosen and the script reads it; Esc on the title
-// screen ends the program.
+// the map's third place is chosen and the script reads it, and the two
+// results reached are announced in order and then described; Esc on the
+// title screen ends the program.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -39,6 +40,7 @@ bool Status(const Shot& s) { return Near(s.At(5, 40), 31, 26, 45); }
 bool Shop(const Shot& s) { return Near(s.At(5, 40), 45, 31, 31); }
 bool Items(const Shot& s) { return Near(s.At(5, 40), 25, 34, 42); }
 bool Map(const Shot& s) { return Near(s.At(5, 40), 77, 93, 65); }
+bool Results(const Shot& s) { return Near(s.At(5, 40), 28, 28, 33); }
 
 // The first bar (hp 80 of 100 on 300 pixels from x 120) is red to x 359.
 bool Red(const Shot& s, int x) { return Near(s.At(x, 122), 230, 80, 80); }
@@ -76,7 +78,28 @@ int TextPixels(const Shot& s, int x0, int x1) {
   return n;
 }
 // A long line: the one the script shows only for what the screens wrote.
-bool LongLine(const Shot& s) { return !Status(s) && !Shop(s) && !Items(s) && !Map(s) && TextPixels(s, 560, 700) > 50; }
+bool LongLine(const Shot& s) {
+  return !Status(s) && !Shop(s) && !Items(s) && !Map(s) && !Results(s) && TextPixels(s, 560, 700) > 50;
+}
+
+// The result screen: the announcing dialog over the plates, the first
+// plate's gold medal and the second's green one once they are seen, and the
+// description of the pointed plate in yellow below them.
+bool Dialog(const Shot& s) { return Near(s.At(400, 250), 34, 38, 75, 8); }
+bool GoldMedal(const Shot& s) { return Near(s.At(210, 190), 240, 216, 144, 16); }
+bool GreenMedal(const Shot& s) { return Near(s.At(400, 190), 174, 222, 174, 16); }
+int Yellow(const Shot& s) {
+  int n = 0;
+  for (int y = 360; y < 390; ++y)
+    for (int x = 120; x < 500; ++x) {
+      const uint32_t p = s.At(x, y);
+      n += (p >> 16 & 255) > 230 && (p >> 8 & 255) > 220 && (p & 255) < 180;
+    }
+  return n;
+}
+bool FirstAnnounced(const Shot& s) { return Results(s) && Dialog(s) && !GoldMedal(s); }
+bool SecondAnnounced(const Shot& s) { return Results(s) && Dialog(s) && GoldMedal(s) && !GreenMedal(s); }
+bool ResultsSeen(const Shot& s) { return Results(s) && !Dialog(s) && GoldMedal(s) && GreenMedal(s) && Yellow(s) > 200; }
 
 TEST(DemoPlay, TheInputListBuysAnItemOpensItAndPicksAPlace) {
   ScratchDir dir;
@@ -84,7 +107,7 @@ TEST(DemoPlay, TheInputListBuysAnItemOpensItAndPicksAPlace) {
   const std::string build = kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1";
   ASSERT_EQ(std::system(build.c_str()), 0);
   std::string shots;
-  constexpr int kFirst = 700, kLast = 1400;
+  constexpr int kFirst = 700, kLast = 1600;
   for (int f = kFirst; f <= kLast; f += 10) shots += " --shot " + std::to_string(f) + ":s" + std::to_string(f) + ".png";
   const std::string run = kBuild + "/zav --headless --frames 20000 --input " + kSource + "/demo/play.input" + shots +
                           " demo >/dev/null 2>errors.txt";
@@ -116,6 +139,9 @@ TEST(DemoPlay, TheInputListBuysAnItemOpensItAndPicksAPlace) {
       {"the bought sword open on the items screen", SwordOpen},
       {"the map", Map},
       {"the line for the forest, the third place", LongLine},
+      {"the first new result announced", FirstAnnounced},
+      {"the second new result announced over the first plate", SecondAnnounced},
+      {"both plates seen, the first one's description under the pointer", ResultsSeen},
   };
   size_t at = 0;
   std::vector<size_t> found;

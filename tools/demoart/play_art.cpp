@@ -287,6 +287,43 @@ bool Member(const std::string& dir, const char* name, Rgb hair) {
   return s.Save(dir, name);
 }
 
+// The result plates of one page side by side (a medal and a title each)
+// and the dialog that announces a new result.
+bool ResultPlates(const std::string& dir) {
+  const int w = 180, h = 180;
+  const char* const titles[3] = {"買い物上手", "森の旅人", "？？？"};
+  const Rgb medals[3] = {{230, 190, 70}, {120, 200, 120}, {150, 150, 160}};
+  Sheet s(w * 3, h);
+  for (int k = 0; k < 3; ++k) {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const double d = RoundRect(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0, w / 2.0 - 4, h / 2.0 - 4, 16);
+        Rgb c = Lerp(Rgb{60, 50, 90}, Rgb{30, 24, 50}, y / double(h));
+        if (d > -4) c = {220, 180, 90};
+        s.Put(k * w + x, y, c, Soft(d));
+        const double medal = std::sqrt((x - 90.0) * (x - 90.0) + (y - 70.0) * (y - 70.0)) - 40;
+        s.Put(k * w + x, y, Lerp(medals[k], Rgb{255, 255, 255}, std::clamp(-medal / 80, 0.0, 0.4)), Soft(medal));
+      }
+    Text(s, titles[k], 20, k * w + w / 2.0, 146, {250, 240, 215});
+  }
+  return s.Save(dir, "ta_result_plate1");
+}
+
+bool ResultDialog(const std::string& dir, const char* name, const char* title) {
+  const int w = 400, h = 200;
+  Sheet s(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double d = RoundRect(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0, w / 2.0 - 2, h / 2.0 - 2, 16);
+      Rgb c = Lerp(Rgb{40, 44, 90}, Rgb{16, 18, 40}, y / double(h));
+      if (d > -4) c = {220, 180, 90};
+      s.Put(x, y, c, Soft(d) * 0.95);
+    }
+  Text(s, "新しい実績", 22, w / 2.0, 40, {255, 236, 160});
+  Text(s, title, 28, w / 2.0, 92, {250, 240, 215});
+  return s.Save(dir, name);
+}
+
 }  // namespace
 
 bool PaintPlayArt(const std::string& dir) {
@@ -317,6 +354,11 @@ bool PaintPlayArt(const std::string& dir) {
   ok = Button(dir, "ta_minigame", 160, 40, "パズル", {90, 70, 150}) && ok;
   ok = Button(dir, "ta_exit", 100, 36, "もどる", {120, 60, 60}) && ok;
   ok = Background(dir, "bg_desc", "列をずらして絵をそろえよう", {70, 60, 120}, {30, 24, 60}) && ok;
+  ok = Background(dir, "ta_result_bg", "実績", {60, 70, 60}, {24, 30, 26}) && ok;
+  ok = ResultPlates(dir) && ok;
+  ok = ResultDialog(dir, "ta_result_dialog01", "買い物上手") && ok;
+  ok = ResultDialog(dir, "ta_result_dialog02", "森の旅人") && ok;
+  ok = Button(dir, "ta_result_ok", 120, 40, "OK", {60, 100, 150}) && ok;
   ok = Member(dir, "ta_party1", {200, 80, 110}) && ok;
   ok = Member(dir, "ta_party2", {70, 100, 190}) && ok;
   ok = Member(dir, "ta_party3", {90, 150, 80}) && ok;
