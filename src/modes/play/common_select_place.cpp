@@ -107,6 +107,8 @@ CCommonSelectPlace::CCommonSelectPlace(CGameCallBack* game, int second) : CCommo
   ReadKeyMoveSetup();
   ReadQuickButtonSetup();
   ReadFreeButtonSetup();
+  ReadDateLayerSetup();
+  ReadAnimeLayerSetup();
   ReadEnterExitVoiceSetup();
   ReadFadeSetup();
   ReadBGMSetup();

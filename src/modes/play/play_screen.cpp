@@ -36,6 +36,10 @@ void CPlayScreen::ReadCommonSetup() {
   ReadFadeSetup();
   ReadBGMSetup();
   ReadBackScriptSetup();
+  ReadQuickButtonSetup();
+  ReadFreeButtonSetup();
+  ReadDateLayerSetup();
+  ReadAnimeLayerSetup();
   CreateBackButton();
   if (backButton_ || backButtonType_ != 0) return;
   // The base leaves a type-0 button to its mode: ours reads the "back"
