@@ -1,0 +1,244 @@
+// The other bodies of a save slot's chunks (variables, layers and their
+// pictures, messages, the extras table, the cut-in state, the thumbnail,
+// the extension entries), the save thumbnail and the re-entry after a
+// load. Fillers get the whole chunk (header included) unless said
+// otherwise and write from byte 32 on.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "base/graphics/picture.h"
+#include "base/graphics/screen_buffer.h"
+#include "base/graphics/thumbnail.h"
+#include "base/lists/name_list.h"
+#include "core/common_general.h"
+#include "core/game_call_back.h"
+#include "core/game_lists.h"
+#include "core/mode_names.h"
+#include "core/save_record_bytes.h"
+#include "effects/effect_control.h"
+#include "host/host_dialog.h"
+#include "modes/story/common_print_message.h"
+#include "modes/story/common_select_message.h"
+#include "parts/auto_save_sub_data.h"
+
+using namespace save_bytes;
+
+// --- the other bodies -------------------------------------------------------------------------
+
+int CGameCallBack::SaveGameVar(char* c) {
+  if (!c) return 0;
+  std::memcpy(c + 32, vars_, sizeof(int32_t) * kVarCount);
+  return 1;
+}
+
+// The system variables 200..299 belong to the system file, not the slot.
+int CGameCallBack::LoadGameVar(const char* c) {
+  if (!c) return 0;
+  for (int i = 0; i < kVarCount; ++i)
+    if (i < 200 || i >= 300) vars_[i] = Get(c, 32 + 4 * static_cast<size_t>(i));
+  return 1;
+}
+
+int CGameCallBack::SaveEffect(char* c) {
+  if (!c) return 0;
+  if (effectControl_) effectControl_->SaveRecords(reinterpret_cast<uint8_t*>(c + 32), 32768);
+  return 1;
+}
+
+int CGameCallBack::LoadEffect(const char* c) {
+  if (!c) return 0;
+  if (!effectControl_) return 0;
+  return effectControl_->LoadRecords(reinterpret_cast<const uint8_t*>(c + 32), effectControl_->SavedRecordBytes());
+}
+
+int CGameCallBack::SaveEffectFileName(char* c) {
+  if (!c) return 0;
+  if (effectControl_) effectControl_->SaveNames(reinterpret_cast<uint8_t*>(c + 32), 8192);
+  return 1;
+}
+
+// The pictures of the layers the loaded records show (their effects are
+// rebuilt when the mode is entered again).
+int CGameCallBack::LoadEffectFileName(const char* c) {
+  if (!c) return 0;
+  if (!effectControl_) return 0;
+  for (int i = 0; i < effectControl_->LayerCount(); ++i) {
+    const std::string name = TakeText(c + 32 + 256 * static_cast<size_t>(i), 255);
+    CPicture* picture = effectControl_->GetLayerPicture(i);
+    if (!effectControl_->layers[i].word[0] || name.empty() || !picture) continue;
+    if (!picture->LoadDWQ(name.c_str(), 0)) HostMessageBox("LOADDWQ ERROR", name.c_str());
+  }
+  return 1;
+}
+
+int CGameCallBack::SaveMessage(char* c) {
+  if (!c) return 0;
+  char* texts = c + 32;
+  const CCommonSelectMessage* choice = ChoiceScreen();
+  const CCommonPrintMessage* message = MessageScreen();
+  for (int i = 0; i < CCommonPrintMessage::kLines; ++i) {
+    const char* text = nullptr;
+    if (saveModeNumber_ == 9 && choice) {
+      if (i < std::min(choice->choiceCount + choice->extraCount, CCommonSelectMessage::kTexts)) text = choice->texts[i];
+    } else if (message && i < message->lineCount) {
+      text = message->lines[i];
+    }
+    PutText(texts + 256 * i, text, 255);
+  }
+  return 1;
+}
+
+int CGameCallBack::LoadMessage(const char* c) {
+  if (!c) return 0;
+  CCommonSelectMessage* choice = ChoiceScreen();
+  CCommonPrintMessage* message = MessageScreen();
+  for (int i = 0; i < CCommonPrintMessage::kLines; ++i) {
+    const std::string text = TakeText(c + 32 + 256 * static_cast<size_t>(i), 255);
+    if (choice && i < CCommonSelectMessage::kTexts) choice->SetChoiceText(i, text.c_str());
+    if (message) PutText(message->lines[i], text.c_str(), CCommonPrintMessage::kLineBytes - 1);
+  }
+  return 1;
+}
+
+// The table of attached extra modes: an entry / 256 outside the modes is
+// no mode, and is dropped.
+int CGameCallBack::SaveOmakeClass(char* body) {
+  if (!body) return 0;
+  std::memcpy(body, partsTable_, sizeof(partsTable_));
+  return 1;
+}
+
+int CGameCallBack::LoadOmakeClass(const char* body) {
+  if (!body) return 0;
+  std::memcpy(partsTable_, body, sizeof(partsTable_));
+  for (auto& row : partsTable_)
+    for (int& entry : row)
+      if (entry / 256 < 0 || entry / 256 >= kModeCount) entry = 0;
+  return 1;
+}
+
+int CGameCallBack::SaveCutin(char* c) {
+  if (!c) return 0;
+  if (const CCommonPrintMessage* m = MessageScreen()) {
+    std::memcpy(c + 32, m->cutin, sizeof(m->cutin));
+    Put(c, 1052, m->sceneMessageCounter);
+  }
+  return 1;
+}
+
+int CGameCallBack::LoadCutin(const char* c) {
+  if (!c) return 0;
+  if (CCommonPrintMessage* m = MessageScreen()) {
+    std::memcpy(m->cutin, c + 32, sizeof(m->cutin));
+    m->sceneMessageCounter = Get(c, 1052);
+  }
+  return 1;
+}
+
+int CGameCallBack::SaveMiniCG(char* c) {
+  if (!c) return 0;
+  int size[2] = {0, 0};
+  GetMiniCGSize(size);
+  if (thumbnail_) CopyThumbnail(reinterpret_cast<uint32_t*>(c + 48), -2, size[0], size[1]);
+  return 1;
+}
+
+// --- after a load ---------------------------------------------------------------------------
+
+void CGameCallBack::ReEnterModeAfterLoad() {
+  script_.fastForward = 0;
+  script_.fastForwardSkipsScreen = 0;
+  script_.fastForwardToSceneEnd = 0;
+  CCommonGeneral* mode = ModeObject(currentMode_);
+  if (mode) mode->AfterLoad();
+  if (mode) mode->ClassInit();
+  if (useExtClass_) InitExtClasses();
+  if (effectControl_) effectControl_->ReSetParams();
+  OnAfterLoad();
+}
+
+// --- the save thumbnail ------------------------------------------------------------------------
+
+namespace {
+
+// "xx\name" for a layer picture name: the form the layers load under.
+std::string LayerPicturePath(const char* name) {
+  const std::string n(name);
+  return n.substr(0, 2) + "\\" + n;
+}
+
+bool SameIgnoringCase(const std::string& a, const char* b) {
+  if (a.size() != std::strlen(b)) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    auto fold = [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; };
+    if (fold(a[i]) != fold(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// The back buffer reduced into the thumbnail buffer; with the save masks,
+// a layer showing a listed picture puts that picture's mask in its place.
+void CGameCallBack::MakeThumbnail() {
+  EraseFloatingParts();
+  if (!thumbnail_ || !miniCGBuffer_ || !ScreenPixels) return;
+  thumbnail_->Make(ScreenPixels, miniCGBuffer_);
+  const CNameList* masks = lists_ ? lists_->SaveMaskList() : nullptr;
+  if (!setup_.useHsaveMask || !masks || !saveMaskPicture_ || !effectControl_) return;
+  for (int pair = 0; 2 * pair + 1 < masks->Count(); ++pair) {
+    const char* picture = masks->GetName(2 * pair);
+    const char* mask = masks->GetName(2 * pair + 1);
+    if (!picture || !mask || !picture[0]) continue;
+    const std::string wanted = LayerPicturePath(picture);
+    for (int i = 0; i < effectControl_->LayerCount(); ++i) {
+      const CPicture* shown = effectControl_->GetLayerPicture(i);
+      if (!effectControl_->layers[i].word[kLayerActive] || !shown || !SameIgnoringCase(wanted, shown->name)) continue;
+      const std::string path = "sys\\" + std::string(mask);
+      // Only a picture of the screen's size can be reduced like the screen.
+      if (saveMaskPicture_->LoadDWQ(path.c_str(), 0) && !saveMaskPicture_->is8Bit &&
+          saveMaskPicture_->width == thumbnail_->ScreenWidth() && saveMaskPicture_->height == thumbnail_->ScreenHeight())
+        thumbnail_->Make(saveMaskPicture_->pixels, miniCGBuffer_);
+      return;
+    }
+  }
+}
+
+// --- extension chunks ---------------------------------------------------------------------------
+
+// Entry i belongs, by ranges, to a mode named by "autoExtDataMode%d", to a
+// part that keeps a record of its own (the face, the replacement strings),
+// or to the game's plain entries, which have no filler of their own.
+int CGameCallBack::SaveExtChunk(char* body, int index) {
+  if (!body || index < 0 || index >= extSizeCount_) return 0;
+  if (index < autoExtModeCount_) {
+    CCommonGeneral* mode = ModeObject(autoExtModes_[index]);
+    return mode ? mode->SaveExt(body, index) : 0;
+  }
+  const int k = index - autoExtModeCount_;
+  if (k < autoExtKindCount_) {
+    auto* part = static_cast<CAutoSaveSubData*>(autoExtObjects_[k]);
+    if (!part) return 0;
+    part->SaveData(body, index);
+    return 1;
+  }
+  return 0;
+}
+
+// The slot file hands over at least the entry's size, zero-padded.
+int CGameCallBack::LoadExtChunk(const char* body, int index) {
+  if (!body || index < 0 || index >= extSizeCount_) return 0;
+  if (index < autoExtModeCount_) {
+    CCommonGeneral* mode = ModeObject(autoExtModes_[index]);
+    return mode ? mode->LoadExt(body, index) : 0;
+  }
+  const int k = index - autoExtModeCount_;
+  if (k < autoExtKindCount_) {
+    auto* part = static_cast<CAutoSaveSubData*>(autoExtObjects_[k]);
+    if (!part) return 0;
+    part->LoadData(body, index);
+    return 1;
+  }
+  return 0;
+}
