@@ -3,10 +3,17 @@
 // solved play and unlocks its gallery picture.
 #include "script_commands/script_game.h"
 
+#include "app/main_control.h"
+#include "base/graphics/picture.h"
 #include "base/input/mouse_status.h"
+#include "effects/effect_control.h"
+#include "effects/game_random.h"
+#include "writers/dwq_writer.h"
 #include "modes/minigame/all_mini_game.h"
 #include "modes/minigame/common_mini_game.h"
 #include "modes/minigame/mini_game_cross.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -16,14 +23,26 @@ const char* kMiniGameList =
     "miniGameDescNumber1 1 setCGNumber1 1 setCGPlayer1 1 setCGParam1 2 checkVarName2 gate "
     "miniGameCheckMode2 title miniGameClearSound 5 miniGameBadSound 0\r\n";
 
+std::string Dwq(uint32_t colour) {
+  DwqImage img;
+  img.w = 16;
+  img.h = 16;
+  img.px.assign(256, colour);
+  const std::vector<uint8_t> b = BuildDwq(DwqKind::kBmp, img);
+  return std::string(b.begin(), b.end());
+}
+
 struct MiniGameScreenGame {
-  MiniGameScreenGame()
-      : g(ScriptSources{{"sys", "var won = 250, gate = 251\nmsg \"x\"\n"}}, "",
-          ScriptSources{{"init/miniGame.xtx", kMiniGameList}}) {
+  explicit MiniGameScreenGame(const ScriptSources& files = {})
+      : g(ScriptSources{{"sys", "var won = 250, gate = 251\nmsg \"x\"\n"}}, "", WithList(files)) {
     // The screen as the post-create step makes it.
     screen = new CCommonMiniGame(g.game.get());
     g.game->ReplaceMode(40, screen);
     mouse = g.game->GetMouseStatus();
+  }
+  static ScriptSources WithList(ScriptSources files) {
+    files.push_back({"init/miniGame.xtx", kMiniGameList});
+    return files;
   }
   void Pointer(int x, int y, bool click) {
     mouse->x = x;
@@ -102,6 +121,42 @@ TEST(MiniGameScreen, ASolvedPlayWritesItsResultOnceAndUnlocksItsPicture) {
     EXPECT_NE(m.screen->Congratulation().x, x);
     m.screen->Print();
   }
+}
+
+// The puzzle pictures: "zavlogo" (the default "noCGFileName") and a plain
+// (0, 64, 128) picture without a seen picture; the one seen picture and the
+// plain one; two different seen ones, never a "ta" picture.
+TEST(MiniGameScreen, PuzzlePicturesComeFromTheSeenPictures) {
+  const int counted = g_pictureListCount;
+  g_pictureListCount = 1;
+  struct Case {
+    std::vector<int> seen;
+    std::vector<std::string> names;  // of layer pictures 0 and 1, in any order
+  };
+  for (const Case& c : {Case{{}, {"sys\\zavlogo", ""}}, Case{{0, 2}, {"ev\\ev01", ""}},
+                        Case{{0, 1, 2}, {"ev\\ev01", "ev\\ev02"}}}) {
+    MiniGameScreenGame m(ScriptSources{{"spt/cglist01.xtx", "ev01\r\nev02\r\nta_x\r\n"},
+                                       {"dwq/ev/ev01.dwq", Dwq(0x00102030u)},
+                                       {"dwq/ev/ev02.dwq", Dwq(0x00405060u)},
+                                       {"dwq/ta/ta_x.dwq", Dwq(0x00708090u)},
+                                       {"dwq/sys/zavlogo.dwq", Dwq(0x00A0B0C0u)}});
+    for (int e : c.seen) m.g.game->SystemFile()->SetCGFlag(0, e);
+    for (uint32_t seed = 1; seed <= 3; ++seed) {
+      GameSrand(seed);
+      m.screen->Init();
+      CEffectControl* effects = m.g.game->EffectControl();
+      std::vector<std::string> got = {effects->GetLayerPicture(0)->name, effects->GetLayerPicture(1)->name};
+      if (c.names[1].empty()) {
+        EXPECT_EQ(got, c.names) << seed;
+        EXPECT_EQ(effects->GetLayerPicture(1)->pixels[0] & 0xFFFFFF, 0x004080u);
+      } else {
+        std::vector<std::string> sorted = got;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(sorted, c.names) << seed;
+      }
+    }
+  }
+  g_pictureListCount = counted;
 }
 
 }  // namespace
