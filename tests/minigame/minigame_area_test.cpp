@@ -13,17 +13,24 @@
 
 namespace {
 
-std::vector<MiniGameArea> Areas(const std::string& text, int defaultCount = 0) {
+// The areas of a list, with the list kept: page names point into it.
+struct AreaList {
+  explicit AreaList(const std::string& text, int defaultCount = 0) {
+    EXPECT_TRUE(WriteListFile(dir.Path() + "/init/miniGame.xtx", text, false));
+    EXPECT_EQ(list.Load("miniGame"), 1);
+    auto var = [](const char* name) {
+      return std::string(name) == "seen" ? 210 : std::string(name) == "won" ? 250 : -1;
+    };
+    areas = ReadMiniGameAreas(list, defaultCount, 700, 20, var);
+  }
   ScratchDir dir;
-  EXPECT_TRUE(WriteListFile(dir.Path() + "/init/miniGame.xtx", text, false));
   CSetupList list;
-  EXPECT_EQ(list.Load("miniGame"), 1);
-  auto var = [](const char* name) { return std::string(name) == "seen" ? 210 : std::string(name) == "won" ? 250 : -1; };
-  return ReadMiniGameAreas(list, defaultCount, 700, 20, var);
-}
+  std::vector<MiniGameArea> areas;
+};
 
 TEST(MiniGameAreas, DefaultsCarryFromOneAreaToTheNext) {
-  const auto a = Areas("miniGameCheckX1 100 miniGameCheckSizeX1 50", 3);
+  AreaList list("miniGameCheckX1 100 miniGameCheckSizeX1 50", 3);
+  const auto& a = list.areas;
   ASSERT_EQ(a.size(), 3u);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(a[i].checkX, 100 + 50 * i) << i;
@@ -36,8 +43,9 @@ TEST(MiniGameAreas, DefaultsCarryFromOneAreaToTheNext) {
     EXPECT_EQ(a[i].resultType, 0);
   }
   // A mode by name, one that names none keeps the previous area's.
-  const auto b = Areas("miniGameCheckNumber 3 miniGameCheckMode1 TITLE miniGameCheckMode2 nowhere "
-                       "miniGameCheckMode3 15 miniGameCheckY2 40 exitPrintX3 5");
+  AreaList second("miniGameCheckNumber 3 miniGameCheckMode1 TITLE miniGameCheckMode2 nowhere "
+                   "miniGameCheckMode3 15 miniGameCheckY2 40 exitPrintX3 5");
+  const auto& b = second.areas;
   ASSERT_EQ(b.size(), 3u);
   EXPECT_EQ(b[0].ownerMode, 4);
   EXPECT_EQ(b[1].ownerMode, 4);
@@ -49,11 +57,12 @@ TEST(MiniGameAreas, DefaultsCarryFromOneAreaToTheNext) {
 }
 
 TEST(MiniGameAreas, VariablesPagesAndPairs) {
-  const auto a = Areas(
+  AreaList list(
       "miniGameCheckNumber 2 checkVarName1 seen setVarName1 won setVarType1 3 setVarType2 2 "
       "setVarName2 nothing miniGameDescNumber1 2 miniGameDescFileName1_2 page2 "
       "setCGNumber1 300 setCGPlayer1 4 setCGParam1 5 setCGParam1_1 6 setCGPlayer1_3 2 "
       "setSceneNumber2 1 setScenePlayer2_1 7 setSceneParam2_1 8");
+  const auto& a = list.areas;
   ASSERT_EQ(a.size(), 2u);
   EXPECT_EQ(a[0].checkVar, 210);
   EXPECT_EQ(a[0].resultVar, 250);
