@@ -29,6 +29,7 @@
 #include "core/script_interpreter.h"
 #include "core/mode_factory.h"
 #include "effects/effect_control.h"
+#include "parts/text/edit_box.h"
 #include "host/host_diag_file.h"
 #include "parts/okikae_data.h"
 #include "saves/result_file.h"
@@ -89,6 +90,7 @@ CGameCallBack::~CGameCallBack() {
   // buffers, replacement strings, the back buffer (which frees the
   // picture-pack tables with it), the presenter last.
   DestroyGalleryTables();
+  editBox_.reset();
   delete inputStatus_;
   delete mouseStatus_;
   delete keyStatus_;

@@ -44,6 +44,7 @@ class CResultFile;
 class CCommonUpdownBack;
 class CDataFileSetup;
 class CDirectDrawScreen;
+class CEditBox;
 class CDirectSoundDevice;
 class CEffectControl;
 class CFaceControl;
@@ -639,6 +640,8 @@ class CGameCallBack : public CScriptCallBack {
 
   // The objects creation made (null when absent).
   CCommonSystemFile* SystemFile() const { return systemFile_; }
+  // The one text-entry box; every character message goes to it.
+  CEditBox* GetEditBox() const { return editBox_.get(); }
   CScreenBuffer* ScreenBuffer() const { return screenBuffer_; }
   COkikaeData* OkikaeData() const { return okikae_; }
   CSystemPictureList* SystemPictures() const { return systemPictures_; }
@@ -764,6 +767,7 @@ class CGameCallBack : public CScriptCallBack {
   CEffectControl* effectControl_ = nullptr;
   std::unique_ptr<CGameLists> lists_;
   std::unique_ptr<CGameTextNames> textNames_;
+  std::unique_ptr<CEditBox> editBox_;
   CScriptInterpreter* interpreters_[4] = {};  // control, exec, sub, subsub
   CSelectLog* selectLog_ = nullptr;
   CDirectDrawScreen* presenter_ = nullptr;

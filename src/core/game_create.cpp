@@ -36,6 +36,7 @@
 #include "core/script_interpreter.h"
 #include "core/main_control.h"
 #include "effects/effect_control.h"
+#include "parts/text/edit_box.h"
 #include "host/host_dialog.h"
 #include "host/sjis.h"
 #include "saves/common_system_file.h"
@@ -417,6 +418,12 @@ void CGame::CreateFinish() {
   mouseStatus_ = new CMouseStatus(0);
   keyStatus_ = new CMyKeyStatus();
   inputStatus_ = new CInputStatus(mouseStatus_, keyStatus_);
+  editBox_ = std::make_unique<CEditBox>(window_, textDrawer_, font_, windowFit_);
+  int imeOpen = 1;
+  ReadGameInt(&imeOpen, "imeAutoOpenFlag");
+  int imeClose = imeOpen;
+  ReadGameInt(&imeClose, "imeAutoCloseFlag");
+  editBox_->SetAutoFlags(imeOpen, imeClose);
   DebugLog("CGame::log17");
   debugParam_ = new CPrintDebugParam(this);
   DebugLog("CGame::log18");

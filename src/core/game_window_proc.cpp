@@ -13,6 +13,7 @@
 #include "base/sound/movie_player.h"
 #include "core/game_call_back.h"
 #include "effects/effect_control.h"
+#include "parts/text/edit_box.h"
 #include "host/host_window.h"
 #include "modes/story/common_print_message.h"
 #include "saves/common_system_file.h"
@@ -100,7 +101,7 @@ intptr_t CGameCallBack::WindowProc(CHostWindow* window, unsigned message, uintpt
       }
       break;
     case WM_CHAR:
-      // Typed characters go to the edit box, an interface part not made yet.
+      if (editBox_) editBox_->OnChar(static_cast<int>(wparam & 0xFF));
       break;
     case WM_SYSKEYDOWN:
       if (wparam == VK_RETURN) ToggleScreenMode(1);

@@ -118,7 +118,7 @@ void CHostMessageQueue::Key(int vk, bool down, bool repeat) {
 }
 
 void CHostMessageQueue::Text(std::string_view utf8) {
-  const std::string sjis = HostUtf8ToSjis(utf8);
+  const std::string sjis = HostCommittedTextToSjis(utf8);
   std::lock_guard<std::mutex> lock(mutex_);
   for (unsigned char c : sjis) queue_.push_back(HostMessage{WM_CHAR, c, 1});
 }

@@ -36,7 +36,8 @@ class CHostMessageQueue {
   // vk 1..255; repeat: an auto-repeat of a key already down. Return, Back,
   // Tab and Esc also give their character, as typed keys do on Windows.
   void Key(int vk, bool down, bool repeat = false);
-  // Typed text in UTF-8, delivered as Shift-JIS bytes one by one.
+  // Typed text in UTF-8, delivered as Shift-JIS bytes one by one; what has
+  // no Shift-JIS form and control characters are dropped.
   void Text(std::string_view utf8);
   // The client area's position on the desktop (for the wheel's lParam).
   void SetClientOrigin(int x, int y);

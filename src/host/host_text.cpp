@@ -62,6 +62,58 @@ std::string HostUtf8ToSjis(std::string_view utf8) {
   return Convert("CP932", "UTF-8", utf8);
 }
 
+namespace {
+
+// The byte length of the UTF-8 sequence starting at s[i], 0 when broken.
+size_t Utf8Length(std::string_view s, size_t i) {
+  const unsigned char c = static_cast<unsigned char>(s[i]);
+  size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+  if (n == 0 || i + n > s.size()) return 0;
+  for (size_t k = 1; k < n; ++k)
+    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
+  return n;
+}
+
+// One character in CP932, or empty when it has no form there.
+std::string OneToSjis(std::string_view ch) {
+  iconv_t cd = iconv_open("CP932", "UTF-8");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return {};
+  char out[8];
+  char* src = const_cast<char*>(ch.data());
+  size_t src_left = ch.size();
+  char* dst = out;
+  size_t dst_left = sizeof out;
+  const size_t r = iconv(cd, &src, &src_left, &dst, &dst_left);
+  iconv_close(cd);
+  if (r == static_cast<size_t>(-1) || src_left != 0) return {};
+  return std::string(out, static_cast<size_t>(dst - out));
+}
+
+}  // namespace
+
+std::string HostCommittedTextToSjis(std::string_view utf8) {
+  std::string out;
+  size_t i = 0;
+  while (i < utf8.size()) {
+    const size_t n = Utf8Length(utf8, i);
+    if (n == 0) {
+      ++i;
+      continue;
+    }
+    const std::string_view ch = utf8.substr(i, n);
+    i += n;
+    const unsigned char c = static_cast<unsigned char>(ch[0]);
+    if (n == 1) {
+      if (c >= 0x20 && c < 0x7F) out += static_cast<char>(c);
+      continue;
+    }
+    // C1 controls (U+0080..U+009F).
+    if (n == 2 && c == 0xC2 && static_cast<unsigned char>(ch[1]) < 0xA0) continue;
+    out += OneToSjis(ch);
+  }
+  return out;
+}
+
 const char* SjisLiteral(const char* utf8) {
   static std::mutex mutex;
   static std::unordered_map<const char*, std::string>* table = new std::unordered_map<const char*, std::string>();

@@ -47,6 +47,24 @@ class CHostWindow {
   // The loop tells the backend that one frame has run.
   virtual void FrameDone() {}
 
+  // Input-method text. Started, typed and composed text is committed as
+  // WM_CHAR bytes; stopped, an input method gets no keys, so Space and
+  // Return stay keys of the game. Off until a text field asks for it.
+  virtual void StartTextInput() { text_input_ = true; }
+  virtual void StopTextInput() { text_input_ = false; }
+  bool IsTextInputOn() const { return text_input_; }
+  // Where the input method shows its composition: a client point (the caret's
+  // top-left) and the caret's height.
+  virtual void SetTextInputSpot(int x, int y, int height) {
+    spot_x_ = x;
+    spot_y_ = y;
+    spot_h_ = height;
+  }
+  void GetTextInputSpot(int* x, int* y) const {
+    *x = spot_x_;
+    *y = spot_y_;
+  }
+
   // Takes the next message without waiting; false when none is waiting.
   bool PollEvent(HostMessage* msg);
   // Sleeps until a message is waiting or ms milliseconds have passed on the
@@ -68,6 +86,8 @@ class CHostWindow {
   virtual void Posted() {}
 
   CHostMessageQueue queue_;
+  bool text_input_ = false;
+  int spot_x_ = 0, spot_y_ = 0, spot_h_ = 0;
 };
 
 // The window of the installed backend (host_backend.h); the caller owns it.

@@ -252,13 +252,33 @@ bool CSdlWindow::Create(const char* titleSjis, int x, int y, int width, int heig
     return false;
   }
   queue_.SetClientOrigin(x, y);
-  SDL_StartTextInput();
+  // SDL starts text input with the video; the game's keys stay keys until a
+  // text field starts it.
+  SDL_StopTextInput();
   main_thread_ = std::this_thread::get_id();
   if (!wake_event_) {
     const Uint32 type = SDL_RegisterEvents(1);
     wake_event_ = type == static_cast<Uint32>(-1) ? 0 : type;
   }
   return true;
+}
+
+void CSdlWindow::StartTextInput() {
+  CHostWindow::StartTextInput();
+  if (window_) SDL_StartTextInput();
+}
+
+void CSdlWindow::StopTextInput() {
+  CHostWindow::StopTextInput();
+  if (window_) SDL_StopTextInput();
+}
+
+void CSdlWindow::SetTextInputSpot(int x, int y, int height) {
+  CHostWindow::SetTextInputSpot(x, y, height);
+  if (!window_) return;
+  // The caller has mapped the caret through the window view already.
+  SDL_Rect r{x, y, 1, height > 0 ? height : 1};
+  SDL_SetTextInputRect(&r);
 }
 
 void CSdlWindow::SetTitle(const char* titleSjis) {

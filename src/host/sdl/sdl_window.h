@@ -97,6 +97,9 @@ class CSdlWindow : public CHostWindow {
   CHostDisplay* Display() override { return display_.get(); }
   void Destroy() override;
   void WaitEvent(uint32_t ms) override;
+  void StartTextInput() override;
+  void StopTextInput() override;
+  void SetTextInputSpot(int x, int y, int height) override;
   SDL_Window* Handle() const { return window_; }
 
  protected:
