@@ -56,6 +56,20 @@ TEST(PlaySelectPlace, AHiddenPlaceIsSkippedAndChoosingPlaceThreeWritesThree) {
   EXPECT_EQ(g.Game().GetScriptRunFlag(), 1);
 }
 
+TEST(PlaySelectPlace, EnterPressesThePlaceUnderThePointer) {
+  PlayGame g("choice", {{"init/SelectPlace.xtx", Places() + "selectedPlaceVarName choice\n"}});
+  CCommonSelectPlace s(&g.Game(), 0);
+  s.Init();
+  for (int frame = 0; frame < 4; ++frame) g.Step(s, -50, -50);
+  g.fx.game->keys = {VK_RETURN};
+  g.Step(s, CenterX(1), 15);
+  g.fx.game->keys.clear();
+  EXPECT_FALSE(s.IsExitDone());
+  for (int frame = 0; frame < 30 && !s.IsExitDone(); ++frame) g.Step(s, CenterX(1), 15);
+  ASSERT_TRUE(s.IsExitDone());
+  EXPECT_EQ(s.Chosen(), 1);
+}
+
 TEST(PlaySelectPlace, TheFirstThreeFramesIgnoreClicks) {
   PlayGame g("choice", {{"init/SelectPlace.xtx", Places() + "selectedPlaceVarName choice\n"}});
   CCommonSelectPlace s(&g.Game(), 0);

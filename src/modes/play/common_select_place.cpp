@@ -258,9 +258,13 @@ int CCommonSelectPlace::Calcu() {
   if (!keyMoveEnable_) return -1;
   const int e = HitPlace(keyMoveCannotSelectOk_, mx, my);
   if (game_->CheckKeyTrig(VK_RETURN) && e >= 0 && IsSelectable(e)) {
-    chosen_ = e;
-    result_ = true;
-    return ChangeMode(-1);
+    // Pressed as a click presses it: the group decides it once its click
+    // time has run.
+    if (CCommonButton* b = buttons_->Button(e)) {
+      b->state = CCommonButton::kPressed;
+      b->stateCount = 0;
+    }
+    return -1;
   }
   if (e >= 0) keyCursor_ = e;
   int d = 0;
