@@ -144,4 +144,20 @@ TEST(BackLog, AClickOnAVoiceMarkReplaysThatVoice) {
   EXPECT_FALSE(voice->Buffer()->IsPlaying());
 }
 
+TEST(BackLog, ListValuesAtTheEndsOfTheIntRangeStayDefined) {
+  StoryGame g(StoryLists{{"BackLog", "printY 2147483647\nnextY 2147483647\nprintX -2147483648\nvoicePrintX -2147483648\n"
+                                      "voiceSizeX 2147483647\nupArrowPrintY 2147483647\nupdownArrowSizeY 2147483647"}});
+  CCommonBackLog& log = g.Log();
+  log.SetLineVoice("gd01");
+  for (int i = 0; i < 40; ++i) log.AddLine("line", 255, 255, 255);
+  log.SetParam(10);
+  log.Init();
+  FrameInput in;
+  in.left = 1;
+  in.x = 10;
+  in.y = 10;
+  for (int i = 0; i < 5; ++i) g.Frame(log, in);
+  SUCCEED();
+}
+
 }  // namespace

@@ -164,4 +164,26 @@ TEST(Choice, TheScriptGoesOnAtThePicksCase) {
   EXPECT_EQ(g.LogLine(7), "q");
 }
 
+TEST(Choice, ListValuesAtTheEndsOfTheIntRangeStayDefined) {
+  const std::string big = "2147483647", small = "-2147483648";
+  std::string list;
+  for (const char* key : {"messagePrintX", "messageNextX", "cursorDeltaX", "cursorSizeX", "windowPrintX", "timerPrintX",
+                          "timerPicSizeX", "specialWindowSizeY", "timerTimePrintX", "timerTimeFontNextX"})
+    list += std::string(key) + " " + big + "\n";
+  for (const char* key : {"messagePrintY", "messageNextY", "cursorDeltaY", "cursorSizeY", "timerPrintY"})
+    list += std::string(key) + " " + small + "\n";
+  list += "useSpecialNumber 3\ntimerTimePrintFlag 5\nfirstAppearType 1\nuseScrollFlag 1\nmessagePrintGyo 2\n";
+  StoryGame g(StoryLists{{"SelectMessage", list}});
+  Fill(g, {"北", "南", "西"}, 400, 1);
+  CCommonSelectMessage& c = g.Choice();
+  FrameInput in;
+  in.left = 1;
+  in.keys = {VK_DOWN};
+  for (int i = 0; i < 30 && !c.IsExitDone(); ++i) g.Frame(c, in);
+  c.furtherValue = 2;
+  Fill(g, {"北", "南"}, 200, 0);
+  for (int i = 0; i < 30 && !c.IsExitDone(); ++i) g.Frame(c, in);
+  SUCCEED();
+}
+
 }  // namespace

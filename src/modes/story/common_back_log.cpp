@@ -1,6 +1,7 @@
 #include "modes/story/common_back_log.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "base/graphics/all_graphics.h"
@@ -71,12 +72,18 @@ void CCommonBackLog::ReadSetup() {
   num("printY", &printY_);
   nextY_ = fontSize_;
   num("nextY", &nextY_);
+  // Places and sizes hold any int in the list: held far off any screen, so
+  // that the defaults worked out from them and the row sums stay defined.
+  auto hold = [](int* v) { *v = std::clamp(*v, -(1 << 28), 1 << 28); };
+  hold(&printX_);
+  hold(&printY_);
+  hold(&nextY_);
   up_.x = down_.x = ScreenWidth / 2 - fontSize_ / 2;
   num("upArrowPrintX", &up_.x);
-  up_.y = printY_ + 2 * nextY_;
+  up_.y = static_cast<int>(std::clamp<int64_t>(printY_ + 2 * int64_t{nextY_}, INT32_MIN, INT32_MAX));
   num("upArrowPrintY", &up_.y);
   num("downArrowPrintX", &down_.x);
-  down_.y = printY_ + (printLines_ + 3) * nextY_;
+  down_.y = static_cast<int>(std::clamp<int64_t>(printY_ + (printLines_ + 3) * int64_t{nextY_}, INT32_MIN, INT32_MAX));
   num("downArrowPrintY", &down_.y);
   arrowW_ = arrowH_ = fontSize_;
   num("updownArrowSizeX", &arrowW_);
@@ -125,6 +132,9 @@ void CCommonBackLog::ReadSetup() {
   num("voicePrintY", &voiceY_);
   num("voiceSizeX", &voiceW_);
   num("voiceSizeY", &voiceH_);
+  for (int* v : {&up_.x, &up_.y, &down_.x, &down_.y, &arrowW_, &arrowH_, &titleX_,
+                 &titleY_, &titlePicX_, &titlePicY_, &voiceX_, &voiceY_, &voiceW_, &voiceH_})
+    hold(v);
   barMessage_ = SjisLiteral("―――――――――――――――――――――――");
   text("barMessage", &barMessage_);
 

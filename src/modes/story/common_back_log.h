@@ -8,6 +8,7 @@
 // the screen that opened it.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -69,7 +70,10 @@ class CCommonBackLog : public CCommonGeneral {
   int Return();
   int VoiceRowAt(int x, int y) const;
   bool InBox(int px, int py, int x, int y, int w, int h) const;
-  int RowY(int row) const { return printY_ + (row + 3) * nextY_; }
+  int RowY(int row) const {
+    // Held far off any screen, where the printer's line steps stay defined.
+    return static_cast<int>(std::clamp<int64_t>(printY_ + int64_t{row + 3} * nextY_, -(1 << 28), 1 << 28));
+  }
 
   char lines_[kSlots][kLineBytes] = {};
   uint32_t colors_[kSlots] = {};

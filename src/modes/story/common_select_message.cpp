@@ -29,6 +29,15 @@ constexpr int kInputDelay = 3;
 
 }  // namespace
 
+// A row's place: the list's places are held, their products are not.
+int CCommonSelectMessage::Row(int64_t v) {
+  return static_cast<int>(std::clamp<int64_t>(v, -(int64_t{1} << 30), int64_t{1} << 30));
+}
+
+namespace {
+
+}  // namespace
+
 const char* CCommonSelectMessage::SeparatorLine() { return SjisLiteral("　　　　　　　　　　　　・"); }
 
 CCommonSelectMessage::CCommonSelectMessage(CGameCallBack* game) : CCommonGeneral(game) {
@@ -67,13 +76,13 @@ void CCommonSelectMessage::ChoicePlace(int v, int* x, int* y) const {
       *y = place.second;
     } else {
       *x = 0;
-      *y = v * setup_.specialWindowSizeY;
+      *y = Row(int64_t{v} * setup_.specialWindowSizeY);
     }
     return;
   }
   const int row = extraCount + v;
-  *x = setup_.messageX + row * setup_.nextX;
-  *y = setup_.messageY + row * setup_.nextY;
+  *x = Row(setup_.messageX + int64_t{row} * setup_.nextX);
+  *y = Row(setup_.messageY + int64_t{row} * setup_.nextY);
 }
 
 // --- filled by the game object ----------------------------------------------------------------

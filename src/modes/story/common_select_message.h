@@ -8,6 +8,7 @@
 // pick (counted from 1).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "core/common_general.h"
@@ -65,6 +66,7 @@ class CCommonSelectMessage : public CCommonGeneral {
   bool SpecialLayout() const;
   // Where visible answer v (0-based) stands: the row's top-left.
   void ChoicePlace(int v, int* x, int* y) const;
+  static int Row(int64_t v);
 
  private:
   // --- the step (common_select_message.cpp) --------------------------------

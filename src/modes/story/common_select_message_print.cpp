@@ -72,7 +72,8 @@ void CCommonSelectMessage::PrintRows(bool redraw) {
   const int size = special ? setup_.specialFontSize : setup_.fontSize;
   if (all) {
     for (int i = 0; i < extraCount; ++i)
-      PrintRow(i, setup_.messageX + i * setup_.nextX, setup_.messageY + i * setup_.nextY, setup_.fontSize, false);
+      PrintRow(i, Row(setup_.messageX + int64_t{i} * setup_.nextX), Row(setup_.messageY + int64_t{i} * setup_.nextY),
+               setup_.fontSize, false);
   }
   const int visible = VisibleChoices();
   for (int v = 0; v < visible; ++v) {
@@ -85,7 +86,7 @@ void CCommonSelectMessage::PrintRows(bool redraw) {
       int cell = v;
       const int var = v < static_cast<int>(setup_.specialWindowVar.size()) ? setup_.specialWindowVar[static_cast<size_t>(v)] : -1;
       if (var >= 0 && game_->GetVar(var) > 0) cell = game_->GetVar(var) - 1;
-      specialWindow_->Blt(x, y, 0, cell * setup_.specialWindowSizeY, setup_.specialWindowSizeX,
+      specialWindow_->Blt(x, y, 0, Row(int64_t{cell} * setup_.specialWindowSizeY), setup_.specialWindowSizeX,
                           setup_.specialWindowSizeY, 1);
     }
     const bool on = picked_ ? v + scroll_ + 1 == pick_ : v == cursor_;

@@ -1,6 +1,7 @@
 #include "modes/story/select_message_setup.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "core/common_general.h"
@@ -102,6 +103,30 @@ void ReadDigits(const Reader& r, const char* suffix, SelectTimerDigits* d) {
   d->digits = std::clamp(d->digits, 1, 10);
 }
 
+// Places and sizes hold any int in the list: held far off any screen, so
+// that the row and timer sums stay defined.
+constexpr int kPlace = 1 << 28;
+
+void Hold(int* v) { *v = std::clamp(*v, -kPlace, kPlace); }
+
+void HoldPlaces(SelectMessageSetup* s) {
+  for (SelectWindowSetup* w : {&s->window, &s->timeLimitWindow})
+    for (int* v : {&w->x, &w->y, &w->width, &w->height}) Hold(v);
+  for (SelectCursorSetup* c : {&s->cursor, &s->specialCursor})
+    for (int* v : {&c->sizeX, &c->sizeY, &c->deltaX, &c->deltaY}) Hold(v);
+  for (SelectTimerDigits* d : {&s->seconds, &s->rest})
+    for (int* v : {&d->sizeX, &d->sizeY, &d->nextX, &d->x, &d->y}) Hold(v);
+  for (int* v : {&s->messageX, &s->messageY, &s->nextX, &s->nextY, &s->timerSizeX, &s->timerSizeY, &s->timerX,
+                 &s->timerY, &s->specialWindowSizeX, &s->specialWindowSizeY, &s->centerAreaSizeX, &s->specialMessageX,
+                 &s->specialMessageY})
+    Hold(v);
+  for (auto& row : s->specialPlaces)
+    for (auto& place : row) {
+      Hold(&place.first);
+      Hold(&place.second);
+    }
+}
+
 }  // namespace
 
 void ReadSelectMessageSetup(const CCommonGeneral& mode, CGameCallBack* game, SelectMessageSetup* s) {
@@ -157,7 +182,8 @@ void ReadSelectMessageSetup(const CCommonGeneral& mode, CGameCallBack* game, Sel
   ReadDigits(r, "", &s->seconds);
   s->rest = s->seconds;
   s->rest.digits = std::clamp(s->timerTimePrintFlag - 2, 1, 10);
-  s->rest.x = s->seconds.x + s->seconds.digits * s->seconds.nextX;
+  s->rest.x = static_cast<int>(
+      std::clamp<int64_t>(s->seconds.x + int64_t{s->seconds.digits} * s->seconds.nextX, -kPlace, kPlace));
   ReadDigits(r, "2", &s->rest);
 
   r.Int("useSpecialNumber", &s->specialCount);
@@ -172,7 +198,8 @@ void ReadSelectMessageSetup(const CCommonGeneral& mode, CGameCallBack* game, Sel
   for (int i = 1; i <= s->specialCount; ++i) {
     auto& row = s->specialPlaces[static_cast<size_t>(i - 1)];
     for (int j = 1; j <= i; ++j) {
-      int x = 0, y = (j - 1) * s->specialWindowSizeY;
+      int x = 0;
+      int y = static_cast<int>(std::clamp<int64_t>(int64_t{j - 1} * s->specialWindowSizeY, -kPlace, kPlace));
       r.IntF(&x, "specialWindow%dprintX%d", i, j);
       r.IntF(&y, "specialWindow%dprintY%d", i, j);
       row.push_back({x, y});
@@ -192,4 +219,5 @@ void ReadSelectMessageSetup(const CCommonGeneral& mode, CGameCallBack* game, Sel
   s->specialFontSize = s->fontSize;
   r.Int("specialFontSize", &s->specialFontSize);
   s->specialFontSize = std::clamp(s->specialFontSize, 1, kMaxFontSize);
+  HoldPlaces(s);
 }
