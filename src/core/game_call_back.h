@@ -605,6 +605,9 @@ class CGameCallBack : public CScriptCallBack {
   // nothing.
   int MoviesOff() const { return moviesOff_; }
   void SetMoviesOff(int off) { moviesOff_ = off; }
+  // The cached codec level (-1: not tested yet), as the boot screen's
+  // Shift and Ctrl test sets it.
+  void SetCodecCheckResult(int level) { codecCheckResult_ = level; }
   // While a movie plays the frame leaves the window to the player.
   int MoviePlaying() const { return moviePlaying_; }
   void SetMoviePlaying(int on) { moviePlaying_ = on; }

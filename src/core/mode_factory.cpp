@@ -15,6 +15,7 @@
 #include "modes/story/common_nothing.h"
 #include "modes/story/common_print_message.h"
 #include "modes/story/common_select_message.h"
+#include "modes/system/common_codec_error.h"
 #include "modes/system/common_config.h"
 #include "modes/system/common_logo.h"
 #include "modes/system/common_opening.h"
@@ -106,6 +107,8 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
       return new (std::nothrow) CCommonPrintResult(game);
     case 27:
       return new (std::nothrow) CCommonPrintMovie(game);
+    case 32:
+      return new (std::nothrow) CCommonCodecError(game);
     case 38:
       return new (std::nothrow) CCommonPrintStatus(game);
     case 45:
