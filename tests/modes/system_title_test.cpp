@@ -8,6 +8,7 @@
 
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
+#include "base/graphics/system_picture_list.h"
 #include "modes/mode_fixture.h"
 #include "modes/screen_steps.h"
 #include "modes/system/common_logo.h"
@@ -15,6 +16,7 @@
 #include "modes/system/common_title.h"
 #include "parts/buttons/common_button.h"
 #include "parts/buttons/menu_button_panel.h"
+#include "writers/list_writer.h"
 
 namespace {
 
@@ -227,6 +229,24 @@ TEST(TitleScreen, ButtonsPastTheFifthGiveTheirReturnValues) {
     if (c.next == -1) {
       EXPECT_EQ(title->NewGameValue(), c.value);
     }
+  }
+}
+
+// With mini-game area buttons the title's buttons take the system pictures
+// after them: as many as the areas, whose count defaults to the games'.
+TEST(TitleScreen, AreaButtonsComeFirstAmongTheSystemPictures) {
+  struct Case {
+    const char* miniGame;
+    int base;
+  };
+  for (const Case& c : {Case{"areaButtonMode 1 addMiniGame 2", 2}, Case{"areaButtonMode 1 addMiniGame 2 miniGameCheckNumber 5", 5},
+                        Case{"addMiniGame 2", 0}}) {
+    GameFixture fx("", false, [&] { WriteListFile("init/miniGame.xtx", c.miniGame, false); });
+    fx.WriteList("title", "basicButtonNumber 2");
+    auto* title = new CCommonTitle(fx.game.get());
+    fx.game->Replace(4, title);
+    ASSERT_NE(title->Panel()->Button(0, 0), nullptr);
+    EXPECT_EQ(title->Panel()->Button(0, 0)->picture, GetSystemPicture(c.base + 3)) << c.miniGame;
   }
 }
 

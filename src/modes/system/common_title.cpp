@@ -61,8 +61,13 @@ CCommonTitle::CCommonTitle(CGameCallBack* game) : CCommonGeneral(game) {
   // Menu position i shares system picture 3 + i on every page, behind the
   // mini-game screen's area buttons when those take the first numbers.
   int areaMode = 0;
-  if (game_->ReadMiniGameInt(&areaMode, "areaButtonMode") && areaMode)
+  if (game_->ReadMiniGameInt(&areaMode, "areaButtonMode") && areaMode) {
+    // The actual area count: "miniGameCheckNumber", which defaults to
+    // "addMiniGame" as the mini-game screen reads it.
+    game_->ReadMiniGameInt(&pictureBase_, "addMiniGame");
     game_->ReadMiniGameInt(&pictureBase_, "miniGameCheckNumber");
+    pictureBase_ = std::clamp(pictureBase_, 0, 196);
+  }
   for (int m = 0; m < panel_->ModeCount(); ++m)
     for (int b = 0; b < panel_->ButtonCount(); ++b)
       if (CCommonButton* button = panel_->Button(m, b)) button->picture = GetSystemPicture(pictureBase_ + 3 + b);
