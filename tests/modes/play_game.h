@@ -13,9 +13,10 @@
 
 struct PlayGame {
   // files: path -> text; ".fxf" paths are written inverted. game: the
-  // "game" list.
-  PlayGame(const std::string& vars, const std::map<std::string, std::string>& files, const std::string& game = "")
-      : fx(game, false, [&] {
+  // "game" list; with_window: a headless window of the screen's size.
+  PlayGame(const std::string& vars, const std::map<std::string, std::string>& files, const std::string& game = "",
+           bool with_window = false)
+      : fx(game, with_window, [&] {
           WriteListFile("spt/var.fxf", vars, true);
           for (const auto& [path, text] : files)
             WriteListFile(path, text, path.size() > 4 && path.substr(path.size() - 4) == ".fxf");

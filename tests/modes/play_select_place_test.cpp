@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "base/input/window_fit.h"
 #include "host/host_messages.h"
+#include "host/host_window.h"
 #include "modes/play/common_select_place.h"
 #include "modes/play_game.h"
 #include "parts/buttons/common_button.h"
@@ -54,6 +56,27 @@ TEST(PlaySelectPlace, AHiddenPlaceIsSkippedAndChoosingPlaceThreeWritesThree) {
   s.ExitDone();
   EXPECT_EQ(g.Get("choice"), 3);
   EXPECT_EQ(g.Game().GetScriptRunFlag(), 1);
+}
+
+TEST(PlaySelectPlace, TheCursorKeysPutThePointerOnThePlaceInTheWindow) {
+  PlayGame g("", {{"init/SelectPlace.xtx", Places()}}, "", true);
+  // The game screen shown twice its size, 10 pixels in from the left.
+  WindowFit& fit = g.fx.mainControl.windowFit;
+  fit.fitWidth = 128;
+  fit.fitHeight = 96;
+  fit.fitOffsetX = 10;
+  fit.fitOffsetY = 0;
+  CCommonSelectPlace s(&g.Game(), 0);
+  s.Init();
+  g.fx.game->keys = {VK_RIGHT};
+  g.Step(s, -50, -50);
+  g.fx.game->keys.clear();
+  ASSERT_EQ(s.KeyCursor(), 0);
+  int x = 0, y = 0;
+  g.fx.window->GetCursorPos(&x, &y);
+  // Place 1's centre (17, 15) in the window.
+  EXPECT_EQ(x, 10 + 17 * 2);
+  EXPECT_EQ(y, 30);
 }
 
 TEST(PlaySelectPlace, EnterPressesThePlaceUnderThePointer) {
