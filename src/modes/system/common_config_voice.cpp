@@ -156,6 +156,9 @@ void CCommonConfig::ReadSamples() {
     if (k == kMessageSpeed) GetValueInt(&seIsVoice_[k], "messageIsVoice");
     std::snprintf(key, sizeof(key), "%sIsVoice", kSliderKeyNames[k]);
     GetValueInt(&seIsVoice_[k], key);
+    // Entry numbers and steps beyond the list's thousand entries name nothing.
+    seNumber_[k] = std::clamp(seNumber_[k], 0, kMaxSeEntries + 1);
+    seSteps_[k] = std::clamp(seSteps_[k], 0, kMaxSeEntries);
   }
 }
 

@@ -58,6 +58,8 @@ CCommonLogo::CCommonLogo(CGameCallBack* game) : CCommonGeneral(game) {
   GetValueInt(&customColor, "useCustomColorFlag");
 
   logos_.resize(static_cast<size_t>(std::clamp(count, 0, kMaxLogos)), base);
+  // Times are frame counts the percentages multiply by 100.
+  auto frames = [](int* t) { *t = std::clamp(*t, 0, kMaxFrames); };
   char key[48];
   auto perLogo = [&](int* field, const char* format, int n) {
     std::snprintf(key, sizeof(key), format, n);
@@ -80,6 +82,9 @@ CCommonLogo::CCommonLogo(CGameCallBack* game) : CCommonGeneral(game) {
       perLogo(&l.fadeOutTime, "fadeOutTime%d", n);
       perLogo(&l.keepTime, "keepTime%d", n);
     }
+    frames(&l.fadeInTime);
+    frames(&l.fadeOutTime);
+    frames(&l.keepTime);
     if (customColor) {
       static const char* const kIn[3] = {"fadeInColorR%d", "fadeInColorG%d", "fadeInColorB%d"};
       static const char* const kOut[3] = {"fadeOutColorR%d", "fadeOutColorG%d", "fadeOutColorB%d"};

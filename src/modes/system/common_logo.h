@@ -16,6 +16,7 @@ class CCommonLogo : public CCommonGeneral {
   // More logos than this are not read: each is a whole-screen picture.
   static constexpr int kMaxLogos = 64;
   static constexpr int kMaxSounds = 256;
+  static constexpr int kMaxFrames = 1 << 24;
   enum { kFadeIn = 0, kKeep = 1, kFadeOut = 2 };
 
   struct Logo {

@@ -37,8 +37,9 @@ CCommonTitle::CCommonTitle(CGameCallBack* game) : CCommonGeneral(game) {
   if (miniGameFlag_) mustAllPrint_ = 1;
   GetValueInt(&menuStartWait_, "menuStartWaitTime");
   GetValueInt(&menuStartEffectTime_, "menuStartEffectTime");
-  menuStartWait_ = std::max(menuStartWait_, 0);
-  menuStartEffectTime_ = std::max(menuStartEffectTime_, 0);
+  // Frame counts whose sum the menu start counts up to.
+  menuStartWait_ = std::clamp(menuStartWait_, 0, kMaxFrames);
+  menuStartEffectTime_ = std::clamp(menuStartEffectTime_, 0, kMaxFrames);
   GetValueInt(&menuStartEffectType_, "menuStartEffectType");
   GetValueInt(&menuStartDeltaX_, "menuStartDeltaX");
   GetValueInt(&menuStartDeltaY_, "menuStartDeltaY");

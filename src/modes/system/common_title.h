@@ -16,6 +16,7 @@ class CCommonTitle : public CCommonGeneral {
  public:
   static constexpr int kMode = 4;
   enum Button { kStory = 0, kLoad = 1, kConfig = 2, kExtras = 3, kQuit = 4 };
+  static constexpr int kMaxFrames = 1 << 24;
 
   explicit CCommonTitle(CGameCallBack* game);
   ~CCommonTitle() override;
