@@ -40,8 +40,11 @@ struct MiniGameScreenGame {
     g.game->ReplaceMode(40, screen);
     mouse = g.game->GetMouseStatus();
   }
+  // The list above unless the files bring their own.
   static ScriptSources WithList(ScriptSources files) {
-    files.push_back({"init/miniGame.xtx", kMiniGameList});
+    bool own = false;
+    for (const auto& f : files) own = own || f.first == "init/miniGame.xtx";
+    if (!own) files.push_back({"init/miniGame.xtx", kMiniGameList});
     return files;
   }
   void Pointer(int x, int y, bool click) {
@@ -121,6 +124,22 @@ TEST(MiniGameScreen, ASolvedPlayWritesItsResultOnceAndUnlocksItsPicture) {
     EXPECT_NE(m.screen->Congratulation().x, x);
     m.screen->Print();
   }
+}
+
+// A game number without an area plays nothing: no deal, no step, no
+// result; the exit button alone is there.
+TEST(MiniGameScreen, WithoutAValidAreaNoGameIsPlayed) {
+  MiniGameScreenGame m(ScriptSources{{"init/miniGame.xtx", "addMiniGame 1 miniGame1 4 miniGameCheckNumber 0\r\n"}});
+  ASSERT_TRUE(m.screen->Areas().empty());
+  auto* cross = dynamic_cast<CMiniGameCross*>(m.screen->Games()->Game(0));
+  ASSERT_NE(cross, nullptr);
+  GameSrand(9);
+  m.screen->Init();
+  m.Pointer(305, 230, true);
+  EXPECT_EQ(m.screen->Calcu(), -1);
+  m.screen->Print();
+  for (int32_t c : cross->cells) EXPECT_EQ(c, 0);  // never dealt, never flipped
+  EXPECT_EQ(cross->lastColumn, -1);
 }
 
 // The puzzle pictures: "zavlogo" (the default "noCGFileName") and a plain

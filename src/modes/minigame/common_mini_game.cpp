@@ -92,6 +92,14 @@ void CCommonMiniGame::ReleaseMiniGame() {
   congraPicture_.reset();
 }
 
+const MiniGameArea* CCommonMiniGame::CurrentArea() const {
+  return gameIndex_ >= 0 && gameIndex_ < static_cast<int>(areas_.size()) ? &areas_[static_cast<size_t>(gameIndex_)]
+                                                                          : nullptr;
+}
+
+// Without a valid area there is no game to play, only the exit button.
+CMiniGameBase* CCommonMiniGame::CurrentGame() const { return CurrentArea() ? games_->Game(gameIndex_) : nullptr; }
+
 bool CCommonMiniGame::Live(const MiniGameArea& a) const { return a.checkVar < 0 || game_->GetVar(a.checkVar) != 0; }
 
 int CCommonMiniGame::HitAreaButton(int mode) {
@@ -182,9 +190,7 @@ void CCommonMiniGame::ChoosePuzzlePictures() {
 }
 
 void CCommonMiniGame::ShowIntroPage() {
-  const MiniGameArea* a = gameIndex_ >= 0 && gameIndex_ < static_cast<int>(areas_.size())
-                              ? &areas_[static_cast<size_t>(gameIndex_)]
-                              : nullptr;
+  const MiniGameArea* a = CurrentArea();
   if (a && page_ < static_cast<int>(a->pages.size()) && a->pages[static_cast<size_t>(page_)] && commonPicture_)
     LoadSysPicture(commonPicture_, a->pages[static_cast<size_t>(page_)]);
   SetFullRedraw();
@@ -193,9 +199,7 @@ void CCommonMiniGame::ShowIntroPage() {
 int CCommonMiniGame::Init() {
   resultGiven_ = 0;
   gameIndex_ = game_->GetMiniGameIndex();
-  const MiniGameArea* a = gameIndex_ >= 0 && gameIndex_ < static_cast<int>(areas_.size())
-                              ? &areas_[static_cast<size_t>(gameIndex_)]
-                              : nullptr;
+  const MiniGameArea* a = CurrentArea();
   exitX_ = a ? a->exitX : exit_->x;
   exitY_ = a ? a->exitY : exit_->y;
   congra_.Start(ScreenWidth, ScreenHeight);
@@ -213,7 +217,7 @@ int CCommonMiniGame::Init() {
   t.screenPicture2 = commonPicture2_;
   t.current = gameIndex_;
   t.soundRequest = kMiniGameSoundNone;
-  if (CMiniGameBase* g = t.Game(gameIndex_)) {
+  if (CMiniGameBase* g = CurrentGame()) {
     g->input = t.input;
     g->keyStatus = t.keyStatus;
     g->mouseStatus = t.mouseStatus;
@@ -231,9 +235,7 @@ int CCommonMiniGame::Init() {
 }
 
 int CCommonMiniGame::Calcu() {
-  const MiniGameArea* a = gameIndex_ >= 0 && gameIndex_ < static_cast<int>(areas_.size())
-                              ? &areas_[static_cast<size_t>(gameIndex_)]
-                              : nullptr;
+  const MiniGameArea* a = CurrentArea();
   const int pages = a ? static_cast<int>(a->pages.size()) : 0;
   if (page_ < pages) {
     if (mouse_ && mouse_->trig[kMouseLeft]) {
@@ -249,7 +251,7 @@ int CCommonMiniGame::Calcu() {
   if (DecodeButtonResult(exit_->Calcu(input_)) == 0) return ChangeMode(GetParam());
   CAllMiniGame& t = *games_;
   t.soundRequest = kMiniGameSoundNone;
-  CMiniGameBase* g = t.Game(gameIndex_);
+  CMiniGameBase* g = CurrentGame();
   if (g && g->Calcu() != -1) return ChangeMode(GetParam());
   if (g && g->IsClear()) {
     congra_.Move(ScreenWidth, ScreenHeight, congraPicture_->width, congraPicture_->height);
@@ -270,15 +272,13 @@ int CCommonMiniGame::Calcu() {
 }
 
 int CCommonMiniGame::Print() {
-  const MiniGameArea* a = gameIndex_ >= 0 && gameIndex_ < static_cast<int>(areas_.size())
-                              ? &areas_[static_cast<size_t>(gameIndex_)]
-                              : nullptr;
+  const MiniGameArea* a = CurrentArea();
   if (a && page_ < static_cast<int>(a->pages.size())) {
     if (IsFullUpdate() && commonPicture_) commonPicture_->Put(0, 0, 0);
     return -1;
   }
   exitBack_->RestoreBack(0);
-  CMiniGameBase* g = games_->Game(gameIndex_);
+  CMiniGameBase* g = CurrentGame();
   if (g) {
     g->Print();
     if (g->IsClear()) congraPicture_->Put(congra_.x, congra_.y, 1);

@@ -12,6 +12,7 @@
 #include "modes/minigame/mini_game_area.h"
 
 class CAllMiniGame;
+class CMiniGameBase;
 class CCommonButton;
 class CCommonButtonGroup;
 class CFloatingLayerBack;
@@ -49,6 +50,8 @@ class CCommonMiniGame : public CCommonGeneral {
   // The two puzzle pictures into the effect layers' pictures 0 and 1.
   void ChoosePuzzlePictures();
   bool Live(const MiniGameArea& a) const;
+  const MiniGameArea* CurrentArea() const;
+  CMiniGameBase* CurrentGame() const;
 
   bool hasList_ = false;
   int sabunOk_ = 0, allOk_ = 1, areaButtonMode_ = 0;
