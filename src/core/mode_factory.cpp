@@ -3,6 +3,7 @@
 #include <new>
 
 #include "core/common_least_mode.h"
+#include "modes/extras/common_omake.h"
 #include "modes/minigame/common_mini_game.h"
 #include "modes/play/common_card_system.h"
 #include "modes/play/common_print_item.h"
@@ -100,6 +101,8 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
       return new (std::nothrow) CCommonConfig(game);
     case 13:
       return new (std::nothrow) CCommonSystemMenu(game);
+    case 15:
+      return new (std::nothrow) CCommonOmake(game);
     case 22:
     case 35:
       return new (std::nothrow) CCommonSelectPlace(game, mode == 35);
