@@ -282,4 +282,24 @@ TEST(MessageStep, CutinSpeechesAtTheirCharactersPlaces) {
   SUCCEED();
 }
 
+// The automatic speed has its own setting (107) when the configuration
+// screen has its slider; otherwise it follows the message speed.
+TEST(MessageStep, TheAutomaticSpeedTakesItsSliderWhenThereIsOne) {
+  const std::string speeds = "customAutoMessageSpeed 1\nautoMessageSpeed1 20\nautoMessageSpeed4 200";
+  for (const bool slider : {false, true}) {
+    StoryLists lists{{"PrintMessage", speeds}};
+    if (slider) lists["Config"] = "volumeNumber 8\nautoSpeedVolumeExistFlag 1";
+    StoryGame g(lists);
+    g.game->SetSystemParam(105, 0);
+    g.game->SetSystemParam(107, 3);
+    g.game->SetSystemParam(6, 1);
+    CCommonPrintMessage& m = g.Message();
+    Start(g, "あいうえおかきくけこさしすせそ");
+    m.Init();
+    g.game->FrameState().frameElapsed = 50;
+    m.Calcu();
+    EXPECT_EQ(m.Budget(), slider ? 10 : 1) << (slider ? "with the slider" : "without");
+  }
+}
+
 }  // namespace

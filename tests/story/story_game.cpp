@@ -22,6 +22,7 @@ StoryGame::StoryGame(const std::map<std::string, std::string>& lists, const std:
   };
   for (const char* name : {"game", "mainControl", "miniGame", "PrintMessage", "SelectMessage", "BackLog"})
     WriteListFile(dir.Path() + "/init/" + name + ".xtx", list(name), false);
+  for (const auto& [name, text] : lists) WriteListFile(dir.Path() + "/init/" + name + ".xtx", text + "\r\n", false);
   for (const char* name : {"spt/facelist.xtx", "spt/selist.xtx", "spt/bgmlist.xtx", "qoz/systemse.xtx"})
     dir.Write(name, "\r\n");
   dir.Write("spt/charaname.xtx", "none x\r\ngd Guide\r\n");

@@ -11,6 +11,7 @@
 #include "base/text/font_config.h"
 #include "core/game_call_back.h"
 #include "modes/story/cutin_chara_list.h"
+#include "modes/system/common_config.h"
 #include "parts/anime_picture.h"
 #include "modes/story/name_color_list.h"
 #include "modes/story/text_slot.h"
@@ -64,6 +65,16 @@ CCommonPrintMessage::CCommonPrintMessage(CGameCallBack* game) : CCommonGeneral(g
 }
 
 CCommonPrintMessage::~CCommonPrintMessage() = default;
+
+// The automatic speed has a setting of its own (107) only when the
+// configuration screen has its slider; otherwise it follows the message
+// speed. The setting is held to the table.
+int CCommonPrintMessage::AutoSpeedIndex(int speed_index) const {
+  const auto* config = dynamic_cast<const CCommonConfig*>(game_->ModeObject(12));
+  if (!config || config->SliderCount() <= CCommonConfig::kAutoSpeed || !config->SliderAt(CCommonConfig::kAutoSpeed).exists)
+    return speed_index;
+  return std::clamp(game_->GetSystemParam(107), 0, PrintMessageSetup::kSpeeds - 1);
+}
 
 void CCommonPrintMessage::ClearPage() {
   lineCount = 0;
@@ -121,7 +132,7 @@ void CCommonPrintMessage::StartMessage(int kind, int number, const char* text, i
   timedElapsed_ = 0;
   // 2. Speed indices; the table index is held in range whatever the setting.
   int s = std::clamp(game_->GetSystemParam(105), 0, PrintMessageSetup::kSpeeds - 1);
-  int a = s;
+  int a = AutoSpeedIndex(s);
   if (oneShotSpeed_) s = a = oneShotSpeed_ - 1;
   // 3. The waits, from the voice of this message.
   hasVoice_ = game_->GetVoiceSyncFlag() ? 1 : 0;
@@ -260,9 +271,7 @@ int CCommonPrintMessage::Init() {
   value6E = value6F = 0;
   remainder_ = 0;
   speedIndex_ = std::clamp(game_->GetSystemParam(105), 0, PrintMessageSetup::kSpeeds - 1);
-  // The automatic speed has a setting of its own only with a configuration
-  // slider for it, which this engine does not offer: it follows the speed.
-  autoIndex_ = speedIndex_;
+  autoIndex_ = AutoSpeedIndex(speedIndex_);
   skipNow_ = skipPrevious_ = 0;
   game_->RestartChannelSounds();
   if (game_->SelectLog() && game_->Setup().autoDebugMode) {

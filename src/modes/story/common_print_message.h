@@ -110,6 +110,7 @@ class CCommonPrintMessage : public CCommonGeneral {
   void MarkStoredShown();
   void ClearPage();
   bool IsListedName(const char* line) const;
+  int AutoSpeedIndex(int speed_index) const;
 
   PrintMessageSetup setup_;
   MessageFontType font_;  // the entry of the current font-size type
