@@ -7,6 +7,7 @@
 #include "core/game_call_back.h"
 
 #include "base/tables/holiday_list.h"
+#include "modes/extras/common_select_cg.h"
 
 // --- hooks -------------------------------------------------------------------
 
@@ -79,7 +80,11 @@ CPageUpDown* CGameCallBack::GetCommonUpDownHolder() { return nullptr; }
 CCommonUpdownBack* CGameCallBack::GetCommonUpdownBack() { return nullptr; }
 CPageUpDown* CGameCallBack::GetCommonUpDown() { return nullptr; }
 CDataFileSetup* CGameCallBack::GetDataFileSetup() { return nullptr; }
-int CGameCallBack::FindCGRange(int, int) { return 0; }
+// The thumbnail grid knows the cells of every row of the picture list.
+int CGameCallBack::FindCGRange(int row, int value) {
+  auto* grid = dynamic_cast<CCommonSelectCG*>(ModeObject(17));
+  return grid ? grid->FindRangeIndex(row, value) : 0;
+}
 int CGameCallBack::IsHoliday(int year, int month, int day) {
   return holidayList_ ? holidayList_->CheckHoliday(year, month, day) : 0;
 }

@@ -4,6 +4,7 @@
 
 #include "core/common_least_mode.h"
 #include "modes/extras/common_omake.h"
+#include "modes/extras/common_select_cg.h"
 #include "modes/extras/common_select_cg_chara.h"
 #include "modes/minigame/common_mini_game.h"
 #include "modes/play/common_card_system.h"
@@ -106,6 +107,8 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
       return new (std::nothrow) CCommonOmake(game);
     case 16:
       return new (std::nothrow) CCommonSelectCGChara(game);
+    case 17:
+      return new (std::nothrow) CCommonSelectCG(game);
     case 22:
     case 35:
       return new (std::nothrow) CCommonSelectPlace(game, mode == 35);

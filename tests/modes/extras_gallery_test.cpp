@@ -8,9 +8,12 @@
 
 #include "app/main_control.h"
 #include "base/tables/cg_list.h"
+#include "modes/extras/common_select_cg.h"
 #include "modes/extras/common_select_cg_chara.h"
+#include "modes/extras/gallery_grid.h"
 #include "modes/mode_fixture.h"
 #include "modes/screen_steps.h"
+#include "parts/buttons/page_up_down.h"
 #include "writers/list_writer.h"
 
 namespace {
@@ -92,6 +95,111 @@ TEST(PictureBoard, TheBlinkShowsOnEvenCountsAndOpensTheGridOnTheEighthFrame) {
   EXPECT_EQ(next, 17);
   EXPECT_EQ(g.fx.game->CgList()->currentRow, 1);
   EXPECT_EQ(g.fx.game->ModeObject(17)->GetParam(), 16);
+}
+
+// --- thumbnail grid -------------------------------------------------------------
+
+TEST(ThumbnailGrid, HitTable) {
+  GridGeometry g;
+  g.printX = 10, g.printY = 20, g.nextX = 30, g.nextY = 25, g.sizeX = 20, g.sizeY = 15, g.columns = 2, g.rows = 2;
+  struct Case {
+    int x, y, cell;
+  };
+  const Case cases[] = {
+      {10, 20, 0},  {29, 34, 0},  {30, 20, -1}, {39, 20, -1}, {40, 20, 1},  {59, 34, 1},
+      {10, 35, -1}, {10, 45, 2},  {59, 59, 3},  {60, 45, -1}, {40, 70, -1}, {100, 20, -1},
+      // Left of and above the grid: the division would round toward cell 0.
+      {9, 20, -1},  {-15, 20, -1}, {10, 19, -1}, {-5, -5, -1},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GridHitCell(g, c.x, c.y), c.cell) << c.x << "," << c.y;
+  g.nextX = 0;
+  EXPECT_EQ(GridHitCell(g, 10, 20), -1);
+}
+
+TEST(ThumbnailGrid, CellTablesWithVariantsAndLeadingVariants) {
+  struct Case {
+    std::vector<const char*> names;
+    std::vector<int> start;
+  };
+  const std::vector<Case> cases = {
+      {{}, {0}},
+      {{"a", "b"}, {0, 1, 2}},
+      {{"a", "@a2", "@a3", "b"}, {0, 3, 4}},
+      // Leading variants belong to no cell.
+      {{"@x", "@y", "a", "@a2", "b"}, {2, 4, 5}},
+      {{"@x"}, {1}},
+  };
+  for (const Case& c : cases) {
+    const CellTable t = BuildCellTable(c.names);
+    EXPECT_EQ(t.start, c.start) << c.names.size();
+    EXPECT_EQ(t.entries, static_cast<int>(c.names.size()));
+  }
+  const CellTable t = BuildCellTable({"@x", "a", "@a2", "b", "!c"});
+  const int expected[] = {0, 0, 0, 1, 2, 0};  // entry 5 lies past the row
+  for (int j = 0; j < 6; ++j) EXPECT_EQ(FindCellIndex(t, j), expected[j]) << j;
+  EXPECT_EQ(GridPageCount(0, 12), 1);
+  EXPECT_EQ(GridPageCount(12, 12), 1);
+  EXPECT_EQ(GridPageCount(13, 12), 2);
+}
+
+// Two cells a page, 16 x 12 at (2, 2) and (22, 2).
+const char* const kGrid =
+    "printX 2 printY 2 nextX 20 nextY 16 sizeX 16 sizeY 12 blockNumberX 2 blockNumberY 1 "
+    "upPrintX 40 upPrintY 30 upSizeX 8 upSizeY 8 downPrintX 52 downPrintY 30 downSizeX 8 downSizeY 8 ";
+
+CCommonSelectCG* MakeGrid(GalleryGame& g, const std::string& keys, int row) {
+  g.fx.WriteList("SelectCG", std::string(kGrid) + keys);
+  auto* grid = new CCommonSelectCG(g.fx.game.get());
+  g.fx.game->Replace(17, grid);
+  g.fx.game->SetCurrentMode(17);
+  g.fx.game->CgList()->currentRow = row;
+  g.fx.game->CgList()->currentColumn = 0;
+  grid->SetParam(16);
+  grid->ClassInit();
+  return grid;
+}
+
+TEST(ThumbnailGrid, SeenCountsPercentAndTheFirstSeenVariant) {
+  // Row 2: a leading variant, a cell of three, and two single cells.
+  GalleryGame g("a", "@x a @a2 @a3 b c");
+  g.See(1, 2);
+  g.See(1, 4);
+  CCommonSelectCG* grid = MakeGrid(g, "", 1);
+  EXPECT_EQ(grid->Cells(1).Cells(), 3);
+  EXPECT_EQ(grid->SeenCount(0), 1);
+  EXPECT_EQ(grid->SeenCount(1), 1);
+  EXPECT_EQ(grid->SeenCount(2), 0);
+  EXPECT_EQ(grid->RowPercent(), 33);
+  EXPECT_EQ(grid->PageCount(), 2);
+  EXPECT_EQ(grid->State(0), CThumbnailGrid::kSeen);
+  EXPECT_EQ(grid->FirstSeen(0), 2);
+  EXPECT_EQ(g.fx.game->FindCGRange(1, 3), 0);
+  EXPECT_EQ(g.fx.game->FindCGRange(1, 5), 2);
+  // The viewer opens on the seen variant, not on the cell's main entry.
+  int next = ClickAndStep(*g.fx.game, grid, 3, 3, [] { return false; });
+  for (int i = 0; i < 10 && next == -1; ++i) next = Step(*g.fx.game, grid);
+  EXPECT_EQ(next, 23);
+  EXPECT_EQ(g.fx.game->CgList()->currentColumn, 2);
+}
+
+TEST(ThumbnailGrid, LockedCellsOpenNothingAndTheDownButtonTurnsThePage) {
+  GalleryGame g("a b c", "d");
+  g.See(0, 0);
+  CCommonSelectCG* grid = MakeGrid(g, "", 0);
+  EXPECT_EQ(grid->State(1), CThumbnailGrid::kLocked);
+  EXPECT_EQ(grid->HitTest(23, 3), -1);
+  for (int i = 0; i < 12; ++i) {
+    PressLeft(*g.fx.game, 23, 3);
+    ASSERT_EQ(Step(*g.fx.game, grid), -1);
+  }
+  EXPECT_EQ(grid->Picked(), -1);
+  g.fx.game->Mouse().button[kMouseLeft] = 0;
+  ASSERT_NE(grid->UpDownButtons(), nullptr);
+  for (int b = 0; b < 2; ++b) PaintButton(grid->UpDownButtons()->buttons[b]);
+  ClickAndStep(*g.fx.game, grid, 53, 31, [&] { return grid->Page() == 1; });
+  EXPECT_EQ(grid->Page(), 1);
+  EXPECT_EQ(grid->State(0), CThumbnailGrid::kLocked);
+  EXPECT_EQ(grid->State(1), CThumbnailGrid::kNoCell);
 }
 
 }  // namespace
