@@ -1,7 +1,9 @@
 // The story of the demo, started by a new game: a second background that
 // comes in with a transition, a few lines and a choice, whose first answer
-// takes a detour through the play scene.
-var answer = 120
+// takes a detour through the play scene and whose third asks the player's
+// name and greets the player by it.
+var answer = 120, namestatus = 121
+command nameinput
 call "story"
 // The wipe below starts from the screen the story left: drawn once more
 // without its layers, all black.
@@ -17,7 +19,12 @@ choice timeout 8000 default 2 {
   lead "寄り道しますか？"
   "寄り道する" { answer = 1 }
   "おしまい" { answer = 2 }
+  "名前を決める" { answer = 3 }
 }
 if answer == 1: call "play"
+if answer == 3 {
+  nameinput()
+  if namestatus == 1: msg "よろしくお願いします、#姓#名さん。"
+}
 msg "ありがとうございました。"
 storyend

@@ -6,6 +6,7 @@
 #include "modes/extras/common_omake.h"
 #include "modes/extras/common_select_cg.h"
 #include "modes/extras/common_select_cg_chara.h"
+#include "modes/input/common_name_input.h"
 #include "modes/minigame/common_mini_game.h"
 #include "modes/play/common_card_system.h"
 #include "modes/play/common_print_item.h"
@@ -130,6 +131,8 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
       return new (std::nothrow) CCommonPrintParty(game);
     case 40:
       return new (std::nothrow) CCommonMiniGame(game);
+    case 29:
+      return new (std::nothrow) CCommonNameInput(game);
     default:
       return new (std::nothrow) CCommonLeastMode(game, mode, e->listName);
   }

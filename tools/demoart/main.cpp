@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "menu_buttons.h"
+#include "name_art.h"
 #include "play_art.h"
 #include "story_pictures.h"
 #include "system_parts.h"
@@ -258,5 +259,6 @@ int main(int argc, char** argv) {
   ok = PaintStoryPictures(dir) && ok;
   ok = PaintSystemParts(dir) && ok;
   ok = PaintPlayArt(dir) && ok;
+  ok = PaintNameArt(dir) && ok;
   return ok ? 0 : 1;
 }
