@@ -59,6 +59,7 @@ CGameCallBack::CGameCallBack(CHostWindow* window, CCommonSystemFile* system_file
 // the sound quiet before its players go and the back buffer alive until
 // every drawing object is gone.
 CGameCallBack::~CGameCallBack() {
+  DeleteDataFileSetup();
   if (!created_) return;
   // 1. Tables of names and expansion options.
   delete[] specialVoiceNames_;

@@ -582,6 +582,15 @@ class CGameCallBack : public CScriptCallBack {
   // Whether the backlog may be opened from that mode: its switch in the
   // backlog table, which the message and choice screens always have.
   int BacklogAllowedFrom(int mode) const;
+  // --- quick save and load, the floating buttons' decisions (game_load_save.cpp)
+  // Kind 6 the quick save, 5 the quick load; see the frame's quick buttons
+  // and keys. -1 when nothing was loaded (and for a save), 0 after a load.
+  int QuickLoadSave(int kind);
+  // Whether the load screen can quick-load now; the quick load button
+  // follows it.
+  int CanQuickLoadNow();
+  void UpdateQuickLoadState();
+  void DeleteDataFileSetup();
   void SetBacklogAllowed(int mode, int on) {
     if (mode >= 0 && mode < 256) backlogAllowed_[mode] = on;
   }
@@ -784,6 +793,9 @@ class CGameCallBack : public CScriptCallBack {
   int restoreRequest_ = 0;
   CThumbnail* thumbnail_ = nullptr;
   CPicture* saveMaskPicture_ = nullptr;  // with "useHsaveMask"
+  CDataFileSetup* dataFileSetup_ = nullptr;  // made on first use
+  int quickLoadPending_ = 0;  // the quick-load key with "quickLoadDelay": next frame
+  int lastQuickSaveOk_ = 0;
   CPicture* bossPicture_ = nullptr;      // "bossComingType" 2
   CPicture* screenPictures_[4] = {};  // two common pictures, two fade pictures
   uint32_t* workBuffer_ = nullptr;

@@ -79,7 +79,6 @@ CCommonBackButton* CGameCallBack::GetCommonBackButton() { return nullptr; }
 CPageUpDown* CGameCallBack::GetCommonUpDownHolder() { return nullptr; }
 CCommonUpdownBack* CGameCallBack::GetCommonUpdownBack() { return nullptr; }
 CPageUpDown* CGameCallBack::GetCommonUpDown() { return nullptr; }
-CDataFileSetup* CGameCallBack::GetDataFileSetup() { return nullptr; }
 // The thumbnail grid knows the cells of every row of the picture list.
 int CGameCallBack::FindCGRange(int row, int value) {
   auto* grid = dynamic_cast<CCommonSelectCG*>(ModeObject(17));
@@ -106,8 +105,5 @@ int CGameCallBack::LoadChunk(int, const char*) { return 0; }
 
 // --- floating buttons, boss screen, mini-game areas -----------------------------------------------
 
-int CGameCallBack::CheckFreeButtons() { return -1; }
 int CGameCallBack::CheckSkipFilmButton() { return 0; }
-int CGameCallBack::TakeFreeButton(CSceneOptionButton*, int, int, int*, int*) { return 0; }
 void CGameCallBack::RequestSkipFilmButton() {}
-void CGameCallBack::PrintBossComing() {}

@@ -139,8 +139,12 @@ int CGameCallBack::GameFrame(int elapsed) {
     std::snprintf(line, sizeof(line), "%s%d %d", SjisLiteral("曲："), CurrentMusic(), RememberedMusic());
     PrintFrameText(0, 0, line);
   }
-  // 32. A deferred quick load needs a quick-load slot of the load screen,
-  // which the short-cut keys never find; no quick load is ever deferred.
+  // 32. The quick load the key deferred to this frame.
+  if (quickLoadPending_) {
+    quickLoadPending_ = 0;
+    if (setup_.quickLoadSound > 0) PlaySystemSe(setup_.quickLoadSound - 1, 0);
+    QuickLoadSave(5);
+  }
   // 33 to 36. The parts over the finished frame (game_floating.cpp).
   PrintFloatingStage();
   // 37. The mode that has finished leaving commits its outcome.

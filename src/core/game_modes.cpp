@@ -181,9 +181,7 @@ int CGameCallBack::ShortCutKeys(int own_mode) {
   const bool canSave = ModeObject(kSaveMode) && !replay;
   const bool canConfig = ModeObject(kConfigMode) != nullptr;
   const bool canMenu = ModeObject(kSystemMenuMode) != nullptr;
-  // Quick save and load need the load and save screens' quick slot; their
-  // least forms have none, so a quick load is never possible.
-  const bool canQuickLoad = false;
+  const bool canQuickLoad = !replay && CanQuickLoadNow();
 
   if (canLoad && CheckKeyTrig('L')) {
     SnapshotState();
@@ -219,20 +217,43 @@ int CGameCallBack::ShortCutKeys(int own_mode) {
         }
       }
       const int action = expOptionCommand_[i];
+      if (action <= 0) continue;
       if (action == 5 && !canQuickLoad) {
         play(setup_.quickLoadErrorSound);
         return -1;
       }
-      // Any other action is a quick load or save, which needs the quick
-      // slot; the entry is taken as failed and the next one is tried.
+      if (action == 5 && setup_.quickLoadDelay) {
+        quickLoadPending_ = 1;
+        return -1;
+      }
+      if (action == 6) {
+        SnapshotState();
+        prepareSave();
+      }
+      QuickLoadSave(action);
+      UpdateQuickLoadState();
+      return -1;
     }
     if (setup_.quickSaveKey > 0 && CheckKeyTrig(setup_.quickSaveKey)) {
-      // Without a quick slot nothing is saved, so no success sound plays.
+      SnapshotState();
+      prepareSave();
+      QuickLoadSave(kSaveMode);
+      // The sound answers a save that was made.
+      if (lastQuickSaveOk_) play(setup_.quickSaveSound);
+      UpdateQuickLoadState();
       return -1;
     }
     if (setup_.quickLoadKey > 0 && CheckKeyTrig(setup_.quickLoadKey)) {
-      // A refused quick load plays the error sound.
-      play(setup_.quickLoadErrorSound);
+      if (!canQuickLoad) {
+        // A refused quick load plays the error sound.
+        play(setup_.quickLoadErrorSound);
+        return -1;
+      }
+      if (setup_.quickLoadDelay) {
+        quickLoadPending_ = 1;
+        return -1;
+      }
+      play(QuickLoadSave(kLoadMode) == -1 ? setup_.quickLoadErrorSound : setup_.quickLoadSound);
       return -1;
     }
   }

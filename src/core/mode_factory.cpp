@@ -7,6 +7,8 @@
 #include "modes/extras/common_select_cg.h"
 #include "modes/extras/common_select_cg_chara.h"
 #include "modes/input/common_name_input.h"
+#include "modes/loadsave/common_load.h"
+#include "modes/loadsave/common_save.h"
 #include "modes/minigame/common_mini_game.h"
 #include "modes/play/common_card_system.h"
 #include "modes/play/common_print_item.h"
@@ -94,6 +96,10 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
       return new (std::nothrow) CCommonOpening(game);
     case 4:
       return new (std::nothrow) CCommonTitle(game);
+    case 5:
+      return new (std::nothrow) CCommonLoad(game);
+    case 6:
+      return new (std::nothrow) CCommonSave(game);
     case 7:
       return new (std::nothrow) CCommonBackLog(game);
     case 9:

@@ -217,7 +217,7 @@ TEST(GameCreate, SettingsShapeCreation) {
     EXPECT_TRUE(modeList || b.text == "spt\\bgmlist.xtx" || b.text == "qoz\\systemse.xtx" ||
                 b.text == "init\\miniGame.xtx" || b.text == "init\\optionButton.xtx" ||
                 b.text == "init\\gameMouse.xtx" || b.text == "init\\messageCursor.xtx" ||
-                b.text == "init\\messageWindow.xtx" || b.text == "init\\face.xtx" ||
+                b.text == "init\\messageWindow.xtx" || b.text == "init\\face.xtx" || b.text == "init\\dataFile.xtx" ||
                 b.text == SjisLiteral("spt\\scene.datがみつからにゃいよ"))
         << b.caption << ": " << b.text;
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "load_save_art.h"
 #include "menu_buttons.h"
 #include "name_art.h"
 #include "play_art.h"
@@ -260,5 +261,6 @@ int main(int argc, char** argv) {
   ok = PaintSystemParts(dir) && ok;
   ok = PaintPlayArt(dir) && ok;
   ok = PaintNameArt(dir) && ok;
+  ok = PaintLoadSaveArt(dir) && ok;
   return ok ? 0 : 1;
 }

@@ -1,0 +1,42 @@
+// The save screen (mode 6, list "save"): a click on a slot saves it after
+// the click wait, or first shows the overwrite warning on a used slot.
+// Saving writes the system data, then the slot file, re-reads the slot's
+// summary and marks it as saved last. It also performs the game's quick
+// save.
+#pragma once
+
+#include <vector>
+
+#include "modes/loadsave/common_load_save.h"
+
+class CCommonSave : public CCommonLoadSave {
+ public:
+  static constexpr int kMode = 6;
+
+  explicit CCommonSave(CGameCallBack* game);
+  ~CCommonSave() override;
+
+  int CalcuDialog1() override;
+  int Execute(int index) override;
+  int ChooseSlot(int index) override;
+  int RefuseSlot(int index) override;
+  // 1 when the quick slot was written, 0 when the write failed (the old
+  // file stays whole).
+  int QuickSave();
+  // 0 when saved, -1 when not (the player was told; the slot is as before).
+  int SaveToSlot();
+
+  int Overwrite() const { return overwrite_; }
+
+ private:
+  void PlayWarning();
+  void OpenWarning();
+
+  int saveSound_ = 1;
+  int warningSound_ = -1;
+  std::vector<const char*> saveVoices_, warningVoices_;
+  int saveVoiceFixVar_ = -1, warningVoiceFixVar_ = -1;
+  int quickSetLastFlag_ = 0;
+  int commentLine_ = 1;
+  int overwrite_ = 0;
+};
