@@ -6,6 +6,7 @@
 #include "modes/extras/common_omake.h"
 #include "modes/extras/common_select_cg.h"
 #include "modes/extras/common_select_cg_chara.h"
+#include "modes/input/common_kanji_input.h"
 #include "modes/input/common_name_input.h"
 #include "modes/loadsave/common_load.h"
 #include "modes/loadsave/common_save.h"
@@ -139,6 +140,8 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
       return new (std::nothrow) CCommonMiniGame(game);
     case 29:
       return new (std::nothrow) CCommonNameInput(game);
+    case 46:
+      return new (std::nothrow) CCommonKanjiInput(game);
     default:
       return new (std::nothrow) CCommonLeastMode(game, mode, e->listName);
   }

@@ -9,7 +9,8 @@
 #include <memory>
 #include <vector>
 
-class CKanjiConverter;
+#include "parts/text/kanji_converter.h"
+
 class CMouseStatus;
 class CMyFont;
 class CNameList;
