@@ -223,7 +223,7 @@ TEST(ChartSlotFile, DamagedFilesAreRefused) {
   };
   const Damage damages[] = {
       {"cut in the record", [](std::vector<uint8_t>& b) { b.resize(100); }},
-      {"cut in a section", [](std::vector<uint8_t>& b) { b.resize(b.size() - 3); }},
+      {"cut in a section", [](std::vector<uint8_t>& b) { b.pop_back(), b.pop_back(), b.pop_back(); }},
       {"no length word", [](std::vector<uint8_t>& b) { b.resize(kChartRecordSize + 2); }},
       {"wrong size word", [](std::vector<uint8_t>& b) { b[0] = 1; }},
       {"wrong version", [](std::vector<uint8_t>& b) { b[4] = 3; }},
