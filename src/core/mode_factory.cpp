@@ -4,6 +4,7 @@
 
 #include "core/common_least_mode.h"
 #include "modes/extras/common_omake.h"
+#include "modes/extras/common_print_cg.h"
 #include "modes/extras/common_select_cg.h"
 #include "modes/extras/common_select_cg_chara.h"
 #include "modes/input/common_kanji_input.h"
@@ -117,6 +118,8 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
       return new (std::nothrow) CCommonSelectCGChara(game);
     case 17:
       return new (std::nothrow) CCommonSelectCG(game);
+    case 23:
+      return new (std::nothrow) CCommonPrintCG(game);
     case 22:
     case 35:
       return new (std::nothrow) CCommonSelectPlace(game, mode == 35);
