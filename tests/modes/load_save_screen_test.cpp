@@ -1,0 +1,306 @@
+// The load and save screens: the cursor animation's frame rule, the slot
+// grid and its file numbers, saving a slot (and a save that cannot be
+// written), loading one back (and one that cannot be read), the quick slot
+// the screens refuse, and the game's quick save and quick load.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "host/host_dialog.h"
+#include "modes/loadsave/common_load.h"
+#include "modes/loadsave/common_save.h"
+#include "modes/loadsave/data_file_setup.h"
+#include "modes/mode_fixture.h"
+#include "modes/screen_steps.h"
+#include "parts/buttons/common_button_group.h"
+#include "writers/list_writer.h"
+#include "saves/common_system_file.h"
+#include "saves/save_folder.h"
+
+namespace {
+
+bool Exists(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0;
+}
+
+std::vector<char> ReadFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  return std::vector<char>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+TEST(SlotCursorAnime, FrameRule) {
+  struct Case {
+    int pattern, type, speed;
+    std::vector<int> cells;     // current cell after 0, 1, 2 ... steps
+    std::vector<int> percents;  // the blend, where it matters
+  };
+  const Case cases[] = {
+      {4, 3, 1, {0, 1, 2, 3, 2, 1, 0, 1}, {}},                    // ping-pong loop
+      {4, 1, 1, {0, 1, 2, 3, 0, 1}, {}},                          // plain loop
+      {4, 2, 2, {0, 0, 1, 1, 2, 2, 3, 3, 3, 3, 3, 3}, {}},        // stops on the last cell
+      {4, 5, 4, {0, 0, 0, 0, 1}, {100, 75, 50, 25, 100}},         // cross-fade over each cell
+      {1, 1, 1, {0, 0, 0}, {100, 100, 100}},                      // one cell: no animation
+      {0, 3, 1, {0, 0}, {100, 100}},
+  };
+  for (const Case& c : cases) {
+    SlotCursorAnime a;
+    a.pattern = c.pattern;
+    a.type = c.type;
+    a.speed = c.speed;
+    for (size_t i = 0; i < c.cells.size(); ++i) {
+      const SlotCursorFrame f = CalcCursorFrame(a);
+      EXPECT_EQ(f.current, c.cells[i]) << c.pattern << "/" << c.type << "/" << c.speed << " step " << i;
+      if (i < c.percents.size()) {
+        EXPECT_EQ(f.percent, c.percents[i]) << "step " << i;
+      }
+      StepCursorAnime(&a);
+    }
+  }
+  // The cross-fade blends towards the following cell, the last into the first.
+  SlotCursorAnime a{3, 5, 2, 5};
+  EXPECT_EQ(CalcCursorFrame(a).current, 2);
+  EXPECT_EQ(CalcCursorFrame(a).next, 0);
+  EXPECT_EQ(CalcCursorFrame(a).percent, 50);
+}
+
+// A game with the three lists written; the screens made by the test.
+struct Screens {
+  explicit Screens(const std::string& game = "", const std::string& load = "", const std::string& save = "",
+                   const std::string& data_file = "")
+      : fx(game, false, [&] {
+          WriteListFile("init/dataFile.xtx", data_file, false);
+          WriteListFile("init/load.xtx", load, false);
+          WriteListFile("init/save.xtx", save, false);
+        }) {
+    SetUpSaveFolder(0, nullptr, nullptr);
+    CreateSaveFolders();
+    loadScreen = new CCommonLoad(fx.game.get());
+    saveScreen = new CCommonSave(fx.game.get());
+    fx.game->Replace(5, loadScreen);
+    fx.game->Replace(6, saveScreen);
+  }
+  // Enters a screen from the story.
+  void Enter(CCommonLoadSave* s) {
+    fx.game->SetCurrentMode(s->ModeNumber());
+    s->SetParam(10);
+    s->ClassInit();
+  }
+  // Clicks a slot's corner and steps until the click wait is over.
+  void ClickSlot(CCommonLoadSave* s, int index) {
+    CLoadSaveSlot* slot = s->Slot(index);
+    PressLeft(*fx.game, slot->x + 1, slot->y + 1);
+    for (int i = 0; i < 12; ++i) {
+      Step(*fx.game, s);
+      fx.game->Mouse().button[kMouseLeft] = 0;
+    }
+  }
+  GameFixture fx;
+  CCommonLoad* loadScreen = nullptr;
+  CCommonSave* saveScreen = nullptr;
+};
+
+TEST(LoadSaveScreen, SlotGridAndFileNumbers) {
+  struct Case {
+    std::string keys;
+    int page;          // SetPage's argument
+    int index;         // a slot
+    int pageAfter, file, x, y, pageMode;
+  };
+  const Case cases[] = {
+      {"", 9, 11, 9, 119, 3 * 166 + 85, 2 * 124 + 113, 1},     // the defaults' last slot
+      {"", 0, 0, 0, 0, 85, 113, 1},
+      {"", 50, 0, 9, 108, 85, 113, 1},                         // held to the last page
+      {"", -3, 5, 0, 5, 166 + 85, 124 + 113, 1},
+      {"page 1", 4, 2, 0, 2, 2 * 166 + 85, 113, 0},            // one page: no page controls
+      {"blockNumberX 3 blockNumberY 2 printX 10 printY 20 nextX 30 nextY 40 page 5", 2, 4, 2, 16, 40, 60, 1},
+      {"pageMode 2 page 3", 1, 0, 1, 12, 85, 113, 2},
+      {"dataPrintCustomFlag 1 dataPrintX2 7 dataPrintY2 9", 0, 1, 0, 1, 7, 9, 1},
+  };
+  for (const Case& c : cases) {
+    Screens s("", c.keys, c.keys);
+    for (CCommonLoadSave* screen : {static_cast<CCommonLoadSave*>(s.loadScreen), static_cast<CCommonLoadSave*>(s.saveScreen)}) {
+      s.Enter(screen);
+      screen->SetPage(c.page);
+      EXPECT_EQ(screen->Page(), c.pageAfter) << c.keys;
+      EXPECT_EQ(screen->FileNumber(c.index), c.file) << c.keys;
+      EXPECT_EQ(screen->Slot(c.index)->x, c.x) << c.keys;
+      EXPECT_EQ(screen->Slot(c.index)->y, c.y) << c.keys;
+      EXPECT_EQ(screen->PageMode(), c.pageMode) << c.keys;
+    }
+  }
+}
+
+TEST(LoadSaveScreen, SavingAPageSlotWritesItsFileMarksItAndPlaysTheSaveSound) {
+  Screens s;
+  s.Enter(s.saveScreen);
+  s.saveScreen->SetPage(2);
+  s.fx.game->sounds.clear();
+  s.ClickSlot(s.saveScreen, 5);
+  EXPECT_TRUE(Exists("sav/data29.sav"));
+  EXPECT_EQ(s.fx.systemFile.lastSavedSlot, 30);
+  EXPECT_TRUE(s.saveScreen->Slot(5)->hasData);
+  EXPECT_FALSE(s.saveScreen->Waiting());
+  ASSERT_FALSE(s.fx.game->sounds.empty());
+  EXPECT_EQ(s.fx.game->sounds.back().first, 0);  // "saveSound" 1: system sound 0
+  // The system file was written before the slot.
+  EXPECT_TRUE(Exists("sav/sysfile.sav"));
+  EXPECT_EQ(s.fx.game->CurrentMode(), 6);  // the screen stays
+}
+
+TEST(LoadSaveScreen, AUsedSlotWithTheWarningSavesOnlyAfterItsOk) {
+  const std::string keys =
+      "warningPrintFlag 1 dialogX 0 dialogY 0 dialogOkPrintX 0 dialogOkPrintY 0 dialogOkSizeX 8 dialogOkSizeY 6 "
+      "dialogCancelPrintX 10 dialogCancelPrintY 0 dialogCancelSizeX 8 dialogCancelSizeY 6 printX 0 printY 20";
+  Screens s("", "", keys);
+  s.Enter(s.saveScreen);
+  s.ClickSlot(s.saveScreen, 1);
+  const std::vector<char> first = ReadFile("sav/data1.sav");
+  ASSERT_FALSE(first.empty());
+  s.fx.game->SetVar(150, 42);
+  s.ClickSlot(s.saveScreen, 1);
+  EXPECT_EQ(s.saveScreen->DialogState(), CCommonLoadSave::kWarningDialog);
+  EXPECT_EQ(ReadFile("sav/data1.sav"), first);
+  for (int i = 0; i < 2; ++i) PaintButton(s.saveScreen->WarningButtons()->Button(i));
+  ClickAndStep(*s.fx.game, s.saveScreen, 12, 2, [&] { return s.saveScreen->DialogState() == 0; });
+  EXPECT_EQ(s.saveScreen->DialogState(), 0);
+  EXPECT_EQ(ReadFile("sav/data1.sav"), first);  // cancel kept the slot
+  s.ClickSlot(s.saveScreen, 1);
+  ClickAndStep(*s.fx.game, s.saveScreen, 2, 2, [&] { return s.saveScreen->DialogState() == 0; });
+  EXPECT_NE(ReadFile("sav/data1.sav"), first);
+}
+
+TEST(LoadSaveScreen, ASaveThatCannotBeWrittenKeepsTheOldSlotAndIsReported) {
+  Screens s;
+  s.Enter(s.saveScreen);
+  s.ClickSlot(s.saveScreen, 3);
+  const std::vector<char> old = ReadFile("sav/data3.sav");
+  ASSERT_FALSE(old.empty());
+  s.fx.systemFile.lastSavedSlot = 0;
+  HostTakeBoxes();
+  s.fx.game->sounds.clear();
+  // The save folder's name now belongs to a plain file: nothing can be
+  // written there, also as root.
+  ASSERT_EQ(std::rename("sav", "kept"), 0);
+  { std::ofstream("sav") << "x"; }
+  s.ClickSlot(s.saveScreen, 3);
+  EXPECT_EQ(ReadFile("kept/data3.sav"), old);
+  EXPECT_EQ(s.fx.systemFile.lastSavedSlot, 0);
+  EXPECT_TRUE(s.fx.game->sounds.empty());
+  bool told = false;
+  for (const HostBoxRecord& b : HostTakeBoxes()) told |= b.caption == "Error";
+  EXPECT_TRUE(told);
+}
+
+TEST(LoadSaveScreen, LoadingASlotRestoresTheVariablesAndTheSavedMode) {
+  Screens s;
+  s.fx.game->SetVar(120, 7);
+  s.fx.game->SetSaveModeNumber(10);
+  s.Enter(s.saveScreen);
+  s.ClickSlot(s.saveScreen, 2);
+  ASSERT_TRUE(Exists("sav/data2.sav"));
+  s.fx.game->SetVar(120, 99);
+  s.Enter(s.loadScreen);
+  s.ClickSlot(s.loadScreen, 2);
+  EXPECT_EQ(s.loadScreen->Loaded(), 1);
+  EXPECT_EQ(s.fx.game->GetVar(120), 7);
+  EXPECT_EQ(s.fx.game->CurrentMode(), 10);
+}
+
+TEST(LoadSaveScreen, ASlotThatCannotBeLoadedChangesNothingAndTheScreenStays) {
+  Screens s("", "cannotLoadSound 4");
+  s.fx.game->SetSaveModeNumber(10);
+  s.Enter(s.saveScreen);
+  s.ClickSlot(s.saveScreen, 0);
+  s.Enter(s.loadScreen);
+  // Damaged after the screen read its summary: the load itself refuses it.
+  std::vector<char> bytes = ReadFile("sav/data0.sav");
+  bytes.resize(bytes.size() / 2);
+  std::ofstream("sav/data0.sav", std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  s.fx.game->SetVar(120, 55);
+  s.fx.game->sounds.clear();
+  s.ClickSlot(s.loadScreen, 0);
+  EXPECT_EQ(s.loadScreen->Loaded(), 0);
+  EXPECT_EQ(s.fx.game->GetVar(120), 55);
+  EXPECT_EQ(s.fx.game->CurrentMode(), 5);
+  ASSERT_FALSE(s.fx.game->sounds.empty());
+  EXPECT_EQ(s.fx.game->sounds.back().first, 3);  // the cannot-load sound
+  // An empty slot on the load screen shows no cursor and is refused.
+  s.fx.game->sounds.clear();
+  PressLeft(*s.fx.game, s.loadScreen->Slot(4)->x + 1, s.loadScreen->Slot(4)->y + 1);
+  Step(*s.fx.game, s.loadScreen);
+  EXPECT_EQ(s.loadScreen->Hovered(), -1);
+  EXPECT_FALSE(s.loadScreen->Waiting());
+  ASSERT_FALSE(s.fx.game->sounds.empty());
+  EXPECT_EQ(s.fx.game->sounds.back().first, 3);
+}
+
+TEST(LoadSaveScreen, TheQuickSlotIsRefusedWhileQuickSavingOrLoadingIsOn) {
+  struct Case {
+    std::string game, screenKeys;
+    bool takes;
+  };
+  const Case cases[] = {
+      {"", "", true},
+      {"quickSaveEnable 1 quickLoadEnable 1", "", false},
+      {"quickSaveEnable 1 quickLoadEnable 1", "quickSaveSelectOk 1 quickLoadSelectOk 1", true},
+  };
+  for (const Case& c : cases) {
+    Screens s(c.game, c.screenKeys, c.screenKeys);
+    s.fx.game->SetSaveModeNumber(10);
+    s.Enter(s.saveScreen);
+    ASSERT_EQ(s.saveScreen->QuickFile(), 0);
+    s.ClickSlot(s.saveScreen, 0);
+    EXPECT_EQ(Exists("sav/data0.sav"), c.takes) << c.game << " " << c.screenKeys;
+    // The load screen, with the slot there.
+    s.saveScreen->QuickSave();
+    s.Enter(s.loadScreen);
+    s.fx.game->Mouse().x = s.loadScreen->Slot(0)->x + 1;
+    s.fx.game->Mouse().y = s.loadScreen->Slot(0)->y + 1;
+    Step(*s.fx.game, s.loadScreen);
+    EXPECT_EQ(s.loadScreen->Hovered() == 0, c.takes) << c.game << " " << c.screenKeys;
+  }
+}
+
+TEST(QuickSaveLoad, QuickSaveWritesTheQuickSlotWithoutCommentOrSystemFile) {
+  Screens s("quickSaveEnable 1 quickLoadEnable 1", "", "quickSetLastFlag -1", "quickSlotNumber 3");
+  s.fx.game->SetSaveModeNumber(10);
+  s.fx.game->SetSaveComment("first line", 0);
+  s.fx.systemFile.lastSavedSlot = 5;
+  std::remove("sav/sysfile.sav");
+  s.fx.game->SetVar(120, 11);
+  EXPECT_EQ(s.fx.game->QuickLoadSave(6), -1);
+  EXPECT_TRUE(Exists("sav/data2.sav"));
+  EXPECT_FALSE(Exists("sav/sysfile.sav"));
+  EXPECT_EQ(s.fx.systemFile.lastSavedSlot, 0);
+  EXPECT_STREQ(s.fx.game->SaveComment(0), "first line");
+  // The saved comment line is empty: the slot shows none.
+  CLoadSaveSlot* slot = s.loadScreen->Slot(0);
+  ASSERT_EQ(slot->LoadSlotInfo(2), 1);
+  EXPECT_EQ(slot->gameStatus[32 + 6032], 0);
+
+  s.fx.game->SetVar(120, 12);
+  EXPECT_EQ(s.fx.game->CanQuickLoadNow(), 1);
+  EXPECT_EQ(s.fx.game->QuickLoadSave(5), 0);
+  EXPECT_EQ(s.fx.game->GetVar(120), 11);
+}
+
+TEST(QuickSaveLoad, QuickLoadOfAnEmptyQuickSlotChangesNothing) {
+  Screens s("quickLoadEnable 1");
+  s.fx.game->SetVar(120, 3);
+  const int mode = s.fx.game->CurrentMode();
+  EXPECT_EQ(s.fx.game->CanQuickLoadNow(), 0);
+  EXPECT_EQ(s.fx.game->QuickLoadSave(5), -1);
+  EXPECT_EQ(s.loadScreen->QuickLoad(), 0);
+  EXPECT_EQ(s.fx.game->GetVar(120), 3);
+  EXPECT_EQ(s.fx.game->CurrentMode(), mode);
+  // Quick loading switched off: not even a filled slot is loaded.
+  Screens off("");
+  EXPECT_EQ(off.fx.game->QuickLoadSave(5), -1);
+}
+
+}  // namespace
