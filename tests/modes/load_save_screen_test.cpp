@@ -17,6 +17,7 @@
 #include "modes/mode_fixture.h"
 #include "modes/screen_steps.h"
 #include "parts/buttons/common_button_group.h"
+#include "parts/text/edit_box.h"
 #include "writers/list_writer.h"
 #include "saves/common_system_file.h"
 #include "saves/save_folder.h"
@@ -301,6 +302,48 @@ TEST(QuickSaveLoad, QuickLoadOfAnEmptyQuickSlotChangesNothing) {
   // Quick loading switched off: not even a filled slot is loaded.
   Screens off("");
   EXPECT_EQ(off.fx.game->QuickLoadSave(5), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// The comment dialog over a used slot: it starts from the slot's own line
+// (cut to whole characters within 254 bytes), the OK button saves with the
+// box's text as the line, cancel saves nothing.
+TEST(LoadSaveScreen, TheCommentDialogStartsFromTheSlotsLineAndSavesTheBoxText) {
+  const std::string keys =
+      "commentInputFlag 1 dialogX2 0 dialogY2 0 dialogOk2PrintX 0 dialogOk2PrintY 0 dialogOk2SizeX 8 "
+      "dialogOk2SizeY 6 dialogCancel2PrintX 10 dialogCancel2PrintY 0 dialogCancel2SizeX 8 dialogCancel2SizeY 6 "
+      "printX 0 printY 20 saveCommentLineNumber 9 textInputMax 300";
+  Screens s("", "", keys);
+  ASSERT_NE(s.fx.game->GetEditBox(), nullptr);
+  // 253 single bytes and a double-byte character that would end at 255.
+  std::string line(253, 'a');
+  line += "\x82\xa0";
+  s.Enter(s.saveScreen);
+  s.ClickSlot(s.saveScreen, 1);
+  ASSERT_EQ(s.saveScreen->DialogState(), CCommonLoadSave::kCommentDialog);
+  EXPECT_STREQ(s.fx.game->GetEditBox()->Text(), "");  // an empty slot starts empty
+  s.fx.game->GetEditBox()->SetText(line.c_str());
+  for (int i = 0; i < 2; ++i) PaintButton(s.saveScreen->CommentButtons()->Button(i));
+  ClickAndStep(*s.fx.game, s.saveScreen, 2, 2, [&] { return s.saveScreen->DialogState() == 0; });
+  for (int i = 0; i < 10; ++i) Step(*s.fx.game, s.saveScreen);
+  ASSERT_TRUE(Exists("sav/data1.sav"));
+  // "saveCommentLineNumber" 9 is held to the fourth line.
+  s.saveScreen->Slot(1)->LoadSlotInfo(1);
+  s.ClickSlot(s.saveScreen, 1);
+  ASSERT_EQ(s.saveScreen->DialogState(), CCommonLoadSave::kCommentDialog);
+  EXPECT_EQ(std::string(s.fx.game->GetEditBox()->Text()), std::string(253, 'a'));
+  s.fx.game->GetEditBox()->SetText("new words");
+  ClickAndStep(*s.fx.game, s.saveScreen, 2, 2, [&] { return s.saveScreen->DialogState() == 0; });
+  for (int i = 0; i < 10; ++i) Step(*s.fx.game, s.saveScreen);
+  EXPECT_STREQ(s.fx.game->SaveComment(3), "new words");
+  const std::vector<char> kept = ReadFile("sav/data1.sav");
+  s.ClickSlot(s.saveScreen, 1);
+  ClickAndStep(*s.fx.game, s.saveScreen, 12, 2, [&] { return s.saveScreen->DialogState() == 0; });
+  for (int i = 0; i < 10; ++i) Step(*s.fx.game, s.saveScreen);
+  EXPECT_EQ(ReadFile("sav/data1.sav"), kept);
 }
 
 }  // namespace

@@ -377,6 +377,7 @@ int CCommonLoadSave::Print() {
     if (warningButtons_) warningButtons_->Print();
     AddDirtyRect(warningX_, warningY_, warningW_, warningH_);
   }
+  if (dialog_ == kCommentDialog) PrintDialogExtra();
   if (pageNumber_) pageNumber_->Print(page_ + 1, pageCount_);
   return 0;
 }

@@ -1,17 +1,25 @@
 #include "modes/loadsave/common_save.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 #include "base/graphics/screen_buffer.h"
 #include "base/graphics/system_picture_list.h"
 #include "core/game_call_back.h"
 #include "host/host_dialog.h"
+#include "parts/text/edit_box.h"
 #include "host/host_text.h"
 #include "parts/buttons/common_button.h"
 #include "parts/buttons/common_button_group.h"
 #include "saves/common_system_file.h"
 
 namespace {
+
+// The edit box's field for the comment, and where the slot keeps its lines.
+constexpr int kCommentField = 2;
+constexpr size_t kStatusHead = 32, kStatusLines = 6032, kLineBytes = 256;
+constexpr size_t kCommentStartBytes = 254;
 
 // The player is told in the words of the game's other boxes.
 void ReportSaveFailure() { HostMessageBox("Error", SjisLiteral("セーブできませんでした"), kHostBoxOk); }
@@ -36,6 +44,29 @@ CCommonSave::CCommonSave(CGameCallBack* game) : CCommonLoadSave(game, kMode, "sa
       b->background = &warningPicture_;
     }
     if (CCommonButton* cancel = warningButtons_->Button(1)) cancel->cancel = 1;
+  }
+  GetValueInt(&commentFlag_, "commentInputFlag");
+  GetValueString(&commentFileName_, "fileNameDialog2");
+  GetValueInt(&commentX_, "dialogX2");
+  GetValueInt(&commentY_, "dialogY2");
+  GetValueInt(&commentW_, "dialogSizeX2");
+  GetValueInt(&commentH_, "dialogSizeY2");
+  GetValueInt(&notControlIme_, "notControlIME");
+  GetValueInt(&textBoxX_, "textBoxPrintX");
+  GetValueInt(&textBoxY_, "textBoxPrintY");
+  // The comment needs the game's edit box.
+  if (!game_->GetEditBox()) commentFlag_ = 0;
+  if (commentFlag_) {
+    static const char* const kNames[2] = {"dialogOk2", "dialogCancel2"};
+    commentButtons_ = std::make_unique<CCommonButtonGroup>(setupList_, 2, nullptr, nullptr, kNames);
+    for (int i = 0; i < 2; ++i) {
+      CCommonButton* b = commentButtons_->Button(i);
+      if (!b) continue;
+      commentButtons_->SetButtonPosition(i, b->x + commentX_, b->y + commentY_);
+      b->picture = GetSystemPicture(5 + i);
+      b->background = &commentPicture_;
+    }
+    if (CCommonButton* cancel = commentButtons_->Button(1)) cancel->cancel = 1;
   }
   GetValueInt(&commentLine_, "saveCommentLineNumber");
   // The game keeps four lines.
@@ -69,6 +100,11 @@ void CCommonSave::OpenWarning() {
 
 int CCommonSave::ChooseSlot(int index) {
   overwrite_ = 1;
+  if (commentFlag_) {
+    chosen_ = index;
+    StartCommentInput(index);
+    return -1;
+  }
   if (warningFlag_ && warningButtons_) {
     chosen_ = index;
     OpenWarning();
@@ -81,6 +117,11 @@ int CCommonSave::ChooseSlot(int index) {
 
 int CCommonSave::RefuseSlot(int index) {
   overwrite_ = 0;
+  if (commentFlag_) {
+    chosen_ = index;
+    StartCommentInput(-1);
+    return -1;
+  }
   StartWait(index);
   PlayVoiceOf(saveVoices_, saveVoiceFixVar_);
   return -1;
@@ -101,6 +142,82 @@ int CCommonSave::CalcuDialog1() {
   return -1;
 }
 
+void CCommonSave::StartCommentInput(int index) {
+  dialog_ = kCommentDialog;
+  if (commentButtons_) commentButtons_->Init();
+  if (commentFileName_) {
+    char path[300];
+    std::snprintf(path, sizeof path, "sys\\%s", commentFileName_);
+    commentPicture_.LoadDWQ(path, 0);
+  }
+  if (commentButtons_)
+    for (int i = 0; i < 2; ++i)
+      if (CCommonButton* b = commentButtons_->Button(i); b && b->picture && b->fileName) {
+        char path[300];
+        std::snprintf(path, sizeof path, "sys\\%s", b->fileName);
+        b->picture->LoadDWQ(path, 0);
+      }
+  CEditBox* box = game_->GetEditBox();
+  if (!box) return;
+  box->SetSettingList(setupList_);
+  box->SetNotControlIme(notControlIme_);
+  box->LoadSetting("textInput", kCommentField);
+  CEditBox::Field& f = box->GetField(kCommentField);
+  f.x = commentX_ + textBoxX_;
+  f.y = commentY_ + textBoxY_;
+  // The slot's line, whatever the file held, ends within its field and
+  // within what the box is given.
+  char initial[kCommentStartBytes + 1] = {};
+  if (index >= 0 && index < SlotCount()) {
+    const uint8_t* line = Slot(index)->gameStatus + kStatusHead + kStatusLines +
+                          static_cast<size_t>(commentLine_ - 1) * kLineBytes;
+    // Whole double-byte characters only.
+    size_t n = 0;
+    while (n < kCommentStartBytes && line[n]) {
+      const uint8_t c = line[n];
+      const size_t len = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC) ? 2 : 1;
+      if (n + len > kCommentStartBytes || (len == 2 && !line[n + 1])) break;
+      n += len;
+    }
+    std::memcpy(initial, line, n);
+    initial[n] = 0;
+  }
+  box->ImeOn();
+  box->Clear();
+  box->SetText(initial);
+  SetFullRedraw();
+}
+
+int CCommonSave::CalcuDialog2() {
+  if (!commentButtons_) {
+    CloseDialog();
+    return -1;
+  }
+  const int decided = DecodeButtonResult(commentButtons_->Calcu(input_));
+  if (decided < 0) return -1;
+  if (CEditBox* box = game_->GetEditBox()) box->ImeOff();
+  if (decided == 0) {
+    if (overwrite_ && warningFlag_ && warningButtons_) {
+      OpenWarning();
+      return -1;
+    }
+    const int index = chosen_;
+    CloseDialog();
+    StartWait(index);
+    PlayVoiceOf(saveVoices_, saveVoiceFixVar_);
+    return -1;
+  }
+  CloseDialog();
+  return -1;
+}
+
+void CCommonSave::PrintDialogExtra() {
+  if (commentPicture_.PixelsUsable()) commentPicture_.Put(commentX_, commentY_, 1);
+  if (commentButtons_) commentButtons_->Print();
+  if (CEditBox* box = game_->GetEditBox()) box->Print();
+  AddDirtyRect(commentX_, commentY_, commentW_, commentH_);
+}
+
 int CCommonSave::Execute(int) {
   SaveToSlot();
   waiting_ = 0;
@@ -118,6 +235,8 @@ int CCommonSave::SaveToSlot() {
   // seen marks the system file does not hold; a failure there is told, and
   // the slot is still written.
   if (!game_->SaveSystemData()) HostMessageBox("Error", SjisLiteral("システムデータを保存できませんでした"), kHostBoxOk);
+  if (commentFlag_)
+    if (CEditBox* box = game_->GetEditBox()) game_->SetSaveComment(box->Text(), commentLine_ - 1);
   const int written = slot.Save(file);
   slot.LoadSlotInfo(file);
   if (written < 0) {

@@ -5,6 +5,7 @@
 // save.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "modes/loadsave/common_load_save.h"
@@ -17,6 +18,12 @@ class CCommonSave : public CCommonLoadSave {
   ~CCommonSave() override;
 
   int CalcuDialog1() override;
+  int CalcuDialog2() override;
+  // The comment dialog: its picture, buttons and the edit box.
+  void PrintDialogExtra() override;
+  // Opens the comment dialog; the slot's own comment line is the starting
+  // text (index -1: empty).
+  void StartCommentInput(int index);
   int Execute(int index) override;
   int ChooseSlot(int index) override;
   int RefuseSlot(int index) override;
@@ -27,6 +34,7 @@ class CCommonSave : public CCommonLoadSave {
   int SaveToSlot();
 
   int Overwrite() const { return overwrite_; }
+  CCommonButtonGroup* CommentButtons() const { return commentButtons_.get(); }
 
  private:
   void PlayWarning();
@@ -39,4 +47,11 @@ class CCommonSave : public CCommonLoadSave {
   int quickSetLastFlag_ = 0;
   int commentLine_ = 1;
   int overwrite_ = 0;
+  int commentFlag_ = 0;
+  int notControlIme_ = 0;
+  CPicture commentPicture_;
+  const char* commentFileName_ = nullptr;
+  int commentX_ = 236, commentY_ = 160, commentW_ = 340, commentH_ = 145;
+  int textBoxX_ = 0, textBoxY_ = 0;
+  std::unique_ptr<CCommonButtonGroup> commentButtons_;
 };
