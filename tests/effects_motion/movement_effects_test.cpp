@@ -131,7 +131,7 @@ TEST_F(Movement, StaffRollFadesByScreenRow) {
   auto* roll = static_cast<CEffectStaffRoll*>(C().GetEffect(80));
   const uint32_t key = 0x00000001;
   SetPicture(0, kW, kH, [](int, int) { return 0x00646464u; });
-  SetPicture(5, kW, kH, [key](int x, int y) { return x == 3 || (x == 0 && y == 0) ? key : 0x00C8C8C8u; });
+  SetPicture(5, kW, kH, [=](int x, int y) { return x == 3 || (x == 0 && y == 0) ? key : 0x00C8C8C8u; });
   ASSERT_EQ(Start(5, 80, {20, 1, 0, 100, 100, 100, 100, 100, 4, 4, 4, 4}), 1);
   Frame();
   for (int row = 0; row < kH; ++row) {

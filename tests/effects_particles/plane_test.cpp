@@ -53,7 +53,7 @@ TEST_F(Plane, BeachFoamSpans) {
   Make(120, 30, 16);
   const uint32_t sand = 0x00C0B080;
   // The beach on layer 2, which is put without a mask.
-  SetPicture(2, 120, 30, [sand](int, int) { return sand; }, false);
+  SetPicture(2, 120, 30, [=](int, int) { return sand; }, false);
   const uint32_t foam = 0x0080C0FF;
   // No reach and no ripple: both edges on the shore, nothing tinted.
   ASSERT_EQ(Start(2, 83, {20, 20, 128, 192, 255, 0, 30, 30, 43, 0, 0, 0, 0, 70, 100}), 1);

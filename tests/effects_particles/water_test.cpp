@@ -44,7 +44,7 @@ TEST_F(Water, WaterfallCurtain) {
   EXPECT_EQ(L(10)[34], 1) << "speed and acceleration divide";
   EXPECT_EQ(L(10)[35], 1);
   const uint32_t ground = 0x00204060;
-  SetPicture(0, kW, kH, [ground](int, int) { return ground; }, false);
+  SetPicture(0, kW, kH, [=](int, int) { return ground; }, false);
   SetPicture(10, 6, 16, Coded);
   for (const int x : {3, -2, 12}) {
     ASSERT_EQ(Start(10, 91, {20, x, 2, 5, -1, 100, 20}), 1);

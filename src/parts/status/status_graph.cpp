@@ -21,7 +21,7 @@ int64_t AtLeastOne(int v) { return std::max(v, 1); }
 
 }  // namespace
 
-CStatusGraph::CStatusGraph(CNameList* list, const char* prefix, CSystemPictureList* pictures) : list_(list) {
+CStatusGraph::CStatusGraph(CNameList* list, const char* prefix, CSystemPictureList* pictures) {
   const StatusKeys keys(list);
   int count = 1;
   keys.Int(&count, "%sGraphNumber", prefix);

@@ -61,5 +61,4 @@ class CStatusGraph {
   int picFlag_ = 0;
   int lineSize_ = 3;
   int perFlag_ = 0;
-  CNameList* list_;
 };

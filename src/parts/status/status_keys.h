@@ -28,7 +28,11 @@ class StatusKeys {
  private:
   template <class... A>
   const char* Key(const char* format, A... args) const {
-    std::snprintf(key_, sizeof(key_), format, args...);
+    if constexpr (sizeof...(A) == 0) {
+      std::snprintf(key_, sizeof(key_), "%s", format);
+    } else {
+      std::snprintf(key_, sizeof(key_), format, args...);
+    }
     return key_;
   }
 
