@@ -5,8 +5,11 @@
 #include "base/input/input_status.h"
 #include "modes/minigame/mini_game_change.h"
 #include "modes/minigame/mini_game_cross.h"
+#include "modes/minigame/mini_game_golf.h"
+#include "modes/minigame/mini_game_monte.h"
 #include "modes/minigame/mini_game_nurie.h"
 #include "modes/minigame/mini_game_puzzle9.h"
+#include "modes/minigame/mini_game_pyramid.h"
 #include "modes/minigame/mini_game_slide16.h"
 
 CAllMiniGame::CAllMiniGame(CInputStatus* input)
@@ -42,6 +45,9 @@ int CAllMiniGame::CreateMiniGame(int type, int paramCount, const MiniGameParam* 
     case 2: g = new (std::nothrow) CMiniGameNurie(this, paramCount, params); break;
     case 3: g = new (std::nothrow) CMiniGameCross(this, paramCount, params); break;
     case 4: g = new (std::nothrow) CMiniGameSlide16(this, paramCount, params); break;
+    case 5: g = new (std::nothrow) CMiniGameMonte(this, paramCount, params); break;
+    case 6: g = new (std::nothrow) CMiniGamePyramid(this, paramCount, params); break;
+    case 7: g = new (std::nothrow) CMiniGameGolf(this, paramCount, params); break;
     default: g = new (std::nothrow) CMiniGameBase(this, paramCount, params); break;
   }
   if (!g) return 0;
