@@ -6,7 +6,9 @@
 #include "modes/minigame/mini_game_change.h"
 #include "modes/minigame/mini_game_cross.h"
 #include "modes/minigame/mini_game_golf.h"
+#include "modes/minigame/mini_game_kushi.h"
 #include "modes/minigame/mini_game_monte.h"
+#include "modes/minigame/mini_game_nikaku.h"
 #include "modes/minigame/mini_game_nurie.h"
 #include "modes/minigame/mini_game_puzzle9.h"
 #include "modes/minigame/mini_game_pyramid.h"
@@ -48,6 +50,8 @@ int CAllMiniGame::CreateMiniGame(int type, int paramCount, const MiniGameParam* 
     case 5: g = new (std::nothrow) CMiniGameMonte(this, paramCount, params); break;
     case 6: g = new (std::nothrow) CMiniGamePyramid(this, paramCount, params); break;
     case 7: g = new (std::nothrow) CMiniGameGolf(this, paramCount, params); break;
+    case 8: g = new (std::nothrow) CMiniGameNikaku(this, paramCount, params); break;
+    case 9: g = new (std::nothrow) CMiniGameKushi(this, paramCount, params); break;
     default: g = new (std::nothrow) CMiniGameBase(this, paramCount, params); break;
   }
   if (!g) return 0;
