@@ -2,7 +2,11 @@
 // --board and --set: catch "held H", "placed" (9 values) and "piece I
 // FLOATING NUMBER PICTURE SX SY X Y VX VY"; exchange "hand H" and "cells"
 // (16, -1 the gap); crossing "cells" (64); line-shift "cells" (16);
-// colouring "stroke FLAG X Y W H".
+// colouring "stroke FLAG X Y W H"; golf "phase", "stock N C1..CN" (bottom
+// first), "foundation" and "tableau" (35); monte "phase", "selected", "stock"
+// and "grid" (24); pyramid "phase", "selected", "turnbacks", "stock",
+// "waste" and "pyramid" (28); the tile games "phase", "tokens", "selected"
+// and "row R" with its 20 cells.
 #pragma once
 
 #include <string>
