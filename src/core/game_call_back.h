@@ -463,6 +463,9 @@ class CGameCallBack : public CScriptCallBack {
   // Function with the type. 0 when 50 are bound, the mode is switched off
   // or the name is not in the list.
   int RegisterModeFunction(int mode, const char* name, int type);
+  // Gives the extension entry bound to the mode ("autoExtDataMode%d") its
+  // size; an "Error" box and 0 when no entry names the mode.
+  int SetAutoSaveByMode(int mode, int size);
   // The character number of a voice name, or -1.
   int VoiceCharacter(const char* name);
   // The command handlers.

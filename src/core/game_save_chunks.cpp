@@ -4,6 +4,7 @@
 // load. Fillers get the whole chunk (header included) unless said
 // otherwise and write from byte 32 on.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -240,5 +241,17 @@ int CGameCallBack::LoadExtChunk(const char* body, int index) {
     part->LoadData(body, index);
     return 1;
   }
+  return 0;
+}
+
+int CGameCallBack::SetAutoSaveByMode(int mode, int size) {
+  for (int i = 0; i < autoExtModeCount_ && i < extSizeCount_; ++i) {
+    if (autoExtModes_[i] != mode) continue;
+    if (extSizes_) extSizes_[i] = size < 0 ? 0 : size;
+    return 1;
+  }
+  char text[96];
+  std::snprintf(text, sizeof(text), "no autoExtDataMode entry names mode %d: its data is not kept in saves", mode);
+  HostMessageBox("Error", text, kHostBoxOk);
   return 0;
 }

@@ -7,6 +7,7 @@
 #include "modes/extras/common_print_cg.h"
 #include "modes/extras/common_select_cg.h"
 #include "modes/extras/common_select_cg_chara.h"
+#include "modes/chart/common_chart_menu.h"
 #include "modes/input/common_kanji_input.h"
 #include "modes/input/common_name_input.h"
 #include "modes/loadsave/common_load.h"
@@ -125,6 +126,8 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
       return new (std::nothrow) CCommonSelectPlace(game, mode == 35);
     case 33:
       return new (std::nothrow) CCommonPrintResult(game);
+    case 34:
+      return new (std::nothrow) CCommonChartMenu(game);
     case 27:
       return new (std::nothrow) CCommonPrintMovie(game);
     case 32:

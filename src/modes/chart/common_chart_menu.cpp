@@ -1,0 +1,501 @@
+#include "modes/chart/common_chart_menu.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "base/files/file_access.h"
+#include "base/graphics/box_painters.h"
+#include "base/graphics/line.h"
+#include "base/graphics/screen_buffer.h"
+#include "base/input/mouse_status.h"
+#include "core/game_call_back.h"
+#include "host/host_clock.h"
+#include "host/host_dialog.h"
+#include "host/host_files.h"
+#include "host/host_text.h"
+#include "modes/chart/chart_data.h"
+#include "modes/chart/chart_slot_codec.h"
+#include "saves/save_file_io.h"
+#include "saves/save_folder.h"
+
+namespace {
+
+constexpr int kVarsKept0 = 200, kVarsKept1 = 299;  // a jump back keeps these
+constexpr int kTitleMode = 4;
+
+void Put32(uint8_t* p, int32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+}
+int32_t Get32(const uint8_t* p) {
+  return static_cast<int32_t>(p[0] | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+                              static_cast<uint32_t>(p[3]) << 24);
+}
+
+// B and N as the settings give them, at least 1 each.
+int ReadAtLeastOne(CCommonGeneral* m, int (CCommonGeneral::*get)(int*, const char*) const, const char* key,
+                   int fallback) {
+  int v = fallback;
+  (m->*get)(&v, key);
+  return v < 1 ? 1 : v;
+}
+
+}  // namespace
+
+CCommonChartMenu::CCommonChartMenu(CGameCallBack* game)
+    : CCommonGeneral(game),
+      progress_(1, 1) {
+  modeNumber_ = kMode;
+  g_currentModeNumber = modeNumber_;
+  const bool hasList = LoadSetup("selectchart", 512) == 1;
+  ReadMustAllPrintFlag();
+  chartCount_ = ReadAtLeastOne(this, &CCommonGeneral::GetValueInt, "chartListNumber", 1);
+  block_ = ReadAtLeastOne(this, &CCommonGeneral::GetValueInt, "chartBlockSize", 1000);
+  if (block_ != CChartData::kBlockSize)
+    HostProblemLine("selectchart: chartBlockSize " + std::to_string(block_) + " differs from the layouts' 1000");
+  chartCount_ = std::min(chartCount_, 1000);
+  basicCharts_ = chartCount_;
+  GetValueInt(&basicCharts_, "basicChartNumber");
+  int descMax = 3, inverted = 0;
+  GetValueInt(&descMax, "chartDescMax");
+  GetValueInt(&inverted, "chartAngouFlag");
+  CChartData::SetDescMax(std::min(descMax, 64));
+  GetValueInt(&savePrintChart_, "savePrintChartFlag");
+  GetValueInt(&allClickOk_, "allClickOk");
+  GetValueInt(&warningPrint_, "warningPrintFlag");
+  GetValueInt(&autoNext_, "autoNextOn");
+  GetValueInt(&slotStartX_, "slotAreaStartX");
+  GetValueInt(&slotStartY_, "slotAreaStartY");
+  slotAreaX_ = ScreenWidth - slotStartX_;
+  slotAreaY_ = ScreenHeight - slotStartY_;
+  GetValueInt(&slotAreaX_, "slotAreaSizeX");
+  GetValueInt(&slotAreaY_, "slotAreaSizeY");
+  GetValueInt(&slotSizeX_, "slotSizeX");
+  GetValueInt(&slotSizeY_, "slotSizeY");
+  GetValueInt(&bottomSpace_, "bottomSpace");
+  GetValueInt(&scrollSpeed_, "scrollSpeed");
+  GetValueInt(&selectSound_, "selectSound");
+  GetValueInt(&overSound_, "overSound");
+  slotAreaX_ = std::max(slotAreaX_, 1);
+  slotAreaY_ = std::max(slotAreaY_, 1);
+  slotSizeX_ = std::max(slotSizeX_, 1);
+  slotSizeY_ = std::max(slotSizeY_, 1);
+
+  progress_ = CChartProgress(block_, chartCount_);
+  MakeSaveFolderPath();
+  for (int k = 1; k <= chartCount_; ++k) {
+    char mapped[4096];
+    const std::string folder = SaveFolderFile("chart" + std::to_string(k));
+    if (MapWritePath(folder.c_str(), mapped, sizeof(mapped))) HostCreateFolder(mapped);
+  }
+  for (int k = 0; k < chartCount_; ++k) {
+    charts_.push_back(std::make_unique<CChartData>(k, inverted));
+    chartView_.push_back(charts_.back().get());
+  }
+  for (auto& c : charts_)
+    for (int i = 0; i < c->NodeCount(); ++i)
+      if (c->ConditionToken(i) > 0) c->SetConditionVar(i, game_->GetVarNumber(c->ConditionName(i)));
+  progress_.LoadShared(SaveFolderFile("mita.dat"), SaveFolderFile("tsuka.dat"));
+  ComputePercents();
+
+  auto var = [&](const char* key, const char* fallback) {
+    const char* name = fallback;
+    GetValueString(&name, key);
+    return name && hasList ? game_->GetVarNumber(name) : -1;
+  };
+  slotVar_ = var("slotVarName", SjisLiteral("チャートスロット番号"));
+  workVar_ = var("workVarName", SjisLiteral("ワークスロット番号"));
+  if (savePrintChart_) workVar2_ = var("workVarName2", SjisLiteral("ワークスロット番号２"));
+  if (basicCharts_ < chartCount_) openVar_ = var("chartOpenVar", SjisLiteral("チャートオープン情報"));
+  percentVar_ = var("chartPercentVarName", "answer");
+  compVar_ = var("checkCompVarName", "answer");
+
+  const int extSize = static_cast<int>(progress_.Open().size() * 4 + progress_.Route().size());
+  if (hasList) game_->SetAutoSaveByMode(kMode, extSize);
+
+  struct Fn {
+    const char *use, *nameKey, *name;
+    int type, fallback;
+  } fns[] = {{"useSetRouteFunction", "setRouteFunctionName", "setroute", 0, 1},
+             {"useGetChartPercentFunction", "getChartPercentFunctionName", "getchartpercent", 1, 1},
+             {"useCheckCompSlotFunction", "checkCompSlotFunctionName", "checkcompslot", 2, 1},
+             {"useOpenChartFunction", "openChartFunctionName", "openchart", 3, 1},
+             {"useSlotOnFunction", "slotOnFunctionName", "sloton", 4, 0},
+             {"useSlotOpenFunction", "slotOpenFunctionName", "slotopen", 5, 0}};
+  for (const Fn& f : fns) {
+    int use = f.fallback;
+    GetValueInt(&use, f.use);
+    const char* name = f.name;
+    GetValueString(&name, f.nameKey);
+    if (use && hasList) game_->RegisterModeFunction(kMode, name, f.type);
+  }
+  ReadQuickButtonSetup();
+  ReadFreeButtonSetup();
+  ReadFadeSetup();
+  ReadBGMSetup();
+  ReadBackScriptSetup();
+}
+
+CCommonChartMenu::~CCommonChartMenu() { Release(); }
+
+void CCommonChartMenu::Release() {
+  if (!released_) {
+    released_ = true;
+    progress_.SaveShared(SaveFolderFile("mita.dat"), SaveFolderFile("tsuka.dat"));
+  }
+  CCommonGeneral::Release();
+}
+
+const CChartData* CCommonChartMenu::Chart(int k) const {
+  return k >= 0 && k < ChartCount() ? charts_[static_cast<size_t>(k)].get() : nullptr;
+}
+
+int CCommonChartMenu::Var(int n) const { return n == -1 ? 0 : game_->GetVar(n); }
+void CCommonChartMenu::SetVarIf(int n, int value) {
+  if (n != -1) game_->SetVar(n, value);
+}
+
+void CCommonChartMenu::ComputePercents() { progress_.ComputePercents(chartView_); }
+
+void CCommonChartMenu::MarkSeen(int node, int part) {
+  progress_.MarkSeen(chartView_, node, part);
+  // The seen marks outlive a crash: the table reaches its file at once.
+  progress_.SaveShared(SaveFolderFile("mita.dat"), SaveFolderFile("tsuka.dat"));
+}
+
+int CCommonChartMenu::LinkIndex(int node, int target) const {
+  const CChartData* c = progress_.ChartOf(chartView_, node);
+  if (!c) return -1;
+  const int i = c->FindNode(node);
+  for (int l = 0; l < c->LinkCount(i); ++l)
+    if (c->LinkTarget(i, l) == target) return l;
+  return -1;
+}
+
+bool CCommonChartMenu::IsOpen(int node) const {
+  const CChartData* c = progress_.ChartOf(chartView_, node);
+  if (!c || !progress_.IsOpen(node)) return false;
+  const int var = c->ConditionVar(c->FindNode(node));
+  return var == -1 || Var(var) != 0;
+}
+
+bool CCommonChartMenu::IsNextNode(int node) const { return IsOpen(node) && LinkIndex(currentNode_, node) >= 0; }
+bool CCommonChartMenu::IsSeenOpen(int node) const { return IsOpen(node) && progress_.IsSeen(node); }
+
+std::string CCommonChartMenu::SlotPath(int node) const {
+  return SaveFolderFile("chart" + std::to_string(node / block_ + 1) + "\\slot" + std::to_string(node) + ".dat");
+}
+
+int CCommonChartMenu::SaveChartSlot(int mode_flag) {
+  game_->SetSaveModeNumber(mode_flag ? kMode : kTitleMode);
+  game_->SnapshotState();
+  const int node = Var(slotVar_);
+  if (!progress_.CheckId(node, "slot file")) return 0;
+  std::vector<uint8_t> record(kChartRecordSize, 0);
+  game_->SaveGameState(reinterpret_cast<char*>(record.data()));
+  HostDateTime t;
+  HostLocalTime(&t);
+  const int when[8] = {t.year, t.month, t.day, t.weekday, t.hour, t.minute, t.second, t.millisecond};
+  for (int i = 0; i < 8; ++i) Put32(record.data() + 32 + 4 * i, when[i]);
+  Put32(record.data() + 84, static_cast<int32_t>(static_cast<uint32_t>(Get32(record.data() + 84)) + 1u));
+  FrameChartRecord(record.data());
+  std::vector<int32_t> vars(kChartVarCount);
+  for (int i = 0; i < kChartVarCount; ++i) vars[i] = game_->GetVar(i);
+  const std::vector<uint8_t> bytes =
+      BuildChartSlotFile(record.data(), vars.data(), progress_.Route().data(), progress_.Route().size(),
+                         progress_.Open().data(), progress_.Open().size());
+  const std::string path = SlotPath(node);
+  if (!WriteSaveFile(path, bytes.data(), bytes.size())) {
+    HostProblemLine("route chart: " + path + " could not be written; node " + std::to_string(node) +
+                    " keeps no slot file");
+    return 0;
+  }
+  return 1;
+}
+
+bool CCommonChartMenu::LoadChartSlot(int node) {
+  if (!progress_.CheckId(node, "slot file")) return false;
+  const std::string path = SlotPath(node);
+  const size_t most = kChartRecordSize + 12 + kChartVarCount * 8 + progress_.Route().size() * 2 + 2 +
+                      progress_.Open().size() * 8 + 8;
+  std::vector<uint8_t> bytes;
+  int64_t whole = 0;
+  if (!ReadSaveFile(path, most, &bytes, &whole)) return false;  // the opener printed "open error"
+  ChartSlotContents c;
+  c.route = progress_.Route();
+  c.open = progress_.Open();
+  std::string why = "longer than a slot file can be";
+  if (whole > static_cast<int64_t>(most) || !ParseChartSlotFile(bytes.data(), bytes.size(), &c, &why)) {
+    HostProblemLine("route chart: " + path + ": " + why + "; not loaded");
+    return false;
+  }
+  if (!game_->LoadGameState(reinterpret_cast<const char*>(c.record.data()))) {
+    HostProblemLine("route chart: " + path + ": the game state does not fit this game; not loaded");
+    return false;
+  }
+  for (int i = 0; i < c.vars_set; ++i)
+    if (i < kVarsKept0 || i > kVarsKept1) game_->SetVar(i, c.vars[i]);
+  progress_.Route() = c.route;
+  progress_.Open() = c.open;
+  return true;
+}
+
+void CCommonChartMenu::NodeReached() {
+  int n = Var(slotVar_);
+  if (n != 0) {
+    if (!progress_.CheckId(n, "reached node")) return;
+    const int from = Var(workVar_);
+    const int li = progress_.ValidId(from) ? LinkIndex(from, n) : -1;
+    if (li >= 0) progress_.Route()[from] = static_cast<uint8_t>(std::min(li + 1, 255));
+    if (progress_.WeightOf(chartView_, n) <= 1) MarkSeen(n, 0);
+  } else {
+    SetVarIf(slotVar_, 1);
+    MarkSeen(1, 0);
+  }
+  SetVarIf(workVar_, n);
+  SaveChartSlot(1);
+  if (!autoNext_) return;
+  const CChartData* c = progress_.ChartOf(chartView_, n);
+  if (!c || c->LinkCount(c->FindNode(n)) != 1) return;
+  const int t = c->LinkTarget(c->FindNode(n), 0);
+  if (!progress_.ValidId(t) || t / block_ == n / block_) return;
+  SetVarIf(slotVar_, t);
+  progress_.Route()[n] = 1;
+  MarkSeen(t, 0);
+  SetVarIf(workVar_, t);
+  shownChart_ = t / block_;
+  if (savePrintChart_) SetVarIf(workVar2_, shownChart_);
+  SaveChartSlot(1);
+}
+
+void CCommonChartMenu::NewGame() {
+  shownChart_ = 0;
+  progress_.ClearRoute();
+}
+
+void CCommonChartMenu::AfterLoad() {
+  const int n = Var(slotVar_);
+  currentNode_ = progress_.ValidId(n) ? n : -1;
+  shownChart_ = currentNode_ >= 0 ? currentNode_ / block_ : 0;
+  if (savePrintChart_) shownChart_ = std::clamp(Var(workVar2_), 0, chartCount_ - 1);
+}
+
+void CCommonChartMenu::CallFromScript(int, int*) { NodeReached(); }
+
+int CCommonChartMenu::SaveExt(char* buffer, int) {
+  if (!buffer) return 0;
+  const size_t openBytes = progress_.Open().size() * 4;
+  for (size_t i = 0; i < progress_.Open().size(); ++i)
+    Put32(reinterpret_cast<uint8_t*>(buffer) + 4 * i, static_cast<int32_t>(progress_.Open()[i]));
+  std::memcpy(buffer + openBytes, progress_.Route().data(), progress_.Route().size());
+  return 1;
+}
+
+int CCommonChartMenu::LoadExt(const char* buffer, int) {
+  if (!buffer) return 0;
+  const auto* b = reinterpret_cast<const uint8_t*>(buffer);
+  for (size_t i = 0; i < progress_.Open().size(); ++i) progress_.Open()[i] = static_cast<uint32_t>(Get32(b + 4 * i));
+  std::memcpy(progress_.Route().data(), b + progress_.Open().size() * 4, progress_.Route().size());
+  return 1;
+}
+
+int CCommonChartMenu::Function(int kind, int count, int* args) {
+  HostDebugOutput(SjisLiteral("\n\nFunction動作しました\n\n"));
+  const int a1 = count >= 1 && args ? args[0] : 0;
+  const int a2 = count >= 2 && args ? args[1] : (kind == 4 ? 1 : 0);
+  switch (kind) {
+    case 0:
+      MarkSeen(Var(slotVar_), a1);
+      break;
+    case 1:
+      if (a1 == -1) SetVarIf(percentVar_, progress_.TotalPercent());
+      if (a1 == 0) {
+        ComputePercents();
+        SetVarIf(percentVar_, progress_.TotalPercent());
+      }
+      if (a1 >= 1 && a1 <= chartCount_) SetVarIf(percentVar_, progress_.ChartPercent(a1 - 1));
+      break;
+    case 2:
+      SetVarIf(compVar_, progress_.IsComplete(chartView_, Var(slotVar_)) ? 1 : 0);
+      break;
+    case 3: {
+      const int bit = a1 - basicCharts_ - 1;
+      if (bit >= 0 && bit <= 30 && openVar_ != -1) {
+        SetVarIf(openVar_, static_cast<int>(static_cast<uint32_t>(Var(openVar_)) | 1u << bit));
+        game_->SaveSystemData();
+      }
+      break;
+    }
+    case 4:
+      if (progress_.CheckId(a1, "sloton")) {
+        progress_.SetOpen(a1, false);
+        if (a2) progress_.SetOpen(a1, true);
+      }
+      break;
+    case 5: {
+      if (!progress_.CheckId(a1, "slotopen")) break;
+      const int old = Var(workVar_);
+      SetVarIf(workVar_, a1);
+      MarkSeen(a1, 0);
+      SaveChartSlot(1);
+      SetVarIf(workVar_, old);
+      break;
+    }
+    default:
+      break;
+  }
+  return 0;
+}
+
+void CCommonChartMenu::ExitGame() {
+  HostDebugOutput(SjisLiteral("\n\nExitGame動作しました\n"));
+  if (slotVar_ == -1) return;
+  const int n = Var(slotVar_);
+  if (n == 0 || !progress_.CheckId(n, "node at exit")) return;
+  const int from = Var(workVar_);
+  const int li = progress_.ValidId(from) ? LinkIndex(from, n) : -1;
+  if (li >= 0) progress_.Route()[from] = static_cast<uint8_t>(std::min(li + 1, 255));
+  if (progress_.WeightOf(chartView_, n) <= 1) MarkSeen(n, 0);
+  SetVarIf(workVar_, n);
+  SaveChartSlot(0);
+}
+
+int CCommonChartMenu::ChartLength() const {
+  const CChartData* c = Chart(shownChart_);
+  return (c ? c->Height() : CChartData::kMinHeight) + bottomSpace_;
+}
+
+void CCommonChartMenu::ClampScroll() {
+  scroll_ = std::clamp(scroll_, 0, std::max(ChartLength() - ScreenHeight, 0));
+}
+
+void CCommonChartMenu::CenterOnCurrent() {
+  const CChartData* c = Chart(shownChart_);
+  if (!c || currentNode_ < 0 || !c->InBlock(currentNode_)) return;
+  scroll_ = c->GetNodePos(currentNode_).y - ScreenHeight / 2;
+  ClampScroll();
+}
+
+int CCommonChartMenu::Init() {
+  decided_ = false;
+  chosen_ = hovered_ = -1;
+  const int n = Var(slotVar_);
+  if (!progress_.ValidId(n)) {
+    progress_.CheckId(n, "slot variable at entry");
+    currentNode_ = -1;
+    shownChart_ = currentChart_ = 0;
+  } else {
+    currentNode_ = n;
+    currentChart_ = n / block_;
+    shownChart_ = savePrintChart_ ? std::clamp(Var(workVar2_), 0, chartCount_ - 1) : currentChart_;
+  }
+  scroll_ = 0;
+  if (shownChart_ == currentChart_) CenterOnCurrent();
+  return -1;
+}
+
+void CCommonChartMenu::NodeScreenPos(int id, int* x, int* y) const {
+  const CChartData* c = Chart(shownChart_);
+  const ChartPoint p = c ? c->GetNodePos(id) : ChartPoint{};
+  *x = slotStartX_ + p.x;
+  *y = slotStartY_ + p.y - scroll_;
+}
+
+int CCommonChartMenu::HoverClickable(int x, int y) const {
+  const CChartData* c = Chart(shownChart_);
+  if (!c) return -1;
+  for (int i = c->NodeCount() - 1; i >= 0; --i) {
+    const int id = c->NodeId(i);
+    if (!c->InBlock(id)) continue;
+    if (!IsNextNode(id) && !(allClickOk_ && IsSeenOpen(id))) continue;
+    int nx, ny;
+    NodeScreenPos(id, &nx, &ny);
+    if (x >= nx - slotSizeX_ / 2 && x < nx - slotSizeX_ / 2 + slotSizeX_ && y >= ny - slotSizeY_ / 2 &&
+        y < ny - slotSizeY_ / 2 + slotSizeY_)
+      return id;
+  }
+  return -1;
+}
+
+int CCommonChartMenu::Calcu() {
+  ++pulse_;
+  if (!mouse_) return -1;
+  if (mouse_->wheel) {
+    scroll_ += mouse_->wheel < 0 ? scrollSpeed_ : -scrollSpeed_;
+    ClampScroll();
+    return -1;
+  }
+  const int h = HoverClickable(mouse_->x, mouse_->y);
+  if (h != hovered_ && h >= 0 && overSound_ > 0) game_->PlaySystemSe(overSound_ - 1, 0);
+  hovered_ = h;
+  if (h >= 0 && mouse_->trig[0]) {
+    if (selectSound_ > 0) game_->PlaySystemSe(selectSound_ - 1, 0);
+    chosen_ = h;
+    decided_ = true;
+    return ChangeMode(-1);
+  }
+  return -1;
+}
+
+void CCommonChartMenu::ExitDone() {
+  if (!decided_) return;
+  decided_ = false;
+  SetVarIf(workVar_, currentNode_);
+  SetVarIf(slotVar_, chosen_);
+  if (LinkIndex(currentNode_, chosen_) < 0) LoadChartSlot(chosen_);
+  game_->SetScriptRunFlag(1);
+}
+
+void CCommonChartMenu::DrawNodes() {
+  const CChartData* c = Chart(shownChart_);
+  if (!c) return;
+  CLine line;
+  CBoxFill box;
+  for (int i = 0; i < c->NodeCount(); ++i) {
+    const int id = c->NodeId(i);
+    if (!c->InBlock(id)) continue;
+    int x0, y0;
+    NodeScreenPos(id, &x0, &y0);
+    for (int l = 0; l < c->LinkCount(i); ++l) {
+      const ChartPoint t = c->GetLinkPos(id, l);
+      const int x1 = slotStartX_ + t.x, y1 = slotStartY_ + t.y - scroll_;
+      const bool taken = progress_.ValidId(id) && progress_.Route()[id] == l + 1;
+      const bool passed = progress_.ValidId(id) && (progress_.Passed()[id] >> l & 1);
+      const int v = taken ? 255 : passed ? 200 : 120;
+      for (int d = -1; d <= 1; ++d) line.Draw(x0 + d, y0, x1 + d, y1, v, v, taken ? 96 : v);
+    }
+  }
+  for (int i = 0; i < c->NodeCount(); ++i) {
+    const int id = c->NodeId(i);
+    if (!c->InBlock(id)) continue;
+    int x, y;
+    NodeScreenPos(id, &x, &y);
+    if (y + slotSizeY_ < 0 || y - slotSizeY_ > ScreenHeight) continue;
+    int r = 60, g = 60, b = 70;  // not reached
+    if (progress_.IsSeen(id)) r = 70, g = 110, b = 190;
+    if (IsNextNode(id)) {
+      const int k = pulse_ % 30 < 15 ? pulse_ % 30 : 30 - pulse_ % 30;
+      r = 60 + k * 4, g = 170 + k * 5, b = 90;
+    }
+    if (id == currentNode_) r = 230, g = 190, b = 70;
+    if (id == hovered_) r = std::min(r + 40, 255), g = std::min(g + 40, 255), b = std::min(b + 40, 255);
+    box.Paint(x - slotSizeX_ / 2 - 2, y - slotSizeY_ / 2 - 2, slotSizeX_ + 4, slotSizeY_ + 4, 20, 20, 30);
+    box.Paint(x - slotSizeX_ / 2, y - slotSizeY_ / 2, slotSizeX_, slotSizeY_, r, g, b);
+    if (progress_.IsComplete(chartView_, id) && progress_.IsSeen(id))
+      box.Paint(x + slotSizeX_ / 2 - 12, y - slotSizeY_ / 2 + 4, 8, 8, 250, 240, 120);
+  }
+}
+
+int CCommonChartMenu::Print() {
+  SetFullRedraw();
+  CBoxFill().Paint(0, 0, ScreenWidth, ScreenHeight, 24, 28, 48);
+  PrintBackground();
+  DrawNodes();
+  // The completion of the shown chart as a bar at the left.
+  const int p = progress_.ChartPercent(shownChart_);
+  CBoxFill().Paint(20, 40, 20, 400, 40, 40, 60);
+  CBoxFill().Paint(20, 40 + 400 - p * 4, 20, p * 4, 120, 200, 120);
+  return 0;
+}
+
+void CCommonChartMenu::PrintForEnterScreen() { Print(); }
