@@ -86,7 +86,7 @@ CCommonChartMenu::CCommonChartMenu(CGameCallBack* game)
   for (int k = 1; k <= chartCount_; ++k) {
     char mapped[4096];
     const std::string folder = SaveFolderFile("chart" + std::to_string(k));
-    if (MapWritePath(folder.c_str(), mapped, sizeof(mapped))) HostCreateFolder(mapped);
+    if (MapWritePath(folder.c_str(), mapped, sizeof(mapped))) HostCreateFolders(mapped);
   }
   for (int k = 0; k < chartCount_; ++k) {
     charts_.push_back(std::make_unique<CChartData>(k, inverted));

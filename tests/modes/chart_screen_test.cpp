@@ -1,0 +1,176 @@
+// The route chart screen in a created game: a story reaching nodes 1, 2 and
+// 3 leaves one slot file per node and the seen marks; choosing node 2 from
+// node 3 restores node 2's variables but 200..299; ids outside the charts
+// and damaged slot files change nothing; the script functions.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/input/mouse_status.h"
+#include "modes/chart/chart_data.h"
+#include "modes/chart/common_chart_menu.h"
+#include "modes/mode_fixture.h"
+#include "saves/save_file_io.h"
+#include "saves/save_folder.h"
+#include "writers/list_writer.h"
+
+namespace {
+
+constexpr int kStoryVar = 10, kKeptVar = 250;
+
+struct ChartGame {
+  explicit ChartGame(const std::string& settings = "")
+      : fx("", false, [&] {
+          WriteListFile("spt/var.fxf", "slot work answer open", true);
+          WriteListFile("init/selectchart.xtx",
+                        "slotVarName slot workVarName work chartPercentVarName answer checkCompVarName answer " +
+                            settings,
+                        false);
+          std::filesystem::create_directories("chart");
+          std::ofstream("chart/chart1.xtx", std::ios::binary)
+              << "1800\r\n@1 1 300 100 2\r\n@2 1 300 250 3 4\r\n@3 1 300 400\r\n@4 3 500 400\r\n";
+        }),
+        chart(std::make_unique<CCommonChartMenu>(fx.game.get())) {}
+  CCommonChartMenu& Chart() { return *chart; }
+  int Var(const char* name) { return fx.game->GetVar(fx.game->GetVarNumber(name)); }
+  void SetVar(const char* name, int v) { fx.game->SetVar(fx.game->GetVarNumber(name), v); }
+  // The script puts the node in the slot variable and calls the screen.
+  void Reach(int node) {
+    fx.game->SetVar(kStoryVar, node * 111);
+    SetVar("slot", node);
+    Chart().CallFromScript(0, nullptr);
+  }
+  bool HasSlot(int node) {
+    std::vector<uint8_t> b;
+    return ReadSaveFile(Chart().SlotPath(node), 1 << 20, &b);
+  }
+  GameFixture fx;
+  std::unique_ptr<CCommonChartMenu> chart;
+};
+
+TEST(ChartScreen, StoryLeavesSlotFilesAndJumpsBack) {
+  ChartGame g;
+  CCommonChartMenu& c = g.Chart();
+  g.Reach(1);
+  g.Reach(2);
+  g.Reach(3);
+  for (int n : {1, 2, 3}) EXPECT_TRUE(g.HasSlot(n)) << n;
+  EXPECT_FALSE(g.HasSlot(4));
+  EXPECT_EQ(c.Progress().Route()[1], 1);  // 1 -> 2 took link 0
+  EXPECT_EQ(c.Progress().Route()[2], 1);  // 2 -> 3 took link 0
+  for (int n : {1, 2, 3}) EXPECT_TRUE(c.Progress().IsSeen(n));
+  EXPECT_FALSE(c.Progress().IsSeen(4));
+  std::vector<uint8_t> mita;
+  ASSERT_TRUE(ReadSaveFile(SaveFolderFile("mita.dat"), 1 << 20, &mita));
+  ASSERT_GE(mita.size(), 5u);
+  EXPECT_EQ(std::vector<uint8_t>(mita.begin(), mita.begin() + 5), (std::vector<uint8_t>{0, 1, 1, 1, 0}));
+
+  // At node 3: node 2 is seen, not a next node: chosen, its slot loaded.
+  g.fx.game->SetVar(kStoryVar, 999);
+  g.fx.game->SetVar(kKeptVar, 7);
+  c.Init();
+  EXPECT_EQ(c.CurrentNode(), 3);
+  int x, y;
+  c.NodeScreenPos(2, &x, &y);
+  CMouseStatus& m = g.fx.game->Mouse();
+  m.x = x;
+  m.y = y;
+  m.trig[0] = m.button[0] = 1;
+  c.Calcu();
+  EXPECT_EQ(c.Chosen(), 2);
+  c.ExitDone();
+  EXPECT_EQ(g.fx.game->GetVar(kStoryVar), 222);
+  EXPECT_EQ(g.fx.game->GetVar(kKeptVar), 7);
+  EXPECT_EQ(g.Var("slot"), 2);
+  EXPECT_EQ(g.Var("work"), 2);  // node 2's moment: the work variable as it was saved
+}
+
+TEST(ChartScreen, FirstCallWithSlotZeroRecordsNodeOne) {
+  ChartGame g;
+  g.Reach(0);
+  EXPECT_EQ(g.Var("slot"), 1);
+  EXPECT_TRUE(g.Chart().Progress().IsSeen(1));
+  EXPECT_TRUE(g.HasSlot(1));
+}
+
+TEST(ChartScreen, NextNodeChoiceLoadsNothing) {
+  ChartGame g;
+  g.Reach(1);
+  g.Reach(2);
+  CCommonChartMenu& c = g.Chart();
+  g.fx.game->SetVar(kStoryVar, 555);
+  c.Init();
+  int x, y;
+  c.NodeScreenPos(4, &x, &y);  // a next node of 2, never reached
+  CMouseStatus& m = g.fx.game->Mouse();
+  m.x = x;
+  m.y = y;
+  m.trig[0] = m.button[0] = 1;
+  c.Calcu();
+  ASSERT_EQ(c.Chosen(), 4);
+  c.ExitDone();
+  EXPECT_EQ(g.fx.game->GetVar(kStoryVar), 555);
+  EXPECT_EQ(g.Var("slot"), 4);
+}
+
+TEST(ChartScreen, OutOfRangeIdsWriteNothing) {
+  ChartGame g;
+  CCommonChartMenu& c = g.Chart();
+  const std::vector<uint8_t> seen = c.Progress().Seen();
+  for (int id : {1000, -5, 2147483647}) {
+    g.Reach(id);
+    EXPECT_FALSE(g.HasSlot(id));
+    int args[2] = {id, 0};
+    c.Function(4, 2, args);  // sloton
+    c.Function(5, 1, args);  // slotopen
+  }
+  EXPECT_EQ(c.Progress().Seen(), seen);
+  g.SetVar("slot", 5000);
+  c.Init();
+  EXPECT_EQ(c.CurrentNode(), -1);
+  EXPECT_EQ(c.ShownChart(), 0);
+}
+
+TEST(ChartScreen, DamagedSlotFileChangesNothing) {
+  ChartGame g;
+  g.Reach(2);
+  CCommonChartMenu& c = g.Chart();
+  std::vector<uint8_t> b;
+  ASSERT_TRUE(ReadSaveFile(c.SlotPath(2), 1 << 20, &b));
+  const std::vector<uint8_t> route = c.Progress().Route();
+  for (size_t cut : {b.size() - 1, size_t{7000}, size_t{0}}) {
+    std::vector<uint8_t> damaged(b.begin(), b.begin() + static_cast<long>(cut));
+    ASSERT_TRUE(WriteSaveFile(c.SlotPath(2), damaged.data(), damaged.size()));
+    g.fx.game->SetVar(kStoryVar, 42);
+    EXPECT_FALSE(c.LoadChartSlot(2)) << cut;
+    EXPECT_EQ(g.fx.game->GetVar(kStoryVar), 42);
+    EXPECT_EQ(c.Progress().Route(), route);
+  }
+}
+
+TEST(ChartScreen, ScriptFunctions) {
+  ChartGame g;
+  CCommonChartMenu& c = g.Chart();
+  int args[2] = {3, 0};
+  c.Function(4, 2, args);  // sloton 3, 0: closed
+  EXPECT_FALSE(c.Progress().IsOpen(3));
+  c.Function(4, 1, args);  // sloton 3: opened
+  EXPECT_TRUE(c.Progress().IsOpen(3));
+  // Node 4 has weight 3: reaching it marks nothing, setroute marks parts.
+  g.Reach(4);
+  EXPECT_FALSE(c.Progress().IsSeen(4));
+  int part[1] = {2};
+  c.Function(0, 1, part);
+  EXPECT_EQ(c.Progress().Seen()[4], 2);
+  c.Function(2, 0, nullptr);  // checkcompslot
+  EXPECT_EQ(g.Var("answer"), 0);
+  int chart1[1] = {1};
+  c.Function(1, 1, chart1);  // getchartpercent of chart 1: 1 of 6 units
+  EXPECT_EQ(g.Var("answer"), 16);
+}
+
+}  // namespace
