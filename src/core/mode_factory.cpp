@@ -4,6 +4,9 @@
 
 #include "core/common_least_mode.h"
 #include "modes/extras/common_omake.h"
+#include "modes/extras/common_select_scene.h"
+#include "modes/extras/common_select_scene_chara.h"
+#include "modes/extras/common_select_movie.h"
 #include "modes/extras/common_print_cg.h"
 #include "modes/extras/common_select_cg.h"
 #include "modes/extras/common_select_cg_chara.h"
@@ -121,6 +124,14 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
       return new (std::nothrow) CCommonSelectCG(game);
     case 23:
       return new (std::nothrow) CCommonPrintCG(game);
+    case 25:
+      return new (std::nothrow) CCommonSelectMovieChara(game);
+    case 26:
+      return new (std::nothrow) CCommonSelectMovie(game);
+    case 20:
+      return new (std::nothrow) CCommonSelectSceneChara(game);
+    case 18:
+      return new (std::nothrow) CCommonSelectScene(game);
     case 22:
     case 35:
       return new (std::nothrow) CCommonSelectPlace(game, mode == 35);

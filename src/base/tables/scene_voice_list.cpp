@@ -73,6 +73,13 @@ const char* CSceneVoiceList::GetEntryName(int group, int entry) const {
   return name[0] == '!' ? nullptr : name;
 }
 
+const char* CSceneVoiceList::GetEntryThumbnail(int group, int entry) const {
+  const int index = EntryIndex(group, entry);
+  if (index < 0) return nullptr;
+  const char* word = list_->GetName(entryWord_[index]);
+  return word && word[0] == '@' ? word + 1 : word;
+}
+
 const char* CSceneVoiceList::GetEntryVoice(int group, int entry, int k) const {
   const int index = EntryIndex(group, entry);
   if (index < 0 || k < 0) return nullptr;

@@ -23,6 +23,8 @@ class CSceneVoiceList {
   int GetEntryCount(int group) const;
   // Null when the entry has no word after its "@" or the name begins with "!".
   const char* GetEntryName(int group, int entry) const;
+  // The rest of the entry's "@" word (its thumbnail name); null when absent.
+  const char* GetEntryThumbnail(int group, int entry) const;
   // Voice k (from 0); null past the entry's words or at a "#" word.
   const char* GetEntryVoice(int group, int entry, int k) const;
   int GetEntryFlag(int group, int entry) const;

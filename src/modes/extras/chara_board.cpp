@@ -30,11 +30,13 @@ CCharaBoard::CCharaBoard(CGameCallBack* game, int mode, const char* list, const 
 
 CCharaBoard::~CCharaBoard() = default;
 
-void CCharaBoard::ReadBoardSetup(int count) {
+void CCharaBoard::ReadBoardSetup(int count, const Variant& variant) {
+  variant_ = variant;
   count_ = std::max(count, 1);
+  sizeX_ = sizeY_ = variant.sizeDefault;
   GetValueString(&backgroundName_, "filenameBG");
   GetValueInt(&pictureMode_, "pictureMode");
-  if (pictureMode_ != 0) GetValueString(&sheetName_, "filenameChara");
+  if (pictureMode_ != 0) GetValueString(&sheetName_, variant.sheetKey);
   GetValueInt(&cursorMode_, "cursorMode");
   if (cursorMode_ >= 2) {
     GetValueString(&cursorName_, "filenameCursor");
@@ -68,7 +70,23 @@ void CCharaBoard::ReadBoardSetup(int count) {
     Point& p = positions_[static_cast<size_t>(i)];
     p.x = baseX_ + (i % columns_) * nextX_;
     p.y = baseY_ + (i / columns_) * nextY_;
-    if (!custom_) continue;
+  }
+  int customStart = 1, customEnd = count_;
+  if (variant.scene) {
+    int combine = 0, type = 0, n = 1;
+    GetValueInt(&combine, "combineFlag");
+    GetValueInt(&type, "combineType");
+    GetValueInt(&n, "combineNumber");
+    n = std::clamp(n, 1, count_);
+    if (combine) PlaceTriangle(type, n);
+    GetValueInt(&customStart, "customStart");
+    GetValueInt(&customEnd, "customEnd");
+    // Held to the characters there are.
+    customStart = std::clamp(customStart, 1, count_);
+    customEnd = std::clamp(customEnd, 0, count_);
+  }
+  for (int i = customStart - 1; custom_ && i < customEnd; ++i) {
+    Point& p = positions_[static_cast<size_t>(i)];
     std::snprintf(key, sizeof key, "printX%d", i + 1);
     GetValueInt(&p.x, key);
     std::snprintf(key, sizeof key, "printY%d", i + 1);
@@ -99,7 +117,7 @@ void CCharaBoard::ReadBoardSetup(int count) {
   available_.assign(static_cast<size_t>(count_), 1);
   appearPercent_.assign(static_cast<size_t>(count_), 0);
   appearVar_.assign(static_cast<size_t>(count_), -1);
-  for (int i = 0; i < count_; ++i) {
+  for (int i = 0; i < count_ && !variant.scene; ++i) {
     std::snprintf(key, sizeof key, "charaAppearPercent%d", i + 1);
     GetValueInt(&appearPercent_[static_cast<size_t>(i)], key);
     std::snprintf(key, sizeof key, "charaAppearVarName%d", i + 1);
@@ -107,6 +125,15 @@ void CCharaBoard::ReadBoardSetup(int count) {
     if (GetValueString(&name, key) && name) appearVar_[static_cast<size_t>(i)] = game_->GetVarNumber(name);
   }
   ReadCommonSetup();
+}
+
+void CCharaBoard::PlaceTriangle(int type, int n) {
+  int i = 0;
+  for (int r = 0; r < n && i < count_; ++r) {
+    const int from = type == 0 ? r : 0, to = type == 0 ? n - 1 : r;
+    for (int c = from; c <= to && i < count_; ++c, ++i)
+      positions_[static_cast<size_t>(i)] = {baseX_ + c * nextX_, baseY_ + r * nextY_};
+  }
 }
 
 int CCharaBoard::Init() {
@@ -124,17 +151,22 @@ int CCharaBoard::Init() {
     if (appearVar_[k] > 0 && game_->GetVar(appearVar_[k]) == 0) available_[k] = 0;
   }
   if (commonPicture_) commonPicture_->Put(0, 0, 0);
-  if (pictureMode_ == 1 && commonPicture2_)
-    for (int i = 0; i < count_; ++i) {
-      if (!available_[static_cast<size_t>(i)]) continue;
-      const Point p = Position(i);
+  const bool compose = !variant_.scene || !backScriptFlag_;
+  for (int i = 0; i < count_ && compose; ++i) {
+    if (!available_[static_cast<size_t>(i)]) continue;
+    const Point p = Position(i);
+    if (pictureMode_ == 1 && commonPicture2_)
       commonPicture2_->Blt(p.x, p.y, (i % sheetColumns_) * sizeX_, (i / sheetColumns_) * sizeY_, sizeX_, sizeY_, 1);
+    if (variant_.scene && pictureMode_ <= 1) {
+      if (charaPrint_) PrintPercent(&charaFont_, p.x + charaX_, p.y + charaY_, RowPercent(i), charaSign_, charaNextX_);
+      PrintMark(i, false);
     }
+  }
   total_ = AllPercent();
   PrintTotal();
   // The composed board is the background later frames restore from.
   if (!backScriptFlag_ && commonPicture_) commonPicture_->GetScreen();
-  game_->StopFastForward();
+  if (!variant_.scene) game_->StopFastForward();
   ResetBackButton();
   SetFullRedraw();
   return 0;
@@ -210,6 +242,7 @@ void CCharaBoard::PrintButton(int i) {
     commonPicture2_->Blt(p.x, p.y, (i % sheetColumns_) * sizeX_, (i / sheetColumns_) * rowHeight, sizeX_, sizeY_, 1);
   }
   if (charaPrint_) PrintPercent(&charaFont_, p.x + charaX_, p.y + charaY_, RowPercent(i), charaSign_, charaNextX_);
+  PrintMark(i, false);
   AddDirtyRect(p.x, p.y, sizeX_, sizeY_);
 }
 
@@ -223,6 +256,7 @@ void CCharaBoard::PrintButtonOn(int i) {
   }
   if (pictureMode_ >= 1 && charaPrint_)
     PrintPercent(&charaFont_, p.x + charaX_, p.y + charaY_, RowPercent(i), charaSign_, charaNextX_);
+  if (pictureMode_ >= 2) PrintMark(i, true);
   if (cursorMode_ == 1 && g_pTransBoxFill) {
     g_pTransBoxFill->Paint(p.x, p.y, sizeX_, sizeY_, cursorColor_[0], cursorColor_[1], cursorColor_[2],
                            cursorPercent_);

@@ -44,14 +44,23 @@ class CCharaBoard : public CPlayScreen {
   Point Position(int i) const { return positions_[static_cast<size_t>(i)]; }
 
  protected:
+  // What the scene gallery's board does differently.
+  struct Variant {
+    bool scene = false;  // no availability keys, triangle layout, custom range
+    const char* sheetKey = "filenameChara";
+    int sizeDefault = 32;
+  };
   // Read by the derived constructor once it knows its count.
-  void ReadBoardSetup(int count);
+  void ReadBoardSetup(int count, const Variant& variant);
+  // Drawn over a button after its percent (the scene board's heart).
+  virtual void PrintMark(int /*i*/, bool /*highlighted*/) {}
   virtual int RowPercent(int i) = 0;
   virtual int AllPercent() = 0;
   // Leaves for the picked character's screen.
   virtual int Open(int i) = 0;
 
  private:
+  void PlaceTriangle(int type, int n);
   void PrintButton(int i);
   void PrintButtonOn(int i);
   void PrintPercent(CNumberFont* font, int x, int y, int value, int sign, int step);
@@ -78,4 +87,5 @@ class CCharaBoard : public CPlayScreen {
   int maskHit_ = 0;
   int total_ = 0;
   std::vector<int> available_, appearPercent_, appearVar_;
+  Variant variant_;
 };

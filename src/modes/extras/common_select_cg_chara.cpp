@@ -12,7 +12,7 @@ constexpr int kGridMode = 17;
 CCommonSelectCGChara::CCommonSelectCGChara(CGameCallBack* game)
     : CCharaBoard(game, kMode, "selectcgchara", "cgm_bg", "ta_cgm_bt", "ta_cgm_cur", "ta_font_cgm1", 1) {
   CCgList* list = game_->CgList();
-  ReadBoardSetup(list ? list->GetRowCount() : 1);
+  ReadBoardSetup(list ? list->GetRowCount() : 1, Variant());
 }
 
 int CCommonSelectCGChara::RowPercent(int i) {
