@@ -3,6 +3,8 @@
 // and hit table; the viewer's bracket, scroll and voice tables.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,11 +12,13 @@
 #include "base/tables/cg_list.h"
 #include "modes/extras/common_select_cg.h"
 #include "modes/extras/common_select_cg_chara.h"
+#include "modes/extras/common_select_scene_chara.h"
 #include "modes/extras/gallery_grid.h"
 #include "modes/mode_fixture.h"
 #include "modes/screen_steps.h"
 #include "parts/buttons/page_up_down.h"
 #include "writers/list_writer.h"
+#include "writers/scene_data_writer.h"
 
 namespace {
 
@@ -200,6 +204,75 @@ TEST(ThumbnailGrid, LockedCellsOpenNothingAndTheDownButtonTurnsThePage) {
   EXPECT_EQ(grid->Page(), 1);
   EXPECT_EQ(grid->State(0), CThumbnailGrid::kLocked);
   EXPECT_EQ(grid->State(1), CThumbnailGrid::kNoCell);
+}
+
+// --- scene board -------------------------------------------------------------
+
+void WriteScenes(const std::vector<SceneTableGroup>& groups) {
+  const std::vector<uint8_t> b = SceneDataBytes(groups);
+  std::filesystem::create_directories("spt");
+  FILE* f = std::fopen("spt/scene.dat", "wb");
+  ASSERT_NE(f, nullptr);
+  std::fwrite(b.data(), 1, b.size(), f);
+  std::fclose(f);
+}
+
+CCommonSelectSceneChara* MakeSceneBoard(GameFixture& fx, const std::string& keys) {
+  fx.WriteList("SelectSceneChara", keys);
+  auto* board = new CCommonSelectSceneChara(fx.game.get());
+  fx.game->Replace(20, board);
+  fx.game->SetCurrentMode(20);
+  board->ClassInit();
+  return board;
+}
+
+TEST(SceneBoard, TriangleLayoutAndCustomRange) {
+  GameFixture fx("", false, [] {
+    WriteScenes(std::vector<SceneTableGroup>(6, SceneTableGroup{{1, {1}}}));
+  });
+  CCommonSelectSceneChara* board = MakeSceneBoard(
+      fx, "sizeX 8 sizeY 8 baseNextX 10 baseNextY 10 combineFlag 1 combineType 0 combineNumber 3");
+  ASSERT_EQ(board->CharaCount(), 6);
+  const CCharaBoard::Point expected[] = {{0, 0}, {10, 0}, {20, 0}, {10, 10}, {20, 10}, {20, 20}};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(board->Position(i).x, expected[i].x) << i;
+    EXPECT_EQ(board->Position(i).y, expected[i].y) << i;
+  }
+  // The other triangle, and custom positions only for characters 2..3
+  // ("customEnd" past the characters is held to them).
+  CCommonSelectSceneChara* lower = MakeSceneBoard(
+      fx, "sizeX 8 sizeY 8 baseNextX 10 baseNextY 10 combineFlag 1 combineType 1 combineNumber 3 "
+          "customPrintFlag 1 customStart 2 customEnd 3 printX1 50 printX2 51 printY2 52 printX4 53");
+  const CCharaBoard::Point lowerExpected[] = {{0, 0}, {51, 52}, {10, 10}, {0, 20}, {10, 20}, {20, 20}};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(lower->Position(i).x, lowerExpected[i].x) << i;
+    EXPECT_EQ(lower->Position(i).y, lowerExpected[i].y) << i;
+  }
+  CCommonSelectSceneChara* wide = MakeSceneBoard(fx, "customPrintFlag 1 customEnd 99 printX6 7");
+  EXPECT_EQ(wide->Position(5).x, 7);
+}
+
+TEST(SceneBoard, HeartsFollowTheMarkedScenes) {
+  // Character 1: two marked scenes (script 1, flags 1 and 2) and one
+  // unmarked (flag 3). Character 2: one unmarked scene (script 2, flag 1).
+  GameFixture fx("", false, [] { WriteScenes({{{-1, {1}}, {-1, {2}}, {1, {3}}}, {{2, {1}}}}); });
+  struct Case {
+    std::vector<std::pair<int, int>> seen;
+    int cell1, cell2;
+  };
+  const std::vector<Case> cases = {
+      {{}, 0, -1},
+      {{{1, 0}}, 1, -1},
+      {{{1, 0}, {1, 1}}, 3, -1},  // both marked seen, the unmarked one not
+      {{{1, 0}, {1, 1}, {2, 0}}, 3, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seen.size());
+    for (auto [script, flag] : c.seen) fx.systemFile.SetFilmFlag(script, flag);
+    CCommonSelectSceneChara* board = MakeSceneBoard(fx, "heartPrintFlag 1");
+    EXPECT_EQ(board->HeartCell(0), c.cell1);
+    EXPECT_EQ(board->HeartCell(1), c.cell2);
+  }
 }
 
 }  // namespace
