@@ -14,6 +14,9 @@
 #include "core/game_call_back.h"
 #include "core/mode_names.h"
 #include "host/host_messages.h"
+#include "parts/anime_picture.h"
+#include "parts/buttons/common_button.h"
+#include "parts/buttons/page_up_down.h"
 #include "parts/part_code.h"
 #include "parts/window/game_date_print.h"
 
@@ -40,12 +43,17 @@ CCommonGeneral::CCommonGeneral(CGameCallBack* game) : game_(game) {
 CCommonGeneral::~CCommonGeneral() { Release(); }
 
 void CCommonGeneral::Release() {
-  // Of the interface parts this base builds only the date display (not the
-  // animation layers, page and back buttons and their combination).
+  // Of the interface parts this base builds the animation layers, the date
+  // display and the combination of back and page buttons; the buttons
+  // themselves belong to the mode that made them.
+  if (animeLayers_)
+    for (int i = 0; i < animeLayerCount_; ++i) delete animeLayers_[i];
+  delete[] animeLayers_;
   animeLayers_ = nullptr;
   animeLayerCount_ = 0;
   delete datePrint_;
   datePrint_ = nullptr;
+  delete updownBack_;
   updownBack_ = nullptr;
   ownUpDown_ = nullptr;
   ownBackButton_ = nullptr;
@@ -211,10 +219,25 @@ void CCommonGeneral::ReadAnimeLayerSetup() {
   int count = 0;
   GetValueInt(&count, "animeLayerNumber");
   if (count < 1) return;
+  // More layers than this is not a screen.
+  count = std::min(count, 64);
   if (!animeLayers_) {
     if (modeNumber_ == kMessageMode) mustAllPrint_ = 1;
-    // This base builds no animated layers; the mode keeps their count.
-    animeLayerCount_ = count;
+    animeLayers_ = new (std::nothrow) CBackScriptAnime*[static_cast<size_t>(count)]();
+    if (animeLayers_) {
+      animeLayerCount_ = count;
+      CPicture* background = backScriptFlag_ || mustAllPrint_ ? nullptr : commonPicture_;
+      char name[32];
+      for (int i = 0; i < count; ++i) {
+        std::snprintf(name, sizeof name, "animeLayer%d", i + 1);
+        auto* layer = new (std::nothrow) CBackScriptAnime(setupList_, name, background, nullptr, -1, 0);
+        if (!layer) continue;
+        // The picture is the game's shared one of that name: not the layer's.
+        if (layer->fileName) layer->SetPicture(game_->GetSystemPicture(layer->fileName, 0));
+        if (layer->varName && layer->varName[0] != '@') layer->varNumber = game_->GetVarNumber(layer->varName);
+        animeLayers_[i] = layer;
+      }
+    }
   }
   animeLayerFirst_ = 1;
   GetValueInt(&animeLayerFirst_, "animeLayerFirst");
@@ -303,17 +326,31 @@ void CCommonGeneral::CreateUpDownButton() {
 }
 
 void CCommonGeneral::CreateUpdownBack() {
-  // The combination of back and page buttons is an interface part; without
-  // it the mode has none.
-  updownBack_ = nullptr;
+  delete updownBack_;
+  updownBack_ = new (std::nothrow) CCommonUpdownBack(backButton_, upDown_);
 }
 
 void CCommonGeneral::SetBackButtonPosition() {
-  // Places the back button in use; without one there is nothing to place.
+  if (!backButton_) return;
+  backButton_->x = backX_;
+  backButton_->y = backY_;
 }
 
 void CCommonGeneral::LoadUpDownPictures() {
-  // Loads the pictures of the page buttons in use; this base builds none.
+  if (!upDown_) return;
+  const char* names[2] = {upFileName_, downFileName_};
+  const int positions[2][2] = {{upX_, upY_}, {downX_, downY_}};
+  for (int i = 0; i < 2; ++i) {
+    CCommonButton* b = upDown_->buttons[i];
+    if (!b) continue;
+    if (b->picture && names[i]) {
+      char path[300];
+      std::snprintf(path, sizeof path, "sys\\%s", names[i]);
+      b->picture->LoadDWQ(path, 0);
+    }
+    b->x = positions[i][0];
+    b->y = positions[i][1];
+  }
 }
 
 // The date variable holds month x 100 + day.
@@ -326,7 +363,14 @@ void CCommonGeneral::PrintDateLayer() {
 }
 
 void CCommonGeneral::PrintAnimeLayers() {
-  // Draws the animated layers; this base builds none.
+  if (!animeLayers_) return;
+  for (int i = 0; i < animeLayerCount_; ++i) {
+    CBackScriptAnime* layer = animeLayers_[i];
+    if (!layer) continue;
+    // A layer without a control variable is always shown.
+    const int shown = layer->varNumber < 0 ? 1 : game_->GetVar(layer->varNumber);
+    layer->Print(shown, modeNumber_ == kMessageMode ? 1 : 0, layer->x, layer->y);
+  }
 }
 
 int CCommonGeneral::GetDisableButton(int index, int table, int) {

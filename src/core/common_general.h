@@ -156,6 +156,8 @@ class CCommonGeneral {
   CPageUpDown* UpDownButtons() const { return upDown_; }
   int BackButtonType() const { return backButtonType_; }
   int UpDownButtonType() const { return upDownButtonType_; }
+  int AnimeLayerCount() const { return animeLayers_ ? animeLayerCount_ : 0; }
+  CBackScriptAnime* AnimeLayer(int i) const { return animeLayers_ && i >= 0 && i < animeLayerCount_ ? animeLayers_[i] : nullptr; }
 
  protected:
   // The exit settings that apply when leaving for next: the special ones

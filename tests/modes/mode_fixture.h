@@ -85,6 +85,7 @@ class RecordingMode : public CCommonGeneral {
   int MoveCursor(int step, int horizontal, int vertical) override;
 
   // The base's settings readers, open to the tests.
+  using CCommonGeneral::ReadAnimeLayerSetup;
   using CCommonGeneral::ReadFreeButtonSetup;
   using CCommonGeneral::ReadKeyMoveSetup;
   using CCommonGeneral::ReadQuickButtonSetup;

@@ -5,7 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/graphics/screen_buffer.h"
 #include "modes/mode_fixture.h"
+#include "parts/anime_picture.h"
 
 namespace {
 
@@ -102,6 +104,37 @@ TEST(ModeParts, ButtonResultCodesPlayTheirSoundAndGiveTheButton) {
     m.PlayButtonSound(&button, static_cast<int>(code));
   // The exit sound waits for its delay; kind 0xf0 plays nothing here.
   EXPECT_EQ(fx.game->sounds, (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {3, 1}, {6, 1}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The animation layers: one part a layer from the keys "animeLayer%d...",
+// the control variable looked up unless its name starts with an at sign,
+// each layer drawn at its own place with the picture it was given.
+TEST(ModeParts, AnimationLayersAreBuiltFromTheirKeysAndDrawnWhereTheySay) {
+  GameFixture fx("", true);
+  fx.WriteList("some",
+               "animeLayerNumber 2 animeLayerFirst 0 animeLayer1PrintX 5 animeLayer1PrintY 6 animeLayer1SizeX 4 "
+               "animeLayer1SizeY 4 animeLayer2VarName @free");
+  RecordingMode m(fx.game.get(), 22, "some", nullptr);
+  m.ReadAnimeLayerSetup();
+  ASSERT_EQ(m.AnimeLayerCount(), 2);
+  CBackScriptAnime* first = m.AnimeLayer(0);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->x, 5);
+  EXPECT_EQ(first->y, 6);
+  EXPECT_EQ(first->varNumber, -1);
+  EXPECT_EQ(m.AnimeLayer(1)->varNumber, -1);  // "@free" names no variable
+  EXPECT_EQ(m.AnimeLayer(2), nullptr);
+  CScreenBuffer::ClearDirtyRects();
+  m.PrintAnimeLayers();
+  // Both layers are shown (neither has a variable) and mark their place.
+  ASSERT_EQ(DirtyRectCount, 2);
+  EXPECT_EQ(DirtyRects[0].x, 5);
+  EXPECT_EQ(DirtyRects[0].y, 6);
+  EXPECT_EQ(DirtyRects[0].width, 4);
 }
 
 }  // namespace
