@@ -4,12 +4,14 @@
 // and damaged slot files change nothing; the script functions.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "base/graphics/screen_buffer.h"
 #include "base/input/mouse_status.h"
 #include "modes/chart/chart_data.h"
 #include "modes/chart/common_chart_menu.h"
@@ -17,13 +19,14 @@
 #include "saves/save_file_io.h"
 #include "saves/save_folder.h"
 #include "writers/list_writer.h"
+#include "writers/png_io.h"
 
 namespace {
 
 constexpr int kStoryVar = 10, kKeptVar = 250;
 
 struct ChartGame {
-  explicit ChartGame(const std::string& settings = "")
+  explicit ChartGame(const std::string& settings = "", int width = 64, int height = 48)
       : fx("", false, [&] {
           WriteListFile("spt/var.fxf", "slot work answer open", true);
           WriteListFile("init/selectchart.xtx",
@@ -33,7 +36,7 @@ struct ChartGame {
           std::filesystem::create_directories("chart");
           std::ofstream("chart/chart1.xtx", std::ios::binary)
               << "1800\r\n@1 1 300 100 2\r\n@2 1 300 250 3 4\r\n@3 1 300 400\r\n@4 3 500 400\r\n";
-        }),
+        }, width, height),
         chart(std::make_unique<CCommonChartMenu>(fx.game.get())) {}
   CCommonChartMenu& Chart() { return *chart; }
   int Var(const char* name) { return fx.game->GetVar(fx.game->GetVarNumber(name)); }
@@ -171,6 +174,31 @@ TEST(ChartScreen, ScriptFunctions) {
   int chart1[1] = {1};
   c.Function(1, 1, chart1);  // getchartpercent of chart 1: 1 of 6 units
   EXPECT_EQ(g.Var("answer"), 16);
+}
+
+}  // namespace
+
+namespace {
+
+// The drawing: nodes at their chart positions less the scroll, the current
+// node in its own colour, links between them. With ZAV_CHART_SHOT set, the
+// frame is also written there as a PNG to look at.
+TEST(ChartScreen, DrawsNodesAndLinks) {
+  ChartGame g("slotSizeX 160 slotSizeY 40", 800, 600);
+  g.Reach(1);
+  g.Reach(2);
+  CCommonChartMenu& c = g.Chart();
+  c.Init();
+  c.Print();
+  int x2, y2, x4, y4, x1, y1;
+  c.NodeScreenPos(2, &x2, &y2);
+  c.NodeScreenPos(4, &x4, &y4);
+  c.NodeScreenPos(1, &x1, &y1);
+  auto at = [](int x, int y) { return ScreenPixels[y * ScreenWidth + x]; };
+  EXPECT_EQ(at(x2, y2), 0x00E6BE46u);                    // current node
+  EXPECT_NE(at(x4, y4), at(x1, y1));                     // next node vs seen node
+  EXPECT_NE(at(x2, (y2 + y1) / 2), at(x2 + 150, (y2 + y1) / 2));  // the link 1 -> 2
+  if (const char* shot = std::getenv("ZAV_CHART_SHOT")) WritePngXrgb(shot, ScreenWidth, ScreenHeight, ScreenPixels, ScreenWidth);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "writers/list_writer.h"
 
 GameFixture::GameFixture(const std::string& game_list, bool with_window,
-                         const std::function<void()>& before_create) {
+                         const std::function<void()>& before_create, int width, int height) {
   HostSetBoxEcho(false);
   WriteListFile("init/game.xtx", game_list, false);
   if (before_create) before_create();
@@ -18,12 +18,12 @@ GameFixture::GameFixture(const std::string& game_list, bool with_window,
   if (with_window) {
     HostUseHeadless(HostHeadlessOptions());
     window.reset(HostCreateWindow());
-    window->Create("", 0, 0, 64, 48);
+    window->Create("", 0, 0, width, height);
     WindowFit& fit = mainControl.windowFit;
-    fit.gameWidth = fit.realWidth = fit.fitWidth = 64;
-    fit.gameHeight = fit.realHeight = fit.fitHeight = 48;
+    fit.gameWidth = fit.realWidth = fit.fitWidth = width;
+    fit.gameHeight = fit.realHeight = fit.fitHeight = height;
   }
-  game = std::make_unique<TestGame>(window.get(), &systemFile, 64, 48, 32);
+  game = std::make_unique<TestGame>(window.get(), &systemFile, width, height, 32);
   g_pGame = game.get();
   game->SetMainControl(&mainControl);
   game->GeneralCreate();

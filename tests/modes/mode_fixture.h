@@ -54,7 +54,7 @@ struct GameFixture {
   // with_window: the game gets a headless window of its screen size.
   // before_create: writes the data files the game reads when it is made.
   explicit GameFixture(const std::string& game_list = "", bool with_window = false,
-                       const std::function<void()>& before_create = nullptr);
+                       const std::function<void()>& before_create = nullptr, int width = 64, int height = 48);
   ~GameFixture();
   // Writes init\<name>.xtx.
   void WriteList(const std::string& name, const std::string& text);

@@ -488,8 +488,12 @@ void CCommonChartMenu::DrawNodes() {
 
 int CCommonChartMenu::Print() {
   SetFullRedraw();
-  CBoxFill().Paint(0, 0, ScreenWidth, ScreenHeight, 24, 28, 48);
-  PrintBackground();
+  // The chart's own background pages are not loaded yet: a back script draws
+  // the background, else a plain page.
+  if (backScriptFlag_)
+    PrintBackground();
+  else
+    CBoxFill().Paint(0, 0, ScreenWidth, ScreenHeight, 24, 28, 48);
   DrawNodes();
   // The completion of the shown chart as a bar at the left.
   const int p = progress_.ChartPercent(shownChart_);
