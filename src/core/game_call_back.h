@@ -655,6 +655,9 @@ class CGameCallBack : public CScriptCallBack {
 
   // The objects creation made (null when absent).
   CCommonSystemFile* SystemFile() const { return systemFile_; }
+  // The numbers of "listenbgmmode" (0) and "listenbgmnumber" (1), found
+  // once at creation; -1 when the game has no such variable.
+  int ListenBGMVar(int which) const { return which == 0 || which == 1 ? specialVars_[26 + which] : -1; }
   // The one text-entry box; every character message goes to it.
   CEditBox* GetEditBox() const { return editBox_.get(); }
   CScreenBuffer* ScreenBuffer() const { return screenBuffer_; }

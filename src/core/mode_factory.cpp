@@ -3,6 +3,7 @@
 #include <new>
 
 #include "core/common_least_mode.h"
+#include "modes/extras/common_listen_bgm.h"
 #include "modes/extras/common_omake.h"
 #include "modes/extras/common_select_scene.h"
 #include "modes/extras/common_select_scene_chara.h"
@@ -108,6 +109,8 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
       return new (std::nothrow) CCommonSave(game);
     case 7:
       return new (std::nothrow) CCommonBackLog(game);
+    case 8:
+      return new (std::nothrow) CCommonListenBGM(game);
     case 9:
       return new (std::nothrow) CCommonSelectMessage(game);
     case 10:
