@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <bitset>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "saves/common_system_file.h"
+#include "support/crossing_solver.h"
 #include "support/scratch.h"
 #include "writers/dwq_writer.h"
 #include "writers/list_writer.h"
@@ -111,36 +111,6 @@ class MiniGameCross : public testing::Test {
   ScratchDir dir_;
 };
 
-// The clicks that clear the board: cell c of the 8 x 8 board flips itself
-// and its four neighbours, so the cells to click solve board = M x over
-// GF(2).
-std::vector<int> SolveCrossing(const std::bitset<64>& board) {
-  std::vector<std::bitset<65>> rows(64);
-  for (int cell = 0; cell < 64; ++cell) {
-    const int c = cell % 8, r = cell / 8;
-    for (int click = 0; click < 64; ++click) {
-      const int kc = click % 8, kr = click / 8;
-      if (std::abs(kc - c) + std::abs(kr - r) <= 1) rows[cell][click] = true;
-    }
-    rows[cell][64] = board[cell];
-  }
-  std::vector<int> pivot_of(64, -1);
-  int row = 0;
-  for (int col = 0; col < 64 && row < 64; ++col) {
-    int p = row;
-    while (p < 64 && !rows[p][col]) ++p;
-    if (p == 64) continue;
-    std::swap(rows[p], rows[row]);
-    for (int i = 0; i < 64; ++i)
-      if (i != row && rows[i][col]) rows[i] ^= rows[row];
-    pivot_of[col] = row++;
-  }
-  std::vector<int> clicks;
-  for (int col = 0; col < 64; ++col)
-    if (pivot_of[col] >= 0 && rows[pivot_of[col]][64]) clicks.push_back(col);
-  return clicks;
-}
-
 TEST_F(MiniGameCross, TheTitlesAreaOpensThePuzzleAndItsSolutionIsKept) {
   // First run: to the title, through the area button and the intro page,
   // to the dealt board.
@@ -157,7 +127,7 @@ TEST_F(MiniGameCross, TheTitlesAreaOpensThePuzzleAndItsSolutionIsKept) {
   EXPECT_EQ(title.At(kAreaX + 10, kAreaY + 10), kAreaButton);
   EXPECT_EQ(page.At(400, 300), kIntroPage);
   // The board: each cell shows picture A or B; the exit button on top.
-  std::bitset<64> cells;
+  std::bitset<64> cells;  // 1: picture B
   for (int cell = 0; cell < 64; ++cell) {
     const uint32_t p = dealt.At(cell % 8 * 100 + 50, cell / 8 * 75 + 10);
     ASSERT_TRUE(p == kPictureA || p == kPictureB) << cell << " " << std::hex << p;
