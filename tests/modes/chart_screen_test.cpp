@@ -43,7 +43,7 @@ struct ChartGame {
   void SetVar(const char* name, int v) { fx.game->SetVar(fx.game->GetVarNumber(name), v); }
   // The script puts the node in the slot variable and calls the screen.
   void Reach(int node) {
-    fx.game->SetVar(kStoryVar, node * 111);
+    fx.game->SetVar(kStoryVar, node % 1000 * 111);
     SetVar("slot", node);
     Chart().CallFromScript(0, nullptr);
   }

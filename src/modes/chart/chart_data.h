@@ -102,7 +102,6 @@ class CChartData {
   };
   void Fill();
 
-  int block_size_ = kBlockSize;
   int k_ = 0;
   int first_id_ = 0;
   std::unique_ptr<CNameList> list_;
