@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "card_art.h"
 #include "load_save_art.h"
 #include "menu_buttons.h"
 #include "name_art.h"
@@ -262,5 +263,6 @@ int main(int argc, char** argv) {
   ok = PaintPlayArt(dir) && ok;
   ok = PaintNameArt(dir) && ok;
   ok = PaintLoadSaveArt(dir) && ok;
+  ok = PaintCardArt(dir) && ok;
   return ok ? 0 : 1;
 }
