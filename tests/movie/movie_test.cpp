@@ -341,7 +341,16 @@ TEST_F(Movie, OnARealClockTheMovieTimesItselfOnItsOwnThread) {
   }
   EXPECT_EQ(p.IsCompleted(), 1);
   ASSERT_FALSE(seen.empty());
-  EXPECT_TRUE(Near(seen.front(), MovieFrameColor(0)));
+  // On a busy machine a frame can be gone before its event is read: what is
+  // seen are movie frames in their order, ending on the last one.
+  int last = -1;
+  for (uint32_t c : seen) {
+    int k = 0;
+    while (k < 3 && !Near(c, MovieFrameColor(k))) ++k;
+    EXPECT_LT(k, 3);
+    EXPECT_GT(k, last);
+    last = k;
+  }
   EXPECT_TRUE(Near(seen.back(), MovieFrameColor(2)));
   // Stopping a movie that runs joins its thread.
   ASSERT_EQ(p.Open("mov\\m.avi"), 1);

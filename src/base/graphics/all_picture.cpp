@@ -32,7 +32,12 @@ CYUVChangeBlt::CYUVChangeBlt() {
   for (uint32_t i = 1; i < 256; ++i) table[i] = 0x7FFF / i;
 }
 
+// The blitters are shared by every back buffer alive (a test may hold two
+// games at once): the first makes them, the last frees them.
+static int blitterUsers = 0;
+
 CAllPicture::CAllPicture() {
+  if (blitterUsers++ > 0) return;
   g_pMonoBlt = new CMonoBlt();
   g_pRedBlt = new CRedBlt();
   g_pColorBlt = new CColorBlt();
@@ -68,6 +73,7 @@ static void DeleteBlitter(T*& p) {
 }
 
 CAllPicture::~CAllPicture() {
+  if (--blitterUsers > 0) return;
   DeleteBlitter(g_pStretchAddSubBlt);
   DeleteBlitter(g_pAddSubBlt);
   DeleteBlitter(g_pTintBlt);
