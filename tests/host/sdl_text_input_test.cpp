@@ -13,10 +13,18 @@
 #include <cstring>
 #include <memory>
 
+#include "app/main_control.h"
+#include "base/graphics/screen_buffer.h"
+#include "core/game.h"
 #include "host/host_backend.h"
+#include "host/host_dialog.h"
 #include "host/host_window.h"
 #include "host/sdl/sdl_backend.h"
+#include "modes/input/common_name_input.h"
+#include "saves/common_system_file.h"
 #include "parts/text/edit_box.h"
+#include "support/scratch.h"
+#include "writers/list_writer.h"
 
 namespace {
 
@@ -54,20 +62,79 @@ void TypedTextReachesTheBox() {
   EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
-TEST(SdlTextInput, TypedTextReachesTheBox) {
-  const char* display = std::getenv("DISPLAY");
-  if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
-  std::fflush(nullptr);
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    TypedTextReachesTheBox();
-    std::fflush(nullptr);
-    _exit(testing::Test::HasFailure() ? 1 : 0);
-  }
-  int status = -1;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the window test failed in its process";
+// White glyph pixels of the back buffer in a rectangle.
+int WhiteIn(int x0, int y0, int x1, int y1) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const uint32_t p = ScreenPixels[static_cast<size_t>(y) * ScreenWidth + x];
+      n += (p >> 16 & 255) > 235 && (p >> 8 & 255) > 235 && (p & 255) > 235;
+    }
+  return n;
 }
+
+// A game in the real window with its name entry current: text committed to
+// the window is drawn in the entry's box.
+void TheNameEntryShowsTypedText() {
+  ScratchDir dir;
+  HostSetBoxEcho(false);
+  WriteListFile("init/game.xtx", "nameinputIsDefault 1\n", false);
+  WriteListFile("init/nameInput.xtx", "dialogPrintX 100\ndialogPrintY 100\nseiPrintX 10\nseiPrintY 10\n", false);
+  HostUseSdl();
+  std::unique_ptr<CHostWindow> window(HostCreateWindow());
+  ASSERT_TRUE(window->Create("name", 40, 30, 400, 300));
+  window->Show(true);
+  CCommonSystemFile systemFile;
+  systemFile.Load(0);
+  CMainControl mainControl;
+  {
+    CGame game(window.get(), &systemFile, 400, 300, 32);
+    g_pGame = &game;
+    game.SetMainControl(&mainControl);
+    game.GeneralCreate();
+    game.PostCreate();
+    game.CopyExpansionOptions();
+    CCommonGeneral* screen = game.ModeObject(CCommonNameInput::kMode);
+    ASSERT_NE(screen, nullptr);
+    screen->Init();
+    screen->Print();
+    // Only the caret, a 3 x 24 bar, before anything is typed.
+    EXPECT_LE(WhiteIn(110, 110, 250, 140), 72);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    Commit("\xE5\xB1\xB1\xE7\x94\xB0");  // 山田
+    HostMessage m;
+    for (int i = 0; i < 50 && game.GetEditBox()->Length() < 4; ++i) {
+      while (window->PollEvent(&m)) game.WindowProc(window.get(), m.message, m.wParam, m.lParam);
+      SDL_Delay(10);
+    }
+    screen->Calcu();
+    screen->Print();
+    EXPECT_STREQ(game.GetEditBox()->Text(), "\x8E\x52\x93\x63");
+    EXPECT_GT(WhiteIn(110, 110, 250, 140), 72 + 60);
+    g_pGame = nullptr;
+  }
+}
+
+// Runs body in a child that prints its own failures (the display libraries
+// keep allocations to the end of a process).
+#define IN_CHILD(body)                                                                                    \
+  do {                                                                                                    \
+    const char* display = std::getenv("DISPLAY");                                                         \
+    if (!display || !*display) GTEST_SKIP() << "no DISPLAY";                                              \
+    std::fflush(nullptr);                                                                                 \
+    const pid_t pid = fork();                                                                             \
+    ASSERT_GE(pid, 0);                                                                                    \
+    if (pid == 0) {                                                                                       \
+      body;                                                                                               \
+      std::fflush(nullptr);                                                                               \
+      _exit(testing::Test::HasFailure() ? 1 : 0);                                                         \
+    }                                                                                                     \
+    int status = -1;                                                                                      \
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);                                                             \
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the window test failed in its process"; \
+  } while (0)
+
+TEST(SdlTextInput, TypedTextReachesTheBox) { IN_CHILD(TypedTextReachesTheBox()); }
+TEST(SdlTextInput, TheNameEntryShowsTypedText) { IN_CHILD(TheNameEntryShowsTypedText()); }
 
 }  // namespace
