@@ -140,8 +140,7 @@ void CGameCallBack::ShowFloatingButtons() {
   if (!replay && quickEntry(kQuickLoadEntry) == 0) show(kQuickLoadButton);
   if (!replay && quickEntry(kQuickSaveEntry) == 0) show(kQuickSaveButton);
   if (quickEntry(kQuickConfigEntry) == 0) show(kQuickConfigButton);
-  // The quick backlog button also needs the modes that allow the backlog,
-  // which the screens that own it record; until then it is not shown.
+  if (quickEntry(7) == 0 && BacklogAllowedFrom(currentMode_)) show(kQuickBacklogButton);
   if (!replay) {
     ShowFreeButton(floatingButtons_[kFreeSaveButton], kFreeSaveEntry);
     ShowFreeButton(floatingButtons_[kFreeLoadButton], kFreeLoadEntry);

@@ -291,15 +291,18 @@ TEST(QuickSaveLoad, QuickSaveWritesTheQuickSlotWithoutCommentOrSystemFile) {
 }
 
 TEST(QuickSaveLoad, QuickLoadOfAnEmptyQuickSlotChangesNothing) {
-  Screens s("quickLoadEnable 1");
-  s.fx.game->SetVar(120, 3);
-  const int mode = s.fx.game->CurrentMode();
-  EXPECT_EQ(s.fx.game->CanQuickLoadNow(), 0);
-  EXPECT_EQ(s.fx.game->QuickLoadSave(5), -1);
-  EXPECT_EQ(s.loadScreen->QuickLoad(), 0);
-  EXPECT_EQ(s.fx.game->GetVar(120), 3);
-  EXPECT_EQ(s.fx.game->CurrentMode(), mode);
-  // Quick loading switched off: not even a filled slot is loaded.
+  {
+    Screens s("quickLoadEnable 1");
+    s.fx.game->SetVar(120, 3);
+    const int mode = s.fx.game->CurrentMode();
+    EXPECT_EQ(s.fx.game->CanQuickLoadNow(), 0);
+    EXPECT_EQ(s.fx.game->QuickLoadSave(5), -1);
+    EXPECT_EQ(s.loadScreen->QuickLoad(), 0);
+    EXPECT_EQ(s.fx.game->GetVar(120), 3);
+    EXPECT_EQ(s.fx.game->CurrentMode(), mode);
+  }
+  // Quick loading switched off: nothing is loaded. (One game at a time:
+  // the screen state is the process's.)
   Screens off("");
   EXPECT_EQ(off.fx.game->QuickLoadSave(5), -1);
 }
