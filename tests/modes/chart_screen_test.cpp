@@ -30,7 +30,10 @@ struct ChartGame {
       : fx("", false, [&] {
           WriteListFile("spt/var.fxf", "slot work answer open", true);
           WriteListFile("init/selectchart.xtx",
-                        "slotVarName slot workVarName work chartPercentVarName answer checkCompVarName answer " +
+                        "slotVarName slot workVarName work chartPercentVarName answer checkCompVarName answer "
+                        "dialogX 0 dialogY 0 dialogOkPrintX 0 dialogOkPrintY 0 dialogOkSizeX 20 dialogOkSizeY 20 "
+                        "dialogCancelPrintX 30 dialogCancelPrintY 0 dialogCancelSizeX 20 dialogCancelSizeY 20 "
+                        "dialogOkPrintMode 0 dialogCancelPrintMode 0 " +
                             settings,
                         false);
           std::filesystem::create_directories("chart");
@@ -55,6 +58,31 @@ struct ChartGame {
   std::unique_ptr<CCommonChartMenu> chart;
 };
 
+// A primary click on a node of the shown chart, stepped once.
+void ClickNode(ChartGame& g, int node) {
+  int x, y;
+  g.Chart().NodeScreenPos(node, &x, &y);
+  CMouseStatus& m = g.fx.game->Mouse();
+  m.x = x;
+  m.y = y;
+  m.trig[0] = m.button[0] = 1;
+  g.Chart().Calcu();
+  m.trig[0] = m.button[0] = 0;
+}
+
+// Clicks dialog button 0 (OK) or 1 (Cancel) and steps until it decides.
+void ClickDialog(ChartGame& g, int button) {
+  CMouseStatus& m = g.fx.game->Mouse();
+  m.x = button * 30 + 5;
+  m.y = 5;
+  m.trig[0] = m.button[0] = 1;
+  for (int frame = 0; frame < 40 && g.Chart().DialogOpen(); ++frame) {
+    g.Chart().Calcu();
+    m.trig[0] = 0;
+  }
+  m.button[0] = 0;
+}
+
 TEST(ChartScreen, StoryLeavesSlotFilesAndJumpsBack) {
   ChartGame g;
   CCommonChartMenu& c = g.Chart();
@@ -72,20 +100,23 @@ TEST(ChartScreen, StoryLeavesSlotFilesAndJumpsBack) {
   ASSERT_GE(mita.size(), 5u);
   EXPECT_EQ(std::vector<uint8_t>(mita.begin(), mita.begin() + 5), (std::vector<uint8_t>{0, 1, 1, 1, 0}));
 
-  // At node 3: node 2 is seen, not a next node: chosen, its slot loaded.
+  // At node 3: node 2 is seen, not a next node: the warning dialog asks
+  // first; Cancel goes back to browsing, OK loads node 2's slot.
   g.fx.game->SetVar(kStoryVar, 999);
   g.fx.game->SetVar(kKeptVar, 7);
-  c.Init();
-  EXPECT_EQ(c.CurrentNode(), 3);
-  int x, y;
-  c.NodeScreenPos(2, &x, &y);
-  CMouseStatus& m = g.fx.game->Mouse();
-  m.x = x;
-  m.y = y;
-  m.trig[0] = m.button[0] = 1;
-  c.Calcu();
-  EXPECT_EQ(c.Chosen(), 2);
-  c.ExitDone();
+  for (int answer : {1, 0}) {
+    c.Init();
+    EXPECT_EQ(c.CurrentNode(), 3);
+    ClickNode(g, 2);
+    EXPECT_EQ(c.Chosen(), 2);
+    ASSERT_TRUE(c.DialogOpen());
+    ClickDialog(g, answer);
+    EXPECT_FALSE(c.DialogOpen());
+    c.ExitDone();
+    if (answer == 1) {
+      EXPECT_EQ(g.fx.game->GetVar(kStoryVar), 999);
+    }
+  }
   EXPECT_EQ(g.fx.game->GetVar(kStoryVar), 222);
   EXPECT_EQ(g.fx.game->GetVar(kKeptVar), 7);
   EXPECT_EQ(g.Var("slot"), 2);

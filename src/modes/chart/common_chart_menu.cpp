@@ -7,6 +7,8 @@
 #include "base/files/file_access.h"
 #include "base/graphics/box_painters.h"
 #include "base/graphics/line.h"
+#include "base/graphics/picture.h"
+#include "base/graphics/system_picture_list.h"
 #include "base/graphics/screen_buffer.h"
 #include "base/input/mouse_status.h"
 #include "core/game_call_back.h"
@@ -16,6 +18,10 @@
 #include "host/host_text.h"
 #include "modes/chart/chart_data.h"
 #include "modes/chart/chart_slot_codec.h"
+#include "parts/buttons/common_button.h"
+#include "parts/buttons/common_button_group.h"
+#include "parts/part_code.h"
+#include "parts/window/sys_picture.h"
 #include "saves/save_file_io.h"
 #include "saves/save_folder.h"
 
@@ -129,6 +135,21 @@ CCommonChartMenu::CCommonChartMenu(CGameCallBack* game)
     GetValueString(&name, f.nameKey);
     if (use && hasList) game_->RegisterModeFunction(kMode, name, f.type);
   }
+  if (warningPrint_) {
+    GetValueString(&dialogName_, "fileNameDialog");
+    GetValueInt(&dialogX_, "dialogX");
+    GetValueInt(&dialogY_, "dialogY");
+    static const char* const kNames[2] = {"dialogOk", "dialogCancel"};
+    dialog_ = std::make_unique<CCommonButtonGroup>(setupList_, 2, nullptr, nullptr, kNames);
+    for (int i = 0; i < 2; ++i)
+      if (CCommonButton* b = dialog_->Button(i)) {
+        dialog_->SetButtonPosition(i, b->x + dialogX_, b->y + dialogY_);
+        b->picture = GetSystemPicture(i);
+      }
+    if (CCommonButton* cancel = dialog_->Button(1)) cancel->cancel = 1;
+    dialogPicture_ = std::make_unique<CPicture>();
+    dialogPicture_->Init();
+  }
   ReadQuickButtonSetup();
   ReadFreeButtonSetup();
   ReadFadeSetup();
@@ -137,6 +158,11 @@ CCommonChartMenu::CCommonChartMenu(CGameCallBack* game)
 }
 
 CCommonChartMenu::~CCommonChartMenu() { Release(); }
+
+// Loads "sys\<name>" into a picture; nothing for no name.
+static void LoadSysNamed(CPicture* picture, const char* name) {
+  if (picture && name && *name) LoadSysPicture(picture, name);
+}
 
 void CCommonChartMenu::Release() {
   if (!released_) {
@@ -292,6 +318,7 @@ int CCommonChartMenu::SaveExt(char* buffer, int) {
 }
 
 int CCommonChartMenu::LoadExt(const char* buffer, int) {
+  dialogOpen_ = false;
   if (!buffer) return 0;
   const auto* b = reinterpret_cast<const uint8_t*>(buffer);
   for (size_t i = 0; i < progress_.Open().size(); ++i) progress_.Open()[i] = static_cast<uint32_t>(Get32(b + 4 * i));
@@ -377,6 +404,12 @@ void CCommonChartMenu::CenterOnCurrent() {
 }
 
 int CCommonChartMenu::Init() {
+  if (dialog_) {
+    LoadSysNamed(dialogPicture_.get(), dialogName_);
+    for (int i = 0; i < 2; ++i)
+      if (CCommonButton* b = dialog_->Button(i)) LoadSysNamed(b->picture, b->fileName);
+  }
+  dialogOpen_ = false;
   decided_ = false;
   chosen_ = hovered_ = -1;
   const int n = Var(slotVar_);
@@ -418,6 +451,18 @@ int CCommonChartMenu::HoverClickable(int x, int y) const {
 }
 
 int CCommonChartMenu::Calcu() {
+  if (dialogOpen_ && dialog_) {
+    const int code = dialog_->CalcuIfEnabled(input_);
+    if (PartCode::IsKind(code, PartCode::kDecided)) {
+      dialogOpen_ = false;
+      if (PartCode::NumberOf(code) == 0) {
+        decided_ = true;
+        return ChangeMode(-1);
+      }
+      chosen_ = -1;
+    }
+    return -1;
+  }
   ++pulse_;
   if (!mouse_) return -1;
   if (mouse_->wheel) {
@@ -431,6 +476,12 @@ int CCommonChartMenu::Calcu() {
   if (h >= 0 && mouse_->trig[0]) {
     if (selectSound_ > 0) game_->PlaySystemSe(selectSound_ - 1, 0);
     chosen_ = h;
+    // A jump back loses the progress after that node: asked first.
+    if (!IsNextNode(h) && dialog_) {
+      dialogOpen_ = true;
+      dialog_->Init();
+      return -1;
+    }
     decided_ = true;
     return ChangeMode(-1);
   }
@@ -499,6 +550,11 @@ int CCommonChartMenu::Print() {
   const int p = progress_.ChartPercent(shownChart_);
   CBoxFill().Paint(20, 40, 20, 400, 40, 40, 60);
   CBoxFill().Paint(20, 40 + 400 - p * 4, 20, p * 4, 120, 200, 120);
+  if (dialogOpen_ && dialog_) {
+    if (dialogPicture_ && dialogPicture_->pixels)
+      dialogPicture_->Blt(dialogX_, dialogY_, 0, 0, dialogPicture_->width, dialogPicture_->height, 1);
+    dialog_->Print();
+  }
   return 0;
 }
 

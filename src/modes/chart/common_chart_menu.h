@@ -15,6 +15,8 @@
 #include "modes/chart/chart_progress.h"
 
 class CChartData;
+class CCommonButtonGroup;
+class CPicture;
 
 class CCommonChartMenu : public CCommonGeneral {
  public:
@@ -64,6 +66,8 @@ class CCommonChartMenu : public CCommonGeneral {
   int ShownChart() const { return shownChart_; }
   int Chosen() const { return chosen_; }
   int Scroll() const { return scroll_; }
+  bool DialogOpen() const { return dialogOpen_; }
+  CCommonButtonGroup* Dialog() const { return dialog_.get(); }
   // Screen position of a node of the shown chart.
   void NodeScreenPos(int id, int* x, int* y) const;
 
@@ -89,5 +93,10 @@ class CCommonChartMenu : public CCommonGeneral {
   int hovered_ = -1, chosen_ = -1;
   bool decided_ = false, released_ = false;
   int scroll_ = 0, pulse_ = 0;
-  std::vector<uint8_t> slotBuffer_;
+  // The warning dialog asked before a jump back to a seen node.
+  std::unique_ptr<CCommonButtonGroup> dialog_;
+  std::unique_ptr<CPicture> dialogPicture_;
+  const char* dialogName_ = "ta_dialog_4";
+  int dialogX_ = 236, dialogY_ = 160;
+  bool dialogOpen_ = false;
 };
