@@ -12,6 +12,10 @@ var count = 130, total = 131
 // Scene replay enters the story here (the demo's scene table, scene 1).
 scene guide
 sys picture 0, "bg01"
+// The gallery counts what the player has seen: the scene, and each picture
+// (row, number from 1) as it appears.
+sys filmflag 1
+sys cgflag 1, 1
 sys effect 0, 0
 sys effect 12, 10, 20, 255, 255, 255
 wait 0
@@ -21,6 +25,7 @@ msg "ようこそ、zav のデモへ。クリックで先へ進みます。"
 // The character fades in: a crossfade with herself whose opacity rises
 // from 0 to 100.
 sys picture 4, "ch01"
+sys cgflag 2, 1
 sys layerrect 4, 250, 90, 300, 500, 250, 90, 300, 500
 sys effect 4, 40, 30, 4, 100, 0
 wait 30
@@ -32,6 +37,7 @@ sys 0x3333001B -1
 
 // Her other look, crossfaded on her own layer.
 sys picture 5, "ch02"
+sys cgflag 2, 2
 sys layerrect 5, 250, 90, 300, 500, 250, 90, 300, 500
 sys effect 5, 66, 9999
 sys effect 4, 40, 30, 5, 100, 100
@@ -58,6 +64,7 @@ if total == 6 {
 sys effect 12, 11, 30, 0, 0, 0
 wait 30
 sys picture 0, "bg02"
+sys cgflag 1, 2
 sys effect 0, 0
 // Snow falls over the night on layer 8, above the background and below
 // the fades, until everything is reset at the end.
@@ -71,4 +78,6 @@ msg "これでデモはおしまいです。ありがとうございました。
 sys effect 12, 11, 40, 0, 0, 0
 wait 45
 sys resetlayers
+// A replay from the scene gallery ends here and goes back to the list.
+sceneend
 end

@@ -213,14 +213,17 @@ TEST(ExtrasMenu, TheCheckVariableIsReadOnEntryOnly) {
 TEST(ExtrasMenu, MenuPicturesFollowTheMiniGameAreas) {
   // Three areas from "addMiniGame" alone: the area buttons hold pictures
   // 1..3, so the menu starts at 6 and the all-on button follows its four.
-  GameFixture fx("", false, [] {
-    WriteListFile("init/miniGame.xtx", "areaButtonMode 1 addMiniGame 3", false);
-  });
-  CCommonOmake* menu = MakeMenu(fx, "allOnButtonUseFlag 1 allOnWarningPrintFlag 1");
-  EXPECT_EQ(menu->PictureBase(), 6);
-  EXPECT_EQ(menu->Panel()->ModeButton(0)->picture, GetSystemPicture(6));
-  EXPECT_EQ(menu->AllOnButton()->picture, GetSystemPicture(10));
-  EXPECT_EQ(menu->Dialog()->Button(1)->picture, GetSystemPicture(12));
+  // One game at a time: the screen buffer is the program's own.
+  {
+    GameFixture fx("", false, [] {
+      WriteListFile("init/miniGame.xtx", "areaButtonMode 1 addMiniGame 3", false);
+    });
+    CCommonOmake* menu = MakeMenu(fx, "allOnButtonUseFlag 1 allOnWarningPrintFlag 1");
+    EXPECT_EQ(menu->PictureBase(), 6);
+    EXPECT_EQ(menu->Panel()->ModeButton(0)->picture, GetSystemPicture(6));
+    EXPECT_EQ(menu->AllOnButton()->picture, GetSystemPicture(10));
+    EXPECT_EQ(menu->Dialog()->Button(1)->picture, GetSystemPicture(12));
+  }
   // Past picture 199 a button has none and draws nothing.
   GameFixture many("", false, [] {
     WriteListFile("init/miniGame.xtx", "areaButtonMode 1 addMiniGame 150", false);

@@ -139,16 +139,19 @@ TEST(PictureViewer, TheBracketGivesTwoPiecesAndAScrollFromTheLeft) {
 }
 
 TEST(PictureViewer, StepsBetweenVariantsAndOutOfTheCell) {
-  ViewerGame g("");
-  EXPECT_EQ(g.Wheel(-1), -1);
-  EXPECT_EQ(g.Entry(), 1);
-  EXPECT_EQ(g.viewer->SameCell(), 0);
-  EXPECT_EQ(g.viewer->ScrollingX(), 0);  // a picture of the screen's size
-  EXPECT_EQ(g.Wheel(-1), -1);
-  EXPECT_EQ(g.Entry(), 2);
-  EXPECT_EQ(g.viewer->SameCell(), 1);
-  EXPECT_EQ(g.Wheel(1), -1);
-  EXPECT_EQ(g.Entry(), 1);
+  // One game at a time: the screen buffer is the program's own.
+  {
+    ViewerGame g("");
+    EXPECT_EQ(g.Wheel(-1), -1);
+    EXPECT_EQ(g.Entry(), 1);
+    EXPECT_EQ(g.viewer->SameCell(), 0);
+    EXPECT_EQ(g.viewer->ScrollingX(), 0);  // a picture of the screen's size
+    EXPECT_EQ(g.Wheel(-1), -1);
+    EXPECT_EQ(g.Entry(), 2);
+    EXPECT_EQ(g.viewer->SameCell(), 1);
+    EXPECT_EQ(g.Wheel(1), -1);
+    EXPECT_EQ(g.Entry(), 1);
+  }
   // With "returnOneLookCGSet" a step inside the cell stays, out of it returns.
   ViewerGame one("returnOneLookCGSet 1");
   one.fx.game->CgList()->currentColumn = 1;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "card_art.h"
+#include "extras_art.h"
 #include "load_save_art.h"
 #include "menu_buttons.h"
 #include "name_art.h"
@@ -264,5 +265,6 @@ int main(int argc, char** argv) {
   ok = PaintNameArt(dir) && ok;
   ok = PaintLoadSaveArt(dir) && ok;
   ok = PaintCardArt(dir) && ok;
+  ok = PaintExtrasArt(dir) && ok;
   return ok ? 0 : 1;
 }
