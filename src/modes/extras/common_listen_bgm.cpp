@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/graphics/all_geo.h"
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "base/graphics/system_picture_list.h"
@@ -383,7 +384,14 @@ void CCommonListenBGM::PrintSpectrum() {
   const int width = std::max(0, (bars_->bandCount - 1) * bars_->nextX + bars_->sizeX);
   const int top = bars_->printY - bars_->sizeY - bars_->peakSizeY;
   const int height = bars_->sizeY + bars_->peakSizeY;
-  if (!backScriptFlag_ && commonPicture_) commonPicture_->Blt(left, top, left, top, width, height, 0);
+  if (!backScriptFlag_) {
+    // Without a background picture the area is cleared to black instead.
+    if (commonPicture_ && commonPicture_->PixelsUsable()) {
+      commonPicture_->Blt(left, top, left, top, width, height, 0);
+    } else {
+      TransBoxFill(left, top, width, height, 0, 0, 0, 100);
+    }
+  }
   AddDirtyRect(left, top, width, height);
   bars_->Print(analysis_->Levels().data());
 }
