@@ -154,7 +154,7 @@ bool SetBoardLine(CMiniGameBase* g, const std::string& line, std::string* why) {
       ok = true;
     }
   } else if (auto* f = dynamic_cast<CMiniGameGolf*>(g)) {
-    if (field == "phase") ok = fill(&f->phase, 1, 0, 3);
+    if (field == "phase") ok = fill(&f->phase, 1, 0, 1);  // an animation needs its card
     if (field == "stock") ok = SetPile(in, &f->stockCount, f->deck, 54, 53);
     if (field == "foundation") ok = fill(&f->foundation, 1, -1, 53);
     if (field == "tableau" && fill(f->tableau, 35, -1, 53)) {
@@ -167,13 +167,13 @@ bool SetBoardLine(CMiniGameBase* g, const std::string& line, std::string* why) {
     }
     if (ok) SetFullRedraw();
   } else if (auto* m = dynamic_cast<CMiniGameMonte*>(g)) {
-    if (field == "phase") ok = fill(&m->phase, 1, 0, 4);
+    if (field == "phase") ok = fill(&m->phase, 1, 0, 1);
     if (field == "selected") ok = fill(&m->selected, 1, -1, 23);
     if (field == "stock") ok = SetPile(in, &m->stockCount, m->deck, 52, 51);
     if (field == "grid") ok = fill(m->grid, 24, -1, 51);
     if (ok) SetFullRedraw();
   } else if (auto* y = dynamic_cast<CMiniGamePyramid*>(g)) {
-    if (field == "phase") ok = fill(&y->phase, 1, 0, 4);
+    if (field == "phase") ok = fill(&y->phase, 1, 0, 1);
     if (field == "selected") ok = fill(&y->selected, 1, -1, 29);
     if (field == "turnbacks") ok = fill(&y->turnBacks, 1, 0, 1);
     if (field == "stock") ok = SetPile(in, &y->stockCount, y->deck, 52, 51);
@@ -182,7 +182,7 @@ bool SetBoardLine(CMiniGameBase* g, const std::string& line, std::string* why) {
     if (ok) SetFullRedraw();
   } else if (auto* t = dynamic_cast<CMiniGameMahjongCommon*>(g)) {
     long r = -1;
-    if (field == "phase") ok = fill(&t->phase, 1, 0, 7);
+    if (field == "phase") ok = fill(&t->phase, 1, 0, 1);  // reveal or play: the others need their state
     if (field == "tokens") ok = fill(&t->tokenCount, 1, 0, 6);
     if (field == "selected") ok = fill(&t->selected, 1, -1, 199);
     if (field == "row" && (in >> r) && r >= 0 && r < 10 && t->board) ok = fill(t->board + r * 20, 20, -1, 144);
