@@ -91,7 +91,8 @@ int CGameCallBack::QuickLoadSave(int kind) {
 int CGameCallBack::TakeFreeButton(CSceneOptionButton* button, int code, int kind, int* out_code, int* out_sound) {
   if (!button || code == PartCode::kNone) return 0;
   if (PartCode::HasSound(code) && out_sound) *out_sound = PartCode::SoundOf(code);
-  if ((code & 0x80) && (code & 0x7F) == 0) {
+  // Only a decision: a press that is still running carries member 0 too.
+  if (DecidedFirst(code)) {
     button->Button()->Init();
     if (out_code) *out_code = kind < 0 ? static_cast<int>(0xF0000000u) : static_cast<int>(0xF0000080u | static_cast<uint32_t>(kind));
     return 1;

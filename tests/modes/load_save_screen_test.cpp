@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <ios>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "modes/mode_fixture.h"
 #include "modes/screen_steps.h"
 #include "parts/buttons/common_button_group.h"
+#include "parts/part_code.h"
 #include "parts/text/edit_box.h"
 #include "writers/list_writer.h"
 #include "saves/common_system_file.h"
@@ -347,6 +349,49 @@ TEST(LoadSaveScreen, TheCommentDialogStartsFromTheSlotsLineAndSavesTheBoxText) {
   ClickAndStep(*s.fx.game, s.saveScreen, 12, 2, [&] { return s.saveScreen->DialogState() == 0; });
   for (int i = 0; i < 10; ++i) Step(*s.fx.game, s.saveScreen);
   EXPECT_EQ(ReadFile("sav/data1.sav"), kept);
+}
+
+}  // namespace
+
+namespace {
+
+// A floating free button's code: only a decision of its member 0 is taken,
+// as 0xf0000080 | kind (0xf0000000 for a negative kind); its sound is
+// handed out whenever the code carries one.
+TEST(FloatingButtons, TakeFreeButtonTakesOnlyTheFirstMembersDecision) {
+  GameFixture fx("freeSaveButtonCreateFlag 1");
+  CSceneOptionButton* b = fx.game->Floating(CGameCallBack::kFreeSaveButton);
+  ASSERT_NE(b, nullptr);
+  struct Case {
+    CSceneOptionButton* button;
+    int code, kind;
+    int taken, out, sound;
+  };
+  const int none = PartCode::kNone;
+  const Case cases[] = {
+      {nullptr, PartCode::Make(PartCode::kDecided, 3, 0, 0), 3, 0, none, 0},
+      {b, none, 3, 0, none, 0},
+      {b, PartCode::Make(PartCode::kDecided, 3, 0, 0), 3, 1, static_cast<int>(0xF0000083u), 3},
+      {b, PartCode::Make(PartCode::kDecided, -1, 0, 0), 7, 1, static_cast<int>(0xF0000087u), 0},
+      {b, PartCode::Make(PartCode::kDecided, 0, 0, 0), -1, 1, static_cast<int>(0xF0000000u), 0},
+      {b, PartCode::Make(PartCode::kPressed, 2, 0, 0), 3, 0, none, 2},
+      {b, PartCode::Make(PartCode::kDecided, 0, 1, 0), 3, 0, none, 0},
+  };
+  for (const Case& c : cases) {
+    int out = none, sound = 0;
+    EXPECT_EQ(fx.game->TakeFreeButton(c.button, c.code, c.kind, &out, &sound), c.taken) << std::hex << c.code;
+    EXPECT_EQ(out, c.out) << std::hex << c.code;
+    EXPECT_EQ(sound, c.sound) << std::hex << c.code;
+  }
+}
+
+TEST(BossScreen, TypeOneFillsTheScreenWithTheBossColour) {
+  GameFixture fx("bossComingType 1 bossComingColorR 10 bossComingColorG 20 bossComingColorB 30", true);
+  for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) ScreenPixels[i] = 0xFFFFFF;
+  fx.game->PrintBossComing();
+  EXPECT_EQ(ScreenPixels[0] & 0xFFFFFF, 0x0A141Eu);
+  EXPECT_EQ(ScreenPixels[ScreenWidth * ScreenHeight - 1] & 0xFFFFFF, 0x0A141Eu);
+  EXPECT_EQ(RedrawRequest | FullUpdate, 1);
 }
 
 }  // namespace

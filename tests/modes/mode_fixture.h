@@ -18,6 +18,7 @@
 #include "support/scratch.h"
 
 class CHostWindow;
+class CSceneOptionButton;
 
 class TestGame : public CGame {
  public:
@@ -31,6 +32,7 @@ class TestGame : public CGame {
   }
   int* ExtRow(int mode) { return partsTable_[mode]; }
   int& NextModeForTest() { return nextMode_; }
+  CSceneOptionButton* Floating(int i) { return floatingButtons_[i]; }
 
   // The keys the test presses, or with realKeys the game's key status.
   int CheckKeyTrig(int key) override { return realKeys ? CGame::CheckKeyTrig(key) : keys.count(key) ? 1 : 0; }
