@@ -343,3 +343,26 @@ TEST(Pyramid, ACraftedPyramidClearsAndAStuckOneIsLost) {
 }
 
 }  // namespace
+
+namespace {
+
+// No card or tile picture, cell sizes of 0 and below: every game still
+// deals, plays and draws (without those blits), with cells of 1 x 1.
+TEST(CardAndTileGames, RunWithoutTheirPicturesAndWithCellSizesBelowOne) {
+  CardTilePlay p;
+  p.table->kindPictures[0] = p.table->kindPictures[1] = nullptr;
+  p.table->kindSize[0][0] = 0, p.table->kindSize[0][1] = -5;
+  p.table->kindSize[1][0] = -1, p.table->kindSize[1][1] = 0;
+  for (int type : {5, 6, 7, 8, 9}) {
+    CMiniGameBase* g = p.Start<CMiniGameBase>(type, 3);
+    ASSERT_NE(g, nullptr);
+    for (int f = 0; f < 300; ++f) p.Frame(g, f % 40, f % 30, f % 3 == 0 ? 0 : f % 7 == 0 ? 2 : -1);
+    EXPECT_EQ(g->clear & g->endFlag, 0) << type;
+  }
+  auto* golf = dynamic_cast<CMiniGameGolf*>(p.table->Game(2));
+  ASSERT_NE(golf, nullptr);
+  EXPECT_EQ(golf->sheet.cw, 1);
+  EXPECT_EQ(golf->sheet.ch, 1);
+}
+
+}  // namespace
