@@ -513,7 +513,8 @@ void CCommonChartMenu::DrawNodes() {
       const bool taken = progress_.ValidId(id) && progress_.Route()[id] == l + 1;
       const bool passed = progress_.ValidId(id) && (progress_.Passed()[id] >> l & 1);
       const int v = taken ? 255 : passed ? 200 : 120;
-      for (int d = -1; d <= 1; ++d) line.Draw(x0 + d, y0, x1 + d, y1, v, v, taken ? 96 : v);
+      // Two strokes side by side: a link two pixels wide.
+      for (int d = 0; d <= 1; ++d) line.Draw(x0 + d, y0, x1 + d, y1, v, v, taken ? 96 : v);
     }
   }
   for (int i = 0; i < c->NodeCount(); ++i) {
@@ -530,8 +531,13 @@ void CCommonChartMenu::DrawNodes() {
     }
     if (id == currentNode_) r = 230, g = 190, b = 70;
     if (id == hovered_) r = std::min(r + 40, 255), g = std::min(g + 40, 255), b = std::min(b + 40, 255);
-    box.Paint(x - slotSizeX_ / 2 - 2, y - slotSizeY_ / 2 - 2, slotSizeX_ + 4, slotSizeY_ + 4, 20, 20, 30);
-    box.Paint(x - slotSizeX_ / 2, y - slotSizeY_ / 2, slotSizeX_, slotSizeY_, r, g, b);
+    // A two-pixel dark frame around the face, drawn as its four edges.
+    const int left = x - slotSizeX_ / 2, top = y - slotSizeY_ / 2;
+    box.Paint(left - 2, top - 2, slotSizeX_ + 4, 2, 20, 20, 30);
+    box.Paint(left - 2, top + slotSizeY_, slotSizeX_ + 4, 2, 20, 20, 30);
+    box.Paint(left - 2, top, 2, slotSizeY_, 20, 20, 30);
+    box.Paint(left + slotSizeX_, top, 2, slotSizeY_, 20, 20, 30);
+    box.Paint(left, top, slotSizeX_, slotSizeY_, r, g, b);
     if (progress_.IsComplete(chartView_, id) && progress_.IsSeen(id))
       box.Paint(x + slotSizeX_ / 2 - 12, y - slotSizeY_ / 2 + 4, 8, 8, 250, 240, 120);
   }
