@@ -21,9 +21,7 @@ class CAllMiniGame {
   /* 1 */ virtual void Release();
 
   // A game of the type (0..9) as number count; 0, creating nothing, when the
-  // table is full or the type unknown. Types whose game this engine does not
-  // build yet get a game of the base class, which deals, steps and draws
-  // nothing, so that the games after it keep their numbers.
+  // table is full or the type unknown.
   int CreateMiniGame(int type, int paramCount, const MiniGameParam* params);
   CMiniGameBase* Game(int number) const {
     return number >= 0 && number < count ? games[number] : nullptr;
