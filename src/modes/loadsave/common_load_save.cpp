@@ -53,13 +53,8 @@ CCommonLoadSave::CCommonLoadSave(CGameCallBack* game, int mode, const char* list
 CCommonLoadSave::~CCommonLoadSave() = default;
 
 void CCommonLoadSave::ReadSettings(const char* list_name) {
-  static char defaultBg[64];
-  std::snprintf(defaultBg, sizeof defaultBg, "%s_bg", list_name);
-  bgName_ = defaultBg;
-  // The two screens keep their own names.
-  static char bgNames[2][64];
-  std::snprintf(bgNames[saveScreen_ ? 1 : 0], sizeof bgNames[0], "%s_bg", list_name);
-  bgName_ = bgNames[saveScreen_ ? 1 : 0];
+  defaultBg_ = std::string(list_name) + "_bg";
+  bgName_ = defaultBg_.c_str();
   GetValueString(&bgName_, "fileNameBG");
   GetValueInt(&pageCount_, "page");
   pageCount_ = std::clamp(pageCount_, 1, kMaxPages);

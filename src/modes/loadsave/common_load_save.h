@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/graphics/picture.h"
@@ -88,6 +89,7 @@ class CCommonLoadSave : public CCommonGeneral {
   int lastSelectFlag_ = 0;
   int warningUpDownBackPrint_ = 1;
   int clickTime_ = 8;
+  std::string defaultBg_;
   const char* bgName_ = nullptr;
   std::vector<std::unique_ptr<CLoadSaveSlot>> slots_;
 
