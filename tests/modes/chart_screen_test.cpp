@@ -233,3 +233,32 @@ TEST(ChartScreen, DrawsNodesAndLinks) {
 }
 
 }  // namespace
+
+namespace {
+
+// With "autoNextOn", a reached node whose single link leads into the next
+// chart moves the story on to that node at once: two slot files.
+TEST(ChartScreen, AutoNextIntoAnotherChart) {
+  GameFixture fx("", false, [] {
+    WriteListFile("spt/var.fxf", "slot work", true);
+    WriteListFile("init/selectchart.xtx", "slotVarName slot workVarName work chartListNumber 2 autoNextOn 1", false);
+    std::filesystem::create_directories("chart");
+    std::ofstream("chart/chart1.xtx", std::ios::binary) << "1800 @5 1 10 10 1001";
+    std::ofstream("chart/chart2.xtx", std::ios::binary) << "1800 @1001 1 10 10";
+  });
+  CCommonChartMenu c(fx.game.get());
+  const int slot = fx.game->GetVarNumber("slot"), work = fx.game->GetVarNumber("work");
+  fx.game->SetVar(slot, 5);
+  c.CallFromScript(0, nullptr);
+  EXPECT_EQ(fx.game->GetVar(slot), 1001);
+  EXPECT_EQ(fx.game->GetVar(work), 1001);
+  EXPECT_EQ(c.ShownChart(), 1);
+  EXPECT_EQ(c.Progress().Route()[5], 1);
+  EXPECT_TRUE(c.Progress().IsSeen(1001));
+  std::vector<uint8_t> b;
+  EXPECT_TRUE(ReadSaveFile(c.SlotPath(5), 1 << 20, &b));
+  EXPECT_TRUE(ReadSaveFile(c.SlotPath(1001), 1 << 20, &b));
+  EXPECT_NE(c.SlotPath(1001).find("chart2\\slot1001.dat"), std::string::npos);
+}
+
+}  // namespace
