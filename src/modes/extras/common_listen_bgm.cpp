@@ -159,6 +159,13 @@ void CCommonListenBGM::ReadKeys() {
   GetValueInt(&useCannotByList_, "useCannotByList");
   GetValueString(&cursorFile_, "filenameCursor");
   GetValueInt(&cursorUpper_, "cursorIsUpper");
+  cursorCounter_.type = 5;
+  cursorCounter_.speed = 1;
+  cursorCounter_.pattern = 8;
+  GetValueInt(&cursorAnime_, "cursorAnimeFlag");
+  GetValueInt(&cursorCounter_.type, "cursorAnimeType");
+  GetValueInt(&cursorCounter_.speed, "cursorAnimeSpeed");
+  GetValueInt(&cursorCounter_.pattern, "cursorAnimePattern");
   GetValueInt(&timeFlag_, "trackAndTimePrintFlag");
   GetValueInt(&digitW_, "fontSizeX");
   GetValueInt(&digitH_, "fontSizeY");
@@ -218,6 +225,7 @@ int CCommonListenBGM::Init() {
   const int volume = std::clamp(volumeMin_ + (volumeMax_ - volumeMin_) * value / 100, 0, 100);
   previousVolume_ = volume;
   room_->Enter(volume);
+  cursorCounter_.Init();
   AfterChange();
   return -1;
 }
@@ -271,6 +279,8 @@ int CCommonListenBGM::Calcu() {
   if (room_->State() == CListenBGMRoom::kPlaying) {
     room_->Poll();
     AfterChange();
+    // The cursor moves only while a track plays.
+    if (room_->State() == CListenBGMRoom::kPlaying && cursorAnime_) cursorCounter_.Step(1);
   }
   previousVolume_ = room_->Volume();
   const int k = StepBackAndPages();
@@ -321,7 +331,7 @@ void CCommonListenBGM::PrintRow(int track) {
   if (!backScriptFlag_ && commonPicture_) commonPicture_->Blt(x, y, x, y, cursorW_, cursorH_, 0);
   AddDirtyRect(x, y, cursorW_, cursorH_);
   const bool selected = track == room_->Selected();
-  if (selected && !cursorUpper_ && cursor_) cursor_->Blt(x, y, 0, 0, cursorW_, cursorH_, 1);
+  if (selected && !cursorUpper_) PrintCursor(x, y);
   const ListenBGMTrack& t = tracks_[static_cast<size_t>(track)];
   const bool locked = checkListen_ == 1 && !t.available;
   const char* title = t.title.c_str();
@@ -341,7 +351,26 @@ void CCommonListenBGM::PrintRow(int track) {
     font->SetFontSize(fontSize_);
     text_->PrintColor(tx, y + nameY_, title, fontSize_, c[0], c[1], c[2], 1, -1, -1);
   }
-  if (selected && cursorUpper_ && cursor_) cursor_->Blt(x, y, 0, 0, cursorW_, cursorH_, 1);
+  if (selected && cursorUpper_) PrintCursor(x, y);
+}
+
+// Cells of the cursor picture lie one under the other; between two cells
+// the shown one is blended over the next.
+void CCommonListenBGM::PrintCursor(int x, int y) {
+  if (!cursor_) return;
+  const int shown = cursorAnime_ ? cursorCounter_.shown : 0;
+  const int next = cursorAnime_ ? cursorCounter_.next : 0;
+  const int percent = cursorAnime_ ? cursorCounter_.percent : 100;
+  const long long sy = static_cast<long long>(shown) * cursorH_, ny = static_cast<long long>(next) * cursorH_;
+  if (sy > 1 << 20 || ny > 1 << 20) return;
+  if (percent >= 100) {
+    cursor_->Blt(x, y, 0, static_cast<int>(sy), cursorW_, cursorH_, 1);
+  } else if (percent <= 0) {
+    cursor_->Blt(x, y, 0, static_cast<int>(ny), cursorW_, cursorH_, 1);
+  } else {
+    cursor_->TransLucentBlt(x, y, 0, static_cast<int>(ny), cursorW_, cursorH_, 100 - percent);
+    cursor_->TransLucentBlt(x, y, 0, static_cast<int>(sy), cursorW_, cursorH_, percent);
+  }
 }
 
 void CCommonListenBGM::PrintTime() {

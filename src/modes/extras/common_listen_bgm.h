@@ -12,6 +12,7 @@
 #include "modes/extras/listen_bgm_spectrum.h"
 #include "modes/extras/listen_bgm_tracks.h"
 #include "modes/play/play_screen.h"
+#include "parts/anime_rule.h"
 #include "parts/window/number_font.h"
 
 class CCommonCheckButton;
@@ -45,6 +46,7 @@ class CCommonListenBGM : public CPlayScreen {
   void WriteVars();
   void AfterChange();
   void PrintRow(int track);
+  void PrintCursor(int x, int y);
   void PrintTime();
   void SetTaps(int on);
   int Leave();
@@ -79,5 +81,7 @@ class CCommonListenBGM : public CPlayScreen {
   int volumeMin_ = 80, volumeMax_ = 100;
   int playRestart_ = 0, stopRestart_ = 0, pauseRestart_ = 0;
   int spectrumOn_ = 0;
+  int cursorAnime_ = 1;
+  CAnimeCounter cursorCounter_;
   ListenBGMRoomSetup roomSetup_;
 };
