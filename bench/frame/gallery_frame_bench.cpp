@@ -3,7 +3,8 @@
 // - a thumbnail page load of the picture grid: its flags read, the page
 //   started and its 12 seen thumbnails decoded;
 // - a viewer frame through the whole frame step while a four-piece picture
-//   twice the screen's width scrolls and the wipe from its variant runs.
+//   twice the screen's width scrolls and the wipe from its variant runs,
+//   and the same viewer step and drawing alone, without the present.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -149,7 +150,9 @@ void PageLoad(benchmark::State& state, int w, int h) {
   }
 }
 
-void ViewerFrame(benchmark::State& state, int w, int h) {
+// draw_only: the viewer's own step and drawing, without the present the
+// frame step adds, to tell the two costs apart.
+void ViewerFrame(benchmark::State& state, int w, int h, bool draw_only = false) {
   GalleryBenchGame g(w, h);
   auto* viewer = dynamic_cast<CCommonPrintCG*>(g.game->ModeObject(23));
   if (!viewer || !g.game->CgList()) return state.SkipWithError("no picture viewer");
@@ -164,7 +167,12 @@ void ViewerFrame(benchmark::State& state, int w, int h) {
       viewer->Across() != 4 || !viewer->ScrollingX())
     state.SkipWithError("the viewer is not wiping into the scrolling picture");
   for (auto _ : state) {
-    g.Frame();
+    if (draw_only) {
+      viewer->Calcu();
+      viewer->Print();
+    } else {
+      g.Frame();
+    }
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * w * h * 4);
@@ -183,9 +191,11 @@ void BackBufferCopy(benchmark::State& state, int w, int h) {
 #define GALLERY_CASE(size, w, h)                                                        \
   void zav_gallery_page_load_##size(benchmark::State& s) { PageLoad(s, w, h); }         \
   void zav_gallery_viewer_wipe_##size(benchmark::State& s) { ViewerFrame(s, w, h); }    \
+  void zav_gallery_viewer_draw_##size(benchmark::State& s) { ViewerFrame(s, w, h, true); } \
   void ref_gallery_##size(benchmark::State& s) { BackBufferCopy(s, w, h); }             \
   BENCHMARK(zav_gallery_page_load_##size)->Unit(benchmark::kMicrosecond);               \
   BENCHMARK(zav_gallery_viewer_wipe_##size)->Unit(benchmark::kMicrosecond);             \
+  BENCHMARK(zav_gallery_viewer_draw_##size)->Unit(benchmark::kMicrosecond);             \
   BENCHMARK(ref_gallery_##size)->Unit(benchmark::kMicrosecond);
 
 GALLERY_CASE(800x600, 800, 600)
