@@ -450,6 +450,10 @@ class CGameCallBack : public CScriptCallBack {
   int ScriptLevel() const { return scriptLevel_; }
   int GetScriptRunFlag() const { return scriptRunFlag_; }
   ScriptLevelState& ScriptState() { return script_; }
+  void SetSkipFilmAvailable(int flag) { skipFilmAvailable_ = flag; }
+  int SkipFilmAvailable() const { return skipFilmAvailable_; }
+  const int* SceneSkipFlags() const { return sceneSkip_; }
+  int ScriptRunFlag() const { return scriptRunFlag_; }
   // The mode the frame switches to after the script loop (-1 stays).
   void RequestMode(int mode) { nextMode_ = mode; }
   int RequestedMode() const { return nextMode_; }
@@ -585,6 +589,8 @@ class CGameCallBack : public CScriptCallBack {
   // Whether the backlog may be opened from that mode: its switch in the
   // backlog table, which the message and choice screens always have.
   int BacklogAllowedFrom(int mode) const;
+  // The skip-film step: skips to the end of the current film on the story screen.
+  void SkipFilm();
   // --- quick save and load, the floating buttons' decisions (game_load_save.cpp)
   // Kind 6 the quick save, 5 the quick load; see the frame's quick buttons
   // and keys. -1 when nothing was loaded (and for a save), 0 after a load.
@@ -911,6 +917,7 @@ class CGameCallBack : public CScriptCallBack {
   int scriptRunFlag_ = 0;
   int shiftSkip_ = 0;
   int sceneSkip_[3] = {};
+  int skipFilmAvailable_ = 0;  // set by the story's script, cleared when used
   int sceneReplay_ = 0;
   int storyStartFlag_ = 0;
   int backScriptFlag_ = 0;

@@ -105,5 +105,3 @@ int CGameCallBack::LoadChunk(int, const char*) { return 0; }
 
 // --- floating buttons, boss screen, mini-game areas -----------------------------------------------
 
-int CGameCallBack::CheckSkipFilmButton() { return 0; }
-void CGameCallBack::RequestSkipFilmButton() {}

@@ -98,6 +98,28 @@ int CGameCallBack::CheckSceneButton() {
 void CGameCallBack::RequestFloatingButtons() { frame_.buttonRefresh[1] = 1; }
 void CGameCallBack::RequestSceneButton() { frame_.buttonRefresh[0] = 1; }
 
+void CGameCallBack::RequestSkipFilmButton() {
+  if (skipFilmAvailable_) frame_.buttonRefresh[2] = 1;
+}
+
+int CGameCallBack::CheckSkipFilmButton() {
+  CSceneOptionButton* b = floatingButtons_[kSkipFilmButton];
+  if (!b || !skipFilmAvailable_) return 0;
+  const int code = b->Calcu(inputStatus_);
+  if (code == PartCode::kNone || !PartCode::IsKind(code, PartCode::kDecided)) return 0;
+  SkipFilm();
+  return 1;
+}
+
+// The film is skipped only on the story screen and never in a scene replay,
+// where the replay itself decides what is shown.
+void CGameCallBack::SkipFilm() {
+  if (currentMode_ != 10 || IsSceneReplay()) return;
+  skipFilmAvailable_ = 0;
+  for (int& s : sceneSkip_) s = 1;
+  SetScriptRunFlag(1);
+}
+
 void CGameCallBack::PrintSceneButton() {
   if (CSceneOptionButton* b = floatingButtons_[kSceneButton]) b->Print(1);
 }

@@ -385,6 +385,33 @@ TEST(FloatingButtons, TakeFreeButtonTakesOnlyTheFirstMembersDecision) {
   }
 }
 
+// The skip-film step runs only on the story screen outside a scene replay,
+// and uses up the availability; without it the button is not asked.
+TEST(SkipFilm, StepRunsOnlyOnTheStoryScreenOutsideAReplay) {
+  struct Case {
+    int mode, replay;
+    bool skips;
+  };
+  const Case cases[] = {{10, 0, true}, {4, 0, false}, {10, 1, false}};
+  for (const Case& c : cases) {
+    GameFixture fx("skipFilmButtonCreateFlag 1");
+    fx.game->SetCurrentMode(c.mode);
+    fx.game->SetSceneReplay(c.replay);
+    fx.game->SetSkipFilmAvailable(1);
+    fx.game->SkipFilm();
+    EXPECT_EQ(fx.game->SkipFilmAvailable(), c.skips ? 0 : 1) << c.mode << " " << c.replay;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(fx.game->SceneSkipFlags()[i], c.skips ? 1 : 0) << c.mode << " " << i;
+    EXPECT_EQ(fx.game->ScriptRunFlag(), c.skips ? 1 : 0);
+  }
+  GameFixture fx("skipFilmButtonCreateFlag 1");
+  ASSERT_NE(fx.game->Floating(CGameCallBack::kSkipFilmButton), nullptr);
+  fx.game->SetCurrentMode(10);
+  EXPECT_EQ(fx.game->CheckSkipFilmButton(), 0) << "not available: nothing asked";
+  GameFixture none("");
+  none.game->SetSkipFilmAvailable(1);
+  EXPECT_EQ(none.game->CheckSkipFilmButton(), 0) << "no button";
+}
+
 TEST(BossScreen, TypeOneFillsTheScreenWithTheBossColour) {
   GameFixture fx("bossComingType 1 bossComingColorR 10 bossComingColorG 20 bossComingColorB 30", true);
   for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) ScreenPixels[i] = 0xFFFFFF;
