@@ -177,6 +177,34 @@ TEST(LoadSaveScreen, AUsedSlotWithTheWarningSavesOnlyAfterItsOk) {
   EXPECT_NE(ReadFile("sav/data1.sav"), first);
 }
 
+// With "warningUpDownBackPrintFlag" the back button, at rest, is drawn over
+// an open dialog; without it the dialog covers the button.
+TEST(LoadSaveScreen, ThePageControlsOverAnOpenDialogFollowTheirFlag) {
+  for (int flag : {0, 1}) {
+    const std::string keys =
+        "warningPrintFlag 1 dialogX 0 dialogY 0 dialogOkSizeX 8 dialogOkSizeY 6 dialogCancelPrintX 10 "
+        "dialogCancelSizeX 8 dialogCancelSizeY 6 printX 0 printY 20 warningUpDownBackPrintFlag " +
+        std::to_string(flag);
+    Screens s("", "", keys);
+    s.Enter(s.saveScreen);
+    s.ClickSlot(s.saveScreen, 1);
+    s.ClickSlot(s.saveScreen, 1);
+    ASSERT_EQ(s.saveScreen->DialogState(), CCommonLoadSave::kWarningDialog);
+    CCommonButton* back = s.saveScreen->Back();
+    CCommonButton* ok = s.saveScreen->WarningButtons()->Button(0);
+    ok->x = back->x;
+    ok->y = back->y;
+    back->state = CCommonButton::kPressed;
+    Paint(back->picture, back->sizeX * 4, back->sizeY * 4, 0x102030);
+    Paint(ok->picture, ok->sizeX * 4, ok->sizeY, 0x405060);
+    s.saveScreen->Print();
+    EXPECT_EQ(ScreenPixels[(back->y + 1) * ScreenWidth + back->x + 1] & 0xFFFFFF, flag ? 0x102030u : 0x405060u);
+    if (flag) {
+      EXPECT_EQ(back->state, CCommonButton::kNormal);
+    }
+  }
+}
+
 TEST(LoadSaveScreen, ASaveThatCannotBeWrittenKeepsTheOldSlotAndIsReported) {
   Screens s;
   s.Enter(s.saveScreen);

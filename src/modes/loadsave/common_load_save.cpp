@@ -373,6 +373,14 @@ int CCommonLoadSave::Print() {
     AddDirtyRect(warningX_, warningY_, warningW_, warningH_);
   }
   if (dialog_ == kCommentDialog) PrintDialogExtra();
+  // The page controls can stay visible over an open dialog; they take no
+  // input then, so they are shown as at rest.
+  if (dialog_ != kNoDialog && warningUpDownBackPrint_) {
+    back_->state = CCommonButton::kNormal;
+    if (pages_)
+      for (CCommonButton* b : pages_->buttons) b->state = CCommonButton::kNormal;
+    PrintControls();
+  }
   if (pageNumber_) pageNumber_->Print(page_ + 1, pageCount_);
   return 0;
 }
