@@ -8,8 +8,11 @@ namespace {
 
 // One lock and one condition for all events keeps waiting on several simple;
 // the events serve a handful of threads, so contention does not matter.
-std::mutex g_mutex;
-std::condition_variable g_changed;
+// Both live for the whole process and are never destroyed: a worker thread
+// still waiting when the program exits must not block the exit in the
+// condition's destructor.
+std::mutex& g_mutex = *new std::mutex;
+std::condition_variable& g_changed = *new std::condition_variable;
 
 }  // namespace
 
