@@ -38,8 +38,10 @@
 
 namespace {
 
-// The screens of the table. A screen whose own class is not built yet is
-// made as the least form with its number and list.
+// The screens of the table. A screen whose own class is not built yet (the
+// picture book 24, heroine selection 31, object selection 41, achievements
+// 42, the glossary 43 and the voice gallery 44) is made as the least form
+// with its number and list.
 constexpr ModeClassEntry kModeClasses[] = {
     {1, "CCommonNothing", "nothing"},
     {2, "CCommonLogo", "logo"},
