@@ -47,6 +47,9 @@ uint32_t ColourB(int, int) { return 0x00000040u; }
 // size, the canvas, and the table with one game of each puzzle type.
 struct Play {
   explicit Play(int w = 640, int h = 480) : mouse(0), input(&mouse, &key) {
+    // No game object here: a game created by an earlier test of this
+    // process leaves every frame a full update, which hides partial redraws.
+    AlwaysFullUpdate = 0;
     screen.Create(w, h, 0);
     a = Filled(w, h, ColourA);
     b = Filled(w, h, ColourB);
