@@ -34,6 +34,7 @@
 #include "effects/game_random.h"
 #include "writers/picture_fill.h"
 #include "writers/png_io.h"
+#include "writers/tool_args.h"
 
 namespace {
 
@@ -61,15 +62,6 @@ int Usage(const char* why) {
   return 2;
 }
 
-bool ParseInt(const std::string& s, long lo, long hi, int* out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  const long v = std::strtol(s.c_str(), &end, 10);
-  if (*end != 0 || v < lo || v > hi) return false;
-  *out = static_cast<int>(v);
-  return true;
-}
-
 bool ParseList(const std::string& s, std::vector<int32_t>* out) {
   out->clear();
   if (s.empty()) return true;
@@ -77,7 +69,7 @@ bool ParseList(const std::string& s, std::vector<int32_t>* out) {
   while (true) {
     const size_t comma = s.find(',', start);
     int v = 0;
-    if (!ParseInt(s.substr(start, comma == std::string::npos ? std::string::npos : comma - start), -2147483647L - 1,
+    if (!ParseToolNumber(s.substr(start, comma == std::string::npos ? std::string::npos : comma - start), -2147483647L - 1,
                   2147483647L, &v))
       return false;
     out->push_back(v);
@@ -86,7 +78,7 @@ bool ParseList(const std::string& s, std::vector<int32_t>* out) {
   }
 }
 
-bool ParseLayerNumber(const std::string& s, int* layer) { return ParseInt(s, 0, CEffectControl::kLayers - 1, layer); }
+bool ParseLayerNumber(const std::string& s, int* layer) { return ParseToolNumber(s, 0, CEffectControl::kLayers - 1, layer); }
 
 bool ParseLayer(const std::string& s, LayerArg* a) {
   const size_t colon = s.find(':');
@@ -104,14 +96,14 @@ bool ParseEffect(std::string s, EffectArg* a) {
   a->frame = 0;
   const size_t at = s.rfind('@');
   if (at != std::string::npos) {
-    if (!ParseInt(s.substr(at + 1), 0, 100000000, &a->frame)) return false;
+    if (!ParseToolNumber(s.substr(at + 1), 0, 100000000, &a->frame)) return false;
     s.resize(at);
   }
   const size_t c1 = s.find(':');
   if (c1 == std::string::npos || !ParseLayerNumber(s.substr(0, c1), &a->layer)) return false;
   const size_t c2 = s.find(':', c1 + 1);
   const std::string number = s.substr(c1 + 1, c2 == std::string::npos ? std::string::npos : c2 - c1 - 1);
-  if (!ParseInt(number, -1, 255, &a->number)) return false;
+  if (!ParseToolNumber(number, -1, 255, &a->number)) return false;
   return ParseList(c2 == std::string::npos ? "" : s.substr(c2 + 1), &a->params);
 }
 
@@ -197,11 +189,11 @@ int main(int argc, char** argv) {
     std::string v;
     if (a == "--size") {
       const size_t x = next(&v) ? v.find('x') : std::string::npos;
-      if (x == std::string::npos || !ParseInt(v.substr(0, x), 1, 8192, &width) ||
-          !ParseInt(v.substr(x + 1), 1, 8192, &height))
+      if (x == std::string::npos || !ParseToolNumber(v.substr(0, x), 1, 8192, &width) ||
+          !ParseToolNumber(v.substr(x + 1), 1, 8192, &height))
         return Usage("--size takes WxH");
     } else if (a == "--seed") {
-      if (!next(&v) || !ParseInt(v, 0, 2147483647L, &seed)) return Usage("--seed takes a number");
+      if (!next(&v) || !ParseToolNumber(v, 0, 2147483647L, &seed)) return Usage("--seed takes a number");
     } else if (a == "--layer") {
       LayerArg l;
       if (!next(&v) || !ParseLayer(v, &l)) return Usage("--layer takes L:PICTURE.png[:mask]");
@@ -215,17 +207,17 @@ int main(int argc, char** argv) {
       if (!next(&v) || !ParseMove(v, &m)) return Usage("--move takes L:X0,Y0,X1,Y1");
       moveArgs.push_back(m);
     } else if (a == "--frames") {
-      if (!next(&v) || !ParseInt(v, 1, 100000, &frames)) return Usage("--frames takes a count");
+      if (!next(&v) || !ParseToolNumber(v, 1, 100000, &frames)) return Usage("--frames takes a count");
     } else if (a == "--sheet") {
       sheet = true;
     } else if (a == "--columns") {
-      if (!next(&v) || !ParseInt(v, 1, 1000, &columns)) return Usage("--columns takes a count");
+      if (!next(&v) || !ParseToolNumber(v, 1, 1000, &columns)) return Usage("--columns takes a count");
     } else if (a == "--mouse") {
       if (!next(&v) || !ParseList(v, &mouse) || mouse.size() != 4) return Usage("--mouse takes X0,Y0,X1,Y1");
     } else if (a == "--pick") {
       if (!next(&v) || !ParseList(v, &pick) || pick.empty()) return Usage("--pick takes frame numbers");
     } else if (a == "--shrink") {
-      if (!next(&v) || !ParseInt(v, 1, 64, &shrink)) return Usage("--shrink takes a factor");
+      if (!next(&v) || !ParseToolNumber(v, 1, 64, &shrink)) return Usage("--shrink takes a factor");
     } else if (!a.empty() && a[0] == '-') {
       return Usage(("unknown option " + a).c_str());
     } else if (out.empty()) {

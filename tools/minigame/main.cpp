@@ -42,13 +42,9 @@
 #include "modes/minigame/mini_game_area.h"
 #include "modes/minigame/mini_game_setup.h"
 #include "writers/png_io.h"
+#include "writers/tool_args.h"
 
 namespace {
-
-struct Shot {
-  int frame = 0;
-  std::string path;
-};
 
 int Usage(const char* why) {
   std::fprintf(stderr,
@@ -58,17 +54,6 @@ int Usage(const char* why) {
                why);
   return 2;
 }
-
-bool ParseInt(const std::string& s, long lo, long hi, long* out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  const long v = std::strtol(s.c_str(), &end, 10);
-  if (*end != 0 || v < lo || v > hi) return false;
-  *out = v;
-  return true;
-}
-
-std::string Absolute(const std::string& path) { return std::filesystem::absolute(path).string(); }
 
 // The kind pictures, kept for the run as the screen's picture cache keeps
 // them.
@@ -95,7 +80,7 @@ int main(int argc, char** argv) {
   std::string gameDir, inputPath, setPath, nameA, nameB;
   long number = -1, seed = -1, frames = 0;
   bool board = false, haveNumber = false;
-  std::vector<Shot> shots;
+  std::vector<ToolShot> shots;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     std::string v;
@@ -105,27 +90,22 @@ int main(int argc, char** argv) {
       return true;
     };
     if (a == "--seed") {
-      if (!next() || !ParseInt(v, 0, 0xFFFFFFFFL, &seed)) return Usage("--seed takes a number");
+      if (!next() || !ParseToolNumber(v, 0, 0xFFFFFFFFL, &seed)) return Usage("--seed takes a number");
     } else if (a == "--pictures") {
       if (i + 2 >= argc) return Usage("--pictures takes two names");
       nameA = argv[++i];
       nameB = argv[++i];
     } else if (a == "--set") {
       if (!next()) return Usage("--set takes a file");
-      setPath = Absolute(v);
+      setPath = ToolAbsolutePath(v);
     } else if (a == "--input") {
       if (!next()) return Usage("--input takes a file");
-      inputPath = Absolute(v);
+      inputPath = ToolAbsolutePath(v);
     } else if (a == "--frames") {
-      if (!next() || !ParseInt(v, 1, 1000000, &frames)) return Usage("--frames takes a count");
+      if (!next() || !ParseToolNumber(v, 1, 1000000, &frames)) return Usage("--frames takes a count");
     } else if (a == "--shot") {
-      const size_t colon = next() ? v.find(':') : std::string::npos;
-      Shot s;
-      long f = 0;
-      if (colon == std::string::npos || !ParseInt(v.substr(0, colon), 0, 1000000, &f) || colon + 1 >= v.size())
-        return Usage("--shot takes FRAME:OUT.png");
-      s.frame = static_cast<int>(f);
-      s.path = Absolute(v.substr(colon + 1));
+      ToolShot s;
+      if (!next() || !ParseToolShot(v, 0, &s)) return Usage("--shot takes FRAME:OUT.png");
       shots.push_back(s);
     } else if (a == "--board") {
       board = true;
@@ -134,7 +114,7 @@ int main(int argc, char** argv) {
     } else if (gameDir.empty()) {
       gameDir = a;
     } else if (!haveNumber) {
-      if (!ParseInt(a, 0, 1000000, &number)) return Usage("NUMBER is a game number from 0");
+      if (!ParseToolNumber(a, 0, 1000000, &number)) return Usage("NUMBER is a game number from 0");
       haveNumber = true;
     } else {
       return Usage("too many arguments");
@@ -143,14 +123,7 @@ int main(int argc, char** argv) {
   if (gameDir.empty() || !haveNumber) return Usage("GAMEDIR and NUMBER are required");
 
   std::vector<HostInputEvent> events;
-  if (!inputPath.empty()) {
-    std::vector<std::string> errors;
-    if (!HostReadInputList(inputPath.c_str(), &events, &errors)) {
-      std::fprintf(stderr, "zav-minigame: cannot read %s\n", inputPath.c_str());
-      return 1;
-    }
-    for (const std::string& e : errors) std::fprintf(stderr, "zav-minigame: %s: %s\n", inputPath.c_str(), e.c_str());
-  }
+  if (!ReadToolInput("zav-minigame", inputPath, &events)) return 1;
   std::vector<std::string> setLines;
   if (!setPath.empty()) {
     std::ifstream in(setPath);
@@ -160,11 +133,7 @@ int main(int argc, char** argv) {
     }
     for (std::string line; std::getline(in, line);) setLines.push_back(line);
   }
-  if (frames == 0) {
-    frames = 1;
-    for (const HostInputEvent& e : events) frames = std::max<long>(frames, e.frame);
-    for (const Shot& s : shots) frames = std::max<long>(frames, s.frame);
-  }
+  if (frames == 0) frames = ToolFrameCount(events, shots);
   if (!HostSetCurrentFolder(gameDir.c_str())) {
     std::fprintf(stderr, "zav-minigame: no folder %s\n", gameDir.c_str());
     return 1;
@@ -254,7 +223,7 @@ int main(int argc, char** argv) {
       g->Calcu();
       g->Print();
       printBoard(f);
-      for (const Shot& s : shots) {
+      for (const ToolShot& s : shots) {
         if (s.frame != f) continue;
         if (!WritePngXrgb(s.path, ScreenWidth, ScreenHeight, ScreenPixels, ScreenWidth)) {
           std::fprintf(stderr, "zav-minigame: cannot write %s\n", s.path.c_str());

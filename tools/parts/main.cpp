@@ -22,13 +22,9 @@
 #include "host/host_input_list.h"
 #include "parts_scene.h"
 #include "writers/png_io.h"
+#include "writers/tool_args.h"
 
 namespace {
-
-struct Shot {
-  int frame = 0;
-  std::string path;
-};
 
 int Usage(const char* why) {
   std::fprintf(stderr,
@@ -38,22 +34,11 @@ int Usage(const char* why) {
   return 2;
 }
 
-bool ParseInt(const std::string& s, int lo, int hi, int* out) {
-  if (s.empty()) return false;
-  char* end = nullptr;
-  const long v = std::strtol(s.c_str(), &end, 10);
-  if (*end != 0 || v < lo || v > hi) return false;
-  *out = static_cast<int>(v);
-  return true;
-}
-
-std::string Absolute(const std::string& path) { return std::filesystem::absolute(path).string(); }
-
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string gameDir, listName, inputPath;
-  std::vector<Shot> shots;
+  std::vector<ToolShot> shots;
   int frames = 0;
   bool codes = false;
   for (int i = 1; i < argc; ++i) {
@@ -66,16 +51,12 @@ int main(int argc, char** argv) {
     };
     if (a == "--input") {
       if (!next()) return Usage("--input takes a file");
-      inputPath = Absolute(v);
+      inputPath = ToolAbsolutePath(v);
     } else if (a == "--frames") {
-      if (!next() || !ParseInt(v, 1, 1000000, &frames)) return Usage("--frames takes a count");
+      if (!next() || !ParseToolNumber(v, 1, 1000000, &frames)) return Usage("--frames takes a count");
     } else if (a == "--shot") {
-      const size_t colon = next() ? v.find(':') : std::string::npos;
-      Shot s;
-      if (colon == std::string::npos || !ParseInt(v.substr(0, colon), 1, 1000000, &s.frame) ||
-          colon + 1 >= v.size())
-        return Usage("--shot takes FRAME:OUT.png");
-      s.path = Absolute(v.substr(colon + 1));
+      ToolShot s;
+      if (!next() || !ParseToolShot(v, 1, &s)) return Usage("--shot takes FRAME:OUT.png");
       shots.push_back(s);
     } else if (a == "--codes") {
       codes = true;
@@ -92,19 +73,8 @@ int main(int argc, char** argv) {
   if (gameDir.empty() || listName.empty()) return Usage("GAMEDIR and LIST are required");
 
   std::vector<HostInputEvent> events;
-  if (!inputPath.empty()) {
-    std::vector<std::string> errors;
-    if (!HostReadInputList(inputPath.c_str(), &events, &errors)) {
-      std::fprintf(stderr, "zav-parts: cannot read %s\n", inputPath.c_str());
-      return 1;
-    }
-    for (const std::string& e : errors) std::fprintf(stderr, "zav-parts: %s: %s\n", inputPath.c_str(), e.c_str());
-  }
-  if (frames == 0) {
-    frames = 1;
-    for (const HostInputEvent& e : events) frames = std::max(frames, e.frame);
-    for (const Shot& s : shots) frames = std::max(frames, s.frame);
-  }
+  if (!ReadToolInput("zav-parts", inputPath, &events)) return 1;
+  if (frames == 0) frames = ToolFrameCount(events, shots);
   if (!HostSetCurrentFolder(gameDir.c_str())) {
     std::fprintf(stderr, "zav-parts: no folder %s\n", gameDir.c_str());
     return 1;
@@ -142,7 +112,7 @@ int main(int argc, char** argv) {
           else
             std::printf("%d %08X\n", f, static_cast<unsigned>(code));
         }
-        for (const Shot& s : shots) {
+        for (const ToolShot& s : shots) {
           if (s.frame != f) continue;
           if (!WritePngXrgb(s.path, ScreenWidth, ScreenHeight, ScreenPixels, ScreenWidth)) {
             std::fprintf(stderr, "zav-parts: cannot write %s\n", s.path.c_str());
