@@ -7,7 +7,9 @@
 #include "modes/extras/common_omake.h"
 #include "modes/extras/common_select_scene.h"
 #include "modes/extras/common_select_scene_chara.h"
+#include "modes/extras/common_select_zukan.h"
 #include "modes/extras/common_select_movie.h"
+#include "modes/extras/common_print_achievement.h"
 #include "modes/extras/common_print_cg.h"
 #include "modes/extras/common_select_cg.h"
 #include "modes/extras/common_select_cg_chara.h"
@@ -38,10 +40,9 @@
 
 namespace {
 
-// The screens of the table. A screen whose own class is not built yet (the
-// picture book 24, heroine selection 31, object selection 41, achievements
-// 42, the glossary 43 and the voice gallery 44) is made as the least form
-// with its number and list.
+// The screens of the table. A screen whose own class is not built yet
+// (heroine selection 31, object selection 41, the glossary 43 and the voice
+// gallery 44) is made as the least form with its number and list.
 constexpr ModeClassEntry kModeClasses[] = {
     {1, "CCommonNothing", "nothing"},
     {2, "CCommonLogo", "logo"},
@@ -129,6 +130,8 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
       return new (std::nothrow) CCommonSelectCG(game);
     case 23:
       return new (std::nothrow) CCommonPrintCG(game);
+    case 24:
+      return new (std::nothrow) CCommonSelectZukan(game);
     case 25:
       return new (std::nothrow) CCommonSelectMovieChara(game);
     case 26:
@@ -150,6 +153,8 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
       return new (std::nothrow) CCommonCodecError(game);
     case 38:
       return new (std::nothrow) CCommonPrintStatus(game);
+    case 42:
+      return new (std::nothrow) CCommonPrintAchievement(game);
     case 45:
       return new (std::nothrow) CCommonCardSystem(game);
     case 47:
