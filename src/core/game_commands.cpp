@@ -471,7 +471,12 @@ void CGameCallBack::SetCGFlagCommand(int count, const int* args) {
 void CGameCallBack::SetFilmFlagCommand(int count, const int* args) {
   if (IsBackScriptActive() && !setup_.backScriptSetCGOkFlag) return;
   if (script_.fastForward && !setup_.mustSetFilmFlag) return;
-  if (systemFile_ && count >= 1) systemFile_->SetFilmFlag(script_.scriptNumber[scriptLevel_], args[0] - 1);
+  if (!systemFile_ || count < 1) return;
+  const int script = script_.scriptNumber[scriptLevel_];
+  // A film the player has seen before may be skipped: the story screen then
+  // offers the skip-film button until it is used or the play state is reset.
+  if (!IsBackScriptActive() && systemFile_->CheckFilmFlag(script, args[0] - 1)) skipFilmAvailable_ = 1;
+  systemFile_->SetFilmFlag(script, args[0] - 1);
 }
 
 // The message screen's window: shown is the opposite of the flag; only a

@@ -112,11 +112,17 @@ int CGameCallBack::CheckSkipFilmButton() {
 }
 
 // The film is skipped only on the story screen and never in a scene replay,
-// where the replay itself decides what is shown.
+// where the replay itself decides what is shown. The script runs on without
+// stopping at messages and without drawing, up to the end of the scene,
+// where the script loop ends the fast forward again.
 void CGameCallBack::SkipFilm() {
   if (currentMode_ != 10 || IsSceneReplay()) return;
   skipFilmAvailable_ = 0;
   for (int& s : sceneSkip_) s = 1;
+  script_.fastForward = 1;
+  script_.fastForwardSkipsScreen = 1;
+  script_.fastForwardToSceneEnd = 1;
+  script_.stopAtUnread = 0;
   SetScriptRunFlag(1);
 }
 

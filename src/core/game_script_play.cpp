@@ -67,6 +67,7 @@ int CGameCallBack::ResetPlayState(int /*ignored*/, int flag, int variable, int v
   link1_ = link2_ = 0;
   if (effectControl_) effectControl_->ResetAllLayers();
   std::fill(std::begin(sceneSkip_), std::end(sceneSkip_), 0);
+  skipFilmAvailable_ = 0;
   sceneReplay_ = 0;
   script_.renameLayerMask = 0;
   std::fill(std::begin(script_.layerVariable), std::end(script_.layerVariable), 0);

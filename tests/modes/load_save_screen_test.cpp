@@ -18,6 +18,7 @@
 #include "modes/mode_fixture.h"
 #include "modes/screen_steps.h"
 #include "parts/buttons/common_button_group.h"
+#include "parts/buttons/scene_option_button.h"
 #include "parts/part_code.h"
 #include "parts/text/edit_box.h"
 #include "writers/list_writer.h"
@@ -438,6 +439,61 @@ TEST(SkipFilm, StepRunsOnlyOnTheStoryScreenOutsideAReplay) {
   GameFixture none("");
   none.game->SetSkipFilmAvailable(1);
   EXPECT_EQ(none.game->CheckSkipFilmButton(), 0) << "no button";
+}
+
+// The story's film command makes skip film available once the film has been
+// seen: the story screen's request then offers the button, and its decision
+// runs the script on to the end of the film. A reset of the play state takes
+// the offer back.
+TEST(SkipFilm, ASeenFilmOffersTheButtonAndItsDecisionRunsToTheSceneEnd) {
+  GameFixture fx("skipFilmButtonCreateFlag 1", false, [] {
+    WriteListFile("init/skipFilmButton.xtx",
+                  "skipFilmButtonPrintX 20 skipFilmButtonPrintY 10 skipFilmButtonSizeX 8 skipFilmButtonSizeY 6", false);
+  });
+  TestGame& g = *fx.game;
+  CSceneOptionButton* b = g.Floating(CGameCallBack::kSkipFilmButton);
+  ASSERT_NE(b, nullptr);
+  PaintButton(b->Button());
+  g.SetCurrentMode(10);
+  int film[1] = {3};
+  auto offer = [&] {
+    g.Function(0x3333001A, 1, film, 0);
+    g.RequestSkipFilmButton();
+    return g.SkipFilmRequested();
+  };
+  EXPECT_EQ(offer(), 0) << "a film seen for the first time is not offered";
+  EXPECT_EQ(g.SkipFilmAvailable(), 0);
+  EXPECT_EQ(offer(), 1) << "the same film again";
+  EXPECT_EQ(g.SkipFilmAvailable(), 1);
+
+  // A click elsewhere is not a decision; one on the button is.
+  PressLeft(g, 2, 2);
+  EXPECT_EQ(g.CheckSkipFilmButton(), 0);
+  g.Mouse().button[kMouseLeft] = g.Mouse().trig[kMouseLeft] = 0;
+  int decided = 0;
+  PressLeft(g, 22, 12);
+  for (int i = 0; i < 12 && !decided; ++i) {
+    decided = g.CheckSkipFilmButton();
+    g.Mouse().trig[kMouseLeft] = 0;
+  }
+  ASSERT_EQ(decided, 1);
+  const ScriptLevelState& s = g.ScriptState();
+  EXPECT_EQ(s.fastForward, 1);
+  EXPECT_EQ(s.fastForwardSkipsScreen, 1);
+  EXPECT_EQ(s.fastForwardToSceneEnd, 1) << "the fast forward ends at the scene end";
+  EXPECT_EQ(s.stopAtUnread, 0);
+  EXPECT_EQ(g.ScriptRunFlag(), 1);
+  EXPECT_EQ(g.SkipFilmAvailable(), 0) << "used up";
+
+  // Offered again, then taken back by a reset of the play state.
+  EXPECT_EQ(offer(), 1);
+  g.ShowSkipFilmButton();  // the frame draws it and clears the request
+  g.ResetPlayState(0, 0, -1, 0);
+  EXPECT_EQ(g.SkipFilmAvailable(), 0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(g.SceneSkipFlags()[i], 0);
+  g.RequestSkipFilmButton();
+  EXPECT_EQ(g.SkipFilmRequested(), 0);
+  EXPECT_EQ(g.CheckSkipFilmButton(), 0);
 }
 
 TEST(BossScreen, TypeOneFillsTheScreenWithTheBossColour) {

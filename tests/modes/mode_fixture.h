@@ -33,6 +33,8 @@ class TestGame : public CGame {
   int* ExtRow(int mode) { return partsTable_[mode]; }
   int& NextModeForTest() { return nextMode_; }
   CSceneOptionButton* Floating(int i) { return floatingButtons_[i]; }
+  // Whether the frame step will draw the skip-film button this frame.
+  int SkipFilmRequested() const { return frame_.buttonRefresh[2]; }
 
   // The keys the test presses, or with realKeys the game's key status.
   int CheckKeyTrig(int key) override { return realKeys ? CGame::CheckKeyTrig(key) : keys.count(key) ? 1 : 0; }

@@ -56,6 +56,9 @@ int CCommonPrintMessage::Print() {
   if (game_->GetScriptSwitch57() <= 0 && game_->IsFloatingOff() <= 0) {
     const bool waitKind = commandKind == kKindFrameWait || commandKind == kKindWipeWait;
     if (waitKind ? setup_.drawOverrapOptionFlag != 0 : !windowOff) game_->RequestFloatingButtons();
+    // Asked for every frame; the game draws it only while skip film is
+    // available.
+    if (!windowOff) game_->RequestSkipFilmButton();
   }
   // The marks of automatic reading and of skip while they are on.
   if (autoAnime_) autoAnime_->Print(game_->GetSystemParam(6) ? 1 : 0, 0, autoAnime_->x, autoAnime_->y);

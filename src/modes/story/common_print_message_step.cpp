@@ -79,6 +79,9 @@ int CCommonPrintMessage::Calcu() {
   const bool menuLock = game_->IsFloatingOff() > 0;
   skipPrevious_ = skipNow_;
   skipNow_ = game_->GetShiftSkip() && !timed && !skipLock ? 1 : 0;
+  // The skip-film button, while the game offers it: its decision runs the
+  // script on to the end of the film, so the click ends here.
+  if (!timed && !menuLock && game_->CheckSkipFilmButton()) return -1;
   // 8. The free buttons, while the page waits for the player.
   const bool waitKind = commandKind == kKindFrameWait || commandKind == kKindWipeWait;
   const int b = timed || menuLock || waitKind || printing_ || windowOff ? -1 : game_->CheckFreeButtons();
