@@ -338,6 +338,40 @@ TEST(QuickSaveLoad, QuickLoadOfAnEmptyQuickSlotChangesNothing) {
   EXPECT_EQ(off.fx.game->QuickLoadSave(5), -1);
 }
 
+// "picPrintType" 1 draws the thumbnail through the luminance transfer: the
+// slot keeps the colour of what lies under it and takes the thumbnail's
+// brightness; 0 copies it. The thumbnail is clipped at the screen's edge.
+TEST(LoadSaveScreen, TheThumbnailPrintTypeChoosesACopyOrTheLuminanceTransfer) {
+  struct Case {
+    int type;
+    uint32_t expected[3];  // over 0x402010, for grey 0x808080, white, black
+  };
+  // Ys 128 over Yd 39: r = 128 * (0x7FFF / 39) >> 8 = 420; each channel
+  // times r >> 7. White: r = 836, red limited to 255. Black: r = 0.
+  const Case cases[] = {
+      {0, {0x808080u, 0xFFFFFFu, 0x000000u}},
+      {1, {0xD26934u, 0xFFD168u, 0x000000u}},
+  };
+  for (const Case& c : cases) {
+    Screens s("", "", "", "picPrintType " + std::to_string(c.type) + " picSizeX 4 picSizeY 2 saveTimePrintFlag 0");
+    s.Enter(s.saveScreen);
+    CLoadSaveSlot* slot = s.saveScreen->Slot(0);
+    slot->hasData = 1;
+    slot->thumbWidth = 4;
+    slot->thumbHeight = 2;
+    slot->thumbnail = {0x808080u, 0xFFFFFFu, 0x000000u, 0x808080u, 0x808080u, 0x808080u, 0x808080u, 0x808080u};
+    slot->x = ScreenWidth - 3;  // the last column falls off the screen
+    slot->y = 0;
+    for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) ScreenPixels[i] = 0x402010u;
+    slot->PrintSlot(0, 0, 0, 1, 0);
+    for (int k = 0; k < 3; ++k)
+      EXPECT_EQ(ScreenPixels[slot->x + k] & 0xFFFFFFu, c.expected[k]) << "type " << c.type << " pixel " << k;
+    EXPECT_EQ(ScreenPixels[ScreenWidth + slot->x] & 0xFFFFFFu, c.expected[0]) << "second row";
+    EXPECT_EQ(ScreenPixels[2 * ScreenWidth + slot->x], 0x402010u) << "below the thumbnail";
+    EXPECT_EQ(ScreenPixels[ScreenWidth + 0], 0x402010u) << "nothing wraps to the next row";
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/graphics/all_picture.h"
+#include "base/graphics/blitters.h"
 #include "base/graphics/box_painters.h"
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
@@ -110,21 +112,29 @@ void CLoadSaveSlot::PrintSlot(int cursor, int confirm, int file_number, int save
   AddDirtyRect(x, y, s.areaSizeX, s.areaSizeY);
 }
 
-// The thumbnail as kept, clipped to the screen.
+// The thumbnail as kept, clipped to the screen: copied plainly, or with
+// "picPrintType" 1 through the luminance transfer, which keeps the colour of
+// what lies under it and takes the thumbnail's brightness.
 void CLoadSaveSlot::PrintThumbnail() {
   const int w = std::min(thumbWidth, setup_->picSizeX), h = std::min(thumbHeight, setup_->picSizeY);
   if (w <= 0 || h <= 0 || thumbnail.size() < static_cast<size_t>(thumbWidth) * static_cast<size_t>(thumbHeight))
     return;
   const int dx = x + setup_->picPrintX, dy = y + setup_->picPrintY;
-  for (int row = 0; row < h; ++row) {
-    const int sy = dy + row;
-    if (sy < ScreenClip.top || sy >= ScreenClip.bottom) continue;
-    const int left = std::max(dx, static_cast<int>(ScreenClip.left));
-    const int right = std::min(dx + w, static_cast<int>(ScreenClip.right));
-    if (left >= right) continue;
-    const uint32_t* src = thumbnail.data() + static_cast<size_t>(row) * static_cast<size_t>(thumbWidth) +
+  const int left = std::max(dx, static_cast<int>(ScreenClip.left));
+  const int right = std::min(dx + w, static_cast<int>(ScreenClip.right));
+  const int top = std::max(dy, static_cast<int>(ScreenClip.top));
+  const int bottom = std::min(dy + h, static_cast<int>(ScreenClip.bottom));
+  if (left >= right || top >= bottom) return;
+  if (setup_->picPrintType == 1) {
+    if (g_pYUVChangeBlt)
+      YUVChangeBltLoop(*g_pYUVChangeBlt, left, top, left - dx, top - dy, right - left, bottom - top, thumbnail.data(),
+                       nullptr, thumbWidth);
+    return;
+  }
+  for (int row = top; row < bottom; ++row) {
+    const uint32_t* src = thumbnail.data() + static_cast<size_t>(row - dy) * static_cast<size_t>(thumbWidth) +
                           static_cast<size_t>(left - dx);
-    uint32_t* dst = ScreenPixels + static_cast<size_t>(sy) * static_cast<size_t>(ScreenWidth) + static_cast<size_t>(left);
+    uint32_t* dst = ScreenPixels + static_cast<size_t>(row) * static_cast<size_t>(ScreenWidth) + static_cast<size_t>(left);
     std::memcpy(dst, src, static_cast<size_t>(right - left) * sizeof(uint32_t));
   }
 }
