@@ -6,7 +6,8 @@
 // seen variant and the right click back; then the scene list opened
 // directly from the menu: its percent, a locked scene that cannot be
 // picked, the "down" button to page 2, the replay of the scene there (its
-// own background) and the list on page 2 again after "sceneend".
+// own background) and the list on page 2 again after "sceneend"; then a
+// second replay, which starts from empty layers.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -173,7 +174,7 @@ class ExtrasGalleries : public testing::Test {
     ASSERT_TRUE(BuildScripts(g,
                              {{"sys", "sys.zs", "msg \"x\"\n"},
                               {"story", "story.zs",
-                               "scene one\nsys picture 0, \"bgs1\"\nsys effect 0, 0\nwait 40\nsceneend\n"
+                               "scene one\nsys picture 4, \"chs1\"\nsys effect 4, 0\nwait 40\nsceneend\n"
                                "scene two\nsys picture 0, \"bgs1\"\nsys effect 0, 0\nwait 40\nsceneend\n"
                                "scene three\nsys picture 0, \"bgs3\"\nsys effect 0, 0\nwait 40\nsceneend\nend\n"}},
                              &errors))
@@ -208,7 +209,7 @@ class ExtrasGalleries : public testing::Test {
     sys("sc/sc3", Plain(kCellW, kCellH, kSceneThumb3));
     dir_.Write("game/dwq/ev/evqa.dwq", Plain(800, 600, kPictureMain));
     dir_.Write("game/dwq/ev/evqv.dwq", Plain(800, 600, kPictureVariant));
-    dir_.Write("game/dwq/bg/bgs1.dwq", Plain(800, 600, kStage1));
+    dir_.Write("game/dwq/ch/chs1.dwq", Plain(200, 300, kStage1));
     dir_.Write("game/dwq/bg/bgs3.dwq", Plain(800, 600, kStage3));
   }
 
@@ -262,10 +263,12 @@ TEST_F(ExtrasGalleries, BoardGridViewerAndSceneReplayFromTheMenu) {
   // The pointer leaves the cell during the replay, so that the list comes
   // back without a cursor on it.
   input += "490 move 400 450\n";
-  const int status = Run(640, input,
+  input += "640 click left " + N(kUpX + 20) + " " + N(kPageY + 20) + "\n";
+  input += "680 click left " + N(CellX(0)) + " " + N(kCellMidY) + "\n";
+  const int status = Run(760, input,
                          {{30, "menu"}, {80, "board"}, {130, "grid"}, {165, "locked"}, {210, "viewer"},
                           {260, "back"}, {390, "scenes"}, {415, "scenes_locked"}, {450, "page2"},
-                          {500, "replay"}, {630, "after"}});
+                          {500, "replay"}, {630, "after"}, {720, "replay1"}});
   // 3: the run stopped at its frame limit.
   EXPECT_EQ(status, 3);
 
@@ -324,6 +327,11 @@ TEST_F(ExtrasGalleries, BoardGridViewerAndSceneReplayFromTheMenu) {
   EXPECT_EQ(std::count(replay.px.begin(), replay.px.end(), kStage3), 800 * 600);
   // After "sceneend": the list again, on page 2.
   EXPECT_EQ(Read("after").px, page2.px);
+  // Back on page 1, the first scene replayed next: its script shows only a
+  // character, over empty layers, not over the third scene's background.
+  const Shot replay1 = Read("replay1");
+  EXPECT_EQ(replay1.At(100, 150), kStage1);
+  EXPECT_EQ(std::count(replay1.px.begin(), replay1.px.end(), kStage3), 0);
 }
 
 }  // namespace

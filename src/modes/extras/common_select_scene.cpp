@@ -9,6 +9,7 @@
 #include "base/tables/scene_voice_list.h"
 #include "base/text/text_drawer.h"
 #include "core/game_call_back.h"
+#include "effects/effect_control.h"
 #include "host/host_dialog.h"
 #include "modes/story/common_back_log.h"
 
@@ -159,6 +160,11 @@ void CCommonSelectScene::ExitDone() {
   game_->RestoreFrameTime();
   game_->SetBackScriptFlag(0);
   game_->SetSceneReplay(1);
+  // A scene starts from empty layers, as it does in a new game: what the
+  // last replay (or the story before the extras) left on them would
+  // otherwise show behind the scene. The scene's end leaves them as they
+  // are.
+  if (CEffectControl* effects = game_->EffectControl()) effects->ResetAllLayers();
   game_->SetLayerOffBits(voices_ ? static_cast<uint32_t>(voices_->GetEntryFlag(chara_, pickedScene_)) : 0u);
   if (game_->LoadSceneScript()) {
     game_->StopBGM(-1);
