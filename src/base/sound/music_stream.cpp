@@ -15,6 +15,7 @@ namespace {
 constexpr int kMaxSilentFiles = 64;
 constexpr uint32_t kTapHalfCopyBytes = 176320;
 constexpr uint32_t kMaxTapOffset = 171912;
+static_assert(CMusicStream::kCommands == CMusicStreamCommands::kCount);
 
 
 }  // namespace
@@ -24,7 +25,7 @@ CMusicStream::CMusicStream(CHostSoundDevice* directSound, int slot) : slot_(slot
   buffer_ = directSound->CreateBuffer(HostPcmFormat{2, 44100, 16}, kBufferBytes, false);
   if (!buffer_) return;
   buffer_->SetNotifications({0, kHalfBytes, kHostNotifyStop},
-                            {&commands_[kHalf0], &commands_[kHalf1], &commands_[kStopPosition]});
+                            {commands_.Event(kHalf0), commands_.Event(kHalf1), commands_.Event(kStopPosition)});
   staging_.assign(kBufferBytes, 0);
   halfCopy_[0].assign(kHalfBytes, 0);
   halfCopy_[1].assign(kHalfBytes, 0);
@@ -41,17 +42,20 @@ CMusicStream::~CMusicStream() {
   delete buffer_;
 }
 
-void CMusicStream::SendCommand(int k) {
-  if (!thread_.joinable() || k < 0 || k >= kCommands) return;
-  commands_[k].Set();
-  if (k == kExit || k <= kStopPosition || k == kNone) return;
-  replies_[k].Wait(kReplyWaitMs);
-  replies_[k].Reset();
+bool CMusicStream::SendCommand(int k) {
+  if (!thread_.joinable() || k < 0 || k >= kCommands) return false;
+  if (k == kExit || k <= kStopPosition || k == kNone) {
+    commands_.Signal(k);
+    return true;
+  }
+  return commands_.Send(k, kReplyWaitMs);
 }
 
 int CMusicStream::Play(const char* name, int loops, int fadeInSwitch, int fadeInTime) {
   if (!thread_.joinable()) return 0;
-  SendCommand(kStop);
+  // The worker reads the play list: it is loaded only once the worker has
+  // answered the stop, never while a stalled worker may still be in it.
+  if (!SendCommand(kStop)) return 0;
   if (!playList_.Load(name)) return 0;
   loopsAsked_ = loops;
   requestedFadeInTime_ = fadeInSwitch ? fadeInTime : 0;
@@ -62,8 +66,9 @@ int CMusicStream::Play(const char* name, int loops, int fadeInSwitch, int fadeIn
 
 int CMusicStream::GetSamples(float* out, int count, int /*ignored*/) {
   count = std::clamp(count, 0, 1024);
-  if (thread_.joinable() && playing_.load() && tapSwitch.load()) {
-    SendCommand(kTap);
+  // The tap block is read only after the worker has answered this tap; a
+  // late answer would be written while it is read.
+  if (thread_.joinable() && playing_.load() && tapSwitch.load() && SendCommand(kTap)) {
     for (int i = 0; i < count; ++i) out[i] = LeI16(tapBlock_ + 4 * i) / 32768.0f;
     return 1;
   }
@@ -74,9 +79,13 @@ int CMusicStream::GetSamples(float* out, int count, int /*ignored*/) {
 void CMusicStream::ThreadLoop() {
   lastTime_ = HostTicks();
   CHostEvent* events[kCommands];
-  for (int i = 0; i < kCommands; ++i) events[i] = &commands_[i];
+  for (int i = 0; i < kCommands; ++i) events[i] = commands_.Event(i);
   for (;;) {
     const int k = CHostEvent::WaitAny(events, kCommands, 100);
+    const bool replies = k >= kPlay && k != kExit && k != kNone;
+    uint32_t request = 0;
+    // A wake whose request an earlier wake already served does nothing.
+    if (replies && !commands_.Take(k, &request)) continue;
     switch (k) {
       case CHostEvent::kTimeout:
         UpdateFade();
@@ -118,7 +127,7 @@ void CMusicStream::ThreadLoop() {
         playing_ = 1;
         break;
       case kQueryPlaying:
-        answerPlaying = playing_;
+        answerPlaying = playing_.load();
         break;
       case kSetVolume:
         volume_ = requestedVolume;
@@ -136,7 +145,7 @@ void CMusicStream::ThreadLoop() {
       default:
         break;
     }
-    if (k >= kPlay && k != kExit && k != kNone) replies_[k].Set();
+    if (replies) commands_.Answer(k, request);
   }
 }
 

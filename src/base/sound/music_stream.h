@@ -2,8 +2,10 @@
 // 44.1 kHz that its own worker thread refills one second at a time from
 // ".wgq" files named by a play list. The main thread only sets request
 // fields, signals a command and waits for its reply; the worker alone
-// touches the buffer, the file, the decoder and the fades. Times count
-// 100 ms ticks of the worker.
+// touches the buffer, the file, the decoder and the fades. A reply that
+// comes after its wait has ended is dropped (see CMusicStreamCommands), so
+// the fields the main thread shares with a late worker are atomic. Times
+// count 100 ms ticks of the worker.
 #pragma once
 
 #include <atomic>
@@ -13,8 +15,8 @@
 #include <vector>
 
 #include "base/sound/music_play_list.h"
+#include "base/sound/music_stream_commands.h"
 #include "base/sound/ogg_file_decoder.h"
-#include "host/host_event.h"
 
 class CHostSoundDevice;
 class CHostSoundBuffer;
@@ -38,22 +40,24 @@ class CMusicStream {
 
   int Play(const char* name, int loops, int fadeInSwitch, int fadeInTime);
   int GetSamples(float* out, int count, int ignored);
-  // Signals command k and waits for its reply (none for exit).
-  void SendCommand(int k);
+  // Signals command k and waits for its reply (none for exit). False when
+  // the worker did not answer within the wait: the caller goes on without
+  // the command's answer.
+  bool SendCommand(int k);
   bool HasThread() const { return thread_.joinable(); }
 
   // Request fields, written by the main thread before a command.
-  int requestedVolume = 100;
-  int requestedFadeOutTime = 30;
-  int requestedFadeTarget = 0;
-  int requestedFadeTime = 0;
+  std::atomic<int> requestedVolume{100};
+  std::atomic<int> requestedFadeOutTime{30};
+  std::atomic<int> requestedFadeTarget{0};
+  std::atomic<int> requestedFadeTime{0};
   std::atomic<int> tapSwitch{0};
   // Answers of the query commands.
-  int answerRefills = 0;
-  int answerPlaying = 0;
+  std::atomic<int> answerRefills{0};
+  std::atomic<int> answerPlaying{0};
   // For the next play (set by the controller).
-  int pendingVolume = 100;
-  int pendingFlag = 0;
+  std::atomic<int> pendingVolume{100};
+  std::atomic<int> pendingFlag{0};
 
   CHostSoundBuffer* Buffer() const { return buffer_; }
 
@@ -74,8 +78,7 @@ class CMusicStream {
   void StartVolumeFade();
   void Tap();
 
-  CHostEvent commands_[kCommands];
-  CHostEvent replies_[kCommands];
+  CMusicStreamCommands commands_;
   CHostSoundBuffer* buffer_ = nullptr;
   std::thread thread_;
   int slot_;
