@@ -11,6 +11,7 @@
 #include "modes/extras/common_select_movie.h"
 #include "modes/extras/common_print_achievement.h"
 #include "modes/extras/common_print_cg.h"
+#include "modes/extras/common_print_term.h"
 #include "modes/extras/common_select_cg.h"
 #include "modes/extras/common_select_cg_chara.h"
 #include "modes/chart/common_chart_menu.h"
@@ -41,8 +42,8 @@
 namespace {
 
 // The screens of the table. A screen whose own class is not built yet
-// (heroine selection 31, object selection 41, the glossary 43 and the voice
-// gallery 44) is made as the least form with its number and list.
+// (heroine selection 31, object selection 41 and the voice gallery 44) is
+// made as the least form with its number and list.
 constexpr ModeClassEntry kModeClasses[] = {
     {1, "CCommonNothing", "nothing"},
     {2, "CCommonLogo", "logo"},
@@ -132,6 +133,8 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
       return new (std::nothrow) CCommonPrintCG(game);
     case 24:
       return new (std::nothrow) CCommonSelectZukan(game);
+    case 43:
+      return new (std::nothrow) CCommonPrintTerm(game);
     case 25:
       return new (std::nothrow) CCommonSelectMovieChara(game);
     case 26:
