@@ -38,10 +38,47 @@ bool Narrow(int64_t& lo, int64_t& hi, bool rising, C coord, In inside, Above abo
   return lo <= hi;
 }
 
-// The point at step i of an integer line: start + (m / 2 + i x d) / m.
-int64_t LinePoint(int start, int64_t d, int64_t m, int64_t i) {
-  return start + static_cast<int64_t>((static_cast<__int128>(m / 2) + static_cast<__int128>(i) * d) / m);
-}
+// One coordinate of an integer line: at step i it is
+// start + (m / 2 + i x d) / m, the division truncating toward zero, with
+// |d| <= m and 0 <= i <= m. d splits into dq x m + dr (dq in -1..1,
+// 0 <= dr < m), so the numerator's floor quotient is i x dq plus that of
+// m / 2 + i x dr, which is below m x m and fits 64 unsigned bits: no step
+// needs a wider division, and walking the line needs none at all.
+class LineAxis {
+ public:
+  LineAxis(int start, int64_t d, int64_t m) : start_(start), m_(static_cast<uint64_t>(m)) {
+    dq_ = d < 0 ? -1 : d >= m ? 1 : 0;
+    dr_ = static_cast<uint64_t>(d - dq_ * m);
+  }
+  // The coordinate at step i, as a point of its own.
+  int64_t At(int64_t i) const {
+    const uint64_t u = m_ / 2 + static_cast<uint64_t>(i) * dr_;
+    return Value(i * dq_ + static_cast<int64_t>(u / m_), u % m_);
+  }
+  // Walking from step i on: Seek once, then Next per step.
+  void Seek(int64_t i) {
+    const uint64_t u = m_ / 2 + static_cast<uint64_t>(i) * dr_;
+    q_ = i * dq_ + static_cast<int64_t>(u / m_);
+    r_ = u % m_;
+  }
+  int64_t Current() const { return Value(q_, r_); }
+  void Next() {
+    r_ += dr_;
+    q_ += dq_;
+    if (r_ >= m_) r_ -= m_, ++q_;
+  }
+
+ private:
+  // Floor quotient q and remainder r to the truncated quotient: a negative
+  // numerator with a remainder rounds up toward zero.
+  int64_t Value(int64_t q, uint64_t r) const { return start_ + q + (q < 0 && r != 0 ? 1 : 0); }
+  int64_t start_;
+  uint64_t m_;
+  int64_t dq_ = 0;
+  uint64_t dr_ = 0;
+  int64_t q_ = 0;
+  uint64_t r_ = 0;
+};
 
 template <class Plot>
 void WalkLine(int x0, int y0, int x1, int y1, Plot plot) {
@@ -49,18 +86,27 @@ void WalkLine(int x0, int y0, int x1, int y1, Plot plot) {
   const int64_t dx = static_cast<int64_t>(x1) - x0, dy = static_cast<int64_t>(y1) - y0;
   const int64_t count = std::max(std::llabs(dx), std::llabs(dy)) + 1;
   const int64_t m = std::max<int64_t>(count - 1, 1);
-  auto px = [&](int64_t i) { return LinePoint(x0, dx, m, i); };
-  auto py = [&](int64_t i) { return LinePoint(y0, dy, m, i); };
-  // Only the steps whose point can be on the screen are walked, so a long
-  // line costs what its visible part costs.
+  LineAxis ax(x0, dx, m), ay(y0, dy, m);
   int64_t lo = 0, hi = count - 1;
-  auto in_x = [](int64_t v) { return v >= 0 && v < ScreenWidth; };
-  auto in_y = [](int64_t v) { return v >= 0 && v < ScreenHeight; };
-  if (!Narrow(lo, hi, dx >= 0, px, in_x, [](int64_t v) { return v >= ScreenWidth; })) return;
-  if (!Narrow(lo, hi, dy >= 0, py, in_y, [](int64_t v) { return v >= ScreenHeight; })) return;
-  for (int64_t i = lo; i <= hi; ++i) {
-    const int64_t x = px(i), y = py(i);
-    if (in_x(x) && in_y(y)) plot(ScreenPixels + y * ScreenWidth + x);
+  // Held in locals: a point's store could otherwise alias the screen size.
+  const int64_t width = ScreenWidth, height = ScreenHeight;
+  uint32_t* const pixels = ScreenPixels;
+  auto in_x = [width](int64_t v) { return v >= 0 && v < width; };
+  auto in_y = [height](int64_t v) { return v >= 0 && v < height; };
+  // Every point lies between the end points; when both are on the screen so
+  // is the whole line. Otherwise only the steps whose point can be on the
+  // screen are walked, so a long line costs what its visible part costs.
+  if (!(in_x(x0) && in_x(x1) && in_y(y0) && in_y(y1))) {
+    auto px = [&](int64_t i) { return ax.At(i); };
+    auto py = [&](int64_t i) { return ay.At(i); };
+    if (!Narrow(lo, hi, dx >= 0, px, in_x, [width](int64_t v) { return v >= width; })) return;
+    if (!Narrow(lo, hi, dy >= 0, py, in_y, [height](int64_t v) { return v >= height; })) return;
+  }
+  ax.Seek(lo);
+  ay.Seek(lo);
+  for (int64_t i = lo; i <= hi; ++i, ax.Next(), ay.Next()) {
+    const int64_t x = ax.Current(), y = ay.Current();
+    if (in_x(x) && in_y(y)) plot(pixels + y * width + x);
   }
 }
 
