@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/host_compose.h"
+
 int HostBytesPerPixel(EHostPixelFormat format) {
   switch (format) {
     case kHostXrgb8888:
@@ -75,9 +77,7 @@ void HostComposeFrame(const HostFrame& frame, const HostRect& src, const HostRec
     for (int y = y0; y < y1; ++y) {
       const uint8_t* in = base + static_cast<ptrdiff_t>(src.y + y - dst.y) * frame.pitch +
                           static_cast<ptrdiff_t>(src.x + x0 - dst.x) * 4;
-      uint32_t* row = out->data() + static_cast<size_t>(y) * width;
-      std::memcpy(row + x0, in, static_cast<size_t>(x1 - x0) * 4);
-      for (int x = x0; x < x1; ++x) row[x] &= 0xFFFFFF;
+      HostCopyRowRgbPacked(in, out->data() + static_cast<size_t>(y) * width + x0, x1 - x0);
     }
     return;
   }
