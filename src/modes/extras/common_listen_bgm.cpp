@@ -115,6 +115,11 @@ CCommonListenBGM::CCommonListenBGM(CGameCallBack* game) : CPlayScreen(game, kMod
   GetValueString(&digitFile, "filenameNumber");
   digits_.Init(timeFlag_ ? game_->GetSystemPicture(digitFile, 0) : nullptr, digitW_, digitH_, 2, digitNext_, 0, 0);
   cursor_ = game_->GetSystemPicture(cursorFile_, 0);
+  if (titleGraphics_) {
+    titlePicture_ = std::make_unique<CPicture>();
+    titlePicture_->Init();
+    LoadSysPicture(titlePicture_.get(), titleFile_);
+  }
 
   if (spectrumOn_) {
     int n = 256, bars = 16, startHz = 200, endHz = 10000;
@@ -166,6 +171,17 @@ void CCommonListenBGM::ReadKeys() {
   GetValueInt(&cursorCounter_.type, "cursorAnimeType");
   GetValueInt(&cursorCounter_.speed, "cursorAnimeSpeed");
   GetValueInt(&cursorCounter_.pattern, "cursorAnimePattern");
+  GetValueInt(&titleGraphics_, "useMusicTitleGraphics");
+  GetValueString(&titleFile_, "filenameMusicTitle");
+  GetValueInt(&titleX_, "musicTitlePrintX");
+  GetValueInt(&titleY_, "musicTitlePrintY");
+  titleW_ = cursorW_;
+  titleH_ = cursorH_;
+  GetValueInt(&titleW_, "musicTitleSizeX");
+  GetValueInt(&titleH_, "musicTitleSizeY");
+  GetValueInt(&titleCounter_.pattern, "musicTitleAnimePattern");
+  GetValueInt(&titleCounter_.speed, "musicTitleAnimeSpeed");
+  GetValueInt(&titleCounter_.type, "musicTitleAnimeType");
   GetValueInt(&timeFlag_, "trackAndTimePrintFlag");
   GetValueInt(&digitW_, "fontSizeX");
   GetValueInt(&digitH_, "fontSizeY");
@@ -212,6 +228,7 @@ int CCommonListenBGM::Init() {
   }
   ResetBackButton();
   LoadPagePictures();
+  titleCounter_.Init();
   SetPagePair(std::max(static_cast<int>(tracks_.size()), 1));
   CCommonSystemFile* sys = game_->SystemFile();
   UpdateListenBGMAvailability(
@@ -347,11 +364,32 @@ void CCommonListenBGM::PrintRow(int track) {
     const int charWidth = game_->Setup().SingleByteText() ? fontSize_ / 2 + 1 : fontSize_ + 1;
     tx += (nameMax_ - length) * charWidth / 2;
   }
-  if (CMyFont* font = game_->GetFont()) {
+  if (titleGraphics_) {
+    PrintTitlePicture(track, locked, tx + titleX_, y + nameY_ + titleY_);
+  } else if (CMyFont* font = game_->GetFont()) {
     font->SetFontSize(fontSize_);
     text_->PrintColor(tx, y + nameY_, title, fontSize_, c[0], c[1], c[2], 1, -1, -1);
   }
   if (selected && cursorUpper_) PrintCursor(x, y);
+}
+
+// The track's cell of the title picture, row 0 for a locked track; while
+// the anime moves between two frames both cells are blended.
+void CCommonListenBGM::PrintTitlePicture(int track, bool locked, int x, int y) {
+  CPicture* p = titlePicture_.get();
+  if (!p || !p->PixelsUsable()) return;
+  const long long row = locked ? 0 : static_cast<long long>(track + 1) * titleH_;
+  const long long column = static_cast<long long>(titleCounter_.shown) * titleW_;
+  const long long nextColumn = static_cast<long long>(titleCounter_.next) * titleW_;
+  // Cells outside the picture draw nothing (and keep the offsets in range).
+  if (row >= p->height || column >= p->width || nextColumn >= p->width) return;
+  const int sy = static_cast<int>(row), sx = static_cast<int>(column), nx = static_cast<int>(nextColumn);
+  const int percent = titleCounter_.percent;
+  if (titleCounter_.next != titleCounter_.shown && percent < 100) {
+    p->ChangeTransLucentBlt(x, y, sx, sy, titleW_, titleH_, percent, 100 - percent, p, nx, sy);
+  } else {
+    p->Blt(x, y, sx, sy, titleW_, titleH_, 1);
+  }
 }
 
 // Cells of the cursor picture lie one under the other; between two cells
@@ -440,5 +478,6 @@ int CCommonListenBGM::Print() {
   if (spectrumOn_) PrintSpectrum();
   PrintPagePair();
   slider_->Print(0);
+  titleCounter_.Step(1);
   return 0;
 }

@@ -35,6 +35,7 @@ class CCommonListenBGM : public CPlayScreen {
   virtual void PrintSpectrum();
 
   int HitRow(int x, int y) const;
+  const CAnimeCounter& TitleAnime() const { return titleCounter_; }
   const CListenBGMRoom& Room() const { return *room_; }
   const std::vector<ListenBGMTrack>& Tracks() const { return tracks_; }
   const CListenBGMSpectrum* Spectrum() const { return analysis_.get(); }
@@ -47,6 +48,7 @@ class CCommonListenBGM : public CPlayScreen {
   void AfterChange();
   void PrintRow(int track);
   void PrintCursor(int x, int y);
+  void PrintTitlePicture(int track, bool locked, int x, int y);
   void PrintTime();
   void SetTaps(int on);
   int Leave();
@@ -59,6 +61,7 @@ class CCommonListenBGM : public CPlayScreen {
   std::unique_ptr<CTextDrawer> text_;
   CNumberFont digits_;
   CPicture* cursor_ = nullptr;
+  std::unique_ptr<CPicture> titlePicture_;
   std::unique_ptr<CListenBGMSpectrum> analysis_;
   std::unique_ptr<CSpectrum> bars_;
   int modeVar_ = -1, numberVar_ = -1;
@@ -83,5 +86,11 @@ class CCommonListenBGM : public CPlayScreen {
   int spectrumOn_ = 0;
   int cursorAnime_ = 1;
   CAnimeCounter cursorCounter_;
+  // Titles cut from one picture: one row a track below a row for the
+  // locked title, one column an anime frame.
+  int titleGraphics_ = 0;
+  const char* titleFile_ = "ta_musictitle";
+  int titleX_ = 0, titleY_ = 0, titleW_ = 294, titleH_ = 27;
+  CAnimeCounter titleCounter_;
   ListenBGMRoomSetup roomSetup_;
 };
