@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "modes/mode_fixture.h"
 #include "saves/save_file_io.h"
 #include "saves/save_folder.h"
+#include "modes/chart/chart_look.h"
+#include "writers/dwq_writer.h"
 #include "writers/list_writer.h"
 #include "writers/png_io.h"
 
@@ -26,7 +29,8 @@ namespace {
 constexpr int kStoryVar = 10, kKeptVar = 250;
 
 struct ChartGame {
-  explicit ChartGame(const std::string& settings = "", int width = 64, int height = 48)
+  explicit ChartGame(const std::string& settings = "", int width = 800, int height = 600,
+                     const std::function<void()>& pictures = nullptr)
       : fx("", false, [&] {
           WriteListFile("spt/var.fxf", "slot work answer open", true);
           WriteListFile("init/selectchart.xtx",
@@ -39,6 +43,7 @@ struct ChartGame {
           std::filesystem::create_directories("chart");
           std::ofstream("chart/chart1.xtx", std::ios::binary)
               << "1800\r\n@1 1 300 100 2\r\n@2 1 300 250 3 4\r\n@3 1 300 400\r\n@4 3 500 400\r\n";
+          if (pictures) pictures();
         }, width, height),
         chart(std::make_unique<CCommonChartMenu>(fx.game.get())) {}
   CCommonChartMenu& Chart() { return *chart; }
@@ -211,30 +216,194 @@ TEST(ChartScreen, ScriptFunctions) {
 
 namespace {
 
-// The drawing: nodes at their chart positions less the scroll, the current
-// node in its own colour, links between them. With ZAV_CHART_SHOT set, the
-// frame is also written there as a PNG to look at.
-TEST(ChartScreen, DrawsNodesAndLinks) {
-  ChartGame g("slotSizeX 160 slotSizeY 40", 800, 600);
-  g.Reach(1);
-  g.Reach(2);
-  CCommonChartMenu& c = g.Chart();
-  c.Init();
-  c.Print();
-  int x2, y2, x4, y4, x1, y1;
-  c.NodeScreenPos(2, &x2, &y2);
-  c.NodeScreenPos(4, &x4, &y4);
-  c.NodeScreenPos(1, &x1, &y1);
-  auto at = [](int x, int y) { return ScreenPixels[y * ScreenWidth + x]; };
-  EXPECT_EQ(at(x2, y2), 0x00E6BE46u);                    // current node
-  EXPECT_NE(at(x4, y4), at(x1, y1));                     // next node vs seen node
-  EXPECT_NE(at(x2, (y2 + y1) / 2), at(x2 + 150, (y2 + y1) / 2));  // the link 1 -> 2
-  if (const char* shot = std::getenv("ZAV_CHART_SHOT")) WritePngXrgb(shot, ScreenWidth, ScreenHeight, ScreenPixels, ScreenWidth);
+// A picture of one colour (opaque mask) as "sys\<name>".
+void WriteSys(const std::string& name, int w, int h, uint32_t color) {
+  DwqImage img;
+  img.w = w;
+  img.h = h;
+  img.px.assign(static_cast<size_t>(w) * h, color);
+  img.mask.assign(img.px.size(), 255);
+  const std::vector<uint8_t> bytes = BuildDwq(DwqKind::kBmp, img);
+  std::filesystem::create_directories("dwq/sys");
+  std::ofstream("dwq/sys/" + name + ".dwq", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-}  // namespace
+constexpr uint32_t kPage = 0x203040, kCursor = 0xFFFFFF, kMark = 0xFF0000, kUnseen = 0x404040;
+constexpr uint32_t kCell[6] = {0x101010, 0x2080C0, 0xC08020, 0x20C080, 0x8020C0, 0x606060};
+constexpr uint32_t kDot[4] = {0x111111, 0x22EE22, 0xEEEE22, 0xEE2222};
 
-namespace {
+// The chart's pictures: two background pages, a sheet of 2 x 3 node cells
+// (cell n in kCell[n]), the unseen node, a small cursor, a completion mark
+// and the mini map's dot strip and base.
+void WriteChartPictures() {
+  WriteSys("chart_back1_1", 800, 600, kPage);
+  WriteSys("chart_back1_2", 800, 600, kPage);
+  DwqImage sheet;
+  sheet.w = 320;
+  sheet.h = 120;
+  sheet.px.resize(320 * 120);
+  sheet.mask.assign(sheet.px.size(), 255);
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 320; ++x) sheet.px[static_cast<size_t>(y * 320 + x)] = kCell[y / 40 * 2 + x / 160];
+  const std::vector<uint8_t> bytes = BuildDwq(DwqKind::kBmp, sheet);
+  std::filesystem::create_directories("dwq/sys");
+  std::ofstream("dwq/sys/ta_chart_button1_1.dwq", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  WriteSys("ta_chart_button0", 160, 40, kUnseen);
+  WriteSys("ta_chart_buttoncur", 10, 10, kCursor);
+  WriteSys("ta_compmark", 10, 10, kMark);
+  DwqImage dots;
+  dots.w = 48;
+  dots.h = 3;
+  for (int i = 0; i < 48 * 3; ++i) dots.px.push_back(kDot[i % 48 / 12]);
+  dots.mask.assign(dots.px.size(), 255);
+  const std::vector<uint8_t> d = BuildDwq(DwqKind::kBmp, dots);
+  std::ofstream("dwq/sys/ta_chart_minimap01.dwq", std::ios::binary)
+      .write(reinterpret_cast<const char*>(d.data()), static_cast<std::streamsize>(d.size()));
+}
+
+uint32_t At(int x, int y) { return ScreenPixels[y * ScreenWidth + x] & 0xFFFFFF; }
+
+// At node 2 (1 -> 2 taken; 3 and 4 next; 4 of weight 3 with part 1 seen):
+// pages, cells by state, links by style, completion marks and the mini map
+// dots. With ZAV_CHART_SHOT set, the frame is also written there as a PNG.
+TEST(ChartScreen, DrawsPagesButtonsLinksMarksAndMiniMap) {
+  for (int hide : {0, 1}) {
+    ChartGame g("slotSizeX 160 slotSizeY 40 debugDontPrintButton " + std::to_string(hide), 800, 600,
+                WriteChartPictures);
+    CCommonChartMenu& c = g.Chart();
+    g.Reach(1);
+    g.Reach(2);
+    g.SetVar("slot", 4);
+    int part[1] = {1};
+    c.Function(0, 1, part);  // setroute: part 1 of node 4
+    g.SetVar("slot", 2);
+    c.Init();
+    c.Print();
+    if (const char* shot = std::getenv("ZAV_CHART_SHOT"))
+      if (!hide) WritePngXrgb(shot, ScreenWidth, ScreenHeight, ScreenPixels, ScreenWidth);
+    EXPECT_EQ(At(150, 50), kPage);  // no centre picture: the pages alone
+    // Links: 1 -> 2 is this play's route (colour 1, also one pixel left);
+    // 2 -> 4 leads from the current node to a next node (colour 4).
+    for (int x : {499, 500, 501}) EXPECT_EQ(At(x, 175), 0x80B4FFu) << x;
+    EXPECT_EQ(At(600, 325), 0xBFD9FFu);
+    // Mini map dots: node 1 complete (cell 1), node 2 current (cell 2).
+    EXPECT_EQ(At(300 * 120 / 600 + 10 - 6, 100 * 180 / 1860 + 330 - 1), kDot[1]);
+    EXPECT_EQ(At(300 * 120 / 600 + 10 - 6, 250 * 180 / 1860 + 330 - 1), kDot[2]);
+    if (hide) {
+      EXPECT_EQ(At(500, 100), kPage);  // buttons off; links and mini map stay
+      continue;
+    }
+    EXPECT_EQ(At(500, 100), kCell[1]);   // seen and open: its own cell
+    EXPECT_EQ(At(500, 250), kCell[2]);   // current: its cell ...
+    EXPECT_EQ(At(422, 232), kCursor);    // ... and the cursor at its corner
+    EXPECT_NE(At(500, 400), kCell[3]);   // next: translucent
+    EXPECT_NE(At(500, 400), kPage);
+    // Node 4, three parts, one seen: three marks from (620 + 60, 380 + 5),
+    // the first whole, the others at "compPercent".
+    EXPECT_EQ(At(682, 387), kMark);
+    EXPECT_NE(At(692, 387), kMark);
+    EXPECT_NE(At(692, 387), At(715, 387));
+    EXPECT_NE(At(702, 387), At(715, 387));
+    // Node 3 (weight 1, not seen) has no mark.
+    EXPECT_NE(At(482, 387), kMark);
+  }
+}
+
+// The pulse and parallax arithmetic at the ends and the middle of a period.
+TEST(ChartScreen, PulseAndParallaxFormulas) {
+  struct Row {
+    int phase, want;
+  };
+  for (Row r : {Row{0, 100}, Row{10, 120}, Row{20, 140}, Row{30, 120}, Row{39, 102}})
+    EXPECT_EQ(ChartMath::PulseScale(r.phase, 40, 140), r.want) << r.phase;
+  EXPECT_EQ(ChartMath::PulseScale(0, 1, 140), 100);  // a period of 1 divides by at least 1
+  for (Row r : {Row{0, 191}, Row{5, 132}, Row{10, 72}, Row{15, 132}})
+    EXPECT_EQ(ChartMath::LineChannel(191, 72, r.phase, 20), r.want) << r.phase;
+  for (Row r : {Row{0, 30}, Row{15, 90}, Row{29, 34}}) EXPECT_EQ(ChartMath::WindowOpacity(r.phase, 30, 30, 90), r.want);
+  // Pages 1200 high on a 1860 chart: -scroll * 600 / 1260; the tiles at 200 %.
+  EXPECT_EQ(ChartMath::Parallax(630, 100, 1200, 1860, 600), -300);
+  EXPECT_EQ(ChartMath::Parallax(630, 200, 1200, 1860, 600), -600);
+  // A chart no taller than the screen never moves its pages.
+  EXPECT_EQ(ChartMath::Parallax(100, 100, 1200, 600, 600), 0);
+  EXPECT_EQ(ChartMath::Parallax(100, 100, 600, 1860, 600), 0);
+}
+
+void Press(ChartGame& g, int button, int x, int y, bool trig) {
+  CMouseStatus& m = g.fx.game->Mouse();
+  m.x = x;
+  m.y = y;
+  m.button[button] = 1;
+  m.trig[button] = trig ? 1 : 0;
+  g.Chart().Calcu();
+}
+
+void Release(ChartGame& g, int button) {
+  CMouseStatus& m = g.fx.game->Mouse();
+  m.button[button] = m.trig[button] = 0;
+  g.Chart().Calcu();
+}
+
+// Grabbing the chart: {mainCaptureOk, captureReverse, pointer move} ->
+// scroll, from a scroll of 0 on a chart of 1800 + 60 on a 600-pixel screen.
+TEST(ChartScreen, GrabScrolls) {
+  struct Row {
+    int capture, reverse, dy, scroll;
+  };
+  for (Row r : {Row{1, 0, -100, 100}, Row{1, 1, 100, 100}, Row{1, 0, 100, 0}, Row{3, 0, -100, 210}, Row{2, 0, -100, 0}}) {
+    ChartGame g("mainCaptureOk " + std::to_string(r.capture) + " captureReverse " + std::to_string(r.reverse));
+    g.Reach(1);
+    g.Chart().Init();
+    ASSERT_EQ(g.Chart().Scroll(), 0);
+    Press(g, kMouseLeft, 250, 300, true);
+    EXPECT_EQ(g.Chart().DragMode(), 2);
+    Press(g, kMouseLeft, 250, 300 + r.dy, false);
+    EXPECT_EQ(g.Chart().Scroll(), r.scroll) << r.capture << " " << r.reverse << " " << r.dy;
+    Release(g, kMouseLeft);
+    EXPECT_EQ(g.Chart().DragMode(), 0);
+  }
+}
+
+// The mini map (at 10 + 0, 300 + 30, 120 x 180): dragging its window
+// scrolls by chart length x window y / 180; a press outside the window
+// first centres it there.
+TEST(ChartScreen, MiniMapWindowDrags) {
+  ChartGame g;
+  g.Reach(1);
+  CCommonChartMenu& c = g.Chart();
+  c.Init();
+  ASSERT_EQ(c.WindowHeight(), 180 * 600 / 1860);
+  Press(g, kMouseLeft, 50, 340, true);
+  EXPECT_EQ(c.DragMode(), 1);
+  Press(g, kMouseLeft, 50, 358, false);
+  EXPECT_EQ(c.WindowY(), 18);
+  EXPECT_EQ(c.Scroll(), 1860 * 18 / 180);
+  Release(g, kMouseLeft);
+  Press(g, kMouseLeft, 50, 500, true);  // outside the window: it jumps
+  EXPECT_EQ(c.WindowY(), 180 - c.WindowHeight());
+  EXPECT_EQ(c.Scroll(), 1860 - 600);
+  Release(g, kMouseLeft);
+}
+
+// The secondary button drags a node within the node area; the layout
+// file is not written.
+TEST(ChartScreen, SecondaryButtonDragsNodeWithinArea) {
+  for (int off : {0, 1}) {
+    ChartGame g("dontRightMove " + std::to_string(off));
+    g.Reach(1);
+    CCommonChartMenu& c = g.Chart();
+    c.Init();
+    Press(g, kMouseRight, 500, 100, true);
+    EXPECT_EQ(c.DraggedNode(), off ? -1 : 1);
+    Press(g, kMouseRight, -1000, 120, false);
+    Release(g, kMouseRight);
+    EXPECT_EQ(c.DraggedNode(), -1);
+    const ChartPoint p = c.Chart(0)->GetNodePos(1);
+    EXPECT_EQ(p.x, off ? 300 : 200 / 2) << off;  // kept to slotSizeX / 2
+    EXPECT_EQ(p.y, off ? 100 : 120);
+  }
+}
 
 // With "autoNextOn", a reached node whose single link leads into the next
 // chart moves the story on to that node at once: two slot files.

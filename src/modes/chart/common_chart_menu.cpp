@@ -17,9 +17,11 @@
 #include "host/host_files.h"
 #include "host/host_text.h"
 #include "modes/chart/chart_data.h"
+#include "modes/chart/chart_look.h"
 #include "modes/chart/chart_slot_codec.h"
 #include "parts/buttons/common_button.h"
 #include "parts/buttons/common_button_group.h"
+#include "parts/buttons/multi_state_button.h"
 #include "parts/part_code.h"
 #include "parts/window/sys_picture.h"
 #include "saves/save_file_io.h"
@@ -82,6 +84,17 @@ CCommonChartMenu::CCommonChartMenu(CGameCallBack* game)
   GetValueInt(&scrollSpeed_, "scrollSpeed");
   GetValueInt(&selectSound_, "selectSound");
   GetValueInt(&overSound_, "overSound");
+  GetValueInt(&editMode_, "editMode");
+  GetValueInt(&dontRightMove_, "dontRightMove");
+  GetValueInt(&mainCapture_, "mainCaptureOk");
+  GetValueInt(&captureReverse_, "captureReverse");
+  GetValueInt(&autoJumpMini_, "autoJumpMiniWindow");
+  GetValueInt(&newMarkPrint_, "newMarkPrintFlag");
+  for (int k = 1; k <= chartCount_; ++k) {
+    int speed = -1;
+    GetValueInt(&speed, ("scrollSpeedX" + std::to_string(k)).c_str());
+    scrollSpeedX_.push_back(speed);
+  }
   slotAreaX_ = std::max(slotAreaX_, 1);
   slotAreaY_ = std::max(slotAreaY_, 1);
   slotSizeX_ = std::max(slotSizeX_, 1);
@@ -101,6 +114,27 @@ CCommonChartMenu::CCommonChartMenu(CGameCallBack* game)
   for (auto& c : charts_)
     for (int i = 0; i < c->NodeCount(); ++i)
       if (c->ConditionToken(i) > 0) c->SetConditionVar(i, game_->GetVarNumber(c->ConditionName(i)));
+  look_ = std::make_unique<ChartLook>(this, chartCount_, ScreenWidth, ScreenHeight);
+  // As many sheet and page pictures as the largest chart needs; the first
+  // four pages are the effect layers' pictures.
+  int sheets = 1, pages = 4;
+  for (int k = 0; k < chartCount_; ++k) {
+    const int64_t n = (static_cast<int64_t>(charts_[static_cast<size_t>(k)]->HighestId()) + look_->cellsPerSheet -
+                       static_cast<int64_t>(k) * block_) / look_->cellsPerSheet;
+    sheets = static_cast<int>(std::clamp<int64_t>(n, sheets, CChartData::kBlockSize));
+    pages = std::max(pages, look_->PageCount(k));
+  }
+  while (static_cast<int>(look_->sheets.size()) < sheets) {
+    look_->sheets.push_back(std::make_unique<CPicture>());
+    look_->sheets.back()->Init();
+  }
+  for (int i = 4; i < pages; ++i) {
+    look_->ownPages.push_back(std::make_unique<CPicture>());
+    look_->ownPages.back()->Init();
+  }
+  tabs_ = std::make_unique<CCommonRadioButtonGroup>(setupList_, "grow", nullptr, chartCount_);
+  available_.assign(static_cast<size_t>(chartCount_), 1);
+  newMarks_.assign(static_cast<size_t>(chartCount_), 0);
   progress_.LoadShared(SaveFolderFile("mita.dat"), SaveFolderFile("tsuka.dat"));
   ComputePercents();
 
@@ -115,6 +149,13 @@ CCommonChartMenu::CCommonChartMenu(CGameCallBack* game)
   if (basicCharts_ < chartCount_) openVar_ = var("chartOpenVar", SjisLiteral("チャートオープン情報"));
   percentVar_ = var("chartPercentVarName", "answer");
   compVar_ = var("checkCompVarName", "answer");
+  if (newMarkPrint_) newMarkVar_ = var("newMarkVarName", "newchartflag");
+  if (editMode_ == 2) {
+    // Every layout is copied once before any editing.
+    char mapped[4096];
+    if (MapWritePath("chart\\bak", mapped, sizeof(mapped))) HostCreateFolders(mapped);
+    for (auto& c : charts_) c->Backup();
+  }
 
   const int extSize = static_cast<int>(progress_.Open().size() * 4 + progress_.Route().size());
   if (hasList) game_->SetAutoSaveByMode(kMode, extSize);
@@ -155,6 +196,7 @@ CCommonChartMenu::CCommonChartMenu(CGameCallBack* game)
   ReadFadeSetup();
   ReadBGMSetup();
   ReadBackScriptSetup();
+  if (backScriptFlag_) GetValueInt(&picLoadBackScript_, "picLoadBackScript");
 }
 
 CCommonChartMenu::~CCommonChartMenu() { Release(); }
@@ -389,11 +431,16 @@ void CCommonChartMenu::ExitGame() {
 
 int CCommonChartMenu::ChartLength() const {
   const CChartData* c = Chart(shownChart_);
-  return (c ? c->Height() : CChartData::kMinHeight) + bottomSpace_;
+  // A divisor of the mini map and the page parallax: at least one pixel.
+  return std::max((c ? c->Height() : CChartData::kMinHeight) + bottomSpace_, 1);
 }
 
 void CCommonChartMenu::ClampScroll() {
   scroll_ = std::clamp(scroll_, 0, std::max(ChartLength() - ScreenHeight, 0));
+  // The mini map window follows the scroll, except while it is the one
+  // being dragged.
+  if (dragMode_ != 1)
+    windowY_ = static_cast<int>(static_cast<int64_t>(look_->MiniMap(shownChart_).sizeY) * scroll_ / ChartLength());
 }
 
 void CCommonChartMenu::CenterOnCurrent() {
@@ -411,7 +458,9 @@ int CCommonChartMenu::Init() {
   }
   dialogOpen_ = false;
   decided_ = false;
-  chosen_ = hovered_ = -1;
+  draggedNode_ = movedNode_ = -1;
+  dragMode_ = 0;
+  chosen_ = -1;
   const int n = Var(slotVar_);
   if (!progress_.ValidId(n)) {
     progress_.CheckId(n, "slot variable at entry");
@@ -422,16 +471,84 @@ int CCommonChartMenu::Init() {
     currentChart_ = n / block_;
     shownChart_ = savePrintChart_ ? std::clamp(Var(workVar2_), 0, chartCount_ - 1) : currentChart_;
   }
+  SetTabs();
   scroll_ = 0;
+  ShowChart();
   if (shownChart_ == currentChart_) CenterOnCurrent();
+  hovered_ = described_ = previousHovered_ = -1;
   return -1;
+}
+
+void CCommonChartMenu::SetTabs() {
+  const uint32_t opened = openVar_ != -1 ? static_cast<uint32_t>(Var(openVar_)) : 0;
+  const uint32_t visited = newMarkPrint_ ? static_cast<uint32_t>(Var(newMarkVar_)) : 0;
+  for (int k = 0; k < chartCount_; ++k) {
+    const int bit = k - basicCharts_;
+    const bool on = openVar_ == -1 || bit < 0 || (bit < 32 && (opened >> bit & 1u));
+    available_[static_cast<size_t>(k)] = on ? 1 : 0;
+    const bool choice = on && ChartHasChoice(k);
+    newMarks_[static_cast<size_t>(k)] = newMarkPrint_ && choice && !(k < 32 && (visited >> k & 1u)) ? 1 : 0;
+    if (CCommonRadioButton* r = tabs_->Radio(k)) {
+      r->visible = on ? 1 : 0;
+      r->SetEnable(choice ? 1 : 0);
+    }
+  }
+}
+
+bool CCommonChartMenu::TabAvailable(int k) const {
+  return k >= 0 && k < chartCount_ && available_[static_cast<size_t>(k)];
+}
+
+bool CCommonChartMenu::NewMark(int k) const { return k >= 0 && k < chartCount_ && newMarks_[static_cast<size_t>(k)]; }
+
+CChartData* CCommonChartMenu::MutableChart(int k) {
+  return k >= 0 && k < ChartCount() ? charts_[static_cast<size_t>(k)].get() : nullptr;
+}
+
+bool CCommonChartMenu::ChartHasChoice(int k) const {
+  const CChartData* c = Chart(k);
+  if (!c) return false;
+  for (int i = 0; i < c->NodeCount(); ++i) {
+    const int id = c->NodeId(i);
+    if (c->InBlock(id) && (IsNextNode(id) || IsSeenOpen(id))) return true;
+  }
+  return false;
 }
 
 void CCommonChartMenu::NodeScreenPos(int id, int* x, int* y) const {
   const CChartData* c = Chart(shownChart_);
   const ChartPoint p = c ? c->GetNodePos(id) : ChartPoint{};
   *x = slotStartX_ + p.x;
-  *y = slotStartY_ + p.y - scroll_;
+  *y = ScreenY(p.y);
+}
+
+bool CCommonChartMenu::Visible(int id) const {
+  const CChartData* c = Chart(shownChart_);
+  if (!c || !c->InBlock(id)) return false;
+  int x, y;
+  NodeScreenPos(id, &x, &y);
+  return x >= -slotSizeX_ && x < ScreenWidth && y >= -2 * slotSizeY_ && y < slotSizeY_ + ScreenHeight;
+}
+
+namespace {
+
+// The slot-sized rectangle centred on a node's screen position.
+bool UnderPoint(int nx, int ny, int w, int h, int x, int y) {
+  return x >= nx - w / 2 && x < nx - w / 2 + w && y >= ny - h / 2 && y < ny - h / 2 + h;
+}
+
+}  // namespace
+
+int CCommonChartMenu::HoverAny(int x, int y) const {
+  const CChartData* c = Chart(shownChart_);
+  if (!c) return -1;
+  for (int i = c->NodeCount() - 1; i >= 0; --i) {
+    const int id = c->NodeId(i);
+    int nx, ny;
+    NodeScreenPos(id, &nx, &ny);
+    if (Visible(id) && UnderPoint(nx, ny, slotSizeX_, slotSizeY_, x, y)) return id;
+  }
+  return -1;
 }
 
 int CCommonChartMenu::HoverClickable(int x, int y) const {
@@ -439,53 +556,58 @@ int CCommonChartMenu::HoverClickable(int x, int y) const {
   if (!c) return -1;
   for (int i = c->NodeCount() - 1; i >= 0; --i) {
     const int id = c->NodeId(i);
-    if (!c->InBlock(id)) continue;
+    if (!Visible(id)) continue;
     if (!IsNextNode(id) && !(allClickOk_ && IsSeenOpen(id))) continue;
     int nx, ny;
     NodeScreenPos(id, &nx, &ny);
-    if (x >= nx - slotSizeX_ / 2 && x < nx - slotSizeX_ / 2 + slotSizeX_ && y >= ny - slotSizeY_ / 2 &&
-        y < ny - slotSizeY_ / 2 + slotSizeY_)
-      return id;
+    if (UnderPoint(nx, ny, slotSizeX_, slotSizeY_, x, y)) return id;
   }
   return -1;
 }
 
-int CCommonChartMenu::Calcu() {
-  if (dialogOpen_ && dialog_) {
-    const int code = dialog_->CalcuIfEnabled(input_);
-    if (PartCode::IsKind(code, PartCode::kDecided)) {
-      dialogOpen_ = false;
-      if (PartCode::NumberOf(code) == 0) {
-        decided_ = true;
-        return ChangeMode(-1);
-      }
-      chosen_ = -1;
+int CCommonChartMenu::HoverDescribed(int x, int y) const {
+  const CChartData* c = Chart(shownChart_);
+  if (!c) return -1;
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1 && shownChart_ != currentChart_) break;
+    for (int i = c->NodeCount() - 1; i >= 0; --i) {
+      const int id = c->NodeId(i);
+      if (!Visible(id) || !(pass == 0 ? progress_.IsSeen(id) : IsNextNode(id))) continue;
+      int nx, ny;
+      NodeScreenPos(id, &nx, &ny);
+      if (UnderPoint(nx, ny, slotSizeX_, slotSizeY_, x, y)) return id;
     }
-    return -1;
-  }
-  ++pulse_;
-  if (!mouse_) return -1;
-  if (mouse_->wheel) {
-    scroll_ += mouse_->wheel < 0 ? scrollSpeed_ : -scrollSpeed_;
-    ClampScroll();
-    return -1;
-  }
-  const int h = HoverClickable(mouse_->x, mouse_->y);
-  if (h != hovered_ && h >= 0 && overSound_ > 0) game_->PlaySystemSe(overSound_ - 1, 0);
-  hovered_ = h;
-  if (h >= 0 && mouse_->trig[0]) {
-    if (selectSound_ > 0) game_->PlaySystemSe(selectSound_ - 1, 0);
-    chosen_ = h;
-    // A jump back loses the progress after that node: asked first.
-    if (!IsNextNode(h) && dialog_) {
-      dialogOpen_ = true;
-      dialog_->Init();
-      return -1;
-    }
-    decided_ = true;
-    return ChangeMode(-1);
   }
   return -1;
+}
+
+bool CCommonChartMenu::InSlotArea(int x, int y) const {
+  return x >= slotStartX_ && x < slotStartX_ + slotAreaX_ && y >= slotStartY_ && y < slotStartY_ + slotAreaY_;
+}
+
+bool CCommonChartMenu::MiniMapHit(int x, int y) const {
+  const ChartMiniMap& m = look_->MiniMap(shownChart_);
+  const int left = m.baseX + m.printX, top = m.baseY + m.printY;
+  return x >= left && x < left + m.sizeX && y >= top && y < top + m.sizeY;
+}
+
+void CCommonChartMenu::JumpMiniWindow(int y) {
+  const ChartMiniMap& m = look_->MiniMap(shownChart_);
+  const int inside = y - (m.baseY + m.printY);
+  windowY_ = std::clamp(inside - windowH_ / 2, 0, std::max(m.sizeY - windowH_, 0));
+  const int window = windowY_;
+  scroll_ = static_cast<int>(static_cast<int64_t>(ChartLength()) * windowY_ / m.sizeY);
+  ClampScroll();
+  windowY_ = window;
+}
+
+int CCommonChartMenu::NodeState(int id) const {
+  const bool pointed = id == hovered_;
+  if (id == currentNode_) return pointed ? 4 : 3;
+  if (IsNextNode(id)) return pointed ? 1 : 2;
+  if (!progress_.IsSeen(id)) return -1;
+  if (IsOpen(id)) return pointed ? 1 : 0;
+  return 5;
 }
 
 void CCommonChartMenu::ExitDone() {
@@ -494,74 +616,11 @@ void CCommonChartMenu::ExitDone() {
   SetVarIf(workVar_, currentNode_);
   SetVarIf(slotVar_, chosen_);
   if (LinkIndex(currentNode_, chosen_) < 0) LoadChartSlot(chosen_);
+  // The chart of the choice has been visited: its tab loses the new mark.
+  const int k = progress_.ValidId(chosen_) ? chosen_ / block_ : -1;
+  if (newMarkPrint_ && k >= 0 && k < 32 && NewMark(k))
+    SetVarIf(newMarkVar_, static_cast<int>(static_cast<uint32_t>(Var(newMarkVar_)) | 1u << k));
   game_->SetScriptRunFlag(1);
-}
-
-void CCommonChartMenu::DrawNodes() {
-  const CChartData* c = Chart(shownChart_);
-  if (!c) return;
-  CLine line;
-  CBoxFill box;
-  for (int i = 0; i < c->NodeCount(); ++i) {
-    const int id = c->NodeId(i);
-    if (!c->InBlock(id)) continue;
-    int x0, y0;
-    NodeScreenPos(id, &x0, &y0);
-    for (int l = 0; l < c->LinkCount(i); ++l) {
-      const ChartPoint t = c->GetLinkPos(id, l);
-      const int x1 = slotStartX_ + t.x, y1 = slotStartY_ + t.y - scroll_;
-      const bool taken = progress_.ValidId(id) && progress_.Route()[id] == l + 1;
-      const bool passed = progress_.ValidId(id) && (progress_.Passed()[id] >> l & 1);
-      const int v = taken ? 255 : passed ? 200 : 120;
-      // Two strokes side by side: a link two pixels wide.
-      for (int d = 0; d <= 1; ++d) line.Draw(x0 + d, y0, x1 + d, y1, v, v, taken ? 96 : v);
-    }
-  }
-  for (int i = 0; i < c->NodeCount(); ++i) {
-    const int id = c->NodeId(i);
-    if (!c->InBlock(id)) continue;
-    int x, y;
-    NodeScreenPos(id, &x, &y);
-    if (y + slotSizeY_ < 0 || y - slotSizeY_ > ScreenHeight) continue;
-    int r = 60, g = 60, b = 70;  // not reached
-    if (progress_.IsSeen(id)) r = 70, g = 110, b = 190;
-    if (IsNextNode(id)) {
-      const int k = pulse_ % 30 < 15 ? pulse_ % 30 : 30 - pulse_ % 30;
-      r = 60 + k * 4, g = 170 + k * 5, b = 90;
-    }
-    if (id == currentNode_) r = 230, g = 190, b = 70;
-    if (id == hovered_) r = std::min(r + 40, 255), g = std::min(g + 40, 255), b = std::min(b + 40, 255);
-    // A two-pixel dark frame around the face, drawn as its four edges.
-    const int left = x - slotSizeX_ / 2, top = y - slotSizeY_ / 2;
-    box.Paint(left - 2, top - 2, slotSizeX_ + 4, 2, 20, 20, 30);
-    box.Paint(left - 2, top + slotSizeY_, slotSizeX_ + 4, 2, 20, 20, 30);
-    box.Paint(left - 2, top, 2, slotSizeY_, 20, 20, 30);
-    box.Paint(left + slotSizeX_, top, 2, slotSizeY_, 20, 20, 30);
-    box.Paint(left, top, slotSizeX_, slotSizeY_, r, g, b);
-    if (progress_.IsComplete(chartView_, id) && progress_.IsSeen(id))
-      box.Paint(x + slotSizeX_ / 2 - 12, y - slotSizeY_ / 2 + 4, 8, 8, 250, 240, 120);
-  }
-}
-
-int CCommonChartMenu::Print() {
-  SetFullRedraw();
-  // The chart's own background pages are not loaded yet: a back script draws
-  // the background, else a plain page.
-  if (backScriptFlag_)
-    PrintBackground();
-  else
-    CBoxFill().Paint(0, 0, ScreenWidth, ScreenHeight, 24, 28, 48);
-  DrawNodes();
-  // The completion of the shown chart as a bar at the left.
-  const int p = progress_.ChartPercent(shownChart_);
-  CBoxFill().Paint(20, 40, 20, 400, 40, 40, 60);
-  CBoxFill().Paint(20, 40 + 400 - p * 4, 20, p * 4, 120, 200, 120);
-  if (dialogOpen_ && dialog_) {
-    if (dialogPicture_ && dialogPicture_->pixels)
-      dialogPicture_->Blt(dialogX_, dialogY_, 0, 0, dialogPicture_->width, dialogPicture_->height, 1);
-    dialog_->Print();
-  }
-  return 0;
 }
 
 void CCommonChartMenu::PrintForEnterScreen() { Print(); }

@@ -12,11 +12,14 @@
 #include <vector>
 
 #include "core/common_general.h"
+#include "modes/chart/chart_data.h"
 #include "modes/chart/chart_progress.h"
 
 class CChartData;
 class CCommonButtonGroup;
+class CCommonRadioButtonGroup;
 class CPicture;
+struct ChartLook;
 
 class CCommonChartMenu : public CCommonGeneral {
  public:
@@ -55,6 +58,21 @@ class CCommonChartMenu : public CCommonGeneral {
   // The node id under the screen point among the nodes the player may
   // choose, -1 when none.
   int HoverClickable(int x, int y) const;
+  // The topmost visible node of the shown chart under the point, -1 when none.
+  int HoverAny(int x, int y) const;
+  // The node whose description the point shows, -1 when none.
+  int HoverDescribed(int x, int y) const;
+  bool MiniMapHit(int x, int y) const;
+  // Centres the mini map window on a mini map y.
+  void JumpMiniWindow(int y);
+  bool InSlotArea(int x, int y) const;
+  // The chart holds a next node or an open seen node.
+  bool ChartHasChoice(int k) const;
+  // Loads the shown chart's pictures, selects its tab, and sets the scroll
+  // range and the mini map window.
+  void ShowChart();
+  // Node states as the drawing picks them (-1 not seen .. 5 seen, not open).
+  int NodeState(int id) const;
   // The slot file path of a node.
   std::string SlotPath(int node) const;
 
@@ -67,6 +85,22 @@ class CCommonChartMenu : public CCommonGeneral {
   int Chosen() const { return chosen_; }
   int Scroll() const { return scroll_; }
   bool DialogOpen() const { return dialogOpen_; }
+  int Hovered() const { return hovered_; }
+  int Described() const { return described_; }
+  int DragMode() const { return dragMode_; }
+  int DraggedNode() const { return draggedNode_; }
+  int MovedNode() const { return movedNode_; }
+  int SaveCountdown() const { return saveCountdown_; }
+  int LastSavedChart() const { return savedChart_; }
+  bool LastSaveFailed() const { return saveFailed_; }
+  bool EditMode() const { return editMode_ == 2; }
+  int WindowY() const { return windowY_; }
+  int WindowHeight() const { return windowH_; }
+  bool TabAvailable(int k) const;
+  bool NewMark(int k) const;
+  CCommonRadioButtonGroup* Tabs() const { return tabs_.get(); }
+  const ChartLook& Look() const { return *look_; }
+  CChartData* MutableChart(int k);
   CCommonButtonGroup* Dialog() const { return dialog_.get(); }
   // Screen position of a node of the shown chart.
   void NodeScreenPos(int id, int* x, int* y) const;
@@ -78,7 +112,39 @@ class CCommonChartMenu : public CCommonGeneral {
   void CenterOnCurrent();
   void ClampScroll();
   int ChartLength() const;
-  void DrawNodes();
+  int ScreenY(int chart_y) const { return slotStartY_ + chart_y - scroll_; }
+  bool Visible(int id) const;
+  void SetShownChart(int k);
+  void SetTabs();
+
+  // The step's parts (chart_step.cpp).
+  int StepFreeButtons(bool* stop);
+  int StepTabs(bool* stop);
+  void StepDrag();
+  void StartMiniMapDrag(int y);
+  void DragNode();
+  int StepBrowse();
+  // The editor (chart_edit.cpp).
+  int EditCalcu();
+  void EditPrint();
+
+  // The drawing (chart_print.cpp).
+  CPicture* Page(int i) const;
+  CPicture* CenterPicture() const;
+  void PrintPages(int only_x, int only_y, int only_w, int only_h);
+  void PrintCenterTiles();
+  void PrintLinks();
+  void PrintTabs();
+  void PrintMiniMap();
+  void EraseUnderButtons();
+  void PrintButtons();
+  void PrintButton(int id, int state);
+  void PrintMarks(int id, int state, int left, int top, int scale);
+  void PrintPercents();
+  void PrintDescription();
+  // The rectangle a node's button takes this frame.
+  void ButtonRect(int id, int state, int* x, int* y, int* w, int* h, int* scale) const;
+  bool CellOf(int id, CPicture** sheet, int* sx, int* sy) const;
 
   std::vector<std::unique_ptr<CChartData>> charts_;
   std::vector<const CChartData*> chartView_;
@@ -89,10 +155,33 @@ class CCommonChartMenu : public CCommonGeneral {
   int slotStartX_ = 200, slotStartY_ = 0, slotAreaX_ = 600, slotAreaY_ = 600;
   int slotSizeX_ = 200, slotSizeY_ = 50, bottomSpace_ = 60, scrollSpeed_ = 20;
   int selectSound_ = -1, overSound_ = -1;
+  int editMode_ = 0, dontRightMove_ = 0, mainCapture_ = 1, captureReverse_ = 0, autoJumpMini_ = 1;
+  int newMarkPrint_ = 0, newMarkVar_ = -1, picLoadBackScript_ = 0;
+  std::vector<int> scrollSpeedX_;  // per chart
   int currentNode_ = -1, currentChart_ = 0, shownChart_ = 0;
-  int hovered_ = -1, chosen_ = -1;
+  int hovered_ = -1, chosen_ = -1, described_ = -1, previousHovered_ = -1;
   bool decided_ = false, released_ = false;
-  int scroll_ = 0, pulse_ = 0;
+  int scroll_ = 0, centerOffset_ = 0;
+  // Pulse phases: next-node buttons, link colour, mini map window; the
+  // blink of next-node dots.
+  int pulse_ = 0, linePhase_ = 0, windowPhase_ = 0, blinkCount_ = 0;
+  bool blink_ = false;
+  // Drags: a node with the secondary button; drag mode 1 the mini map
+  // window, 2 a grab of the chart.
+  int draggedNode_ = -1;
+  ChartPoint dragNodeStart_, dragPointerStart_;
+  int dragMode_ = 0, dragPressY_ = 0, dragStartScroll_ = 0, dragStartWindowY_ = 0;
+  int windowY_ = 0, windowH_ = 0;
+  bool descUpper_ = false;
+  std::vector<uint8_t> complete_;  // per local node number of the shown chart
+  std::vector<uint8_t> available_, newMarks_;  // per chart
+  // The editor: the moved node and the save message.
+  int movedNode_ = -1;
+  ChartPoint moveNodeStart_, movePointerStart_;
+  int savedChart_ = 0, saveCountdown_ = 0;
+  bool saveFailed_ = false;
+  std::unique_ptr<ChartLook> look_;
+  std::unique_ptr<CCommonRadioButtonGroup> tabs_;
   // The warning dialog asked before a jump back to a seen node.
   std::unique_ptr<CCommonButtonGroup> dialog_;
   std::unique_ptr<CPicture> dialogPicture_;
