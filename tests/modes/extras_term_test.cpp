@@ -116,6 +116,7 @@ TEST(Glossary, AClickOpensAnUnlockedTermAndMarksItReadAtOnce) {
   DwqImage mark;
   mark.w = mark.h = 8;
   mark.px.assign(64, 0xFF0000);
+  mark.px[0] = 0;
   g.fx.dir.Write("dwq/sys/mark.dwq", BuildDwq(DwqKind::kBmp, mark));
   g.Sys().SetTermFlag(0, 1);
   g.Sys().SetTermFlag(1, 1);
