@@ -4,6 +4,7 @@
 
 #include "core/common_least_mode.h"
 #include "modes/extras/common_listen_bgm.h"
+#include "modes/extras/common_listen_voice.h"
 #include "modes/extras/common_omake.h"
 #include "modes/extras/common_select_scene.h"
 #include "modes/extras/common_select_scene_chara.h"
@@ -115,6 +116,8 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
       return new (std::nothrow) CCommonBackLog(game);
     case 8:
       return new (std::nothrow) CCommonListenBGM(game);
+    case 44:
+      return new (std::nothrow) CCommonListenVoice(game);
     case 9:
       return new (std::nothrow) CCommonSelectMessage(game);
     case 10:
