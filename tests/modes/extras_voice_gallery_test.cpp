@@ -27,6 +27,7 @@
 #include "parts/buttons/multi_state_button.h"
 #include "parts/buttons/page_up_down.h"
 #include "writers/archive_writer.h"
+#include "writers/dwq_writer.h"
 #include "writers/list_writer.h"
 #include "writers/sound_writer.h"
 
@@ -76,7 +77,8 @@ const char kCharaOne[] =
     "0 zz7 Fifth\n";         // 11 a fourth fault: no box any more
 
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent);
   FILE* f = std::fopen(path.c_str(), "wb");
   ASSERT_NE(f, nullptr);
   std::fwrite(bytes.data(), 1, bytes.size(), f);
@@ -97,28 +99,32 @@ struct VoiceGame {
         }, 800, 600) {}
   TestGame& G() { return *fx.game; }
   CCommonSystemFile& Sys() { return fx.systemFile; }
-  // The gallery entered as the game enters a mode.
-  std::unique_ptr<CCommonListenVoice> Enter() {
+  // A new gallery entered as the game enters a mode (the game owns it).
+  CCommonListenVoice* Enter(int opener = 15) {
     HostTakeBoxes();
-    auto s = std::make_unique<CCommonListenVoice>(fx.game.get());
+    auto* s = new CCommonListenVoice(fx.game.get());
     boxes = HostTakeBoxes();
-    s->Init();
+    fx.game->Replace(44, s);
+    fx.game->SetCurrentMode(44);
+    s->SetParam(opener);
+    s->ClassInit();
     return s;
   }
+  uint32_t Pixel(int x, int y) const { return ScreenPixels[static_cast<size_t>(y) * ScreenWidth + x]; }
   GameFixture fx;
   std::vector<HostBoxRecord> boxes;
 };
 
-std::vector<bool> Unlocked(const CCommonListenVoice& s, int chara) {
+std::vector<bool> Unlocked(const CCommonListenVoice* s, int chara) {
   std::vector<bool> v;
-  for (int k = 0; k < s.EntryCount(chara); ++k) v.push_back(s.GetEntry(chara, k).unlocked);
+  for (int k = 0; k < s->EntryCount(chara); ++k) v.push_back(s->GetEntry(chara, k).unlocked);
   return v;
 }
 
 TEST(VoiceGallery, UnlockRulesFollowTheTableTheFlagsAndTheVariables) {
   VoiceGame g("");
   g.Sys().SetCharaVoiceFlag(22, 1);  // only the third take of b01
-  auto s = g.Enter();
+  CCommonListenVoice* s = g.Enter();
   ASSERT_EQ(s->CharaCount(), 1);
   ASSERT_EQ(s->EntryCount(0), 11);
   // b01's group: records 2..4, found by its first take.
@@ -129,17 +135,17 @@ TEST(VoiceGallery, UnlockRulesFollowTheTableTheFlagsAndTheVariables) {
   EXPECT_EQ(s->GetEntry(0, 5).control, 3);
   EXPECT_EQ(s->GetEntry(0, 8).control, -1);
   const std::vector<bool> first = {true, true, true, false, false, false, false, true, true, false, true};
-  EXPECT_EQ(Unlocked(*s, 0), first);
+  EXPECT_EQ(Unlocked(s, 0), first);
 
   // What was heard and set since shows at the next entry, not before.
   g.Sys().SetCharaVoiceFlag(11, 1);
   g.G().SetVar(5, 1);
   g.G().SetVar(3, 7);
   g.G().SetVar(1, 1);  // variable 1's value plays no part: it is a heard rule
-  EXPECT_EQ(Unlocked(*s, 0), first);
-  s->Init();
+  EXPECT_EQ(Unlocked(s, 0), first);
+  s->ClassInit();
   const std::vector<bool> second = {true, true, true, true, true, true, false, true, true, false, true};
-  EXPECT_EQ(Unlocked(*s, 0), second);
+  EXPECT_EQ(Unlocked(s, 0), second);
 }
 
 TEST(VoiceGallery, AtMostThreeErrorBoxesInTheGamesTextWidth) {
@@ -155,7 +161,7 @@ TEST(VoiceGallery, AtMostThreeErrorBoxesInTheGamesTextWidth) {
              "voiceControlVar(nosuch)not found.\nvoiceCharaNumber=1\nvoiceNumber9"}}) {
     SCOPED_TRACE(c.game);
     VoiceGame g("", c.game);
-    auto s = g.Enter();
+    g.Enter();
     std::vector<HostBoxRecord> errors;
     for (const HostBoxRecord& b : g.boxes)
       if (b.caption == "ERROR") errors.push_back(b);
@@ -169,7 +175,7 @@ TEST(VoiceGallery, AtMostThreeErrorBoxesInTheGamesTextWidth) {
 TEST(VoiceGallery, WithoutTheTableEveryLookedUpVoiceIsMissingAndHeardRulesStayLocked) {
   VoiceGame g("", "codeByte 1", false);
   g.Sys().SetCharaVoiceFlag(10, 1);
-  auto s = g.Enter();
+  CCommonListenVoice* s = g.Enter();
   EXPECT_EQ(s->Table().Count(), 0);
   std::vector<std::string> texts;
   for (const HostBoxRecord& b : g.boxes)
@@ -178,7 +184,227 @@ TEST(VoiceGallery, WithoutTheTableEveryLookedUpVoiceIsMissingAndHeardRulesStayLo
                                               "voicefile(zz9)not found.\nvoiceCharaNumber=1\nvoiceNumber2",
                                               "voicefile(b01)not found.\nvoiceCharaNumber=1\nvoiceNumber3"}));
   const std::vector<bool> expected = {true, true, false, false, false, false, false, true, true, false, true};
-  EXPECT_EQ(Unlocked(*s, 0), expected);
+  EXPECT_EQ(Unlocked(s, 0), expected);
+}
+
+// 23 entries, the page buttons and the back button hit by their rectangles.
+std::string Entries(int n) {
+  std::string t;
+  for (int k = 1; k <= n; ++k) t += "0 a01 Line" + std::to_string(k) + "\n";
+  return t;
+}
+const char kButtons[] =
+    "downPrintX 700\ndownPrintY 500\ndownSizeX 20\ndownSizeY 20\nupPrintX 660\nupPrintY 500\nupSizeX 20\n"
+    "upSizeY 20\nbackPrintX 740\nbackPrintY 560\nbackSizeX 40\nbackSizeY 30\n";
+
+void Paint(CCommonListenVoice* s) {
+  for (CCommonButton* b : s->UpDownButtons()->buttons) PaintButton(b);
+  PaintButton(s->BackButton());
+}
+
+TEST(VoiceGallery, PagesHoldTheirRowsAndThePageButtonsTurnThem) {
+  VoiceGame g(kButtons);
+  WriteListFile("qoz/charaVoiceList1.xtx", Entries(23), false);
+  CCommonListenVoice* s = g.Enter();
+  EXPECT_EQ(s->PerPage(), 10);
+  EXPECT_EQ(s->PageCount(), 3);
+  EXPECT_EQ(s->RowsOnPage(), 10);
+  Paint(s);
+  for (int page = 1; page <= 2; ++page) {
+    ClickAndStep(g.G(), s, 705, 505, [&] { return s->Page() == page; });
+    EXPECT_EQ(s->Page(), page);
+    EXPECT_EQ(s->UpDownButtons()->page, page);
+  }
+  EXPECT_EQ(s->RowsOnPage(), 3);
+  // Row 2 of the last page is entry 23; row 3 is no row.
+  EXPECT_EQ(s->HitRow(160 + 10, 300 + 10), 2);
+  EXPECT_EQ(s->HitRow(190 + 10, 350 + 10), -1);
+  // Up goes back one page.
+  ClickAndStep(g.G(), s, 665, 505, [&] { return s->Page() == 1; });
+  EXPECT_EQ(s->Page(), 1);
+}
+
+TEST(VoiceGallery, RowEdgesAndPerPageCounts) {
+  struct Case {
+    const char* keys;
+    int entries, pages, rows;
+  };
+  for (const Case& c : {Case{"", 23, 3, 10}, {"voicePerPage 0\n", 4, 4, 1}, {"voicePerPage -5\n", 2, 2, 1},
+                        {"voicePerPage 30\n", 23, 1, 23}, {"", 0, 1, 0}}) {
+    SCOPED_TRACE(c.keys);
+    VoiceGame g(c.keys);
+    WriteListFile("qoz/charaVoiceList1.xtx", Entries(c.entries), false);
+    CCommonListenVoice* s = g.Enter();
+    EXPECT_EQ(s->PageCount(), c.pages);
+    EXPECT_EQ(s->RowsOnPage(), c.rows);
+  }
+  VoiceGame g("");
+  CCommonListenVoice* s = g.Enter();
+  // Row i at (100 + 30 i, 200 + 50 i), 300 x 40.
+  struct Hit {
+    int x, y, row;
+  };
+  for (const Hit h : {Hit{100, 200, 0}, {399, 239, 0}, {400, 239, -1}, {99, 220, -1}, {100, 240, -1},
+                      {130, 250, 1}, {129, 250, -1}, {370, 650, 9}, {400, 700, -1}})
+    EXPECT_EQ(s->HitRow(h.x, h.y), h.row) << h.x << " " << h.y;
+}
+
+TEST(VoiceGallery, AClickOnAnUnlockedRowPlaysItsVoiceAndALockedRowNothing) {
+  VoiceGame g("");
+  CCommonListenVoice* s = g.Enter();
+  CSoundChannel* voice = g.G().VoiceControl()->Channel(0);
+  auto playing = [&] { return voice->Buffer() && voice->Buffer()->IsPlaying(); };
+  // Row 3 (entry 4, "a02") is locked: hovered but silent.
+  PressLeft(g.G(), 200, 360);
+  Step(g.G(), s);
+  EXPECT_EQ(s->Pointed(), 3);
+  EXPECT_FALSE(playing());
+  // Row 0 plays "a01".
+  PressLeft(g.G(), 110, 210);
+  Step(g.G(), s);
+  EXPECT_EQ(s->Pointed(), 0);
+  EXPECT_TRUE(playing());
+  // With the voices switched off nothing plays.
+  voice->Stop();
+  g.G().SetSystemParam(202, 0);
+  PressLeft(g.G(), 110, 210);
+  Step(g.G(), s);
+  EXPECT_FALSE(playing());
+}
+
+TEST(VoiceGallery, RowsLieOnBlackWithoutABackgroundAndTheHoveredRowIsMarked) {
+  VoiceGame g("");
+  // The last screen's picture is still in the screen picture.
+  CPicture* shared = g.G().GetCommonPicture();
+  Paint(shared, 800, 600, 0xC00000);
+  CCommonListenVoice* s = g.Enter();
+  g.G().Mouse().x = 390;
+  g.G().Mouse().y = 235;
+  Step(g.G(), s);
+  ASSERT_EQ(s->Pointed(), 0);
+  EXPECT_EQ(g.Pixel(50, 50), 0u);
+  EXPECT_EQ(g.Pixel(790, 100), 0u);
+  // (120, 192, 64) at half over black.
+  const uint32_t p = g.Pixel(390, 235);
+  EXPECT_NEAR(static_cast<int>(p >> 16 & 255), 60, 1);
+  EXPECT_NEAR(static_cast<int>(p >> 8 & 255), 96, 1);
+  EXPECT_NEAR(static_cast<int>(p & 255), 32, 1);
+  // A locked row gets no mark; the text "???" is drawn in its place.
+  g.G().Mouse().y = 385;
+  Step(g.G(), s);
+  ASSERT_EQ(s->Pointed(), 3);
+  EXPECT_EQ(g.Pixel(390, 385), 0u);
+  EXPECT_EQ(g.Pixel(390, 235), 0u);
+  bool text = false;
+  for (int y = 350; y < 370; ++y)
+    for (int x = 190; x < 240; ++x) text = text || g.Pixel(x, y) != 0;
+  EXPECT_TRUE(text);
+}
+
+TEST(VoiceGallery, ABackgroundOfItsOwnIsDrawnBehindTheRows) {
+  VoiceGame g("filenameBG vbg\n");
+  DwqImage img;
+  img.w = 800;
+  img.h = 600;
+  img.px.assign(800 * 600, 0x203040u);
+  WriteBytes("dwq/sys/vbg.dwq", BuildDwq(DwqKind::kBmp, img));
+  CCommonListenVoice* s = g.Enter();
+  Step(g.G(), s);
+  EXPECT_EQ(g.Pixel(50, 50), 0x203040u);
+}
+
+TEST(VoiceGallery, CharacterButtonsExistFromTwoCharactersAndStayBelowPicture200) {
+  {
+    VoiceGame g("voiceCharaNumber 1\n");
+    EXPECT_EQ(g.Enter()->CharaButtons(), nullptr);
+  }
+  VoiceGame g(std::string(kButtons) + "voiceCharaNumber 3\nvoiceChara1Button1PrintX 600\nvoiceChara1Button1PrintY 50\n"
+              "voiceChara1Button1SizeX 40\nvoiceChara1Button1SizeY 20\nvoiceChara1Button1PrintMode 0\n");
+  WriteListFile("qoz/charaVoiceList2.xtx", Entries(23), false);
+  CCommonListenVoice* s = g.Enter();
+  // Character 3's list is missing: a character without entries, told once.
+  EXPECT_EQ(s->EntryCount(2), 0);
+  int missing = 0;
+  for (const HostBoxRecord& b : g.boxes) missing += b.caption == "file not found";
+  EXPECT_EQ(missing, 1);
+  CCommonRadioButtonGroup* r = s->CharaButtons();
+  ASSERT_NE(r, nullptr);
+  ASSERT_EQ(r->count, 3);
+  EXPECT_EQ(r->selected, 0);
+  for (int i = 0; i < 3; ++i)
+    for (int st = 0; st < 2; ++st) {
+      EXPECT_EQ(r->Radio(i)->buttons[st]->picture, GetSystemPicture(3 + i));
+      PaintButton(r->Radio(i)->buttons[st]);
+    }
+  Paint(s);
+  ClickAndStep(g.G(), s, 705, 505, [&] { return s->Page() == 1; });
+  ASSERT_EQ(s->Page(), 1);
+  // The second character: page 0 of its 3 pages.
+  CCommonButton* second = r->Radio(1)->Current();
+  ClickAndStep(g.G(), s, second->x + 2, second->y + 2, [&] { return s->Chara() == 1; });
+  EXPECT_EQ(s->Chara(), 1);
+  EXPECT_EQ(r->selected, 1);
+  EXPECT_EQ(s->Page(), 0);
+  EXPECT_EQ(s->PageCount(), 3);
+  EXPECT_EQ(s->UpDownButtons()->pageCount, 3);
+
+  // More characters than pictures: the buttons stop at picture 199.
+  VoiceGame many("voiceCharaNumber 300\n");
+  CCommonListenVoice* m = many.Enter();
+  ASSERT_NE(m->CharaButtons(), nullptr);
+  EXPECT_EQ(m->CharaButtons()->count, 197);
+  EXPECT_EQ(m->CharaButtons()->Radio(196)->buttons[0]->picture, GetSystemPicture(199));
+}
+
+TEST(VoiceGallery, BackLeavesForTheExtrasMenuOrLetsTheCallingScriptGoOn) {
+  for (const bool script : {false, true}) {
+    SCOPED_TRACE(script);
+    VoiceGame g(kButtons);
+    CCommonListenVoice* s = g.Enter(15);
+    if (script) s->CallFromScript(0, nullptr);
+    g.G().SetScriptRunFlag(0);
+    Paint(s);
+    const int next = ClickAndStep(g.G(), s, 750, 570, [&] { return g.G().GetScriptRunFlag() == 1; });
+    EXPECT_EQ(next, script ? -1 : 15);
+    EXPECT_EQ(g.G().GetScriptRunFlag(), script ? 1 : 0);
+    EXPECT_EQ(g.G().RestoreRequested(), script ? 1 : 0);
+  }
+}
+
+TEST(VoiceGallery, ItsFilesComeFromTheArchive) {
+  VoiceGame g("", "codeByte 1", false);
+  ArchiveSection spt{"spt", {{"voiceflag.tbl", VoiceTable(kRecords)}}};
+  const std::string list = "1 B01_3 Takes\n";
+  ArchiveSection qoz{"qoz", {{"charaVoiceList1.xtx", std::vector<uint8_t>(list.begin(), list.end())}}};
+  const std::string keys = "voicePerPage 4\n";
+  ArchiveSection init{"init", {{"ListenVoice.xtx", std::vector<uint8_t>(keys.begin(), keys.end())}}};
+  WriteBytes("iospack.qoz", BuildArchive({spt, qoz, init}));
+  std::filesystem::remove_all("spt");
+  std::filesystem::remove_all("qoz");
+  InitArchive();
+  ASSERT_TRUE(g_bArchiveMode);
+  g.Sys().SetCharaVoiceFlag(20, 1);
+  CCommonListenVoice* s = g.Enter();
+  ReleaseArchive();
+  EXPECT_EQ(s->PerPage(), 4);
+  EXPECT_EQ(s->Table().Count(), 6);
+  ASSERT_EQ(s->EntryCount(0), 1);
+  EXPECT_EQ(s->GetEntry(0, 0).record, 4);
+  EXPECT_EQ(s->GetEntry(0, 0).first, 2);
+  EXPECT_TRUE(s->GetEntry(0, 0).unlocked);
+}
+
+TEST(VoiceGallery, AGameWithoutTheGallerysListIsToldNothing) {
+  GameFixture fx("", false);
+  HostTakeBoxes();
+  CCommonListenVoice s(fx.game.get());
+  // Only the base's word that the list itself is missing.
+  for (const HostBoxRecord& b : HostTakeBoxes())
+    if (b.text != "init\\ListenVoice.xtx") ADD_FAILURE() << b.caption << ": " << b.text;
+  EXPECT_EQ(s.CharaCount(), 0);
+  s.Init();
+  EXPECT_EQ(s.RowsOnPage(), 0);
+  s.Print();
 }
 
 }  // namespace
