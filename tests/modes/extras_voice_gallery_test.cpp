@@ -322,11 +322,10 @@ TEST(VoiceGallery, CharacterButtonsExistFromTwoCharactersAndStayBelowPicture200)
               "voiceChara1Button1SizeX 40\nvoiceChara1Button1SizeY 20\nvoiceChara1Button1PrintMode 0\n");
   WriteListFile("qoz/charaVoiceList2.xtx", Entries(23), false);
   CCommonListenVoice* s = g.Enter();
-  // Character 3's list is missing: a character without entries, told once.
+  // Character 3's list is missing: a character without entries, told in
+  // the log only.
   EXPECT_EQ(s->EntryCount(2), 0);
-  int missing = 0;
-  for (const HostBoxRecord& b : g.boxes) missing += b.caption == "file not found";
-  EXPECT_EQ(missing, 1);
+  for (const HostBoxRecord& b : g.boxes) EXPECT_NE(b.caption, "file not found") << b.text;
   CCommonRadioButtonGroup* r = s->CharaButtons();
   ASSERT_NE(r, nullptr);
   ASSERT_EQ(r->count, 3);
@@ -394,17 +393,24 @@ TEST(VoiceGallery, ItsFilesComeFromTheArchive) {
   EXPECT_TRUE(s->GetEntry(0, 0).unlocked);
 }
 
-TEST(VoiceGallery, AGameWithoutTheGallerysListIsToldNothing) {
-  GameFixture fx("", false);
-  HostTakeBoxes();
-  CCommonListenVoice s(fx.game.get());
-  // Only the base's word that the list itself is missing.
-  for (const HostBoxRecord& b : HostTakeBoxes())
-    if (b.text != "init\\ListenVoice.xtx") ADD_FAILURE() << b.caption << ": " << b.text;
-  EXPECT_EQ(s.CharaCount(), 0);
-  s.Init();
-  EXPECT_EQ(s.RowsOnPage(), 0);
-  s.Print();
+TEST(VoiceGallery, AGameWithoutVoicesGetsNoBoxes) {
+  // No list at all, or an empty list (no table, no voice lists).
+  for (const bool list : {false, true}) {
+    SCOPED_TRACE(list);
+    GameFixture fx("", false, [&] {
+      if (list) WriteListFile("init/ListenVoice.xtx", "", false);
+    });
+    HostTakeBoxes();
+    CCommonListenVoice s(fx.game.get());
+    // Only the base's word that the list itself is missing.
+    for (const HostBoxRecord& b : HostTakeBoxes())
+      if (list || b.text != "init\\ListenVoice.xtx") ADD_FAILURE() << b.caption << ": " << b.text;
+    EXPECT_EQ(s.CharaCount(), list ? 1 : 0);
+    EXPECT_EQ(s.EntryCount(0), 0);
+    s.Init();
+    EXPECT_EQ(s.RowsOnPage(), 0);
+    s.Print();
+  }
 }
 
 }  // namespace

@@ -113,7 +113,9 @@ void CCommonListenVoice::LoadChara(int j) {
   c.list = std::make_unique<CNameList>(kListCapacity);
   char path[64];
   std::snprintf(path, sizeof path, "qoz\\charaVoiceList%d.xtx", j);
-  c.list->LoadFile(path, 0, 0);
+  // A character without a list has no entries. Told in the log, not in a
+  // box: a game that leaves the gallery's list empty has no lists at all.
+  if (!c.list->LoadFile(path, 0, 1)) ReportDataFileProblem(path, "voice list not read: " + DescribeGameFileFailure(path));
   const int n = c.list->Count() / 3;
   c.entries.resize(static_cast<size_t>(n));
   for (int k = 1; k <= n; ++k) {
