@@ -43,8 +43,8 @@
 namespace {
 
 // The screens of the table. A screen whose own class is not built yet
-// (heroine selection 31, object selection 41 and the voice gallery 44) is
-// made as the least form with its number and list.
+// (heroine selection 31 and object selection 41) is made as the least form
+// with its number and list.
 constexpr ModeClassEntry kModeClasses[] = {
     {1, "CCommonNothing", "nothing"},
     {2, "CCommonLogo", "logo"},
