@@ -453,6 +453,8 @@ class CGameCallBack : public CScriptCallBack {
   void SetSkipFilmAvailable(int flag) { skipFilmAvailable_ = flag; }
   int SkipFilmAvailable() const { return skipFilmAvailable_; }
   const int* SceneSkipFlags() const { return sceneSkip_; }
+  // The variable whose value a save carries as its special number (-1 none).
+  int SpecialNumberForSaveVar() const { return specialNumberForSaveVar_; }
   int ScriptRunFlag() const { return scriptRunFlag_; }
   // The mode the frame switches to after the script loop (-1 stays).
   void RequestMode(int mode) { nextMode_ = mode; }

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <ios>
 #include <string>
 #include <vector>
@@ -15,12 +16,14 @@
 #include "modes/loadsave/common_load.h"
 #include "modes/loadsave/common_save.h"
 #include "modes/loadsave/data_file_setup.h"
+#include "modes/loadsave/save_dialog_extra.h"
 #include "modes/mode_fixture.h"
 #include "modes/screen_steps.h"
 #include "parts/buttons/common_button_group.h"
 #include "parts/buttons/scene_option_button.h"
 #include "parts/part_code.h"
 #include "parts/text/edit_box.h"
+#include "writers/dwq_writer.h"
 #include "writers/list_writer.h"
 #include "saves/common_system_file.h"
 #include "saves/save_folder.h"
@@ -75,11 +78,12 @@ TEST(SlotCursorAnime, FrameRule) {
 // A game with the three lists written; the screens made by the test.
 struct Screens {
   explicit Screens(const std::string& game = "", const std::string& load = "", const std::string& save = "",
-                   const std::string& data_file = "")
+                   const std::string& data_file = "", const std::function<void()>& more = nullptr)
       : fx(game, false, [&] {
           WriteListFile("init/dataFile.xtx", data_file, false);
           WriteListFile("init/load.xtx", load, false);
           WriteListFile("init/save.xtx", save, false);
+          if (more) more();
         }) {
     SetUpSaveFolder(0, nullptr, nullptr);
     CreateSaveFolders();
@@ -412,6 +416,83 @@ TEST(LoadSaveScreen, TheCommentDialogStartsFromTheSlotsLineAndSavesTheBoxText) {
   ClickAndStep(*s.fx.game, s.saveScreen, 12, 2, [&] { return s.saveScreen->DialogState() == 0; });
   for (int i = 0; i < 10; ++i) Step(*s.fx.game, s.saveScreen);
   EXPECT_EQ(ReadFile("sav/data1.sav"), kept);
+}
+
+// The comment dialog shows, from its corner, the thumbnail the save will
+// carry (the part both the game's and the slots' sizes cover), the current
+// date and time, the in-game year and date and the special number with its
+// added picture, all from digit strips whose cell 10 is the time separator
+// and cell 11 the date separator.
+TEST(LoadSaveScreen, TheCommentDialogShowsTheGameBeingSaved) {
+  const std::string keys =
+      "commentInputFlag 1 dialogX2 0 dialogY2 0 dialogSizeX2 64 dialogSizeY2 48 textBoxPrintX 50 textBoxPrintY 40 "
+      "dialogOk2PrintX 60 dialogOk2PrintY 44 dialogCancel2PrintX 62 dialogCancel2PrintY 44 "
+      "miniCGPrintFlag 1 miniCGPrintX 10 miniCGPrintY 0 "
+      "textBoxDatePrintFlag 1 textBoxDatePrintX 0 textBoxDatePrintY 4 filenameTextBoxDate digits "
+      "textBoxDateFontSizeX 2 textBoxDateFontSizeY 2 "
+      "textBoxGameYearPrintFlag 1 textBoxGameYearPrintX 0 textBoxGameYearPrintY 8 filenameTextBoxGameYear digits "
+      "textBoxGameYearFontSizeX 2 textBoxGameYearFontSizeY 2 "
+      "textBoxGameDatePrintFlag 1 textBoxGameDatePrintX 0 textBoxGameDatePrintY 12 filenameTextBoxGameDate digits "
+      "textBoxGameDateFontSizeX 2 textBoxGameDateFontSizeY 2 textBoxGameDateUpZeroFlag2 1 "
+      "textBoxAddPicPrintFlag 1 textBoxAddPicPrintX 40 textBoxAddPicPrintY 4 filenameTextBoxAddPic faces "
+      "textBoxAddPicSizeX 2 textBoxAddPicSizeY 2 textBoxAddPicMultiFlag 1 textBoxAddPicMultiNumberX 2 "
+      "textBoxSpecialNumberPrintFlag 1 textBoxSpecialNumberPrintX 40 textBoxSpecialNumberPrintY 8 "
+      "filenameTextBoxSpecialNumberFont digits textBoxSpecialNumberFontSizeX 2 textBoxSpecialNumberFontSizeY 2 "
+      "textBoxSpecialNumberFontNextX 2";
+  auto cell = [](int c) { return 0x100000u * static_cast<uint32_t>(c + 1) | 0x80u; };
+  Screens s("miniCGSizeX 6 miniCGSizeY 4 specialNumberForSaveSetFlag 1 specialNumberForSaveVarName special", "",
+            keys, "picSizeX 4 picSizeY 2 saveTimePrintFlag 0", [&] {
+              std::string words;
+              for (int i = 0; i < 200; ++i) words += "v" + std::to_string(i) + " ";
+              WriteListFile("spt/var.fxf", words + "year date special", true);
+            });
+  // A strip of twelve 2 x 2 cells, each its own colour; four cells of faces.
+  DwqImage digits;
+  digits.w = 24;
+  digits.h = 2;
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 24; ++x) digits.px.push_back(cell(x / 2));
+  digits.mask.assign(48, 255);
+  s.fx.dir.Write("dwq/sys/digits.dwq", BuildDwq(DwqKind::kBmp, digits));
+  DwqImage faces;
+  faces.w = faces.h = 4;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) faces.px.push_back(0x00000100u * static_cast<uint32_t>(1 + x / 2 + 2 * (y / 2)));
+  faces.mask.assign(16, 255);
+  s.fx.dir.Write("dwq/sys/faces.dwq", BuildDwq(DwqKind::kBmp, faces));
+  auto* save = new CCommonSave(s.fx.game.get());
+  s.fx.game->Replace(6, save);
+  ASSERT_NE(save->DialogExtra(), nullptr);
+  TestGame& g = *s.fx.game;
+  g.SetVar(200, 2031);
+  g.SetVar(201, 1207);
+  g.SetVar(202, 3);
+  for (int i = 0; i < 24; ++i) g.MiniCGBuffer()[i] = 0x00C00000u + static_cast<uint32_t>(i);
+
+  s.Enter(save);
+  s.ClickSlot(save, 0);
+  ASSERT_EQ(save->DialogState(), CCommonLoadSave::kCommentDialog);
+  for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) ScreenPixels[i] = 0x111111u;
+  save->PrintDialogExtra();
+  auto at = [](int x, int y) { return ScreenPixels[y * ScreenWidth + x] & 0xFFFFFFu; };
+  // The preview: 4 x 2 of the game's 6 x 4 rows.
+  EXPECT_EQ(at(10, 0), 0xC00000u);
+  EXPECT_EQ(at(13, 1), 0xC00009u) << "row 1 starts at the game's row length";
+  EXPECT_EQ(at(14, 0), 0x111111u);
+  EXPECT_EQ(at(10, 2), 0x111111u);
+  struct Digit {
+    int x, y, cell;
+  };
+  const Digit digitsShown[] = {
+      {0, 4, 2}, {8, 4, 11}, {14, 4, 11}, {26, 4, 10},          // now: 2xxx/mm/dd hh:mm
+      {0, 8, 2}, {2, 8, 0}, {4, 8, 3}, {6, 8, 1}, {8, 8, 11},    // the in-game year, then a separator
+      {0, 12, 1}, {2, 12, 2}, {4, 12, 11}, {6, 12, 0}, {8, 12, 7},  // 12/07
+      {42, 8, 3},                                                // the special number
+  };
+  for (const Digit& d : digitsShown) EXPECT_EQ(at(d.x, d.y), cell(d.cell) & 0xFFFFFFu) << d.x << "," << d.y;
+  EXPECT_EQ(at(40, 8), 0x111111u) << "no leading zero";
+  EXPECT_EQ(at(40, 4), 0x000400u) << "face 3: the second row's second cell";
+  EXPECT_EQ(at(42, 4), 0x111111u);
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ class TestGame : public CGame {
   CSceneOptionButton* Floating(int i) { return floatingButtons_[i]; }
   // Whether the frame step will draw the skip-film button this frame.
   int SkipFilmRequested() const { return frame_.buttonRefresh[2]; }
+  // The thumbnail the game prepared for the next save.
+  uint32_t* MiniCGBuffer() { return miniCGBuffer_; }
 
   // The keys the test presses, or with realKeys the game's key status.
   int CheckKeyTrig(int key) override { return realKeys ? CGame::CheckKeyTrig(key) : keys.count(key) ? 1 : 0; }

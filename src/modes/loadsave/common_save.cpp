@@ -10,6 +10,7 @@
 #include "host/host_dialog.h"
 #include "parts/text/edit_box.h"
 #include "host/host_text.h"
+#include "modes/loadsave/save_dialog_extra.h"
 #include "parts/buttons/common_button.h"
 #include "parts/buttons/common_button_group.h"
 #include "saves/common_system_file.h"
@@ -49,6 +50,9 @@ CCommonSave::CCommonSave(CGameCallBack* game) : CCommonLoadSave(game, kMode, "sa
   GetValueString(&commentFileName_, "fileNameDialog2");
   GetValueInt(&commentX_, "dialogX2");
   GetValueInt(&commentY_, "dialogY2");
+  // Everything in the dialog is placed from its corner.
+  commentX_ = std::clamp(commentX_, -(1 << 16), 1 << 16);
+  commentY_ = std::clamp(commentY_, -(1 << 16), 1 << 16);
   GetValueInt(&commentW_, "dialogSizeX2");
   GetValueInt(&commentH_, "dialogSizeY2");
   GetValueInt(&notControlIme_, "notControlIME");
@@ -67,6 +71,7 @@ CCommonSave::CCommonSave(CGameCallBack* game) : CCommonLoadSave(game, kMode, "sa
       b->background = &commentPicture_;
     }
     if (CCommonButton* cancel = commentButtons_->Button(1)) cancel->cancel = 1;
+    extra_ = std::make_unique<CSaveDialogExtra>(setupList_, game_, dataSetup_->picSizeX, dataSetup_->picSizeY);
   }
   GetValueInt(&commentLine_, "saveCommentLineNumber");
   // The game keeps four lines.
@@ -185,6 +190,7 @@ void CCommonSave::StartCommentInput(int index) {
   box->ImeOn();
   box->Clear();
   box->SetText(initial);
+  if (extra_) extra_->TakePreview();
   SetFullRedraw();
 }
 
@@ -213,6 +219,7 @@ int CCommonSave::CalcuDialog2() {
 
 void CCommonSave::PrintDialogExtra() {
   if (commentPicture_.PixelsUsable()) commentPicture_.Put(commentX_, commentY_, 1);
+  if (extra_) extra_->Print(commentX_, commentY_);
   if (commentButtons_) commentButtons_->Print();
   if (CEditBox* box = game_->GetEditBox()) box->Print();
   AddDirtyRect(commentX_, commentY_, commentW_, commentH_);

@@ -10,6 +10,8 @@
 
 #include "modes/loadsave/common_load_save.h"
 
+class CSaveDialogExtra;
+
 class CCommonSave : public CCommonLoadSave {
  public:
   static constexpr int kMode = 6;
@@ -19,7 +21,8 @@ class CCommonSave : public CCommonLoadSave {
 
   int CalcuDialog1() override;
   int CalcuDialog2() override;
-  // The comment dialog: its picture, buttons and the edit box.
+  // The comment dialog: its picture, what it shows of the game being saved,
+  // its buttons and the edit box.
   void PrintDialogExtra() override;
   // Opens the comment dialog; the slot's own comment line is the starting
   // text (index -1: empty).
@@ -35,6 +38,7 @@ class CCommonSave : public CCommonLoadSave {
 
   int Overwrite() const { return overwrite_; }
   CCommonButtonGroup* CommentButtons() const { return commentButtons_.get(); }
+  CSaveDialogExtra* DialogExtra() const { return extra_.get(); }
 
  private:
   void PlayWarning();
@@ -54,4 +58,5 @@ class CCommonSave : public CCommonLoadSave {
   int commentX_ = 236, commentY_ = 160, commentW_ = 340, commentH_ = 145;
   int textBoxX_ = 0, textBoxY_ = 0;
   std::unique_ptr<CCommonButtonGroup> commentButtons_;
+  std::unique_ptr<CSaveDialogExtra> extra_;
 };
