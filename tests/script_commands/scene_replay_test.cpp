@@ -9,6 +9,8 @@
 #include "base/graphics/picture.h"
 #include "base/input/input_status.h"
 #include "base/input/mouse_status.h"
+#include "base/sound/se_control.h"
+#include "base/sound/voice_control.h"
 #include "base/tables/scene_progress.h"
 #include "modes/extras/common_select_scene.h"
 #include "modes/story/common_print_message.h"
@@ -25,12 +27,13 @@ const char* const kList =
     "upPrintX 40 upPrintY 40 upSizeX 8 upSizeY 8 downPrintX 52 downPrintY 40 downSizeX 8 downSizeY 8 ";
 
 struct ReplayGame {
-  ReplayGame()
+  // keys: further words of the list's settings.
+  explicit ReplayGame(const std::string& keys = "")
       : g(ScriptSources{{"sys", "msg \"control\"\n"},
                         {"story", "scene a\nmsg \"a\"\nsceneend\nscene b\nmsg \"b\"\nsceneend\n"}},
           "", ScriptSources{{"spt/scene.dat", ToString(SceneDataBytes({{{1, {1}}, {1, {2}}, {1, {1}}}}))},
                             {"qoz/sceneVoice.xtx", "[a @s1 !v @s2 !v @s3 !v\r\n"},
-                            {"init/SelectScene.xtx", std::string(kList) + "\r\n"}}) {
+                            {"init/SelectScene.xtx", std::string(kList) + keys + "\r\n"}}) {
     // Segment 1 of script 1 seen: scenes 1 and 3.
     g.file->SetFilmFlag(1, 0);
     list = new CCommonSelectScene(g.game.get());
@@ -116,6 +119,35 @@ TEST(SceneReplay, RoundTripKeepsThePageAndClearsThePlayVariables) {
   EXPECT_EQ(r.g.game->GetVar(150), 0);
   EXPECT_EQ(r.g.game->GetVar(400), 0);
   EXPECT_EQ(r.g.game->GetVar(250), 7);
+}
+
+// Leaving for a replay with "exitStopVoiceFlag": the voice of channel 0
+// fades out over the set time (tenths of a second); the sound effects, the
+// pick's select sound among them, are not stopped. Without the flag the
+// voice is left alone.
+TEST(SceneReplay, LeavingFadesOutTheVoiceAndLeavesTheSoundEffects) {
+  struct Case {
+    const char* keys;
+    int fadeMs, voicePlaying;
+  };
+  for (const Case& c : {Case{"exitStopVoiceFlag 1 exitStopVoiceFadeOutTime 5", 500, 0}, Case{"", 0, 1},
+                        Case{"exitStopVoiceFlag 1 exitStopVoiceFadeOutTime -3", 0, 0}}) {
+    ReplayGame r(c.keys);
+    r.Enter();
+    CVoiceControl* voices = r.g.game->VoiceControl();
+    CSeControl* effects = r.g.game->SeControl();
+    ASSERT_TRUE(voices && effects);
+    voices->Param(0)[CSoundChannelSet::kPlayingWord] = 1;
+    effects->Param(1)[CSoundChannelSet::kPlayingWord] = 1;
+    // Scene 1 on page 1 is seen: the pick leaves after its blink.
+    r.Click(3, 3);
+    ASSERT_EQ(r.list->Picked(), 0) << c.keys;
+    for (int i = 0; i < 60 && !r.g.game->IsSceneReplay(); ++i) r.Frame();
+    ASSERT_EQ(r.g.game->IsSceneReplay(), 1) << c.keys;
+    EXPECT_EQ(voices->FadeOf(0)->total, c.fadeMs) << c.keys;
+    EXPECT_EQ(voices->Param(0)[CSoundChannelSet::kPlayingWord], c.voicePlaying) << c.keys;
+    EXPECT_EQ(effects->Param(1)[CSoundChannelSet::kPlayingWord], 1) << c.keys;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/graphics/screen_buffer.h"
+#include "base/sound/voice_control.h"
 #include "base/tables/scene_data.h"
 #include "base/tables/scene_progress.h"
 #include "base/tables/scene_voice_list.h"
@@ -31,6 +32,8 @@ CCommonSelectScene::CCommonSelectScene(CGameCallBack* game) : CThumbnailGrid(gam
   GetValueInt(&pianoFlag_, "scenePianoSoundFlag");
   GetValueInt(&exitStopVoice_, "exitStopVoiceFlag");
   GetValueInt(&exitStopVoiceTime_, "exitStopVoiceFadeOutTime");
+  // Tenths of a second; held so that the channel's milliseconds stay in range.
+  exitStopVoiceTime_ = std::clamp(exitStopVoiceTime_, 0, 1000000);
   ReadGridSetup("scene_bg", "scene_bg_title", "ta_font_cg1");
   // The scene list starts the first piece unless its list says otherwise.
   bgmNumber_ = 1;
@@ -151,9 +154,11 @@ int CCommonSelectScene::Open(int k) {
 
 void CCommonSelectScene::ExitDone() {
   CThumbnailGrid::ExitDone();
+  // The hover voice fades out on channel 0; the sound effects (the pick's
+  // select sound among them) play on.
   if (exitStopVoice_ && game_->GetSystemParam(202) &&
       (!game_->Setup().totalVolumeUseFlag || game_->GetSystemParam(208)))
-    game_->StopSeAndVoice();
+    if (CVoiceControl* voices = game_->VoiceControl()) voices->Stop(0, 0, exitStopVoiceTime_);
   if (!replayStart_) return;
   replayStart_ = 0;
   if (progress_) progress_->SelectEntry(chara_, pickedScene_);
