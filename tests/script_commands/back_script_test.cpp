@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "core/back_script_player.h"
+#include "modes/extras/common_select_cg_chara.h"
+#include "modes/extras/common_select_scene_chara.h"
 #include "script_game.h"
 
 namespace {
@@ -88,6 +90,26 @@ TEST(BackScript, AZeroWaitDrawsAtOnceAndTransitionsHoldTheirLimit) {
   g.game->StepBackScript(0);
   EXPECT_EQ(p.mode, CBackScriptPlayer::kCountDown);
   EXPECT_EQ(p.countdown, 4);
+}
+
+// The scene gallery's board steps its back script twice a frame, the
+// picture gallery's board once, as every screen does.
+TEST(BackScript, TheSceneBoardStepsItTwiceAFrame) {
+  const char* keys = "backScriptFlag 1\r\nbackScriptName back\r\n";
+  ScriptGame g(ScriptSources{{"sys", "var n = 120\n"}, {"back", "n += 1\nwait 1\nend\n"}}, "",
+               ScriptSources{{"init/SelectSceneChara.xtx", keys}, {"init/selectcgchara.xtx", keys}});
+  auto steps = [&](CCommonGeneral* board, int mode) {
+    g.game->ReplaceMode(mode, board);
+    g.game->SetCurrentModeForTest(mode);
+    board->ClassInit();
+    const int before = g.Var("n");
+    for (int frame = 0; frame < 8; ++frame) board->GeneralCalcu();
+    return g.Var("n") - before;
+  };
+  const int scene = steps(new CCommonSelectSceneChara(g.game.get()), CCommonSelectSceneChara::kMode);
+  const int picture = steps(new CCommonSelectCGChara(g.game.get()), 16);
+  EXPECT_GT(picture, 0);
+  EXPECT_EQ(scene, 2 * picture);
 }
 
 }  // namespace

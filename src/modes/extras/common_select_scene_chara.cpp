@@ -45,6 +45,11 @@ int CCommonSelectSceneChara::Init() {
   return CCharaBoard::Init();
 }
 
+int CCommonSelectSceneChara::Calcu() {
+  if (backScriptFlag_) game_->StepBackScript(1);
+  return CCharaBoard::Calcu();
+}
+
 int CCommonSelectSceneChara::HeartCell(int i) {
   switch (HeartState(i)) {
     case 1:

@@ -15,6 +15,9 @@ class CCommonSelectSceneChara : public CCharaBoard {
   explicit CCommonSelectSceneChara(CGameCallBack* game);
 
   int Init() override;
+  // Steps the screen's back script once more (looping) before the board's
+  // step: on this board it runs two steps a frame.
+  int Calcu() override;
   // 0 no marked scene, 1 marked but none seen, 2 some seen, 3 all seen.
   int HeartState(int i) const { return i >= 0 && i < static_cast<int>(hearts_.size()) ? hearts_[i] : 0; }
   // The strip cell the heart of character i shows, or -1.
