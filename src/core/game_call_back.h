@@ -605,6 +605,10 @@ class CGameCallBack : public CScriptCallBack {
   void SetBacklogAllowed(int mode, int on) {
     if (mode >= 0 && mode < 256) backlogAllowed_[mode] = on;
   }
+  // The heroine last at the front of the heroine selection screen; 0 at
+  // start, kept as long as the game object lives.
+  int LastFrontHeroine() const { return lastFrontHeroine_; }
+  void SetLastFrontHeroine(int heroine) { lastFrontHeroine_ = heroine; }
   // --- debug mode's displays (game_debug.cpp) ----------------------------
   static constexpr int kDebugTextLines = 20;
   // A copy of the text (at most 254 bytes) as the newest of the twenty
@@ -759,6 +763,7 @@ class CGameCallBack : public CScriptCallBack {
   int displayModeChanged_ = 0;
   int modeStackDepth_ = 0;
   int lastPlayMode_ = 10;
+  int lastFrontHeroine_ = 0;
 
   // Creation and teardown of the sound objects (game_sound.cpp): the device,
   // system volume and movie player; then the players, channels and waves;

@@ -28,6 +28,8 @@
 #include "modes/play/common_shop.h"
 #include "modes/play/common_print_status.h"
 #include "modes/play/common_select_place.h"
+#include "modes/select/common_select_heroin.h"
+#include "modes/select/common_select_object.h"
 #include "modes/story/common_back_log.h"
 #include "modes/story/common_nothing.h"
 #include "modes/story/common_print_message.h"
@@ -42,9 +44,8 @@
 
 namespace {
 
-// The screens of the table. A screen whose own class is not built yet
-// (heroine selection 31 and object selection 41) is made as the least form
-// with its number and list.
+// The screens of the table, each made by its own class below; a number the
+// switch does not name would get the least form with its number and list.
 constexpr ModeClassEntry kModeClasses[] = {
     {1, "CCommonNothing", "nothing"},
     {2, "CCommonLogo", "logo"},
@@ -175,6 +176,10 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
       return new (std::nothrow) CCommonNameInput(game);
     case 46:
       return new (std::nothrow) CCommonKanjiInput(game);
+    case 31:
+      return new (std::nothrow) CCommonSelectHeroin(game);
+    case 41:
+      return new (std::nothrow) CCommonSelectObject(game);
     default:
       return new (std::nothrow) CCommonLeastMode(game, mode, e->listName);
   }
