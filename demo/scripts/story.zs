@@ -31,6 +31,9 @@ sys effect 4, 40, 30, 4, 100, 0
 wait 30
 // Her first line has a voice: the backlog keeps it with her name.
 sys voice "gd0001", 0
+// The voice gallery counts her line as heard: bit 0 of the system file's
+// character-voice flags.
+sys 0x3333006C 0
 msg "案内役\x0D\nこんにちは。わたしはこのデモの案内役です。\x0D\n文字は設定された速さで現れます。"
 // The next message has no voice of its own.
 sys 0x3333001B -1

@@ -106,8 +106,8 @@ bool PaintExtrasArt(const std::string& dir) {
   bool ok = true;
   // The title's extras button and the extras menu's four buttons.
   ok = PaintButtonSheet(dir + "/ta_menu5.png", {220, 52, "おまけ", -1, 22}) && ok;
-  static const char* const kMenu[5] = {"ＣＧギャラリー", "シーン回想", "音楽鑑賞", "タイトルへ", "すべて開放"};
-  for (int i = 0; i < 5; ++i)
+  static const char* const kMenu[6] = {"ＣＧギャラリー", "シーン回想", "音楽鑑賞", "タイトルへ", "すべて開放", "ボイス鑑賞"};
+  for (int i = 0; i < 6; ++i)
     ok = PaintButtonSheet(dir + "/ta_omake" + std::to_string(i + 1) + ".png", {220, 52, kMenu[i], -1, 22}) && ok;
 
   ok = Save(dir, "title_bg2", Screen(Rgb(40, 30, 80), Rgb(150, 80, 120), "おまけ"), false) && ok;
@@ -120,6 +120,7 @@ bool PaintExtrasArt(const std::string& dir) {
   Panel(scenem, 280, 220, 240, 160, "案内役");
   ok = Save(dir, "scenem_bg", scenem, false) && ok;
   ok = Save(dir, "scene_bg", Screen(Rgb(70, 40, 60), Rgb(130, 80, 100), "シーン回想"), false) && ok;
+  ok = Save(dir, "voice_bg", Screen(Rgb(30, 50, 60), Rgb(70, 110, 110), "ボイス鑑賞"), false) && ok;
 
   // Thumbnails of the gallery's pictures, and of the scene (its first
   // picture with the guide).
