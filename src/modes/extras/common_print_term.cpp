@@ -121,12 +121,10 @@ void CCommonPrintTerm::LoadDescription() {
   if (selected_ == loaded_) return;
   description_.reset();
   loaded_ = selected_;
-  const TermRecord* term = nullptr;
-  for (const TermRecord& t : terms_)
-    if (t.number == selected_) term = &t;
-  if (!term) return;
+  // Term numbers are positions in the term list.
+  if (selected_ < 0 || selected_ >= static_cast<int>(terms_.size())) return;
   char path[300];
-  std::snprintf(path, sizeof path, "qoz\\term\\%s.xtx", term->description.c_str());
+  std::snprintf(path, sizeof path, "qoz\\term\\%s.xtx", terms_[static_cast<size_t>(selected_)].description.c_str());
   description_ = std::make_unique<CNameList>();
   description_->LoadFile(path);
 }
