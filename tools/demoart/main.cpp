@@ -12,6 +12,7 @@
 #include "extras_art.h"
 #include "load_save_art.h"
 #include "menu_buttons.h"
+#include "music_room_art.h"
 #include "name_art.h"
 #include "play_art.h"
 #include "story_pictures.h"
@@ -266,5 +267,6 @@ int main(int argc, char** argv) {
   ok = PaintLoadSaveArt(dir) && ok;
   ok = PaintCardArt(dir) && ok;
   ok = PaintExtrasArt(dir) && ok;
+  ok = PaintMusicRoomArt(dir) && ok;
   return ok ? 0 : 1;
 }

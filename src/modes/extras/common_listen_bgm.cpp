@@ -413,8 +413,11 @@ void CCommonListenBGM::PrintCursor(int x, int y) {
 
 void CCommonListenBGM::PrintTime() {
   const int st = room_->State();
-  if (st == CListenBGMRoom::kPaused || !timeFlag_) return;
-  const int shown = st == CListenBGMRoom::kPlaying ? room_->Playing() : room_->Selected();
+  if (!timeFlag_) return;
+  // Paused, the numbers stand still; only a frame drawn whole (which put
+  // the background over them) draws them again, with the same values.
+  if (st == CListenBGMRoom::kPaused && !IsFullUpdate()) return;
+  const int shown = st == CListenBGMRoom::kStopped ? room_->Selected() : room_->Playing();
   if (shown < 0 || shown >= static_cast<int>(tracks_.size())) return;
   const int t = tracks_[static_cast<size_t>(shown)].lengthMs;
   const int w = digitW_ + digitNext_;
