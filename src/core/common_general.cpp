@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <new>
 
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
+#include "base/graphics/system_picture_list.h"
 #include "base/input/input_status.h"
 #include "base/input/mouse_status.h"
 #include "base/input/my_key_status.h"
@@ -55,7 +57,13 @@ void CCommonGeneral::Release() {
   datePrint_ = nullptr;
   delete updownBack_;
   updownBack_ = nullptr;
+  if (upDown_ == builtUpDown_) upDown_ = nullptr;
+  delete builtUpDown_;
+  builtUpDown_ = nullptr;
   ownUpDown_ = nullptr;
+  if (backButton_ == builtBackButton_) backButton_ = nullptr;
+  delete builtBackButton_;
+  builtBackButton_ = nullptr;
   ownBackButton_ = nullptr;
   // Names point into the setup list.
   enterVoiceName_ = exitVoiceName_ = nullptr;
@@ -292,6 +300,36 @@ void CCommonGeneral::ReadKeyMoveSetup() {
 
 // --- the standard parts -----------------------------------------------------
 
+namespace {
+
+// Whether a settings list holds any of the keys.
+bool Names(const CNameList* list, std::initializer_list<const char*> keys) {
+  if (!list) return false;
+  for (const char* k : keys)
+    if (list->SearchName(k) >= 0) return true;
+  return false;
+}
+
+int ListInt(const CNameList* list, const char* key, int* out) {
+  if (!list) return 0;
+  const int i = list->SearchName(key);
+  if (i < 0) return 0;
+  const char* v = list->GetName(i + 1);
+  *out = v ? ListAtoi(v) : 0;
+  return 1;
+}
+
+const char* ListString(const CNameList* list, const char* key, const char* fallback) {
+  if (!list) return fallback;
+  const int i = list->SearchName(key);
+  return i < 0 ? fallback : list->GetName(i + 1);
+}
+
+}  // namespace
+
+// Type 0 is the mode's own button. The base builds it only for a mode whose
+// settings name the back button: screens that make their own from plain
+// "back" keys (and name none of these) keep making theirs.
 void CCommonGeneral::CreateBackButton() {
   backButtonType_ = 0;
   GetValueInt(&backButtonType_, "backButtonType");
@@ -303,11 +341,35 @@ void CCommonGeneral::CreateBackButton() {
     return;
   }
   if (backButtonType_ != 0) return;
-  // Type 0 is the mode's own button, which this base does not build: the
-  // mode has its settings but no button.
+  if (!builtBackButton_ && Names(setupList_, {"backButtonType", "backPrintX", "backPrintY", "BackFileName",
+                                              "backButtonBGUse", "useCommonBackSetup"})) {
+    CPicture* background = backScriptFlag_ ? nullptr : commonPicture_;
+    int bgUse = 1;
+    if (GetValueInt(&bgUse, "backButtonBGUse") && bgUse == 0) background = nullptr;
+    int common = 0;
+    GetValueInt(&common, "useCommonBackSetup");
+    CNameList* list = setupList_;
+    if (common && game_->GameList()) {
+      // The game's common look, at the mode's own place where it gives one.
+      list = game_->GameList();
+      ListInt(list, "backPrintX", &backX_);
+      ListInt(list, "backPrintY", &backY_);
+      backFileName_ = ListString(list, "BackFileName", backFileName_);
+      GetValueInt(&backX_, "backPrintX");
+      GetValueInt(&backY_, "backPrintY");
+    }
+    builtBackButton_ = new (std::nothrow) CCommonBackButton(list, "back", background);
+    if (builtBackButton_) {
+      builtBackButton_->cancel = 1;
+      builtBackButton_->picture = GetSystemPicture(0);
+      ownBackButton_ = builtBackButton_;
+    }
+  }
   backButton_ = ownBackButton_;
 }
 
+// Type 0 as for the back button: built for a mode whose settings name the
+// page buttons.
 void CCommonGeneral::CreateUpDownButton() {
   upDownButtonType_ = 0;
   GetValueInt(&upDownButtonType_, "updownButtonType");
@@ -321,7 +383,32 @@ void CCommonGeneral::CreateUpDownButton() {
     upDown_ = backButtonType_ == 1 ? game_->GetCommonUpDown() : nullptr;
     return;
   }
-  // Type 0: the mode's own page buttons, which this base does not build.
+  if (!builtUpDown_ && Names(setupList_, {"updownButtonType", "upPrintX", "upPrintY", "downPrintX", "downPrintY",
+                                          "UpFileName", "DownFileName", "useCommonUpDownSetup"})) {
+    CPicture* background = backScriptFlag_ ? nullptr : commonPicture_;
+    int common = 0;
+    GetValueInt(&common, "useCommonUpDownSetup");
+    CNameList* list = setupList_;
+    if (common && game_->GameList()) {
+      list = game_->GameList();
+      ListInt(list, "upPrintX", &upX_);
+      ListInt(list, "upPrintY", &upY_);
+      ListInt(list, "downPrintX", &downX_);
+      ListInt(list, "downPrintY", &downY_);
+      upFileName_ = ListString(list, "upFileName", upFileName_);
+      downFileName_ = ListString(list, "downFileName", downFileName_);
+      GetValueInt(&upX_, "upPrintX");
+      GetValueInt(&upY_, "upPrintY");
+      GetValueInt(&downX_, "downPrintX");
+      GetValueInt(&downY_, "downPrintY");
+    }
+    builtUpDown_ = new (std::nothrow) CPageUpDown(list, background);
+    if (builtUpDown_) {
+      for (int i = 0; i < 2; ++i)
+        if (builtUpDown_->buttons[i]) builtUpDown_->buttons[i]->picture = GetSystemPicture(1 + i);
+      ownUpDown_ = builtUpDown_;
+    }
+  }
   upDown_ = ownUpDown_;
 }
 

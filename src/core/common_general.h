@@ -248,6 +248,10 @@ class CCommonGeneral {
   const char* downFileName_ = "ta_downButton";
   CPageUpDown* ownUpDown_ = nullptr;
   CPageUpDown* upDown_ = nullptr;
+  // The type-0 parts this base built (and frees); a mode that builds its own
+  // sets ownBackButton_ / ownUpDown_ to those and keeps them itself.
+  CCommonBackButton* builtBackButton_ = nullptr;
+  CPageUpDown* builtUpDown_ = nullptr;
   CCommonUpdownBack* updownBack_ = nullptr;
   int dateLayerFlag_ = 0;
   CGameDatePrint* datePrint_ = nullptr;

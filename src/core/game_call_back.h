@@ -391,6 +391,8 @@ class CGameCallBack : public CScriptCallBack {
   int LoadGameList();
   int LoadMiniGameList();
   const CGameSetup& Setup() const { return setup_; }
+  // The settings list "game" (null before creation).
+  CNameList* GameList() const { return gameList_; }
 
   // --- progress log --------------------------------------------------------
   // While the log switch is on, appends text and CR LF to "debuglog666.txt";

@@ -1,13 +1,18 @@
-// The standard parts of the mode base that work without interface parts:
-// the floating-button tables, the cursor keys and the button result codes.
+// The standard parts of the mode base: the back button and page buttons it
+// builds, the floating-button tables, the cursor keys, the button result
+// codes and the animation layers.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "base/graphics/screen_buffer.h"
+#include "base/graphics/system_picture_list.h"
 #include "modes/mode_fixture.h"
 #include "parts/anime_picture.h"
+#include "parts/buttons/common_button.h"
+#include "parts/buttons/page_up_down.h"
 
 namespace {
 
@@ -33,6 +38,67 @@ TEST(ModeParts, FreeButtonTableDefaultsDependOnTheChoiceScreen) {
     EXPECT_EQ(m.GetDisableButton(12, 2, 0), 0);  // no third table
     EXPECT_EQ(m.GetDisableButton(600, 1, 0), 0);
     EXPECT_EQ(m.GetDisableButton(-1, 0, 0), 0);
+  }
+}
+
+// The back button and the page pair of type 0 are the mode's own, built by
+// the base from the "back", "up" and "down" keys of the mode's list, or of
+// the game's list with the common-setup switches (the mode's places win);
+// a mode whose list names neither gets neither, and other types give none
+// (the game's common parts exist only when a game makes them).
+TEST(ModeParts, TheBaseBuildsTheBackAndPageButtonsTheSettingsName) {
+  struct Case {
+    std::string keys;
+    bool back;
+    int backX, backY, backSizeX;
+    bool commonBackground;
+    bool pages;
+  };
+  const Case cases[] = {
+      {"", false, 0, 0, 0, false, false},
+      {"backPrintX 7 backPrintY 9 backSizeX 5", true, 7, 9, 5, true, false},
+      {"backButtonType 2 backPrintX 7", false, 0, 0, 0, false, false},
+      {"backButtonBGUse 0 backPrintX 1", true, 1, 0, 0, false, false},
+      {"useCommonBackSetup 1 backPrintY 4", true, 30, 4, 12, true, false},
+      {"updownButtonType 1 upPrintX 3", false, 0, 0, 0, false, false},
+      {"backButtonType 1 updownButtonType 1", false, 0, 0, 0, false, false},
+      {"upPrintX 3 upPrintY 4 downPrintX 5 downPrintY 6 UpFileName u", false, 0, 0, 0, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    GameFixture fx("backPrintX 30 backPrintY 31 backSizeX 12 BackFileName gb");
+    fx.WriteList("some", c.keys);
+    RecordingMode m(fx.game.get(), 22, "some", nullptr);
+    m.CreateBackButton();
+    CCommonBackButton* back = m.BackButton();
+    m.CreateBackButton();
+    EXPECT_EQ(m.BackButton(), back) << "a second read keeps the one button";
+    ASSERT_EQ(back != nullptr, c.back);
+    if (back) {
+      m.SetBackButtonPosition();
+      EXPECT_EQ(back->x, c.backX);
+      EXPECT_EQ(back->y, c.backY);
+      if (c.backSizeX) {
+        EXPECT_EQ(back->sizeX, c.backSizeX);
+      }
+      EXPECT_EQ(back->cancel, 1) << "a right click anywhere presses it";
+      EXPECT_EQ(back->picture, GetSystemPicture(0));
+      EXPECT_EQ(back->background != nullptr, c.commonBackground);
+    }
+    m.CreateUpDownButton();
+    CPageUpDown* pages = m.UpDownButtons();
+    ASSERT_EQ(pages != nullptr, c.pages);
+    if (pages) {
+      m.LoadUpDownPictures();
+      EXPECT_EQ(pages->buttons[0]->picture, GetSystemPicture(1));
+      EXPECT_EQ(pages->buttons[1]->picture, GetSystemPicture(2));
+      EXPECT_EQ(pages->buttons[0]->x, 3);
+      EXPECT_EQ(pages->buttons[1]->y, 6);
+    }
+    m.CreateUpdownBack();
+    m.Release();
+    EXPECT_EQ(m.BackButton(), nullptr);
+    EXPECT_EQ(m.UpDownButtons(), nullptr);
   }
 }
 

@@ -63,7 +63,10 @@ void CPlayScreen::LoadBackground() {
 void CPlayScreen::ResetBackButton() {
   if (!backButton_) return;
   backButton_->Init();
-  if (backPicture_) LoadSysPicture(backPicture_.get(), backFileName_);
+  // Ours, or the one the mode base built from the screen's keys (its
+  // picture is the shared system picture, which every screen reloads).
+  CPicture* picture = backPicture_ ? backPicture_.get() : backButton_ == ownBackButton_ ? backButton_->picture : nullptr;
+  if (picture) LoadSysPicture(picture, backFileName_);
 }
 
 bool CPlayScreen::StepBackButton() {
@@ -135,6 +138,8 @@ void CPlayScreen::SetPagePairPage(int page) {
 void CPlayScreen::LoadPagePictures() {
   if (upPicture_) LoadSysPicture(upPicture_.get(), upFileName_);
   if (downPicture_) LoadSysPicture(downPicture_.get(), downFileName_);
+  // The pair the mode base built loads its own.
+  if (!pages_ && upDown_ && upDown_ == ownUpDown_) LoadUpDownPictures();
 }
 
 int CPlayScreen::StepBackAndPages() {
