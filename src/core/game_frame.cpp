@@ -247,17 +247,23 @@ void CGameCallBack::MergePaintRects() {
 }
 
 void CGameCallBack::CopyScreenToSurface() {
-  if (!presenter_ || !pixelConverter_ || !presenter_->Lock()) return;
+  if (!presenter_ || !pixelConverter_) return;
   CPixelConverter& c = *pixelConverter_;
   c.srcPixels = ScreenPixels;
   c.srcStride = 4 * ScreenWidth;
   c.srcWidth = ScreenWidth;
   c.srcHeight = ScreenHeight;
-  c.dstBits = presenter_->lockedBits;
-  c.dstPitch = presenter_->lockedPitch;
   // The surface is in the display's format; converting at another depth
   // would write past its rows.
   const int depth = presenter_->bitCount;
+  // A whole screen that covers the surface rewrites all of it: what the
+  // surface held need not be kept for the lock.
+  const bool rewritten = IsFullUpdate() && (depth == 16 || depth == 24 || depth == 32) &&
+                         c.dstWidth == presenter_->width && c.dstHeight == presenter_->height &&
+                         c.Covers(0, 0, ScreenWidth, ScreenHeight);
+  if (!presenter_->Lock(rewritten ? 1 : 0)) return;
+  c.dstBits = presenter_->lockedBits;
+  c.dstPitch = presenter_->lockedPitch;
   if (IsFullUpdate()) {
     c.Convert(depth, 0, 0, ScreenWidth, ScreenHeight);
   } else {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ struct HostFrame {
   EHostPixelFormat format = kHostXrgb8888;
   int width = 0;
   int height = 0;
+  // When set, it owns the pixels, and its owner writes them only while
+  // nobody else holds it: a display may hold it and show the pixels later
+  // instead of copying them at once.
+  std::shared_ptr<const void> keep;
 };
 
 // The desktop before any window exists: its pixel format and the rectangle

@@ -87,6 +87,47 @@ TEST(ConverterRect, WritesExactlyTheClippedColumns) {
   }
 }
 
+TEST(ConverterRect, CoversTellsWhenEveryPixelOfTheSurfaceIsWritten) {
+  // Converted twice, into surfaces prefilled with two different bytes: the
+  // conversion covered the surface exactly when both come out the same.
+  const struct {
+    int srcW, srcH, dstW, dstH, offX, offY, x, y, w, h;
+  } cases[] = {
+      {16, 8, 16, 8, 0, 0, 0, 0, 16, 8},    {16, 8, 16, 8, 1, 0, 0, 0, 16, 8},    {16, 8, 16, 8, 0, -1, 0, 0, 16, 8},
+      {20, 10, 16, 8, -3, -2, 0, 0, 20, 10}, {16, 8, 17, 8, 0, 0, 0, 0, 16, 8},   {16, 8, 16, 9, 0, 0, 0, 0, 16, 8},
+      {16, 8, 16, 8, 0, 0, 0, 0, 15, 8},    {16, 8, 16, 8, 0, 0, 0, 1, 16, 7},    {16, 8, 16, 8, 0, 0, 1, 0, 15, 8},
+      {13, 5, 13, 5, 0, 0, 0, 0, 13, 5},    {24, 8, 16, 8, 0, 0, 0, 0, 24, 8},    {16, 8, 16, 8, 0, 0, -4, -4, 40, 40},
+  };
+  for (const auto& c : cases) {
+    std::vector<uint32_t> src(static_cast<size_t>(c.srcW) * c.srcH);
+    for (int y = 0; y < c.srcH; ++y)
+      for (int x = 0; x < c.srcW; ++x) src[y * c.srcW + x] = SourcePixel(x, y);
+    for (const auto& k : kKinds) {
+      CPixelConverter conv;
+      conv.format565 = k.format565;
+      conv.order24 = k.order24;
+      conv.order32 = k.order32;
+      conv.srcPixels = src.data();
+      conv.srcStride = c.srcW * 4;
+      conv.srcWidth = c.srcW;
+      conv.srcHeight = c.srcH;
+      conv.dstPitch = c.dstW * k.bytes;
+      conv.dstWidth = c.dstW;
+      conv.dstHeight = c.dstH;
+      conv.dstOffsetX = c.offX;
+      conv.dstOffsetY = c.offY;
+      std::vector<uint8_t> a(static_cast<size_t>(c.dstW) * c.dstH * k.bytes, 0xEE), b(a.size(), 0x11);
+      conv.dstBits = a.data();
+      conv.Convert(k.depth, c.x, c.y, c.w, c.h);
+      conv.dstBits = b.data();
+      conv.Convert(k.depth, c.x, c.y, c.w, c.h);
+      EXPECT_EQ(conv.Covers(c.x, c.y, c.w, c.h), a == b)
+          << c.srcW << "x" << c.srcH << " into " << c.dstW << "x" << c.dstH << " at " << c.offX << "," << c.offY
+          << ", rectangle " << c.x << "," << c.y << " " << c.w << "x" << c.h << ", depth " << k.depth;
+    }
+  }
+}
+
 TEST(ConverterRect, OtherDepthsAndMissingBuffersDoNothing) {
   std::vector<uint32_t> src(64, 0x123456);
   std::vector<uint8_t> dst(64 * 4, kUntouched);

@@ -32,7 +32,7 @@ CDirectDrawScreen* CDirectDrawScreen::Create(CHostWindow* window, int width, int
     s->display = nullptr;
     return s;
   }
-  s->back_.assign(static_cast<size_t>(width) * height * s->BytesPerPixel(), 0);
+  s->back_ = std::make_shared<Buffer>(static_cast<size_t>(width) * height * s->BytesPerPixel(), 0);
   const HostRect desk = s->display->DesktopRect();
   s->clipLeft = desk.x;
   s->clipTop = desk.y;
@@ -47,7 +47,8 @@ void CDirectDrawScreen::Release() {
   display = nullptr;
   locked = 0;
   lockedBits = nullptr;
-  std::vector<uint8_t>().swap(back_);
+  back_.reset();
+  spare_.reset();
 }
 
 int CDirectDrawScreen::RestoreLost() {
@@ -66,12 +67,19 @@ int CDirectDrawScreen::CheckLostIf(int flag) {
   return CheckLost();
 }
 
-int CDirectDrawScreen::Lock() {
-  if (!display || back_.empty()) {
+int CDirectDrawScreen::Lock(int discard) {
+  if (!display || !back_ || back_->empty()) {
     locked = 0;
     return 0;
   }
-  lockedBits = back_.data();
+  if (back_.use_count() > 1) {
+    // The display still shows from this buffer: write the spare one, given
+    // the surface's contents unless they are about to be rewritten.
+    if (!spare_ || spare_.use_count() > 1) spare_ = std::make_shared<Buffer>(back_->size(), 0);
+    if (!discard) std::memcpy(spare_->data(), back_->data(), back_->size());
+    back_.swap(spare_);
+  }
+  lockedBits = back_->data();
   lockedPitch = width * BytesPerPixel();
   locked = 1;
   return 1;
@@ -85,7 +93,7 @@ int CDirectDrawScreen::Unlock() {
 
 int CDirectDrawScreen::BltRect(int dstX, int dstY, int dstWidth, int dstHeight, int srcX, int srcY, int srcWidth,
                                int srcHeight, int waitVBlank) {
-  if (!display || back_.empty()) return 0;
+  if (!display || !back_ || back_->empty()) return 0;
   RestoreLost();
   int64_t left = srcX, top = srcY, right = int64_t{srcX} + srcWidth, bottom = int64_t{srcY} + srcHeight;
   // Client to desktop coordinates in a window.
@@ -107,7 +115,8 @@ int CDirectDrawScreen::BltRect(int dstX, int dstY, int dstWidth, int dstHeight, 
   }
   if (left >= right || top >= bottom || dl >= dr || dt >= db) return 0;
   HostFrame frame;
-  frame.pixels = back_.data();
+  frame.pixels = back_->data();
+  frame.keep = back_;
   frame.pitch = width * BytesPerPixel();
   frame.width = width;
   frame.height = height;
@@ -141,7 +150,7 @@ int CDirectDrawScreen::GetWindowArea() {
 void CDirectDrawScreen::FillBackSurface() {
   if (!display) return;
   display->SetFillColor(outerFillR, outerFillG, outerFillB);
-  if (!Lock()) return;
+  if (!Lock(1)) return;
   const int bpp = BytesPerPixel();
   const size_t row_bytes = static_cast<size_t>(width) * bpp;
   const uint32_t r = static_cast<uint32_t>(outerFillR) & 0xFF, g = static_cast<uint32_t>(outerFillG) & 0xFF,

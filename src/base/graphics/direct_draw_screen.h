@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CHostDisplay;
@@ -21,7 +22,9 @@ class CDirectDrawScreen {
 
   int CheckLost();
   int CheckLostIf(int flag);
-  int Lock();
+  // discard: the caller rewrites the whole surface, so what it holds may be
+  // lost (the lock then never copies it).
+  int Lock(int discard = 0);
   int Unlock();
   int BltRect(int dstX, int dstY, int dstWidth, int dstHeight, int srcX, int srcY, int srcWidth, int srcHeight,
               int waitVBlank);
@@ -63,5 +66,10 @@ class CDirectDrawScreen {
   int BytesPerPixel() const { return bitCount / 8; }
   int RestoreLost();
 
-  std::vector<uint8_t> back_;
+  // The surface. A display may hold the buffer it was last shown from
+  // instead of copying it; a lock never writes a buffer somebody else holds
+  // but moves to the spare one, which then takes the surface's place.
+  using Buffer = std::vector<uint8_t>;
+  std::shared_ptr<Buffer> back_;
+  std::shared_ptr<Buffer> spare_;
 };

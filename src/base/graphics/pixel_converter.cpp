@@ -22,8 +22,7 @@ void CPixelConverter::Convert32(int x, int y, int width, int height) {
   ConvertRows(order32 ? kPixelRowCopy32 : kPixelRowSwap32, 4, x, y, width, height);
 }
 
-void CPixelConverter::ConvertRows(int kind, int bytesPerPixel, int x, int y, int width, int height) {
-  if (!srcPixels || !dstBits) return;
+bool CPixelConverter::Clip(int x, int y, int width, int height, Span* out) const {
   // 64-bit steps: the rectangle's arithmetic must not wrap on odd input.
   int64_t sx = x, sy = y, dx = int64_t{x} + dstOffsetX, dy = int64_t{y} + dstOffsetY;
   int64_t w = width, h = height;
@@ -40,12 +39,24 @@ void CPixelConverter::ConvertRows(int kind, int bytesPerPixel, int x, int y, int
   if (dy < 0) sy -= dy, h += dy, dy = 0;
   if (dx + w > dstWidth) w = dstWidth - dx;
   if (dy + h > dstHeight) h = dstHeight - dy;
-  if (w <= 0 || h <= 0) return;
+  *out = Span{sx, sy, dx, dy, w, h};
+  return w > 0 && h > 0;
+}
+
+bool CPixelConverter::Covers(int x, int y, int width, int height) const {
+  Span c;
+  return Clip(x, y, width, height, &c) && c.dx == 0 && c.dy == 0 && c.w == dstWidth && c.h == dstHeight;
+}
+
+void CPixelConverter::ConvertRows(int kind, int bytesPerPixel, int x, int y, int width, int height) {
+  if (!srcPixels || !dstBits) return;
+  Span c;
+  if (!Clip(x, y, width, height, &c)) return;
   // Every pixel of the clipped rectangle is converted, the columns beyond the
   // last full group of 8 included, and none outside it.
   const EPixelRowKind k = static_cast<EPixelRowKind>(kind);
   const PixelRowFn row = mmx ? PixelRowSimd(k) : PixelRowScalar(k);
-  const uint8_t* s = reinterpret_cast<const uint8_t*>(srcPixels) + sy * srcStride + 4 * sx;
-  uint8_t* d = dstBits + dy * dstPitch + dx * bytesPerPixel;
-  for (int64_t r = 0; r < h; ++r, s += srcStride, d += dstPitch) row(s, d, static_cast<int>(w));
+  const uint8_t* s = reinterpret_cast<const uint8_t*>(srcPixels) + c.sy * srcStride + 4 * c.sx;
+  uint8_t* d = dstBits + c.dy * dstPitch + c.dx * bytesPerPixel;
+  for (int64_t r = 0; r < c.h; ++r, s += srcStride, d += dstPitch) row(s, d, static_cast<int>(c.w));
 }

@@ -19,6 +19,10 @@ class CPixelConverter {
   void Convert24(int x, int y, int width, int height);
   void Convert32(int x, int y, int width, int height);
 
+  // True when converting the rectangle writes every pixel of the
+  // destination (dstWidth x dstHeight), whatever it held before.
+  bool Covers(int x, int y, int width, int height) const;
+
   int mmx;  // 1: the SIMD rows; 0: the plain rows (the reference)
   uint8_t* dstBits = nullptr;
   int dstPitch = 0;
@@ -35,5 +39,10 @@ class CPixelConverter {
   int order32;    // 32 bits: 1 for the back buffer's order; 0 for R, G, B, 0
 
  private:
+  // A rectangle clipped to both buffers: source and destination corners, size.
+  struct Span {
+    int64_t sx = 0, sy = 0, dx = 0, dy = 0, w = 0, h = 0;
+  };
+  bool Clip(int x, int y, int width, int height, Span* out) const;
   void ConvertRows(int kind, int bytesPerPixel, int x, int y, int width, int height);
 };

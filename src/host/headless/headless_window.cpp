@@ -14,9 +14,30 @@ void CHeadlessDisplay::SetFillColor(int r, int g, int b) {
 
 bool CHeadlessDisplay::Present(const HostFrame& frame, const HostRect& src, const HostRect& dst, bool) {
   window_->GetClientSize(&width_, &height_);
-  HostComposeFrame(frame, src, dst, fill_, width_, height_, &picture_);
+  if (frame.keep) {
+    kept_.frame = frame;
+    kept_.src = src;
+    kept_.dst = dst;
+    kept_.fill = fill_;
+    has_kept_ = true;
+  } else {
+    LetGo();
+    HostComposeFrame(frame, src, dst, fill_, width_, height_, &picture_);
+  }
   ++presents_;
   return true;
+}
+
+void CHeadlessDisplay::Compose() {
+  if (!has_kept_) return;
+  HostComposeFrame(kept_.frame, kept_.src, kept_.dst, kept_.fill, width_, height_, &picture_);
+  LetGo();
+}
+
+// Its owner may write the frame in place again.
+void CHeadlessDisplay::LetGo() {
+  has_kept_ = false;
+  kept_.frame = HostFrame();
 }
 
 bool CHeadlessDisplay::TakeContentsLost() {
@@ -27,10 +48,12 @@ bool CHeadlessDisplay::TakeContentsLost() {
 
 void CHeadlessDisplay::SimulateLost() {
   lost_ = true;
+  Compose();
   picture_.assign(picture_.size(), 0);
 }
 
 bool CHeadlessDisplay::ReadFrame(std::vector<uint32_t>* pixels, int* width, int* height) {
+  Compose();
   if (picture_.empty()) {
     window_->GetClientSize(&width_, &height_);
     picture_.assign(static_cast<size_t>(width_ > 0 ? width_ : 0) * (height_ > 0 ? height_ : 0), 0);

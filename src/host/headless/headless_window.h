@@ -38,6 +38,18 @@ class CHeadlessDisplay : public CHostDisplay {
   int width_ = 0;
   int height_ = 0;
   std::vector<uint32_t> picture_;
+  // A present of a frame its owner keeps unchanged: composed into picture_
+  // only when the picture is read, so that frames nobody looks at cost no
+  // copy. The rectangles and the fill are those of its present.
+  struct Kept {
+    HostFrame frame;
+    HostRect src, dst;
+    uint32_t fill = 0;
+  };
+  void Compose();
+  void LetGo();
+  Kept kept_;
+  bool has_kept_ = false;
 };
 
 class CHeadlessWindow : public CHostWindow {
