@@ -431,3 +431,121 @@ TEST(ChartScreen, AutoNextIntoAnotherChart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The editor ("editMode" 2): every layout is backed up at construction; a
+// node dragged with the primary button past the chart's edges keeps its
+// position, the middle button writes the shown chart with it and shows the
+// save text for 70 frames; a failed write shows the failure text instead.
+TEST(ChartEditor, MovesNodesWithoutLimitsAndSaves) {
+  ChartGame g("editMode 2");
+  CCommonChartMenu& c = g.Chart();
+  ASSERT_TRUE(c.EditMode());
+  EXPECT_FALSE(std::filesystem::is_empty("chart/bak"));
+  g.Reach(1);
+  c.Init();
+  Press(g, kMouseLeft, 500, 400, true);  // node 3
+  EXPECT_EQ(c.MovedNode(), 3);
+  Press(g, kMouseLeft, 100, 400 + 2000, false);
+  Release(g, kMouseLeft);
+  EXPECT_EQ(c.MovedNode(), -1);
+  EXPECT_EQ(c.Chart(0)->GetNodePos(3).x, -100);
+  EXPECT_EQ(c.Chart(0)->GetNodePos(3).y, 2400);
+  Press(g, kMouseMiddle, 0, 0, true);
+  Release(g, kMouseMiddle);
+  EXPECT_EQ(c.LastSavedChart(), 0);
+  EXPECT_FALSE(c.LastSaveFailed());
+  EXPECT_EQ(c.SaveCountdown(), 70 - 1);
+  std::ifstream in("chart/chart1.xtx", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("@3 1 -100 2400"), std::string::npos) << text;
+  for (int i = 0; i < 80; ++i) c.Calcu();
+  EXPECT_EQ(c.SaveCountdown(), 0);
+
+  // The layout's place taken by a folder: the write fails.
+  std::filesystem::remove("chart/chart1.xtx");
+  std::filesystem::create_directories("chart/chart1.xtx/x");
+  Press(g, kMouseMiddle, 0, 0, true);
+  Release(g, kMouseMiddle);
+  EXPECT_TRUE(c.LastSaveFailed());
+  EXPECT_GT(c.SaveCountdown(), 0);
+}
+
+// Tabs: a chart past "basicChartNumber" has a tab only when its bit of the
+// chart-open variable is set; a tab enabled for the first time shows the new
+// mark, and choosing a node of that chart records it in "newchartflag".
+TEST(ChartScreen, TabsFollowOpenChartsAndNewMarks) {
+  GameFixture fx("", false, [] {
+    WriteListFile("spt/var.fxf", "slot work open newchartflag", true);
+    WriteListFile("init/selectchart.xtx",
+                  "slotVarName slot workVarName work chartListNumber 2 basicChartNumber 1 chartOpenVar open "
+                  "newMarkPrintFlag 1 "
+                  "grow1Button1PrintX 0 grow1Button1PrintY 0 grow1Button1SizeX 40 grow1Button1SizeY 20 "
+                  "grow1Button1PrintMode 0 grow1Button2PrintMode 0 "
+                  "grow2Button1PrintX 50 grow2Button1PrintY 0 grow2Button1SizeX 40 grow2Button1SizeY 20 "
+                  "grow2Button1PrintMode 0 grow2Button2PrintMode 0",
+                  false);
+    std::filesystem::create_directories("chart");
+    std::ofstream("chart/chart1.xtx", std::ios::binary) << "1800 @1 1 100 100 1001";
+    std::ofstream("chart/chart2.xtx", std::ios::binary) << "1800 @1001 1 100 100";
+  }, 800, 600);
+  CCommonChartMenu c(fx.game.get());
+  const int slot = fx.game->GetVarNumber("slot"), open = fx.game->GetVarNumber("open");
+  fx.game->SetVar(slot, 1);
+  c.CallFromScript(0, nullptr);
+  c.Init();
+  EXPECT_TRUE(c.TabAvailable(0));
+  EXPECT_FALSE(c.TabAvailable(1));
+  int args[1] = {2};
+  c.Function(3, 1, args);  // openchart 2: bit 0
+  EXPECT_EQ(fx.game->GetVar(open), 1);
+  c.Init();
+  ASSERT_TRUE(c.TabAvailable(1));
+  EXPECT_TRUE(c.NewMark(1));  // node 1001 is a next node there
+  EXPECT_TRUE(c.NewMark(0));  // node 1 is seen and open
+  // The second tab shows chart 2.
+  CMouseStatus& m = fx.game->Mouse();
+  m.x = 60;
+  m.y = 5;
+  m.trig[0] = m.button[0] = 1;
+  for (int frame = 0; frame < 40 && c.ShownChart() == 0; ++frame) {
+    c.Calcu();
+    m.trig[0] = 0;
+  }
+  m.button[0] = 0;
+  ASSERT_EQ(c.ShownChart(), 1);
+  int x, y;
+  c.NodeScreenPos(1001, &x, &y);
+  m.x = x;
+  m.y = y;
+  m.trig[0] = m.button[0] = 1;
+  c.Calcu();
+  ASSERT_EQ(c.Chosen(), 1001);
+  c.ExitDone();
+  EXPECT_EQ(fx.game->GetVar(fx.game->GetVarNumber("newchartflag")), 2);
+}
+
+// The description window follows the pointer: a seen node, or a next node
+// of the current chart; nothing over empty chart.
+TEST(ChartScreen, DescribesPointedNode) {
+  ChartGame g("slotSizeX 160 slotSizeY 40", 800, 600, [] {
+    std::ofstream("chart/chart1.xtx", std::ios::binary)
+        << "1800\r\n@1 1 300 100 2 first\r\n@2 1 300 250 !secret plain\r\n";
+  });
+  g.Reach(1);
+  CCommonChartMenu& c = g.Chart();
+  c.Init();
+  CMouseStatus& m = g.fx.game->Mouse();
+  for (int node : {1, 2}) {
+    c.NodeScreenPos(node, &m.x, &m.y);
+    c.Calcu();
+    EXPECT_EQ(c.Described(), node);
+  }
+  m.x = 10;
+  m.y = 10;
+  c.Calcu();
+  EXPECT_EQ(c.Described(), -1);
+}
+
+}  // namespace
