@@ -2,8 +2,14 @@
 // comes in with a transition, a few lines and a choice, whose first answer
 // takes a detour through the play scene and whose third asks the player's
 // name and greets the player by it.
-var answer = 120, namestatus = 121
+var answer = 120, namestatus = 121, chartslot = 160, chartwork = 161
 command nameinput
+command selectchart
+function slotopen
+// The route chart keeps the story's start as its first node, seen, with the
+// moment saved so that the chart can go back to it.
+chartslot = 1
+slotopen(1)
 call "story"
 // The wipe below starts from the screen the story left: drawn once more
 // without its layers, all black.
@@ -22,6 +28,14 @@ choice timeout 8000 default 2 {
   "名前を決める" { answer = 3 }
 }
 if answer == 1: call "play"
+// Going straight to the end: the route chart shows the road taken from the
+// start and the roads still open; the player goes on to the epilogue, or
+// back to the start.
+if answer == 2 {
+  chartwork = 1
+  chartslot = 3
+  selectchart()
+}
 if answer == 3 {
   nameinput()
   if namestatus == 1: msg "よろしくお願いします、#姓#名さん。"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "base/input/mouse_status.h"
 #include "modes/chart/chart_data.h"
@@ -546,6 +547,30 @@ TEST(ChartScreen, DescribesPointedNode) {
   m.y = 10;
   c.Calcu();
   EXPECT_EQ(c.Described(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// The chart draws its pages into the story's layer pictures; leaving it
+// gives the story its own pictures back.
+TEST(ChartScreen, LeavingGivesTheStoryItsPictures) {
+  ChartGame g("", 800, 600, [] {
+    WriteChartPictures();
+    WriteSys("story_bg", 800, 600, 0x556677);
+  });
+  CPicture* layer0 = g.fx.game->GetEffectPicture(0);
+  ASSERT_TRUE(layer0->LoadDWQ("sys\\story_bg", 0));
+  g.Reach(1);
+  CCommonChartMenu& c = g.Chart();
+  c.Init();
+  EXPECT_STREQ(layer0->name, "sys\\chart_back1_1");
+  ClickNode(g, 2);
+  ASSERT_EQ(c.Chosen(), 2);
+  c.ExitDone();
+  EXPECT_STREQ(layer0->name, "sys\\story_bg");
+  EXPECT_EQ(layer0->pixels[0] & 0xFFFFFF, 0x556677u);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "card_art.h"
+#include "chart_art.h"
 #include "extras_art.h"
 #include "load_save_art.h"
 #include "menu_buttons.h"
@@ -268,5 +269,6 @@ int main(int argc, char** argv) {
   ok = PaintCardArt(dir) && ok;
   ok = PaintExtrasArt(dir) && ok;
   ok = PaintMusicRoomArt(dir) && ok;
+  ok = PaintChartArt(dir) && ok;
   return ok ? 0 : 1;
 }

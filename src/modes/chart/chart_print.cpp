@@ -50,6 +50,27 @@ CPicture* CCommonChartMenu::Page(int i) const {
 
 CPicture* CCommonChartMenu::CenterPicture() const { return game_->GetEffectPicture(look_->centerLayer); }
 
+void CCommonChartMenu::KeepStoryPictures() {
+  storyPictures_.clear();
+  if (picLoadBackScript_) return;
+  for (int layer : {0, 1, 2, 3, look_->centerLayer})
+    if (CPicture* p = game_->GetEffectPicture(layer)) storyPictures_.emplace_back(layer, p->name);
+}
+
+void CCommonChartMenu::GiveBackStoryPictures() {
+  for (const auto& [layer, name] : storyPictures_) {
+    CPicture* p = game_->GetEffectPicture(layer);
+    if (!p) continue;
+    if (name.empty()) {
+      p->Flush();
+      p->Init();
+    } else {
+      p->LoadDWQ(name.c_str(), 0);
+    }
+  }
+  storyPictures_.clear();
+}
+
 void CCommonChartMenu::ShowChart() {
   const int k = shownChart_, number = shownChart_ + 1;
   char name[300];

@@ -348,7 +348,10 @@ void CCommonChartMenu::AfterLoad() {
   if (savePrintChart_) shownChart_ = std::clamp(Var(workVar2_), 0, chartCount_ - 1);
 }
 
-void CCommonChartMenu::CallFromScript(int, int*) { NodeReached(); }
+void CCommonChartMenu::CallFromScript(int, int*) {
+  KeepStoryPictures();
+  NodeReached();
+}
 
 int CCommonChartMenu::SaveExt(char* buffer, int) {
   if (!buffer) return 0;
@@ -615,6 +618,8 @@ void CCommonChartMenu::ExitDone() {
   decided_ = false;
   SetVarIf(workVar_, currentNode_);
   SetVarIf(slotVar_, chosen_);
+  // The story gets its layer pictures back before it runs on.
+  GiveBackStoryPictures();
   if (LinkIndex(currentNode_, chosen_) < 0) LoadChartSlot(chosen_);
   // The chart of the choice has been visited: its tab loses the new mark.
   const int k = progress_.ValidId(chosen_) ? chosen_ / block_ : -1;
