@@ -1,7 +1,10 @@
 // The music room's spectrum analysis: a block of the playing music's left
 // channel, a two-humped raised-cosine window, the transform, and one level
 // (0..100 and more) per bar from the mean decibel magnitude of its bins.
-// All arrays are made once when the room is built.
+// All arrays are made once when the room is built. The transform is the
+// engine's (CFFT) computed with the same operations in the same order per
+// value, with the window folded into its reordering and the butterflies of
+// a block four at a time, so the levels are those of CFFT bit for bit.
 #pragma once
 
 #include <vector>
@@ -25,7 +28,10 @@ class CListenBGMSpectrum {
   const std::vector<int>& FirstBins() const { return firstBin_; }
   const std::vector<int>& Levels() const { return levels_; }
   // The sample buffer to fill with BlockSize() samples in -1..1.
-  float* Samples() { return re_.data(); }
+  float* Samples() { return samples_.data(); }
+  // The transform of the last Analyse (BlockSize() values each).
+  const std::vector<float>& Real() const { return re_; }
+  const std::vector<float>& Imaginary() const { return im_; }
 
   // Windows and transforms the samples in Samples() and sets the levels.
   void Analyse();
@@ -34,7 +40,14 @@ class CListenBGMSpectrum {
  private:
   int n_;
   int bars_;
-  std::vector<float> re_, im_, window_;
+  void Transform();
+  int Exponent() const;
+
+  std::vector<float> samples_, re_, im_, window_;
+  // The transform's input order: re_[k] starts as sample source_[k].
+  std::vector<int> source_;
+  // The twiddle of each butterfly of the first two passes.
+  std::vector<float> smallWr_[2], smallWi_[2];
   std::vector<int> firstBin_;
   std::vector<int> levels_;
   CFFT fft_;
