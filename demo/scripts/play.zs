@@ -1,13 +1,17 @@
 // The demo's play scene, called when the player takes the detour: the
 // statuses shown as bars and charts, a shop with two items, the owned items,
-// a choice of three places on a map and the results reached on the way.
+// a choice of three places on a map (the castle lets the player choose a
+// lady to talk to and a gift for her) and the results reached on the way.
 var hp = 140, mp = 141, luck = 142, str = 143, wis = 144, agi = 145, vit = 146
 var gold = 150, potion = 151, sword = 152, place = 153, shopopen = 154, shopseen = 155
+var lady1 = 160, lady2 = 161, lady3 = 162, lady = 163, recommend = 164, gift = 165, giftadd = 166, giftkind = 167
 command printstatus
 command shop
 command printitem
 command selectplace
 command printresult
+command selectheroin
+command selectobject
 function setresult
 
 hp = 80
@@ -40,7 +44,30 @@ selectplace()
 if place == 1 {
   msg "町へ向かいます。"
 } elif place == 2 {
-  msg "城へ向かいます。"
+  msg "城へ向かいます。三人の姫が迎えてくれました。"
+  // The three ladies stand on the carousel; the one at the front when
+  // the player talks is written to lady (1 to 3).
+  lady1 = 1
+  lady2 = 1
+  lady3 = 1
+  selectheroin()
+  if lady == 1 {
+    msg "アリサと話しました。花が好きだそうです。"
+  } elif lady == 2 {
+    msg "ベルと話しました。本が好きだそうです。"
+  } else {
+    msg "カノンと話しました。お菓子が好きだそうです。"
+  }
+  // The gift choice of type 1: the tag "おすすめ" stands beside the gift
+  // she likes, a second way to choose it.
+  recommend = lady
+  msg "お礼に何を贈りましょうか。"
+  selectobject(1)
+  if giftadd != 0 {
+    msg "好きな物を選んでくれましたね、と喜んでくれました。"
+  } else {
+    msg "ありがとう、と受け取ってくれました。"
+  }
 } elif place == 3 {
   setresult(2)
   msg "森へ向かいます。木々の間を抜けて行きましょう。"

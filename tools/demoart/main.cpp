@@ -16,6 +16,7 @@
 #include "music_room_art.h"
 #include "name_art.h"
 #include "play_art.h"
+#include "select_art.h"
 #include "story_pictures.h"
 #include "system_parts.h"
 #include "window_parts.h"
@@ -270,5 +271,6 @@ int main(int argc, char** argv) {
   ok = PaintExtrasArt(dir) && ok;
   ok = PaintMusicRoomArt(dir) && ok;
   ok = PaintChartArt(dir) && ok;
+  ok = PaintSelectArt(dir) && ok;
   return ok ? 0 : 1;
 }

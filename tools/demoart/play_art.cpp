@@ -326,3 +326,17 @@ bool PaintPlayArt(const std::string& dir) {
   ok = Member(dir, "ta_party3", {90, 150, 80}) && ok;
   return ok;
 }
+
+namespace demoart {
+
+void PlayText(Sheet& s, const char* utf8, int size, double cx, double cy, Rgb ink) { Text(s, utf8, size, cx, cy, ink); }
+
+bool PlayButton(const std::string& dir, const char* name, int w, int h, const char* label, Rgb base) {
+  return Button(dir, name, w, h, label, base);
+}
+
+bool PlayBackground(const std::string& dir, const char* name, const char* title, Rgb top, Rgb bottom) {
+  return Background(dir, name, title, top, bottom);
+}
+
+}  // namespace demoart
