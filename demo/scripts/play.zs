@@ -4,7 +4,7 @@
 // lady to talk to and a gift for her) and the results reached on the way.
 var hp = 140, mp = 141, luck = 142, str = 143, wis = 144, agi = 145, vit = 146
 var gold = 150, potion = 151, sword = 152, place = 153, shopopen = 154, shopseen = 155
-var lady1 = 160, lady2 = 161, lady3 = 162, lady = 163, recommend = 164, gift = 165, giftadd = 166, giftkind = 167
+var lady1 = 170, lady2 = 171, lady3 = 172, lady = 173, recommend = 174, gift = 175, giftadd = 176, giftkind = 177
 command printstatus
 command shop
 command printitem
