@@ -5,11 +5,10 @@
 var answer = 120, namestatus = 121, chartslot = 160, chartwork = 161
 command nameinput
 command selectchart
-function slotopen
-// The route chart keeps the story's start as its first node, seen, with the
-// moment saved so that the chart can go back to it.
+function setroute
+// The route chart shows the story's start as its first node, seen.
 chartslot = 1
-slotopen(1)
+setroute(0)
 call "story"
 // The wipe below starts from the screen the story left: drawn once more
 // without its layers, all black.
@@ -29,12 +28,17 @@ choice timeout 8000 default 2 {
 }
 if answer == 1: call "play"
 // Going straight to the end: the route chart shows the road taken from the
-// start and the roads still open; the player goes on to the epilogue, or
-// back to the start.
+// start and the roads still open. The player goes on to the epilogue and
+// from there to the end; from the epilogue's chart, a jump back to this
+// node comes back here as it was, and the epilogue plays again.
 if answer == 2 {
   chartwork = 1
   chartslot = 3
   selectchart()
+  while chartslot == 3 || chartslot == 5 {
+    if chartslot == 5: msg "エピローグ。\x0D\n通った道はルートチャートに残り、いつでも戻れます。"
+    selectchart()
+  }
 }
 if answer == 3 {
   nameinput()

@@ -54,19 +54,21 @@ struct Node {
   Rgb colour;
 };
 
-// Node n's plate is cell n of the sheet (four to a row); cell 0 is unused.
-const Node kNodes[8] = {{"", {0, 0, 0}},
+// Node n's plate is cell n of the sheet (four to a row, three rows); cell
+// 0 is unused.
+const Node kNodes[9] = {{"", {0, 0, 0}},
                         {"はじまり", {70, 120, 200}},
                         {"寄り道", {60, 150, 110}},
                         {"おしまい", {190, 110, 70}},
                         {"名前を決める", {150, 90, 180}},
                         {"エピローグ", {200, 150, 60}},
                         {"道具屋", {60, 150, 110}},
-                        {"あいさつ", {150, 90, 180}}};
+                        {"あいさつ", {150, 90, 180}},
+                        {"おわり", {200, 150, 60}}};
 
 bool Sheets(const std::string& dir) {
-  Sheet s(kCellW * 4, kCellH * 2);
-  for (int n = 1; n < 8; ++n) {
+  Sheet s(kCellW * 4, kCellH * 3);
+  for (int n = 1; n < 9; ++n) {
     const int x = n % 4 * kCellW, y = n / 4 * kCellH;
     const Rgb c = kNodes[n].colour;
     Plate(s, x + 4, y + 4, kCellW - 8, kCellH - 8, Lerp(c, {255, 255, 255}, 0.3), Lerp(c, {0, 0, 0}, 0.25),
