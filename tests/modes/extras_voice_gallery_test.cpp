@@ -230,7 +230,8 @@ TEST(VoiceGallery, RowEdgesAndPerPageCounts) {
     int entries, pages, rows;
   };
   for (const Case& c : {Case{"", 23, 3, 10}, {"voicePerPage 0\n", 4, 4, 1}, {"voicePerPage -5\n", 2, 2, 1},
-                        {"voicePerPage 30\n", 23, 1, 23}, {"", 0, 1, 0}}) {
+                        {"voicePerPage 30\n", 23, 1, 23}, {"", 0, 1, 0},
+                        {"voicePerPage 2147483647\n", 23, 1, 23}}) {
     SCOPED_TRACE(c.keys);
     VoiceGame g(c.keys);
     WriteListFile("qoz/charaVoiceList1.xtx", Entries(c.entries), false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -163,7 +164,7 @@ void CCommonListenVoice::EvaluateUnlocks() {
 void CCommonListenVoice::SelectChara(int c) {
   chara_ = c;
   page_ = 0;
-  pageCount_ = std::max((EntryCount(c) + perPage_ - 1) / perPage_, 1);
+  pageCount_ = static_cast<int>(std::max<int64_t>((int64_t{EntryCount(c)} + perPage_ - 1) / perPage_, 1));
   SetPagePair(pageCount_);
   if (charaButtons_) charaButtons_->SetSelect(c);
   ReloadPictures();
