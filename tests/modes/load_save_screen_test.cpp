@@ -128,6 +128,9 @@ TEST(LoadSaveScreen, SlotGridAndFileNumbers) {
       {"blockNumberX 3 blockNumberY 2 printX 10 printY 20 nextX 30 nextY 40 page 5", 2, 4, 2, 16, 40, 60, 1},
       {"pageMode 2 page 3", 1, 0, 1, 12, 85, 113, 2},
       {"dataPrintCustomFlag 1 dataPrintX2 7 dataPrintY2 9", 0, 1, 0, 1, 7, 9, 1},
+      // Places at the ends of int are held far from them.
+      {"blockNumberX 2 printX 2147483647 nextX 2147483647 printY -2147483648", 0, 1, 0, 1, 2 << 16, -(1 << 16), 1},
+      {"dataPrintCustomFlag 1 dataPrintX1 -2147483648", 0, 0, 0, 0, -(1 << 16), 113, 1},
   };
   for (const Case& c : cases) {
     Screens s("", c.keys, c.keys);
@@ -345,6 +348,26 @@ TEST(QuickSaveLoad, QuickLoadOfAnEmptyQuickSlotChangesNothing) {
 // "picPrintType" 1 draws the thumbnail through the luminance transfer: the
 // slot keeps the colour of what lies under it and takes the thumbnail's
 // brightness; 0 copies it. The thumbnail is clipped at the screen's edge.
+// A slot whose list puts its parts at the ends of int is drawn without
+// overflowing the slot corner plus them, or the added picture's cell.
+TEST(LoadSaveScreen, ASlotWithPlacesAtTheEndsOfIntIsDrawn) {
+  std::string keys = "addPicPrintFlag 1 addPicMultiFlag 1 addPicSizeX 2147483647 addPicSizeY 2147483647 "
+                     "addPicMultiNumberX 2147483647 specialNumberPrintFlag 1 specialNumberFontNextX 2147483647 "
+                     "saveTimeFontNextX 2147483647 numberPrintFlag 1 numberNextX -2147483648 areaSizeX 2147483647";
+  for (const char* k : {"picPrintX", "saveTimePrintX", "kazariPrintX", "addPicPrintX", "specialNumberPrintX",
+                        "serialPrintX", "commentPrintX", "textPrintX", "errorPrintX", "numberPrintX", "selectPrintX"})
+    keys += std::string(" ") + k + " 2147483647";
+  Screens s("", "", "", keys);
+  s.Enter(s.saveScreen);
+  CLoadSaveSlot* slot = s.saveScreen->Slot(0);
+  slot->hasData = 1;
+  slot->x = 1 << 16;
+  slot->gameStatus[32 + 152] = 0xFF;  // the special number
+  slot->gameStatus[32 + 155] = 0x7F;
+  slot->PrintSlot(CLoadSaveSlot::kSaveCursor, 0, 0, 1, 0);
+  EXPECT_EQ(slot->x, 1 << 16);
+}
+
 TEST(LoadSaveScreen, TheThumbnailPrintTypeChoosesACopyOrTheLuminanceTransfer) {
   struct Case {
     int type;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "base/graphics/screen_buffer.h"
 #include "base/graphics/system_picture_list.h"
@@ -25,6 +26,7 @@ namespace {
 // More slots a page than this is not a layout.
 constexpr int kMaxBlocks = 64;
 constexpr int kMaxPages = 100;
+constexpr int kFar = 1 << 16;
 constexpr int kFirstTabPicture = 7;
 
 void LoadSys(CPicture* picture, const char* name) {
@@ -71,6 +73,9 @@ void CCommonLoadSave::ReadSettings(const char* list_name) {
   GetValueInt(&printY_, "printY");
   GetValueInt(&nextX_, "nextX");
   GetValueInt(&nextY_, "nextY");
+  // The grid stays far from the ends of int, so that the corners and the
+  // slot's own places added to them stay defined.
+  for (int* v : {&printX_, &printY_, &nextX_, &nextY_}) *v = std::clamp(*v, -kFar, kFar);
   int custom = 0;
   GetValueInt(&custom, "dataPrintCustomFlag");
   GetValueInt(&clickTime_, "clickTime");
@@ -93,6 +98,8 @@ void CCommonLoadSave::ReadSettings(const char* list_name) {
       GetValueInt(&slot->x, key);
       std::snprintf(key, sizeof key, "dataPrintY%d", i + 1);
       GetValueInt(&slot->y, key);
+      slot->x = std::clamp(slot->x, -kFar, kFar);
+      slot->y = std::clamp(slot->y, -kFar, kFar);
     }
     slots_.push_back(std::move(slot));
   }

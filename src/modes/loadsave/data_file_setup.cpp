@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <new>
 
 #include "base/graphics/picture.h"
@@ -14,6 +15,12 @@ namespace {
 bool PingPong(int type) { return type == 3 || type == 4 || type == 7 || type == 8; }
 bool Stopping(int type) { return type == 2 || type == 4 || type == 6 || type == 8; }
 int Period(const SlotCursorAnime& a) { return PingPong(a.type) ? std::max(1, 2 * a.pattern - 2) : a.pattern; }
+
+// Places and steps from the list stay far from the ends of int, so that a
+// slot corner plus them, and a digit step times a digit count, stay defined.
+constexpr int kFar = 1 << 16;
+int Far(int v) { return std::clamp(v, -kFar, kFar); }
+int Size(int v) { return std::clamp(v, 0, 4096); }
 
 }  // namespace
 
@@ -68,6 +75,9 @@ CDataFileSetup::CDataFileSetup(CNameList* given) : list(given) {
   ReadInt("saveTimeFontSizeY", &saveTimeFontSizeY);
   saveTimeFontNextX = saveTimeFontSizeX;
   ReadInt("saveTimeFontNextX", &saveTimeFontNextX);
+  saveTimeFontSizeX = Size(saveTimeFontSizeX);
+  saveTimeFontSizeY = Size(saveTimeFontSizeY);
+  saveTimeFontNextX = Far(saveTimeFontNextX);
   if (saveTimePrintFlag) {
     saveTimePicture = LoadSysPicture("fileNameSaveTimeFont", "ta_sl_font");
     saveTimeFont4.Init(saveTimePicture, saveTimeFontSizeX, saveTimeFontSizeY, 4, saveTimeFontNextX, 1, 0);
@@ -93,7 +103,9 @@ CDataFileSetup::CDataFileSetup(CNameList* given) : list(given) {
   ReadInt("addPicWithSpecialFlag", &addPicWithSpecialFlag);
   ReadInt("addPicMultiFlag", &addPicMultiFlag);
   ReadInt("addPicMultiNumberX", &addPicMultiNumberX);
-  addPicMultiNumberX = std::max(addPicMultiNumberX, 1);
+  addPicSizeX = Size(addPicSizeX);
+  addPicSizeY = Size(addPicSizeY);
+  addPicMultiNumberX = std::clamp(addPicMultiNumberX, 1, 4096);
   if (addPicPrintFlag) addPicPicture = LoadSysPicture("fileNameAddPic");
 
   ReadInt("specialNumberPrintFlag", &specialNumberPrintFlag);
@@ -105,6 +117,9 @@ CDataFileSetup::CDataFileSetup(CNameList* given) : list(given) {
   ReadInt("specialNumberFontSizeY", &h);
   ReadInt("specialNumberFontNextX", &next);
   ReadInt("specialNumberKeta", &digits);
+  w = Size(w);
+  h = Size(h);
+  next = Far(next);
   if (specialNumberPrintFlag) {
     specialNumberPicture = LoadSysPicture("fileNameSpecialNumberFont");
     specialNumberFont.Init(specialNumberPicture, w, h, digits, next, 0, 0);
@@ -120,6 +135,9 @@ CDataFileSetup::CDataFileSetup(CNameList* given) : list(given) {
   next = w;
   ReadInt("serialFontNextX", &next);
   ReadInt("serialNumberKeta", &digits);
+  w = Size(w);
+  h = Size(h);
+  next = Far(next);
   if (serialPrintFlag) {
     serialPicture = LoadSysPicture("fileNameSerialNumberFont");
     serialFont.Init(serialPicture, w, h, digits, next, 0, 0);
@@ -205,6 +223,9 @@ CDataFileSetup::CDataFileSetup(CNameList* given) : list(given) {
   ReadInt("numberLeft", &left);
   ReadInt("numberPrintX", &numberPrintX);
   ReadInt("numberPrintY", &numberPrintY);
+  w = Size(w);
+  h = Size(h);
+  if (next != -9999) next = Far(next);
   if (numberPrintFlag) {
     numberPicture = LoadSysPicture("numberFileName");
     numberFont.Init(numberPicture, w, h, digits, next, zero, left);
@@ -236,6 +257,14 @@ CDataFileSetup::CDataFileSetup(CNameList* given) : list(given) {
   selectSizeY = areaSizeY;
   ReadInt("selectSizeX", &selectSizeX);
   ReadInt("selectSizeY", &selectSizeY);
+
+  for (int* v : {&picPrintX, &picPrintY, &saveTimePrintX, &saveTimePrintY, &kazariPrintX, &kazariPrintY,
+                 &addPicPrintX, &addPicPrintY, &specialNumberPrintX, &specialNumberPrintY, &serialPrintX,
+                 &serialPrintY, &commentPrintX, &commentPrintY, &textPrintX, &textPrintY, &textNextY, &errorPrintX,
+                 &errorPrintY, &oldPrintX, &oldPrintY, &badPrintX, &badPrintY, &numberPrintX, &numberPrintY,
+                 &selectPrintX, &selectPrintY})
+    *v = Far(*v);
+  for (int* v : {&areaSizeX, &areaSizeY, &kazariSizeX, &kazariSizeY, &selectSizeX, &selectSizeY}) *v = Size(*v);
 
   const char* lastName = nullptr;
   if (ReadString("filenameLastSave", &lastName) && list) {

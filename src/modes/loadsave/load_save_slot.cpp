@@ -72,12 +72,15 @@ void CLoadSaveSlot::PrintSlot(int cursor, int confirm, int file_number, int save
       PutPicture(s.kazariPicture, x + s.kazariPrintX, y + s.kazariPrintY, 0, 0, s.kazariSizeX, s.kazariSizeY);
     const int special = StatusInt(kStatusSpecial);
     if (s.addPicPrintFlag && s.addPicPicture && (!s.addPicWithSpecialFlag || special >= s.specialNumberPrintLimit)) {
-      int sx = 0, sy = 0;
+      int64_t sx = 0, sy = 0;
       if (s.addPicMultiFlag && special >= 0) {
-        sx = special % s.addPicMultiNumberX * s.addPicSizeX;
-        sy = special / s.addPicMultiNumberX * s.addPicSizeY;
+        sx = static_cast<int64_t>(special % s.addPicMultiNumberX) * s.addPicSizeX;
+        sy = static_cast<int64_t>(special / s.addPicMultiNumberX) * s.addPicSizeY;
       }
-      PutPicture(s.addPicPicture, x + s.addPicPrintX, y + s.addPicPrintY, sx, sy, s.addPicSizeX, s.addPicSizeY);
+      // A cell far past any picture shows nothing.
+      if (sy < (int64_t{1} << 24))
+        PutPicture(s.addPicPicture, x + s.addPicPrintX, y + s.addPicPrintY, static_cast<int>(sx),
+                   static_cast<int>(sy), s.addPicSizeX, s.addPicSizeY);
     }
     if (s.specialNumberPrintFlag && special >= s.specialNumberPrintLimit)
       s.specialNumberFont.Print(x + s.specialNumberPrintX, y + s.specialNumberPrintY, special);
