@@ -131,6 +131,9 @@ int CCommonSelectMessage::Init() {
   answered = 0;
   positions_ = setup_.useScrollFlag ? std::max(1, extraCount + choiceCount - setup_.rows + 1) : 1;
   if (setup_.useScrollFlag && upDown_) {
+    // The pair's pictures are the shared system pictures, which every
+    // screen loads again on entry.
+    LoadUpDownPictures();
     upDown_->pageCount = positions_;
     upDown_->SetPage(0);
     upDown_->Init();
