@@ -10,6 +10,8 @@
 #include "base/graphics/picture.h"
 #include "core/script_call_back.h"
 #include "host/host_dialog.h"
+#include "host/host_messages.h"
+#include "host/host_window.h"
 #include "modes/play_game.h"
 #include "modes/select/common_select_object.h"
 #include "modes/select/select_object_setup.h"
@@ -234,6 +236,51 @@ TEST(SelectObject, CountsAndTypesStayInsideTheTables) {
     for (const HostBoxRecord& b : HostTakeBoxes()) reported = reported || b.text.find("selectobjecttype5") != std::string::npos;
     EXPECT_EQ(reported, c.typeList.empty());
   }
+}
+
+TEST(SelectObject, CursorKeysStepOverObjectsThatMayNotBeChosen) {
+  PlayGame g(kVars, {{"init/SelectObject.xtx", kScreen},
+                     {"init/selectobjecttype1.xtx", ObjectType(3, 0, "objectSelectOkVarName1 ok3\n")}},
+             "", true);
+  TypeOne(g);
+  g.Set("ok3", 0);  // object 1 may not be chosen
+  CCommonSelectObject s(&g.Game());
+  s.Init();
+  // The cursor stands before object 2, the first that may be chosen.
+  EXPECT_EQ(s.CursorIndex(), 0);
+  for (int expected : {1, 2, 1}) {
+    g.fx.game->keys = {VK_RIGHT};
+    g.Mouse().x = g.Mouse().y = -50;
+    s.GeneralCalcu();
+    EXPECT_EQ(s.CursorIndex(), expected);
+    // The pointer goes to the object's centre.
+    int x = 0, y = 0;
+    g.fx.window->GetCursorPos(&x, &y);
+    EXPECT_EQ(x, ObjectX(expected));
+    EXPECT_EQ(y, kObjectY);
+  }
+  g.fx.game->keys.clear();
+}
+
+TEST(SelectObject, TheWheelOpensTheBacklogWithoutADecision) {
+  PlayGame g(kVars, {{"init/SelectObject.xtx", kScreen + "backLogOk 1\n"},
+                     {"init/selectobjecttype1.xtx", ObjectType(3, 0)}});
+  TypeOne(g);
+  g.Set("pick", 9);
+  CCommonSelectObject s(&g.Game());
+  EXPECT_EQ(g.Game().BacklogAllowedFrom(41), 1);
+  s.Init();
+  // Not while the game holds the wheel back.
+  g.Game().FrameState().backLogWheelBlock = 2;
+  EXPECT_EQ(g.Step(s, -50, -50, false, false, 1), -1);
+  g.Game().FrameState().backLogWheelBlock = 0;
+  EXPECT_EQ(g.Step(s, -50, -50, false, false, 1), 7);
+  EXPECT_EQ(g.Game().ModeObject(7)->GetParam(), 41);
+  EXPECT_FALSE(s.Decided());
+  g.Game().SetScriptRunFlag(0);
+  Leave(s);
+  EXPECT_EQ(g.Get("pick"), 9);
+  EXPECT_EQ(g.Game().GetScriptRunFlag(), 0);
 }
 
 TEST(SelectObject, AnObjectPastTheFirst128IsChosenAsItself) {
