@@ -1,6 +1,8 @@
 // One drawing of the route chart screen: a chart whose visible part holds 50
 // nodes with their links (and one of 300 nodes, most of them off the
-// screen), at 800x600 and 1920x1080. The reference is one memcpy of the
+// screen), at 800x600 and 1920x1080, with its pictures: two background
+// pages, node plates in sheets of 32 cells, the unseen plate, the cursor,
+// completion marks and the mini map. The reference is one memcpy of the
 // back buffer.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,7 @@
 #include "base/graphics/screen_buffer.h"
 #include "modes/chart/chart_data.h"
 #include "modes/chart/common_chart_menu.h"
+#include "writers/dwq_writer.h"
 #include "writers/idle_game.h"
 
 namespace {
@@ -31,8 +34,31 @@ std::string Layout(int nodes) {
   return s;
 }
 
+// A picture of one colour, opaque through its mask, as "sys\<name>".
+void WriteSys(const std::string& name, int w, int h, uint32_t color) {
+  DwqImage img;
+  img.w = w;
+  img.h = h;
+  img.px.assign(static_cast<size_t>(w) * h, color);
+  img.mask.assign(img.px.size(), 255);
+  WriteIdleGameFile("dwq/sys/" + name + ".dwq", BuildDwq(DwqKind::kBmp, img));
+}
+
+void WriteChartPictures(int w, int h, int nodes) {
+  WriteSys("chart_back1_1", w, h, 0x203050);
+  WriteSys("chart_back1_2", w, h, 0x102040);
+  for (int sheet = 1; sheet <= nodes / 32 + 1; ++sheet)
+    WriteSys("ta_chart_button1_" + std::to_string(sheet), 150 * 4, 40 * 8, 0x4080C0);
+  WriteSys("ta_chart_button0", 150, 40, 0x404040);
+  WriteSys("ta_chart_buttoncur", 150, 40, 0xFFE080);
+  WriteSys("ta_compmark", 12, 12, 0xFFD040);
+  WriteSys("ta_chart_minimap01", 48, 3, 0xC0C0C0);
+  WriteSys("ta_chart_minimap02", 120, 214, 0x203060);
+}
+
 void ChartFrame(benchmark::State& state, int w, int h, int nodes) {
   IdleHeadlessGame g(w, h);
+  WriteChartPictures(w, h, nodes);
   std::filesystem::create_directories("chart");
   std::ofstream("chart/chart1.xtx", std::ios::binary) << Layout(nodes);
   std::ofstream("init/selectchart.xtx", std::ios::binary) << "slotAreaStartX 0 slotSizeX 150 slotSizeY 40";
