@@ -145,6 +145,16 @@ TEST(AchievementScreen, UnknownTypesShowNothingDoneAndTheBackButtonLeadsHome) {
   EXPECT_EQ(BackOut(*g.fx.game, g.screen), 15);
 }
 
+TEST(AchievementScreen, OffsetsAtTheEndsOfIntDrawOffScreen) {
+  AchievementGame g("percentPrintX 2147483647\npercentPrintY -2147483648\nachievementNumber 5000\n");
+  g.Sys().SetAchievementValue(20, 150);
+  g.Enter();
+  // Counts beyond the table's size are cut to it; the pictures stay put.
+  EXPECT_EQ(g.screen->Count(), 1024);
+  EXPECT_EQ(At(33, 5), kOk);
+  EXPECT_EQ(At(33, 11), 0u);
+}
+
 // --- picture book --------------------------------------------------------------------
 
 // Variables 10 "図鑑見たフラグ", 11 "second", 12 "図鑑番号". A sheet of 2 x 4
@@ -264,6 +274,25 @@ TEST(PictureBook, WithoutASheetNoCellIsDrawnAndUnknownNamesSeeNothing) {
     for (int x = 0; x < 64; ++x) ASSERT_NE(At(x, y) >> 16, 50u) << x << "," << y;
   // A step of 0 counts as 1: cells touch, nothing divides by zero.
   EXPECT_EQ(g.book->Grid().nextX, 1);
+}
+
+TEST(PictureBook, SettingsAtTheEndsOfIntNeitherOverflowNorDraw) {
+  BookGame g("zukanPrintX -2147483648\nzukanPrintY 2147483647\nzukanSizeX -4\nzukanNextY -9\n"
+             "zukanNumberX 2147483647\nzukanNumber 2147483647\n");
+  EXPECT_EQ(g.book->EntryCount(), 30000);
+  g.Zukanon(1);
+  g.Zukanon(2147483647);
+  g.Enter();
+  EXPECT_TRUE(g.book->Seen(0));
+  for (int x : {0, 63})
+    for (int y : {0, 47}) {
+      g.fx.game->Mouse().x = x;
+      g.fx.game->Mouse().y = y;
+      Step(*g.fx.game, g.book);
+      EXPECT_EQ(g.book->CellUnderPointer(), -1);
+    }
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 64; ++x) ASSERT_NE(At(x, y) >> 16, 20u) << x << "," << y;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "parts/buttons/common_button.h"
 #include "parts/buttons/common_slider.h"
 #include "parts/buttons/multi_state_button.h"
+#include "parts/part_math.h"
 #include "parts/window/sys_picture.h"
 #include "saves/common_system_file.h"
 
@@ -359,16 +360,17 @@ void CCommonListenBGM::PrintRow(int track) {
                                                      (game_->Setup().SingleByteText() ? 1 : 2);
   }
   const int* c = locked ? cannotColor_ : color_;
-  int tx = x + nameX_;
+  int64_t titleX = int64_t{x} + nameX_;
   if (nameCenter_) {
-    const int charWidth = game_->Setup().SingleByteText() ? fontSize_ / 2 + 1 : fontSize_ + 1;
-    tx += (nameMax_ - length) * charWidth / 2;
+    const int64_t charWidth = game_->Setup().SingleByteText() ? fontSize_ / 2 + 1 : int64_t{fontSize_} + 1;
+    titleX += (int64_t{nameMax_} - length) * charWidth / 2;
   }
+  const int tx = PartInt(titleX);
   if (titleGraphics_) {
-    PrintTitlePicture(track, locked, tx + titleX_, y + nameY_ + titleY_);
+    PrintTitlePicture(track, locked, PartInt(titleX + titleX_), PartInt(int64_t{y} + nameY_ + titleY_));
   } else if (CMyFont* font = game_->GetFont()) {
     font->SetFontSize(fontSize_);
-    text_->PrintColor(tx, y + nameY_, title, fontSize_, c[0], c[1], c[2], 1, -1, -1);
+    text_->PrintColor(tx, PartInt(int64_t{y} + nameY_), title, fontSize_, c[0], c[1], c[2], 1, -1, -1);
   }
   if (selected && cursorUpper_) PrintCursor(x, y);
 }

@@ -7,6 +7,7 @@
 #include "base/graphics/screen_buffer.h"
 #include "base/graphics/screen_filters.h"
 #include "core/game_call_back.h"
+#include "parts/part_math.h"
 #include "saves/common_system_file.h"
 
 namespace {
@@ -104,7 +105,9 @@ int CCommonPrintAchievement::Print() {
     CAnimePicture* shown = a.progress >= 100 ? a.ok.get() : a.notYet.get();
     shown->Print(shown->x, shown->y);
     // The offset is added twice: the games' layouts are made for it.
-    if (percentFlag_) digits_.Print(shown->x + 2 * percentX_, shown->y + 2 * percentY_, a.progress, kPercentDigits);
+    if (percentFlag_)
+      digits_.Print(PartInt(shown->x + 2 * int64_t{percentX_}), PartInt(shown->y + 2 * int64_t{percentY_}), a.progress,
+                    kPercentDigits);
   }
   PrintBackButton();
   return 0;

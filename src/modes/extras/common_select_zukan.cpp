@@ -12,6 +12,7 @@
 #include "effects/effect_control.h"
 #include "parts/anime_picture.h"
 #include "parts/buttons/common_button.h"
+#include "parts/part_math.h"
 #include "parts/window/sys_picture.h"
 
 namespace {
@@ -183,7 +184,7 @@ int CCommonSelectZukan::Print() {
   PrintBackground();
   if (shown_ >= 0) return 0;
   // Without a sheet there is nothing to cut cells from.
-  if (sheetColumns_ >= 1) {
+  if (sheetColumns_ >= 1 && grid_.sizeX >= 1 && grid_.sizeY >= 1) {
     const int columns = std::max(grid_.columns, 1);
     for (int i = 0; i < entries_; ++i) {
       if (!Seen(i)) continue;
@@ -198,7 +199,8 @@ int CCommonSelectZukan::Print() {
   }
   if (under_ >= 0 && cursor_) {
     const int columns = std::max(grid_.columns, 1);
-    cursor_->Print((under_ % columns) * grid_.nextX + grid_.printX, (under_ / columns) * grid_.nextY + grid_.printY);
+    cursor_->Print(PartInt(int64_t{under_ % columns} * grid_.nextX + grid_.printX),
+                   PartInt(int64_t{under_ / columns} * grid_.nextY + grid_.printY));
     cursor_->Advance(1);
   }
   PrintBackButton();
