@@ -81,4 +81,13 @@ TEST(MusicRoomTitles, ACrossFadingAnimeBlendsTheTwoCells) {
     EXPECT_NEAR(Channel(got, shift), (Channel(a, shift) + Channel(b, shift)) / 2, 1) << std::hex << got;
 }
 
+TEST(MusicRoomTitles, OffsetsAndSizesAtTheEndsOfIntDrawNothingOutOfRange) {
+  GameFixture fx;
+  CCommonListenBGM* room = MakeRoom(fx, "musicTitlePrintX 2147483647\nmusicTitleSizeY 2147483647\n"
+                                        "musicNamePrintY -2147483648\nmusicTitleAnimePattern 2\n");
+  for (int i = 0; i < 3; ++i) Step(*fx.game, room);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 20; ++x) ASSERT_NE(At(x, y) & 0xFF, 200u) << x << "," << y;
+}
+
 }  // namespace

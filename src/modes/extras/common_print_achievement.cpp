@@ -1,13 +1,13 @@
 #include "modes/extras/common_print_achievement.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "base/graphics/all_graphics.h"
 #include "base/graphics/screen_buffer.h"
 #include "base/graphics/screen_filters.h"
 #include "core/game_call_back.h"
-#include "parts/part_math.h"
 #include "saves/common_system_file.h"
 
 namespace {
@@ -17,6 +17,10 @@ constexpr int kExtrasMenu = 15;
 // not a page: the count sizes an array.
 constexpr int kMaxAchievements = 1024;
 constexpr int kPercentDigits = 3;
+
+// A place far off the screen stays off it, but leaves the number font room
+// to step from digit to digit without leaving the int range.
+int NumberPlace(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, -(1 << 24), 1 << 24)); }
 
 }  // namespace
 
@@ -106,8 +110,8 @@ int CCommonPrintAchievement::Print() {
     shown->Print(shown->x, shown->y);
     // The offset is added twice: the games' layouts are made for it.
     if (percentFlag_)
-      digits_.Print(PartInt(shown->x + 2 * int64_t{percentX_}), PartInt(shown->y + 2 * int64_t{percentY_}), a.progress,
-                    kPercentDigits);
+      digits_.Print(NumberPlace(shown->x + 2 * int64_t{percentX_}), NumberPlace(shown->y + 2 * int64_t{percentY_}),
+                    a.progress, kPercentDigits);
   }
   PrintBackButton();
   return 0;
