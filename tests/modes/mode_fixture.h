@@ -44,6 +44,8 @@ class TestGame : public CGame {
   CMouseStatus& Mouse() { return *GetMouseStatus(); }
   void PlaySystemSe(int number, int kind) override { sounds.emplace_back(number, kind); }
   void PrintWipe(int progress, int total, int wipe) override { wipes.push_back({progress, total, wipe}); }
+  // The free and quick buttons' answer the test sets (-1: the game's own).
+  int CheckFreeButtons() override { return freeCode != -1 ? freeCode : CGame::CheckFreeButtons(); }
   void SetSceneReplay(int flag) override { replay = flag; }
   int IsSceneReplay() override { return replay; }
 
@@ -52,6 +54,7 @@ class TestGame : public CGame {
   std::vector<std::pair<int, int>> sounds;
   std::vector<std::vector<int>> wipes;
   int replay = 0;
+  int freeCode = -1;
 };
 
 // A game made in a scratch folder from a "game" list, as the message loop

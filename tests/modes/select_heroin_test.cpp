@@ -214,6 +214,20 @@ TEST(SelectHeroin, OkWritesTheFrontHeroineAndNextWritesOne) {
   EXPECT_EQ(s.Direction(), 0);
 }
 
+TEST(SelectHeroin, TheFreeSystemMenuButtonOpensTheMenuReturningHere) {
+  HeroinGame g;
+  CCommonSelectHeroin s(&g.Game());
+  s.Init();
+  // The configuration's free button is no way out of this screen.
+  g.fx.game->freeCode = static_cast<int>(0xF0000081u);
+  EXPECT_EQ(g.Step(s, -50, -50), -1);
+  g.fx.game->freeCode = static_cast<int>(0xF0000080u);
+  EXPECT_EQ(g.Step(s, -50, -50), 13);
+  EXPECT_EQ(g.Game().ModeObject(13)->GetParam(), 31);
+  EXPECT_FALSE(s.Decided());
+  g.fx.game->freeCode = -1;
+}
+
 TEST(SelectHeroin, TheFrontIsDrawnOpaqueAndTheOthersThroughTheirMask) {
   // 8 x 8 pictures, opaque in their left half only; the carousel is small
   // enough for the screen: front at (0 + 0, 0), the others shifted.

@@ -4,7 +4,9 @@
 // a script that opens the screen and goes on with the choice.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/graphics/picture.h"
@@ -281,6 +283,29 @@ TEST(SelectObject, TheWheelOpensTheBacklogWithoutADecision) {
   Leave(s);
   EXPECT_EQ(g.Get("pick"), 9);
   EXPECT_EQ(g.Game().GetScriptRunFlag(), 0);
+}
+
+TEST(SelectObject, FreeButtonsOpenTheMenusAsSubScreensReturningHere) {
+  PlayGame g(kVars, {{"init/SelectObject.xtx", kScreen}, {"init/selectobjecttype1.xtx", ObjectType(3, 0)}});
+  TypeOne(g);
+  CCommonSelectObject s(&g.Game());
+  // Decided free buttons 0, 1 and 2 (system menu, configuration, backlog).
+  for (const auto& [code, mode] : {std::pair{0xF0000080u, 13}, {0xF0000081u, 12}, {0xF0000082u, 7}}) {
+    SCOPED_TRACE(mode);
+    s.Init();
+    g.fx.game->freeCode = static_cast<int>(code);
+    EXPECT_EQ(g.Step(s, -50, -50), mode);
+    EXPECT_EQ(g.Game().ModeObject(mode)->GetParam(), 41);
+    EXPECT_FALSE(s.Decided());
+  }
+  // A free button being pressed holds the objects back.
+  s.Init();
+  g.fx.game->freeCode = -1;
+  for (int frame = 0; frame < 3; ++frame) g.Step(s, -50, -50);
+  g.fx.game->freeCode = static_cast<int>(0xF9000000u);
+  g.Press(s, ObjectX(0), kObjectY, [] { return false; });
+  EXPECT_FALSE(s.Decided());
+  g.fx.game->freeCode = -1;
 }
 
 TEST(SelectObject, AnObjectPastTheFirst128IsChosenAsItself) {
