@@ -56,6 +56,9 @@ void CGameCallBack::ScriptLoop() {
           script_.fastForwardSkipsScreen = 0;
           script_.fastForwardExtra = 0;
         }
+        // The offer to skip was for the film that has ended: the next one
+        // is not yet known to be seen.
+        skipFilmAvailable_ = 0;
         break;
       case static_cast<int>(kStop0E):
       case static_cast<int>(kStop13):

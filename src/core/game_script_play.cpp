@@ -41,6 +41,8 @@ void CGameCallBack::NewGame(int variable, int value) {
   link1_ = link2_ = 0;
   if (effectControl_) effectControl_->ResetAllLayers();
   std::fill(std::begin(sceneSkip_), std::end(sceneSkip_), 0);
+  // Nothing of the story before is shown any more.
+  skipFilmAvailable_ = 0;
   sceneReplay_ = 0;
   OnResetPlayState(0, 0);
   for (int mode = 1; mode < kModeCount; ++mode)

@@ -581,8 +581,8 @@ TEST(SkipFilm, StepRunsOnlyOnTheStoryScreenOutsideAReplay) {
 
 // The story's film command makes skip film available once the film has been
 // seen: the story screen's request then offers the button, and its decision
-// runs the script on to the end of the film. A reset of the play state takes
-// the offer back.
+// runs the script on to the end of the film. A reset of the play state and a
+// new game take the offer back.
 TEST(SkipFilm, ASeenFilmOffersTheButtonAndItsDecisionRunsToTheSceneEnd) {
   GameFixture fx("skipFilmButtonCreateFlag 1", false, [] {
     WriteListFile("init/skipFilmButton.xtx",
@@ -632,6 +632,10 @@ TEST(SkipFilm, ASeenFilmOffersTheButtonAndItsDecisionRunsToTheSceneEnd) {
   g.RequestSkipFilmButton();
   EXPECT_EQ(g.SkipFilmRequested(), 0);
   EXPECT_EQ(g.CheckSkipFilmButton(), 0);
+  // So does a new game.
+  EXPECT_EQ(offer(), 1);
+  g.NewGame(-1, 0);
+  EXPECT_EQ(g.SkipFilmAvailable(), 0);
 }
 
 TEST(BossScreen, TypeOneFillsTheScreenWithTheBossColour) {

@@ -166,6 +166,33 @@ TEST(ScriptLevels, SceneEndStopsAFastForwardToTheSceneEnd) {
   EXPECT_EQ(g.game->RequestedMode(), 10);
 }
 
+// A film the player has seen may be skipped from its film command on: the
+// skip runs the script without stopping at messages to the end of the
+// scene, which ends the fast forward and the offer. Without a skip the offer
+// ends with the film too.
+TEST(ScriptLevels, ASeenFilmIsSkippedToItsSceneEnd) {
+  ScriptGame g("sys filmflag 2\nmsg \"a\"\nmsg \"a2\"\nsceneend\nmsg \"b\"\nsys filmflag 3\nmsg \"c\"\nsceneend\nmsg \"d\"\n");
+  g.game->SystemFile()->SetFilmFlag(0, 1);  // film 2 of the control script: seen
+  g.Run();
+  ASSERT_EQ(Last(g), "a");
+  EXPECT_EQ(g.game->SkipFilmAvailable(), 1);
+  g.game->SetCurrentModeForTest(10);
+  g.game->SkipFilm();
+  g.game->ScriptLoop();
+  EXPECT_EQ(Last(g), "b") << "a2 was passed over";
+  const ScriptLevelState& s = g.State();
+  EXPECT_EQ(s.fastForward + s.fastForwardSkipsScreen + s.fastForwardToSceneEnd, 0);
+  EXPECT_EQ(g.game->SkipFilmAvailable(), 0);
+  g.Run();
+  ASSERT_EQ(Last(g), "c");
+  EXPECT_EQ(g.game->SkipFilmAvailable(), 0) << "film 3 is seen for the first time";
+  EXPECT_EQ(g.file->CheckFilmFlag(0, 2), 1);
+  g.game->SetSkipFilmAvailable(1);
+  g.Run();
+  EXPECT_EQ(Last(g), "d");
+  EXPECT_EQ(g.game->SkipFilmAvailable(), 0) << "the offer ends with its film";
+}
+
 TEST(ScriptLevels, SceneEndInReplayGoesBackToTheSceneList) {
   ScriptGame g("sceneend\nmsg \"never\"\n");
   g.game->SetSceneReplayForTest(1);
