@@ -5,6 +5,11 @@
 // on to a next node, or jumps back to a node already seen, which restores the
 // game as it was when that node was reached (variables 200..299 keep their
 // values). Seen marks live in "mita.dat", passed links in "tsuka.dat".
+//
+// The object's parts live in several files: the script side, the slot files
+// and entry here; the step in chart_step.cpp, the hit tests in
+// chart_hit.cpp, the drawing in chart_print.cpp (its settings and pictures
+// in chart_look.h) and the layout editor ("editMode" 2) in chart_edit.cpp.
 #pragma once
 
 #include <memory>
