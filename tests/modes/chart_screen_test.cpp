@@ -574,3 +574,31 @@ TEST(ChartScreen, LeavingGivesTheStoryItsPictures) {
 }
 
 }  // namespace
+
+namespace {
+
+// Divisors from the settings at 0 (and no sheet, no centre picture, a
+// mini map of no size, a chart shorter than the screen): the screen steps,
+// scrolls and draws without dividing by zero.
+TEST(ChartScreen, ZeroDivisorsFromSettingsAreHeld) {
+  ChartGame g("buttonMultiCount 0 lineColorCount 0 miniButtonTime 0 miniWindowTime 0 miniMapSizeX 0 "
+              "miniMapSizeY 0 miniMapSizeX1 0 slotAreaSizeX 0 bottomSpace -5000 mainCaptureOk 3",
+              800, 600, [] { WriteSys("chart_back1_1", 800, 600, kPage); });
+  g.Reach(1);
+  g.Reach(2);
+  CCommonChartMenu& c = g.Chart();
+  c.Init();
+  for (int frame = 0; frame < 5; ++frame) {
+    Press(g, kMouseLeft, 250 + frame, 300 + 20 * frame, frame == 0);
+    c.Print();
+  }
+  Release(g, kMouseLeft);
+  g.fx.game->Mouse().wheel = -1;
+  c.Calcu();
+  g.fx.game->Mouse().wheel = 0;
+  EXPECT_EQ(c.Scroll(), 0);  // the chart fits the screen: it never scrolls
+  c.Print();
+  EXPECT_EQ(At(150, 50), kPage);
+}
+
+}  // namespace
