@@ -46,6 +46,31 @@ TEST_F(NumberTest, PlacesAlignmentAndZeroFill) {
   EXPECT_EQ(Row(1, 4, 2), (std::vector<int>{-1, -1}));
 }
 
+// Sizes and steps from the settings that put a cell beyond the int range
+// draw nothing there, and the places that fit as usual; worked out in 32
+// bits the far places wrap round into view.
+TEST_F(NumberTest, HugeStepsAndCellSizesDrawOnlyThePlacesThatFit) {
+  CPicture* digits = Picture(12 * 4, 4, [](int x, int) { return Cell(x / 4); });
+  Fill(0);
+  CNumberFont f;
+  // Four places 0x55555556 apart: the ones would land at x = 2.
+  f.Init(digits, 4, 4, 4, 0x55555556, 1, 0);
+  f.Print(0, 0, 7);
+  EXPECT_EQ(At(1, 1), Cell(0));  // the thousands, at x = 0
+  EXPECT_EQ(At(3, 1), Cell(0));
+  Fill(0);
+  f.Init(digits, 4, 4, 3, 1 << 30, 0, 1);
+  f.Print(0, 0, 987);
+  EXPECT_EQ(At(1, 1), Cell(9));
+  Fill(0);
+  // Cell 4 of cells 0x40000001 wide would start at x = 4 of the strip.
+  CNumberFont wide;
+  wide.Init(digits, 0x40000001, 4, 1, 4, 0, 0);
+  wide.Print(0, 0, 4);
+  wide.PrintCell(0, 0, 4);
+  EXPECT_EQ(At(1, 1), 0u);
+}
+
 TEST_F(NumberTest, PageDisplayPutsLastPageAndSlashAfterThePlaces) {
   WriteStrip("pagefont", 12, 2, 4);
   CNameList* list = List("pagePrintFlag 1 pageKeta 2 pageFontSizeX 2 pageFontSizeY 4 pageFontNextX 3 "

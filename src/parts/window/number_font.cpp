@@ -1,6 +1,7 @@
 #include "parts/window/number_font.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <new>
 
@@ -58,17 +59,30 @@ void CNumberFont::LoadSetup(CNameList* l, const char* prefix) {
   ownsPicture = picture ? 1 : 0;
 }
 
-void CNumberFont::PrintCell(int x, int y, int cell) {
-  if (picture) picture->Blt(x, y, cell * width, 0, width, height, transparent ? 1 : 0);
+namespace {
+
+// Cell positions from the settings' sizes and steps are worked out wide:
+// a cell whose place does not fit the picture arithmetic lies far outside
+// any screen and is not drawn.
+bool FitsInt(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
+
+}  // namespace
+
+void CNumberFont::PrintCell(int x, int y, int cell) { PrintCellAt(x, y, cell); }
+
+void CNumberFont::PrintCellAt(int64_t x, int64_t y, int cell) {
+  const int64_t sx = int64_t{cell} * width;
+  if (!picture || !FitsInt(x) || !FitsInt(y) || !FitsInt(sx)) return;
+  picture->Blt(static_cast<int>(x), static_cast<int>(y), static_cast<int>(sx), 0, width, height, transparent ? 1 : 0);
 }
 
 void CNumberFont::Print(int x, int y, int v, int n) {
   if (!picture || v < 0) return;
   n = ClampDigits(n == -1 ? digits : n);
   if (!leftAlign) {
-    int px = x + nextX * (n - 1), py = y + nextY * (n - 1);
+    int64_t px = x + int64_t{nextX} * (n - 1), py = y + int64_t{nextY} * (n - 1);
     for (int place = 0; place < n; ++place) {
-      PrintCell(px, py, v % 10);
+      PrintCellAt(px, py, v % 10);
       v /= 10;
       if (v == 0 && !zeroFill) break;
       px -= nextX;
@@ -81,12 +95,12 @@ void CNumberFont::Print(int x, int y, int v, int n) {
   int p = 1;
   for (int i = 1; i < n; ++i) p *= 10;
   if (n < 10) v %= p * 10;
-  int px = x, py = y;
+  int64_t px = x, py = y;
   bool printed = false;
   for (int place = 0; place < n; ++place) {
     const int d = v / p;
     if (!(d == 0 && !printed && place != n - 1 && !zeroFill)) {
-      PrintCell(px, py, d);
+      PrintCellAt(px, py, d);
       printed = true;
       px += nextX;
       py += nextY;

@@ -3,6 +3,8 @@
 // last page display of the paged selection screens built on it.
 #pragma once
 
+#include <cstdint>
+
 class CNameList;
 class CPicture;
 
@@ -35,6 +37,9 @@ class CNumberFont {
   int zeroFill = 0;
   CNameList* list = nullptr;
   int ownsPicture = 0;
+
+ private:
+  void PrintCellAt(int64_t x, int64_t y, int cell);
 };
 
 // Digit counts a font can print.
