@@ -1,0 +1,132 @@
+// The save slot display from any bytes: the same bytes are the list
+// "dataFile" (the look of every slot) and, repeated, the slot's INFO and
+// GAMESTATUS records and its thumbnail; the slot is then drawn with each
+// cursor for a few frames. No read outside a picture or record, no
+// overflow, no crash.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "base/graphics/screen_buffer.h"
+#include "base/lists/name_list.h"
+#include "host/host_dialog.h"
+#include "host/host_files.h"
+#include "modes/loadsave/data_file_setup.h"
+#include "modes/loadsave/load_save_slot.h"
+#include "writers/dwq_writer.h"
+
+namespace {
+
+// The picture names the seeds and the defaults ask for.
+const char* const kPictures[] = {"ta_sl_font", "slot_pic", "slot_cur"};
+
+// A scratch game folder with one small picture under each name.
+std::string MakeFolder() {
+  char tmpl[] = "/tmp/zav-fuzz-slot-XXXXXX";
+  if (!mkdtemp(tmpl)) return "";
+  const std::string dir = tmpl;
+  HostCreateFolders((dir + "/dwq/sys").c_str());
+  DwqImage img;
+  img.w = 40;
+  img.h = 24;
+  for (int i = 0; i < img.w * img.h; ++i) {
+    img.px.push_back(0x00203040u * static_cast<uint32_t>(i % 5));
+    img.mask.push_back(static_cast<uint8_t>(i * 29));
+  }
+  const std::vector<uint8_t> dwq = BuildDwq(DwqKind::kBmp, img);
+  for (const char* p : kPictures) {
+    FILE* f = std::fopen((dir + "/dwq/sys/" + p + ".dwq").c_str(), "wb");
+    if (!f) continue;
+    std::fwrite(dwq.data(), 1, dwq.size(), f);
+    std::fclose(f);
+  }
+  return dir;
+}
+
+// The slot display adds the look's places and steps to the slot's place in
+// 32 bits, so values near the int limits overflow there (reported, to be
+// mended in the look's reader). Until then the harness holds them to a
+// range far larger than any screen, so that it finds the faults beyond.
+void HoldPlaces(CDataFileSetup* s) {
+  for (int* v : {&s->areaSizeX, &s->areaSizeY, &s->picPrintX, &s->picPrintY, &s->saveTimePrintX, &s->saveTimePrintY,
+                 &s->saveTimeFontNextX, &s->kazariPrintX, &s->kazariPrintY, &s->addPicPrintX, &s->addPicPrintY,
+                 &s->addPicSizeX, &s->addPicSizeY, &s->specialNumberPrintX, &s->specialNumberPrintY,
+                 &s->serialPrintX, &s->serialPrintY, &s->commentPrintX, &s->commentPrintY, &s->textPrintX,
+                 &s->textPrintY, &s->textNextY, &s->errorPrintX, &s->errorPrintY, &s->oldPrintX, &s->oldPrintY,
+                 &s->badPrintX, &s->badPrintY, &s->selectPrintX, &s->selectPrintY, &s->selectSizeX, &s->selectSizeY,
+                 &s->numberPrintX, &s->numberPrintY})
+    *v = std::clamp(*v, -65536, 65536);
+  if (s->lastSave) {
+    s->lastSave->x = std::clamp(s->lastSave->x, -65536, 65536);
+    s->lastSave->y = std::clamp(s->lastSave->y, -65536, 65536);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static std::string dir, back;
+  static CScreenBuffer* screen = nullptr;
+  if (dir.empty()) {
+    HostSetBoxEcho(false);
+    HostSetProblemEcho(false);
+    HostSetDebugEcho(false);
+    dir = MakeFolder();
+    if (dir.empty()) return 0;
+    std::atexit([] { std::filesystem::remove_all(dir); });
+    back = HostCurrentFolder();
+    screen = new CScreenBuffer;
+    screen->Create(64, 48, 0);
+  }
+  auto byte = [&](size_t i) { return size ? data[i % size] : uint8_t{0}; };
+  // In the scratch folder while the pictures load; back before libFuzzer
+  // writes its corpus.
+  HostSetCurrentFolder(dir.c_str());
+  auto* list = new CNameList(1024);
+  list->AppendText(reinterpret_cast<const char*>(data), static_cast<int64_t>(size), "init\\dataFile.xtx");
+  {
+    CDataFileSetup setup(list);
+    HoldPlaces(&setup);
+    CLoadSaveSlot slot(nullptr, &setup, nullptr);
+    slot.x = byte(0) % 80 - 16;
+    slot.y = byte(1) % 64 - 16;
+    slot.hasData = 1;
+    for (size_t i = 0; i < sizeof slot.info; ++i) slot.info[i] = byte(i);
+    for (size_t i = 0; i < sizeof slot.gameStatus; ++i) slot.gameStatus[i] = byte(i + 7);
+    // The special number picks the added picture's cell in 32 bits too
+    // (reported); it stays small while that picture is cut in cells.
+    if (setup.addPicMultiFlag)
+      for (size_t i = 1; i < 4; ++i) slot.gameStatus[32 + 152 + i] = 0;
+    // A thumbnail only when small: the display's own sizes may be large.
+    if (static_cast<int64_t>(slot.thumbWidth) * slot.thumbHeight <= 64 * 64) {
+      slot.thumbnail.resize(static_cast<size_t>(slot.thumbWidth) * static_cast<size_t>(slot.thumbHeight));
+      for (size_t i = 0; i < slot.thumbnail.size(); ++i) slot.thumbnail[i] = 0x01010101u * byte(i + 3);
+    }
+    if (byte(2) & 1) slot.gameVar.assign(32 + 4000, byte(5));
+    slot.quickSaveEnable = byte(3) & 1;
+    slot.quickLoadEnable = byte(3) >> 1 & 1;
+    for (int f = 0; f < 10; ++f) {
+      const uint8_t b = byte(static_cast<size_t>(f) * 13 + 4);
+      CScreenBuffer::ClearDirtyRects();
+      slot.PrintSlot(b % 4, f % 4 == 3 ? 0 : (b >> 3) % 4, b % 3 - 1 + setup.quickSlotNumber, b >> 5 & 1, b >> 6 & 1);
+    }
+    for (int k = 0; k < CDataFileSetup::kAnimeCount; ++k) {
+      SlotCursorAnime a = slot.Anime(k);
+      for (int f = 0; f < 40; ++f) {
+        const SlotCursorFrame fr = CalcCursorFrame(a);
+        if (fr.current < 0 || fr.next < 0 || (a.pattern > 1 && (fr.current >= a.pattern || fr.next >= a.pattern)))
+          std::abort();
+        StepCursorAnime(&a);
+      }
+    }
+  }
+  HostSetCurrentFolder(back.c_str());
+  HostTakeBoxes();
+  return 0;
+}
