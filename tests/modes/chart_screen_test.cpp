@@ -553,9 +553,9 @@ TEST(ChartScreen, DescribesPointedNode) {
 
 namespace {
 
-// The chart draws its pages into the story's layer pictures; leaving it
-// gives the story its own pictures back.
-TEST(ChartScreen, LeavingGivesTheStoryItsPictures) {
+// The chart draws its pages with pictures of its own: the story's layer
+// pictures are the same when it leaves (and in a save made meanwhile).
+TEST(ChartScreen, LeavesTheStorysPicturesAlone) {
   ChartGame g("", 800, 600, [] {
     WriteChartPictures();
     WriteSys("story_bg", 800, 600, 0x556677);
@@ -565,7 +565,9 @@ TEST(ChartScreen, LeavingGivesTheStoryItsPictures) {
   g.Reach(1);
   CCommonChartMenu& c = g.Chart();
   c.Init();
-  EXPECT_STREQ(layer0->name, "sys\\chart_back1_1");
+  c.Print();
+  EXPECT_EQ(At(150, 50), kPage);
+  EXPECT_STREQ(layer0->name, "sys\\story_bg");
   ClickNode(g, 2);
   ASSERT_EQ(c.Chosen(), 2);
   c.ExitDone();

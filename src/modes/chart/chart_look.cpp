@@ -172,6 +172,8 @@ ChartLook::ChartLook(const CCommonGeneral* m, int charts, int W, int H) {
   }
   base = std::make_unique<CPicture>();
   base->Init();
+  center = std::make_unique<CPicture>();
+  center->Init();
   window = Loaded(windowName);
   windowUp = std::max(Key(m, "miniMapWindowUpSize", 15), 0);
   windowDown = std::max(Key(m, "miniMapWindowDownSize", 15), 0);

@@ -108,7 +108,8 @@ struct ChartLook {
   int captureX = 0, captureY = 0;
 
   // Owned pictures (each never null; an empty picture draws nothing).
-  std::vector<std::unique_ptr<CPicture>> ownPages;  // pages 4 and on
+  std::vector<std::unique_ptr<CPicture>> ownPages;  // background pages
+  std::unique_ptr<CPicture> center;                 // the centre tile
   std::vector<std::unique_ptr<CPicture>> sheets;    // button sheets
   std::unique_ptr<CPicture> notLook, cursor, comp, nowChart, panel, font, dots, base, window, desc, capture;
   std::unique_ptr<CNumberFont> digits;

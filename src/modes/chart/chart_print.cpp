@@ -42,33 +42,16 @@ bool Meet(int ax, int ay, int aw, int ah, int* x, int* y, int* w, int* h) {
 
 }  // namespace
 
+// With "picLoadBackScript" the back script loads the first four pages and
+// the centre picture into its layers' pictures, and the chart draws those.
 CPicture* CCommonChartMenu::Page(int i) const {
-  if (i < 4) return game_->GetEffectPicture(i);
-  const size_t own = static_cast<size_t>(i - 4);
+  if (picLoadBackScript_ && i < 4) return game_->GetEffectPicture(i);
+  const size_t own = static_cast<size_t>(i);
   return own < look_->ownPages.size() ? look_->ownPages[own].get() : nullptr;
 }
 
-CPicture* CCommonChartMenu::CenterPicture() const { return game_->GetEffectPicture(look_->centerLayer); }
-
-void CCommonChartMenu::KeepStoryPictures() {
-  storyPictures_.clear();
-  if (picLoadBackScript_) return;
-  for (int layer : {0, 1, 2, 3, look_->centerLayer})
-    if (CPicture* p = game_->GetEffectPicture(layer)) storyPictures_.emplace_back(layer, p->name);
-}
-
-void CCommonChartMenu::GiveBackStoryPictures() {
-  for (const auto& [layer, name] : storyPictures_) {
-    CPicture* p = game_->GetEffectPicture(layer);
-    if (!p) continue;
-    if (name.empty()) {
-      p->Flush();
-      p->Init();
-    } else {
-      p->LoadDWQ(name.c_str(), 0);
-    }
-  }
-  storyPictures_.clear();
+CPicture* CCommonChartMenu::CenterPicture() const {
+  return picLoadBackScript_ ? game_->GetEffectPicture(look_->centerLayer) : look_->center.get();
 }
 
 void CCommonChartMenu::ShowChart() {

@@ -111,9 +111,10 @@ CCommonChartMenu::CCommonChartMenu(CGameCallBack* game)
     for (int i = 0; i < c->NodeCount(); ++i)
       if (c->ConditionToken(i) > 0) c->SetConditionVar(i, game_->GetVarNumber(c->ConditionName(i)));
   look_ = std::make_unique<ChartLook>(this, chartCount_, ScreenWidth, ScreenHeight);
-  // As many sheet and page pictures as the largest chart needs; the first
-  // four pages are the effect layers' pictures.
-  int sheets = 1, pages = 4;
+  // As many sheet and page pictures as the largest chart needs. They are
+  // the screen's own, so the story's layer pictures stay as they are (and
+  // a save made from this screen keeps the story's pictures).
+  int sheets = 1, pages = 1;
   for (int k = 0; k < chartCount_; ++k) {
     const int64_t n = (static_cast<int64_t>(charts_[static_cast<size_t>(k)]->HighestId()) + look_->cellsPerSheet -
                        static_cast<int64_t>(k) * block_) / look_->cellsPerSheet;
@@ -124,7 +125,7 @@ CCommonChartMenu::CCommonChartMenu(CGameCallBack* game)
     look_->sheets.push_back(std::make_unique<CPicture>());
     look_->sheets.back()->Init();
   }
-  for (int i = 4; i < pages; ++i) {
+  for (int i = 0; i < pages; ++i) {
     look_->ownPages.push_back(std::make_unique<CPicture>());
     look_->ownPages.back()->Init();
   }
@@ -344,10 +345,7 @@ void CCommonChartMenu::AfterLoad() {
   if (savePrintChart_) shownChart_ = std::clamp(Var(workVar2_), 0, chartCount_ - 1);
 }
 
-void CCommonChartMenu::CallFromScript(int, int*) {
-  KeepStoryPictures();
-  NodeReached();
-}
+void CCommonChartMenu::CallFromScript(int, int*) { NodeReached(); }
 
 int CCommonChartMenu::SaveExt(char* buffer, int) {
   if (!buffer) return 0;
@@ -519,8 +517,6 @@ void CCommonChartMenu::ExitDone() {
   decided_ = false;
   SetVarIf(workVar_, currentNode_);
   SetVarIf(slotVar_, chosen_);
-  // The story gets its layer pictures back before it runs on.
-  GiveBackStoryPictures();
   if (LinkIndex(currentNode_, chosen_) < 0) LoadChartSlot(chosen_);
   // The chart of the choice has been visited: its tab loses the new mark.
   const int k = progress_.ValidId(chosen_) ? chosen_ / block_ : -1;

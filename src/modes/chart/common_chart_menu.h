@@ -14,7 +14,6 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/common_general.h"
@@ -137,10 +136,6 @@ class CCommonChartMenu : public CCommonGeneral {
   // The drawing (chart_print.cpp).
   CPicture* Page(int i) const;
   CPicture* CenterPicture() const;
-  // The story's pictures in the effect layers the chart borrows: their
-  // names when the story calls the screen, loaded back when it leaves.
-  void KeepStoryPictures();
-  void GiveBackStoryPictures();
   void PrintPages(int only_x, int only_y, int only_w, int only_h);
   void PrintCenterTiles();
   void PrintLinks();
@@ -190,7 +185,6 @@ class CCommonChartMenu : public CCommonGeneral {
   ChartPoint moveNodeStart_, movePointerStart_;
   int savedChart_ = 0, saveCountdown_ = 0;
   bool saveFailed_ = false;
-  std::vector<std::pair<int, std::string>> storyPictures_;
   std::unique_ptr<ChartLook> look_;
   std::unique_ptr<CCommonRadioButtonGroup> tabs_;
   // The warning dialog asked before a jump back to a seen node.
