@@ -36,6 +36,9 @@ constexpr int kBusyCode = static_cast<int>(0xF9000000u);
 constexpr int KindOf(int code) { return static_cast<int>((static_cast<uint32_t>(code) >> 24) & 0xFF); }
 constexpr bool IsKind(int code, Kind kind) { return code != kNone && KindOf(code) == kind; }
 constexpr bool HasSound(int code) { return code != kNone && (code & 0x8000) != 0; }
+// A click still running: the pressed look shows or its click time runs. A
+// screen ends its step there, so nothing else takes the click meanwhile.
+constexpr bool IsPressRunning(int code) { return IsKind(code, kPressed) || IsKind(code, kBusy); }
 constexpr int SoundOf(int code) { return (code >> 8) & 0x7F; }
 constexpr int VolumeTypeOf(int code) { return (code >> 21) & 7; }
 constexpr bool HasNumber(int code) { return code != kNone && (code & 0x80) != 0; }

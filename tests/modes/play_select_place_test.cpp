@@ -176,3 +176,27 @@ TEST(PlaySelectPlace, PingPongCharactersRunThroughTheirPatterns) {
 }
 
 }  // namespace
+
+// The free buttons answer packed codes; their decided index opens the system
+// menu, the configuration or the backlog as a screen that returns here, and a
+// free button still being pressed holds the places back.
+TEST(PlaySelectPlace, FreeButtonsOpenTheMenusByTheirDecidedIndex) {
+  PlayGame g("choice", {{"init/SelectPlace.xtx", Places() + "selectedPlaceVarName choice\n"}});
+  CCommonSelectPlace s(&g.Game(), 0);
+  for (const auto& [code, mode] : {std::pair{0xF0000080u, 13}, {0xF0000081u, 12}, {0xF0000082u, 7}}) {
+    SCOPED_TRACE(mode);
+    s.Init();
+    g.fx.game->freeCode = static_cast<int>(code);
+    EXPECT_EQ(g.Step(s, -50, -50), mode);
+    if (mode != 13) {
+      EXPECT_EQ(g.Game().ModeObject(mode)->GetParam(), 22);
+    }
+  }
+  s.Init();
+  g.fx.game->freeCode = -1;
+  for (int frame = 0; frame < 3; ++frame) g.Step(s, -50, -50);
+  g.fx.game->freeCode = static_cast<int>(0xF9000000u);
+  g.Press(s, CenterX(1), 15, [] { return false; });
+  EXPECT_EQ(s.Chosen(), -1);
+  g.fx.game->freeCode = -1;
+}

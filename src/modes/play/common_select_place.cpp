@@ -235,8 +235,13 @@ int CCommonSelectPlace::OpenSub(int target) {
 }
 
 int CCommonSelectPlace::Calcu() {
+  // The free buttons answer packed codes: the decided index says which menu.
   const int free = game_->CheckFreeButtons();
-  if (free >= 0 && free <= 2) return OpenSub(free == 0 ? kSystemMenuMode : free == 1 ? kConfigMode : kBackLogMode);
+  if (free != PartCode::kNone) {
+    const int k = DecodeButtonResult(free);
+    if (k >= 0 && k <= 2) return OpenSub(k == 0 ? kSystemMenuMode : k == 1 ? kConfigMode : kBackLogMode);
+    if (PartCode::IsPressRunning(free)) return -1;
+  }
   int code = PartCode::kNone;
   if (inputDelay_ > 0)
     --inputDelay_;

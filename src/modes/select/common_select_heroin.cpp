@@ -25,7 +25,6 @@ constexpr int kTurnPages = 5, kTurnRest = 2, kTurnBack = 1, kTurnOn = 3;
 // The indexed system pictures of the two buttons.
 constexpr int kOkPicture = 4, kNextPicture = 3;
 
-bool EndsStep(int code) { return PartCode::IsKind(code, PartCode::kPressed) || PartCode::IsKind(code, PartCode::kBusy); }
 
 std::unique_ptr<CPicture> EmptyPicture() {
   auto p = std::make_unique<CPicture>();
@@ -215,7 +214,7 @@ int CCommonSelectHeroin::Calcu() {
       game_->SetModeParam(kSystemMenuMode, kMode);
       return kSystemMenuMode;
     }
-    if (EndsStep(free)) return -1;
+    if (PartCode::IsPressRunning(free)) return -1;
   }
   // 3. The turn buttons.
   if (CanTurn() && upDown_ && upDown_->enabled) {
@@ -228,7 +227,7 @@ int CCommonSelectHeroin::Calcu() {
       return -1;
     }
     if (page >= 0) upDown_->SetPage(kTurnRest);
-    if (EndsStep(code)) return -1;
+    if (PartCode::IsPressRunning(code)) return -1;
   }
   // 4. The heroine at the front.
   if (n > 0 && ok_ && DecodeButtonResult(ok_->Calcu(input_)) >= 0)

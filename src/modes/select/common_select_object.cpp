@@ -24,7 +24,6 @@ namespace {
 constexpr int kSystemMenuMode = 13, kConfigMode = 12, kBackLogMode = 7;
 constexpr int kInputDelay = 3;
 
-bool EndsStep(int code) { return PartCode::IsKind(code, PartCode::kPressed) || PartCode::IsKind(code, PartCode::kBusy); }
 
 std::unique_ptr<CPicture> EmptyPicture() {
   auto p = std::make_unique<CPicture>();
@@ -256,7 +255,7 @@ int CCommonSelectObject::Calcu() {
     if (k == 0) return OpenSub(kSystemMenuMode);
     if (k == 1) return OpenSub(kConfigMode);
     if (k == 2) return OpenSub(kBackLogMode);
-    if (EndsStep(free)) return -1;
+    if (PartCode::IsPressRunning(free)) return -1;
   }
   if (!objects_) return -1;
   // 2. The objects, once the input delay has run out.
