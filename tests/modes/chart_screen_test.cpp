@@ -461,6 +461,10 @@ TEST(ChartEditor, MovesNodesWithoutLimitsAndSaves) {
   std::ifstream in("chart/chart1.xtx", std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("@3 1 -100 2400"), std::string::npos) << text;
+  if (const char* shot = std::getenv("ZAV_CHART_EDIT_SHOT")) {
+    c.Print();
+    WritePngXrgb(shot, ScreenWidth, ScreenHeight, ScreenPixels, ScreenWidth);
+  }
   for (int i = 0; i < 80; ++i) c.Calcu();
   EXPECT_EQ(c.SaveCountdown(), 0);
 
