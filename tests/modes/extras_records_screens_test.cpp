@@ -215,6 +215,8 @@ TEST(PictureBook, SeenCellsAreCutFromTheSheetAndOnlyGridCellsAreHit) {
   BookGame g;
   for (int n : {1, 3, 8}) g.Zukanon(n);
   g.Enter();
+  EXPECT_EQ(g.book->SheetColumns(), 2);
+  EXPECT_EQ(g.book->SheetRows(), 4);
   // Entry index 7 lies below the grid's two rows: drawn, never hit.
   EXPECT_EQ(At(5, 5), SheetCell(0));
   EXPECT_NE(At(15, 5), SheetCell(1));
@@ -270,6 +272,7 @@ TEST(PictureBook, WithoutASheetNoCellIsDrawnAndUnknownNamesSeeNothing) {
   g.Enter();
   EXPECT_TRUE(g.book->Seen(30));
   EXPECT_FALSE(g.book->Seen(0));
+  EXPECT_EQ(g.book->SheetColumns(), 0);
   for (int y = 0; y < 48; ++y)
     for (int x = 0; x < 64; ++x) ASSERT_NE(At(x, y) >> 16, 50u) << x << "," << y;
   // A step of 0 counts as 1: cells touch, nothing divides by zero.

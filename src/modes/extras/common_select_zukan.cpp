@@ -78,7 +78,7 @@ CCommonSelectZukan::CCommonSelectZukan(CGameCallBack* game) : CPlayScreen(game, 
   int special = 1;
   GetValueInt(&special, "createExitScreenFlagSpecial");
   createExitScreenSpecial_ = special;
-  functionBound_ = game_->RegisterModeFunction(kMode, "zukanon", 0) == 1;
+  game_->RegisterModeFunction(kMode, "zukanon", 0);
 }
 
 CCommonSelectZukan::~CCommonSelectZukan() = default;

@@ -37,6 +37,9 @@ class CCommonSelectZukan : public CPlayScreen {
   int HitCell(int x, int y) const;
   int ShownEntry() const { return shown_; }
   int CellUnderPointer() const { return under_; }
+  // The sheet's cells across and down (0 without a sheet).
+  int SheetColumns() const { return sheetColumns_; }
+  int SheetRows() const { return sheetRows_; }
 
  private:
   int LeaveBook();
@@ -54,5 +57,4 @@ class CCommonSelectZukan : public CPlayScreen {
   std::unique_ptr<CAnimePicture> cursor_;
   int under_ = -1, previous_ = -1;
   int shown_ = -1;
-  bool functionBound_ = false;
 };
