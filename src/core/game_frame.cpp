@@ -4,6 +4,7 @@
 // script loop (so what a script starts shows in the next frame) and, last,
 // the switch to the mode the frame asked for.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -69,7 +70,7 @@ int CGameCallBack::GameFrame(int elapsed) {
   }
   // 5. How many frames the game is behind.
   CSkipFrameState& skip = skipFrame_;
-  skip.accumulated += elapsed;
+  skip.accumulated = static_cast<int>(std::clamp<int64_t>(int64_t{skip.accumulated} + elapsed, INT32_MIN, INT32_MAX));
   skip.taken = 0;
   if (skip.accumulated < skip.unit) {
     skip.skip = 0;

@@ -43,6 +43,7 @@ enum : size_t {
   kLevelBlockBytes = 1024, kCommentLines = 6064,
 };
 constexpr size_t kTableBytes = 512;
+constexpr int kMaxSavedFrameTime = 10000;
 constexpr size_t kNameField = 16;
 constexpr int kNewFormHeaderWords = 32;
 constexpr int kStackWords = GameSnapshot::kStackWords;
@@ -331,7 +332,12 @@ int CGameCallBack::LoadGameState(const char* c) {
     SetSaveComment(TakeText(c + kCommentLines + kSaveCommentBytes * k, kSaveCommentBytes - 1).c_str(), k);
   savedSpecialNumber_ = Get(c, kSpecialNumber);
   script_.fastForwardExtra = Get(c, kFastForwardExtra);
+  // A damaged save's frame time of minutes or days would stop the play:
+  // beyond ten seconds a frame the current one stays.
   const int frame_time = Get(c, kFrameTime);
-  if (frame_time > 0) SetFrameTime(frame_time);
+  if (frame_time > kMaxSavedFrameTime)
+    HostProblemLine("the saved frame time of " + std::to_string(frame_time) + " ms is not taken");
+  else if (frame_time > 0)
+    SetFrameTime(frame_time);
   return 1;
 }

@@ -2,6 +2,7 @@
 // it, the frame's script loop that runs the active level and acts on what
 // it returns, script calls, scene scripts and user commands.
 #include <algorithm>
+#include <cstdint>
 #include <climits>
 #include <cstdlib>
 #include <cstdio>
@@ -309,7 +310,8 @@ int CGameCallBack::AdjustSkipFrame(int n) {
   if (back && n > limit) n = limit;
   // A frame on time stands for one frame.
   const int answer = std::min(n, std::max(s.skip, 1));
-  s.accumulated = std::max(s.accumulated - answer * s.unit, -s.unit);
+  // Wide: the frame time a script or a save sets may be large.
+  s.accumulated = static_cast<int>(std::max(int64_t{s.accumulated} - int64_t{answer} * s.unit, -int64_t{s.unit}));
   s.taken = 1;
   return answer;
 }

@@ -13,6 +13,7 @@
 #include "host/headless/headless_window.h"
 #include "host/host_window.h"
 #include "modes/mode_fixture.h"
+#include "saves/slot_file_layout.h"
 #include "host/host_dialog.h"
 #include "writers/list_writer.h"
 
@@ -152,6 +153,41 @@ TEST(FrameStep, TheSkipRecordFollowsTheSettingsAndTheFrameTime) {
   g.SetFrameTime(20);
   g.GameFrame(20);
   EXPECT_EQ(m->seen, (std::vector<int>{0, 1}));
+}
+
+// A frame time of a quarter of the int range and more (a script's or a
+// damaged save's) keeps the record's arithmetic whole; a save's frame time
+// beyond ten seconds is not taken, one within it is.
+TEST(FrameStep, HugeFrameTimesKeepTheSkipRecordAndASaveCannotStopThePlay) {
+  GameFixture fx;
+  TestGame& g = *fx.game;
+  g.SetFrameTime(0x50000000);
+  g.AdjustSkipFrame(1);
+  g.AdjustSkipFrame(1);
+  EXPECT_EQ(g.Skip().accumulated, -0x50000000);
+  g.GameFrame(20);
+  EXPECT_EQ(g.Skip().skip, 0);
+
+  g.Replace(4, new RecordingMode(&g, 4, "none", nullptr));
+  g.SetCurrentMode(4);
+  g.SetFrameTime(30);
+  std::vector<char> status(kSlotGameStatusBytes, 0);
+  ASSERT_EQ(g.SaveGameState(status.data()), 1);
+  auto put = [&](size_t at, int32_t v) {
+    for (size_t i = 0; i < 4; ++i) status[at + i] = static_cast<char>(static_cast<uint32_t>(v) >> (8 * i));
+  };
+  put(80, 4);  // the mode the play resumes in
+  auto frameTimeSaved = [&](int32_t ms) {
+    put(180, ms);
+    g.SetFrameTime(40);
+    EXPECT_EQ(g.LoadGameState(status.data()), 1);
+    return g.GetFrameTime();
+  };
+  EXPECT_EQ(frameTimeSaved(0x3F05FFF5), 40);
+  EXPECT_EQ(frameTimeSaved(10001), 40);
+  EXPECT_EQ(frameTimeSaved(10000), 10000);
+  EXPECT_EQ(frameTimeSaved(70), 70);
+  EXPECT_EQ(frameTimeSaved(0), 40);
 }
 
 TEST(FrameStep, TheMusicNumbersAreShownWhenAsked) {
