@@ -20,6 +20,7 @@
 #include "modes/mode_fixture.h"
 #include "modes/screen_steps.h"
 #include "parts/buttons/common_button_group.h"
+#include "parts/buttons/page_up_down.h"
 #include "parts/buttons/scene_option_button.h"
 #include "parts/part_code.h"
 #include "parts/text/edit_box.h"
@@ -348,6 +349,25 @@ TEST(QuickSaveLoad, QuickLoadOfAnEmptyQuickSlotChangesNothing) {
 // "picPrintType" 1 draws the thumbnail through the luminance transfer: the
 // slot keeps the colour of what lies under it and takes the thumbnail's
 // brightness; 0 copies it. The thumbnail is clipped at the screen's edge.
+// The page controls are the mode base's: "backButtonType" 2 leaves the
+// screen without a back button, and its page pair still turns the pages.
+TEST(LoadSaveScreen, WithoutABackButtonThePagePairStillTurnsThePages) {
+  const std::string keys =
+      "backButtonType 2 page 3 upPrintX 0 upPrintY 0 upSizeX 8 upSizeY 8 upcheckSizeX 8 upcheckSizeY 8 "
+      "downPrintX 10 downPrintY 0 downSizeX 8 downSizeY 8 downcheckSizeX 8 downcheckSizeY 8";
+  Screens s("", keys, keys);
+  for (CCommonLoadSave* screen : {static_cast<CCommonLoadSave*>(s.loadScreen), static_cast<CCommonLoadSave*>(s.saveScreen)}) {
+    s.Enter(screen);
+    EXPECT_EQ(screen->Back(), nullptr);
+    ASSERT_NE(screen->PageButtons(), nullptr);
+    for (CCommonButton* b : screen->PageButtons()->buttons) PaintButton(b);
+    ClickAndStep(*s.fx.game, screen, 12, 2, [&] { return screen->Page() == 1; });
+    EXPECT_EQ(screen->Page(), 1);
+    s.fx.game->Mouse().trig[kMouseRight] = 1;  // no back button to press
+    EXPECT_EQ(Step(*s.fx.game, screen), -1);
+  }
+}
+
 // A slot whose list puts its parts at the ends of int is drawn without
 // overflowing the slot corner plus them, or the added picture's cell.
 TEST(LoadSaveScreen, ASlotWithPlacesAtTheEndsOfIntIsDrawn) {

@@ -106,14 +106,29 @@ void CCommonLoadSave::ReadSettings(const char* list_name) {
   pageNumber_ = std::make_unique<CPageNumberPrint>(setupList_, backScriptFlag_ ? nullptr : commonPicture_);
 
   CPicture* bg = backScriptFlag_ ? nullptr : commonPicture_;
-  back_ = std::make_unique<CCommonBackButton>(setupList_, "back", bg);
-  back_->cancel = 1;
-  back_->picture = GetSystemPicture(0);
+  // The back button and the page pair are the mode base's (its own from the
+  // list's keys, the game's common ones, or none, as "backButtonType" and
+  // "updownButtonType" say). A list that names neither still gets the
+  // screen's own, built the same way from the plain "back", "up" and "down"
+  // keys, so that the screen can always be left.
+  CreateBackButton();
+  back_ = backButton_;
+  if (!back_ && backButtonType_ == 0) {
+    ownBack_ = std::make_unique<CCommonBackButton>(setupList_, "back", bg);
+    ownBack_->cancel = 1;
+    ownBack_->picture = GetSystemPicture(0);
+    ownBackButton_ = backButton_ = back_ = ownBack_.get();
+  }
   if (pageMode_ == 1) {
-    pages_ = std::make_unique<CPageUpDown>(setupList_, bg);
-    pages_->pageCount = pageCount_;
-    for (int i = 0; i < 2; ++i) pages_->buttons[i]->picture = GetSystemPicture(1 + i);
-    joined_ = std::make_unique<CCommonUpdownBack>(back_.get(), pages_.get());
+    CreateUpDownButton();
+    pages_ = upDown_;
+    if (!pages_ && upDownButtonType_ == 0) {
+      ownPages_ = std::make_unique<CPageUpDown>(setupList_, bg);
+      for (int i = 0; i < 2; ++i) ownPages_->buttons[i]->picture = GetSystemPicture(1 + i);
+      ownUpDown_ = upDown_ = pages_ = ownPages_.get();
+    }
+    if (pages_) pages_->pageCount = pageCount_;
+    if (back_ && pages_) joined_ = std::make_unique<CCommonUpdownBack>(back_, pages_);
   } else if (pageMode_ == 2) {
     tabs_ = std::make_unique<CCommonRadioButtonGroup>(setupList_, "tab", bg, pageCount_);
     for (int i = 0; i < tabs_->count; ++i)
@@ -173,10 +188,15 @@ int CCommonLoadSave::Init() {
     s.LoadSlotInfo(FileNumber(static_cast<int>(i)));
     s.ResetCursorAnime();
   }
-  LoadSys(back_->picture, back_->fileName);
-  back_->Init();
+  if (back_) {
+    LoadSys(back_->picture, back_->fileName);
+    back_->Init();
+  }
   if (pages_)
     for (CCommonButton* b : pages_->buttons) LoadSys(b->picture, b->fileName);
+  // The mode's own places win over those of the game's common setups.
+  if (back_ && back_ == builtBackButton_) SetBackButtonPosition();
+  if (pages_ && pages_ == builtUpDown_) LoadUpDownPictures();
   if (tabs_)
     for (int i = 0; i < tabs_->count; ++i)
       for (int s = 0; s < CCommonMultiStateButton::kStateCount; ++s) {
@@ -259,8 +279,17 @@ int CCommonLoadSave::StepControls(int* decided_page, int* leave) {
     if (n == 0) *leave = 1;
     if (n > 0) *decided_page = n - 1;
   } else {
-    code = back_->Calcu(input_);
-    if (DecodeButtonResult(code) >= 0) *leave = 1;
+    if (back_) {
+      code = back_->Calcu(input_);
+      if (DecodeButtonResult(code) >= 0) *leave = 1;
+    }
+    // Page buttons without a back button: a decision's number is the page.
+    if (pages_ && !*leave) {
+      const int c = pages_->Calcu(input_);
+      const int n = DecodeButtonResult(c);
+      if (n >= 0) *decided_page = n;
+      if (code == PartCode::kNone) code = c;
+    }
     if (tabs_ && !*leave) {
       const int t = tabs_->Calcu(input_);
       const int n = DecodeButtonResult(t);
@@ -342,13 +371,9 @@ int CCommonLoadSave::Calcu() {
 }
 
 void CCommonLoadSave::PrintControls() {
-  if (joined_) {
-    back_->Print();
-    pages_->Print();
-  } else {
-    back_->Print();
-    if (tabs_) tabs_->Print();
-  }
+  if (back_) back_->Print();
+  if (pages_) pages_->Print();
+  if (tabs_) tabs_->Print();
 }
 
 int CCommonLoadSave::Print() {
@@ -383,7 +408,7 @@ int CCommonLoadSave::Print() {
   // The page controls can stay visible over an open dialog; they take no
   // input then, so they are shown as at rest.
   if (dialog_ != kNoDialog && warningUpDownBackPrint_) {
-    back_->state = CCommonButton::kNormal;
+    if (back_) back_->state = CCommonButton::kNormal;
     if (pages_)
       for (CCommonButton* b : pages_->buttons) b->state = CCommonButton::kNormal;
     PrintControls();

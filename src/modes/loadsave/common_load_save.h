@@ -61,8 +61,8 @@ class CCommonLoadSave : public CCommonGeneral {
   int Waiting() const { return waiting_; }
   int DialogState() const { return dialog_; }
   int QuickFile() const;
-  CCommonBackButton* Back() const { return back_.get(); }
-  CPageUpDown* PageButtons() const { return pages_.get(); }
+  CCommonBackButton* Back() const { return back_; }
+  CPageUpDown* PageButtons() const { return pages_; }
   CCommonButtonGroup* WarningButtons() const { return warningButtons_.get(); }
 
  protected:
@@ -93,8 +93,11 @@ class CCommonLoadSave : public CCommonGeneral {
   const char* bgName_ = nullptr;
   std::vector<std::unique_ptr<CLoadSaveSlot>> slots_;
 
-  std::unique_ptr<CCommonBackButton> back_;
-  std::unique_ptr<CPageUpDown> pages_;
+  // In use: the mode base's or the screen's own (either may be null).
+  CCommonBackButton* back_ = nullptr;
+  CPageUpDown* pages_ = nullptr;
+  std::unique_ptr<CCommonBackButton> ownBack_;
+  std::unique_ptr<CPageUpDown> ownPages_;
   std::unique_ptr<CCommonUpdownBack> joined_;
   std::unique_ptr<CCommonRadioButtonGroup> tabs_;
   std::unique_ptr<CPageNumberPrint> pageNumber_;
