@@ -124,22 +124,22 @@ bool CSdlDisplay::Upload(const HostFrame& frame, const SDL_Rect& r) {
   for (int y = r.y; y < r.y + r.h; ++y) {
     const uint8_t* in = static_cast<const uint8_t*>(frame.pixels) + static_cast<ptrdiff_t>(y) * frame.pitch +
                         static_cast<ptrdiff_t>(r.x) * bpp;
-    if (frame.format == kHostXrgb8888) {
-      std::memcpy(row_.data(), in, n * 4);
-    } else {
-      // Other formats are widened here, the same way as the headless
-      // display does it, so that both show the same picture.
+    // A 32-bit row is compared and taken as it lies in the frame; other
+    // formats are widened first, the same way as the headless display does
+    // it, so that both show the same picture.
+    const uint8_t* words = in;
+    if (frame.format != kHostXrgb8888) {
       for (int x = 0; x < r.w; ++x) row_[static_cast<size_t>(x)] = HostFramePixel(frame, r.x + x, y);
+      words = reinterpret_cast<const uint8_t*>(row_.data());
     }
-    const uint32_t* words = row_.data();
     uint32_t* shown = shown_.data() + static_cast<size_t>(y) * texture_w_ + r.x;
     if (shown_valid_ && std::memcmp(shown, words, n * 4) == 0) continue;
     size_t first = 0, last = n;
     if (shown_valid_) {
-      while (shown[first] == words[first]) ++first;
-      while (shown[last - 1] == words[last - 1]) --last;
+      while (std::memcmp(shown + first, words + 4 * first, 4) == 0) ++first;
+      while (std::memcmp(shown + last - 1, words + 4 * (last - 1), 4) == 0) --last;
     }
-    std::memcpy(shown + first, words + first, (last - first) * 4);
+    std::memcpy(shown + first, words + 4 * first, (last - first) * 4);
     x0 = std::min(x0, r.x + static_cast<int>(first));
     x1 = std::max(x1, r.x + static_cast<int>(last));
     y0 = std::min(y0, y);
