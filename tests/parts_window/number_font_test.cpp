@@ -87,6 +87,21 @@ TEST_F(NumberTest, PageDisplayPutsLastPageAndSlashAfterThePlaces) {
   EXPECT_EQ(At(22, 2), Cell(2));
 }
 
+// A huge step puts the last page and the slash beyond the int range: they
+// are not drawn, where 32-bit places would wrap round to just after the
+// page (three steps of 0x55555556 are 2 past it).
+TEST_F(NumberTest, PageDisplayWithAHugeStepDrawsNothingOffItsPlaces) {
+  WriteStrip("pagefont", 12, 2, 4);
+  CNameList* list = List("pagePrintFlag 1 pageKeta 2 pageFontSizeX 2 pageFontSizeY 4 pageFontNextX 1431655766 "
+                         "pagePrintX 10 pagePrintY 1 fileNamePageFont pagefont pageMaxPrintFlag 1 slashPrintFlag 1");
+  CPageNumberPrint page(list, nullptr);
+  EXPECT_EQ(page.maxX, 2147483647);
+  EXPECT_EQ(page.slashX, 2147483647);
+  Fill(0);
+  page.Print(4, 12);
+  for (int x = 0; x < 40; ++x) EXPECT_EQ(At(x, 2), 0u) << x;
+}
+
 TEST(DayOfWeek, GregorianDates) {
   struct Case {
     int y, m, d, w;

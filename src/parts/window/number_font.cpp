@@ -66,6 +66,10 @@ namespace {
 // any screen and is not drawn.
 bool FitsInt(int64_t v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
+// The page display's places from huge steps: held at the ends of the int
+// range, where they lie off any screen, instead of wrapping round into view.
+int WideToInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+
 }  // namespace
 
 void CNumberFont::PrintCell(int x, int y, int cell) { PrintCellAt(x, y, cell); }
@@ -131,13 +135,13 @@ CPageNumberPrint::CPageNumberPrint(CNameList* list, CPicture* bg) : background(b
   s.GetInt(&maxFlag, "pageMaxPrintFlag");
   maxZeroFill = zeroFill;
   s.GetInt(&maxZeroFill, "maxPageUpZeroPrintFlag");
-  maxX = x + (digits + 1) * step;
+  maxX = WideToInt(x + int64_t{digits + 1} * step);
   maxY = y;
   s.GetInt(&maxX, "pageMaxPrintX");
   s.GetInt(&maxY, "pageMaxPrintY");
   s.GetInt(&maxLeftAlign, "pageMaxLeftAlign");
   if (maxFlag) s.GetInt(&slashFlag, "slashPrintFlag");
-  slashX = x + digits * step;
+  slashX = WideToInt(x + int64_t{digits} * step);
   slashY = y;
   s.GetInt(&slashX, "slashPrintX");
   s.GetInt(&slashY, "slashPrintY");
@@ -153,10 +157,11 @@ void CPageNumberPrint::CopyBackground(int bx, int by, int w, int h) {
 
 void CPageNumberPrint::Print(int page, int last) {
   if (!printFlag) return;
-  CopyBackground(x, y, step * digits, fontHeight);
+  const int span = WideToInt(int64_t{step} * digits);
+  CopyBackground(x, y, span, fontHeight);
   pageFont.Print(x, y, page, digits);
   if (!maxFlag) return;
-  CopyBackground(maxX, maxY, step * digits, fontHeight);
+  CopyBackground(maxX, maxY, span, fontHeight);
   maxFont.Print(maxX, maxY, last, digits);
   if (!slashFlag) return;
   CopyBackground(slashX, slashY, fontWidth, fontHeight);
