@@ -9,6 +9,7 @@
 #include "base/sound/music_control.h"
 #include "base/sound/music_stream.h"
 #include "host/headless/headless_backend.h"
+#include "modes/extras/common_listen_bgm_player.h"
 #include "modes/extras/listen_bgm_room.h"
 #include "modes/extras/listen_bgm_spectrum.h"
 #include "support/scratch.h"
@@ -90,6 +91,29 @@ TEST_F(StreamRoom, TheSpectrumFollowsThePlayingTrackAndAPlayOnceTrackStopsTheRoo
   }
   EXPECT_EQ(room.State(), CListenBGMRoom::kStopped);
   EXPECT_EQ(room.NumberVar(), 1);
+}
+
+// The room's own player over a stream whose worker no longer answers: the
+// query times out and the room keeps playing, where the stored answer (from
+// no query yet: 0) would stop it. The other commands report the timeout.
+TEST_F(StreamRoom, AQueryWithoutAnAnswerKeepsTheRoomAsItWas) {
+  std::vector<ListenBGMTrack> tracks(1);
+  tracks[0].music = "low";
+  CCommonListenBGMPlayer player([this] { return control.get(); });
+  CListenBGMRoom room(&tracks, &player, ListenBGMRoomSetup{});
+  room.Enter(100);
+  room.ClickRow(0);
+  HostHeadlessAdvanceClock(100);
+  ASSERT_EQ(room.State(), CListenBGMRoom::kPlaying);
+  CMusicStream* s = control->Current();
+  s->replyWaitMs = 20;
+  // The worker takes the exit before any later command and leaves.
+  s->SendCommand(CMusicStream::kExit);
+  room.Poll();
+  EXPECT_EQ(room.State(), CListenBGMRoom::kPlaying);
+  EXPECT_TRUE(player.QueryPlaying());
+  EXPECT_FALSE(player.Pause());
+  EXPECT_FALSE(player.Resume());
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ bool CMusicStream::SendCommand(int k) {
     commands_.Signal(k);
     return true;
   }
-  return commands_.Send(k, kReplyWaitMs);
+  return commands_.Send(k, replyWaitMs);
 }
 
 int CMusicStream::Play(const char* name, int loops, int fadeInSwitch, int fadeInTime) {

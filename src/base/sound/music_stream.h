@@ -44,6 +44,8 @@ class CMusicStream {
   // the worker did not answer within the wait: the caller goes on without
   // the command's answer.
   bool SendCommand(int k);
+  // How long SendCommand waits for the worker's reply (main thread only).
+  int replyWaitMs = kReplyWaitMs;
   bool HasThread() const { return thread_.joinable(); }
 
   // Request fields, written by the main thread before a command.

@@ -15,6 +15,7 @@
 #include "base/text/my_font.h"
 #include "base/text/text_drawer.h"
 #include "core/game_call_back.h"
+#include "modes/extras/common_listen_bgm_player.h"
 #include "parts/buttons/common_button.h"
 #include "parts/buttons/common_slider.h"
 #include "parts/buttons/multi_state_button.h"
@@ -29,47 +30,6 @@ constexpr int kMusicVolumeSetting = 100;
 constexpr const char* kButtonNames[CCommonListenBGM::kButtons] = {"rew", "play", "ff", "pause", "stop"};
 
 }  // namespace
-
-// The room's music goes through the game's controller; the pause, resume,
-// query and volume commands go to its current stream directly.
-class CCommonListenBGM::Player : public CListenBGMPlayer {
- public:
-  explicit Player(CGameCallBack* game) : game_(game) {}
-  CMusicControl* Control() const { return game_->GetMusicControl(); }
-  CMusicStream* Stream() const { return Control() ? Control()->Current() : nullptr; }
-  void PlayMusic(const char* name, int loops, int volume, int fadeIn, int fadeOut) override {
-    if (Control()) Control()->PlayMusic(name, loops, volume, fadeIn, fadeOut);
-  }
-  void StopMusic() override {
-    if (Control()) Control()->StopMusic(-1);
-  }
-  void SetVolume(int volume) override {
-    if (Control()) Control()->SetVolume(volume);
-  }
-  bool Pause() override { return Send(CMusicStream::kPause); }
-  bool Resume() override { return Send(CMusicStream::kResume); }
-  bool QueryPlaying() override {
-    CMusicStream* s = Stream();
-    if (!s || !s->HasThread()) return false;
-    s->SendCommand(CMusicStream::kQueryPlaying);
-    return s->answerPlaying != 0;
-  }
-  void SendVolume(int volume) override {
-    CMusicStream* s = Stream();
-    if (!s) return;
-    s->requestedVolume = volume;
-    s->SendCommand(CMusicStream::kSetVolume);
-  }
-
- private:
-  bool Send(int k) {
-    CMusicStream* s = Stream();
-    if (!s) return false;
-    s->SendCommand(k);
-    return true;
-  }
-  CGameCallBack* game_;
-};
 
 CCommonListenBGM::CCommonListenBGM(CGameCallBack* game) : CPlayScreen(game, kMode, "ListenBGM") {
   ReadKeys();
@@ -92,7 +52,7 @@ CCommonListenBGM::CCommonListenBGM(CGameCallBack* game) : CPlayScreen(game, kMod
   // The game's lookup shows its "var not found" box for an unknown name.
   tracks_ = ReadListenBGMTracks(list, single, replace ? replace[0] : 0, lookups, nullptr);
 
-  player_ = std::make_unique<Player>(game_);
+  player_ = std::make_unique<CCommonListenBGMPlayer>([this] { return game_->GetMusicControl(); });
   room_ = std::make_unique<CListenBGMRoom>(&tracks_, player_.get(), roomSetup_);
   text_ = std::make_unique<CTextDrawer>(game_->GetFont());
   slider_ = std::make_unique<CCommonSlider>();

@@ -16,6 +16,7 @@
 #include "parts/window/number_font.h"
 
 class CCommonCheckButton;
+class CCommonListenBGMPlayer;
 class CCommonSlider;
 class CMusicStream;
 class CSpectrum;
@@ -41,7 +42,6 @@ class CCommonListenBGM : public CPlayScreen {
   const CListenBGMSpectrum* Spectrum() const { return analysis_.get(); }
 
  private:
-  class Player;
   void ReadKeys();
   void SyncButtons();
   void WriteVars();
@@ -54,7 +54,7 @@ class CCommonListenBGM : public CPlayScreen {
   int Leave();
 
   std::vector<ListenBGMTrack> tracks_;
-  std::unique_ptr<Player> player_;
+  std::unique_ptr<CCommonListenBGMPlayer> player_;
   std::unique_ptr<CListenBGMRoom> room_;
   std::unique_ptr<CCommonCheckButton> buttons_[kButtons];
   std::unique_ptr<CCommonSlider> slider_;
