@@ -42,8 +42,9 @@ bool Narrow(int64_t& lo, int64_t& hi, bool rising, C coord, In inside, Above abo
 // start + (m / 2 + i x d) / m, the division truncating toward zero, with
 // |d| <= m and 0 <= i <= m. d splits into dq x m + dr (dq in -1..1,
 // 0 <= dr < m), so the numerator's floor quotient is i x dq plus that of
-// m / 2 + i x dr, which is below m x m and fits 64 unsigned bits: no step
-// needs a wider division, and walking the line needs none at all.
+// m / 2 + i x dr (plus m - 1 at most, below), which is below (m + 1) x
+// (m + 1) and fits 64 unsigned bits: no step needs a wider division, and
+// walking the line needs none at all.
 class LineAxis {
  public:
   LineAxis(int start, int64_t d, int64_t m) : start_(start), m_(static_cast<uint64_t>(m)) {
@@ -55,13 +56,22 @@ class LineAxis {
     const uint64_t u = m_ / 2 + static_cast<uint64_t>(i) * dr_;
     return Value(i * dq_ + static_cast<int64_t>(u / m_), u % m_);
   }
-  // Walking from step i on: Seek once, then Next per step.
-  void Seek(int64_t i) {
-    const uint64_t u = m_ / 2 + static_cast<uint64_t>(i) * dr_;
+  // The first step whose numerator is negative (count when none is).
+  int64_t FirstNegative(int64_t count) const {
+    if (dq_ >= 0) return count;
+    const uint64_t back = m_ - dr_;  // -d, at least 1
+    return static_cast<int64_t>((m_ / 2) / back) + 1;
+  }
+  // Walking from step i on: Seek once, then Next per step; Floor is the
+  // coordinate while the numerator keeps the sign it has at step i. A
+  // negative numerator's truncated quotient is the floor of the numerator
+  // plus m - 1, so that is what is walked from there on.
+  void Seek(int64_t i, bool negative) {
+    const uint64_t u = m_ / 2 + (negative ? m_ - 1 : 0) + static_cast<uint64_t>(i) * dr_;
     q_ = i * dq_ + static_cast<int64_t>(u / m_);
     r_ = u % m_;
   }
-  int64_t Current() const { return Value(q_, r_); }
+  int64_t Floor() const { return start_ + q_; }
   void Next() {
     r_ += dr_;
     q_ += dq_;
@@ -102,11 +112,18 @@ void WalkLine(int x0, int y0, int x1, int y1, Plot plot) {
     if (!Narrow(lo, hi, dx >= 0, px, in_x, [width](int64_t v) { return v >= width; })) return;
     if (!Narrow(lo, hi, dy >= 0, py, in_y, [height](int64_t v) { return v >= height; })) return;
   }
-  ax.Seek(lo);
-  ay.Seek(lo);
-  for (int64_t i = lo; i <= hi; ++i, ax.Next(), ay.Next()) {
-    const int64_t x = ax.Current(), y = ay.Current();
-    if (in_x(x) && in_y(y)) plot(pixels + y * width + x);
+  // Runs of steps in which neither numerator changes its sign.
+  const int64_t nx = ax.FirstNegative(count), ny = ay.FirstNegative(count);
+  for (int64_t i = lo; i <= hi;) {
+    int64_t end = hi + 1;
+    if (i < nx) end = std::min(end, nx);
+    if (i < ny) end = std::min(end, ny);
+    ax.Seek(i, i >= nx);
+    ay.Seek(i, i >= ny);
+    for (; i < end; ++i, ax.Next(), ay.Next()) {
+      const int64_t x = ax.Floor(), y = ay.Floor();
+      if (in_x(x) && in_y(y)) plot(pixels + y * width + x);
+    }
   }
 }
 
