@@ -42,7 +42,7 @@ struct HostFrame {
   // When set, it owns the pixels, and its owner writes them only while
   // nobody else holds it: a display may hold it and show the pixels later
   // instead of copying them at once.
-  std::shared_ptr<const void> keep;
+  std::shared_ptr<const void> keep{};
 };
 
 // The desktop before any window exists: its pixel format and the rectangle

@@ -55,7 +55,7 @@ TEST(HostCompose, ThirtyTwoBitFramesFollowTheRule) {
   std::mt19937 rng(3);
   std::vector<uint8_t> px(static_cast<size_t>(kPitch) * kFh);
   for (uint8_t& b : px) b = static_cast<uint8_t>(rng());
-  const HostFrame frame{px.data(), kPitch, kHostXrgb8888, kFw, kFh, {}};
+  const HostFrame frame{px.data(), kPitch, kHostXrgb8888, kFw, kFh};
   const struct {
     HostRect src, dst;
     int w, h;

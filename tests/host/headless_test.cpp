@@ -212,7 +212,7 @@ TEST(Headless, PresentKeepsTheFrameAndShotsAreWritten) {
   ASSERT_TRUE(d);
   // A 3x2 5-6-5 frame shown 2:1 at (0, 0, 6, 4).
   const uint16_t px[6] = {0xF800, 0x07E0, 0x001F, 0xFFFF, 0x0000, 0x8410};
-  HostFrame f{px, 6, kHostRgb565, 3, 2, {}};
+  HostFrame f{px, 6, kHostRgb565, 3, 2};
   d->SetFillColor(1, 2, 3);
   ASSERT_TRUE(d->Present(f, HostRect{0, 0, 3, 2}, HostRect{0, 0, 6, 4}, false));
   std::vector<uint32_t> got;

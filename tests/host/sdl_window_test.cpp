@@ -156,7 +156,7 @@ void SdlWindow::EveryFrameFormatUploadsExactly() {
     const int pitch = kW * bpp + 4;
     std::vector<uint8_t> px(static_cast<size_t>(pitch) * kH);
     for (size_t i = 0; i < px.size(); ++i) px[i] = static_cast<uint8_t>(i * 7 + i / 97);
-    HostFrame frame{px.data(), pitch, f, kW, kH, {}};
+    HostFrame frame{px.data(), pitch, f, kW, kH};
     // A part of the frame shown 1:1 at another place; the rest is fill.
     const HostRect src{5, 3, 40, 30}, dst{20, 10, 40, 30};
     ASSERT_TRUE(display->Present(frame, src, dst, false));
@@ -177,7 +177,7 @@ void SdlWindow::ARepeatedFrameIsNotShownAgain() {
   Pump();
   std::vector<uint32_t> px(kW * kH);
   for (int i = 0; i < kW * kH; ++i) px[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF;
-  HostFrame frame{px.data(), kW * 4, kHostXrgb8888, kW, kH, {}};
+  HostFrame frame{px.data(), kW * 4, kHostXrgb8888, kW, kH};
   const HostRect all{0, 0, kW, kH};
   ASSERT_TRUE(display->Present(frame, all, all, false));
   const int shown = display->PresentCount();
@@ -219,7 +219,7 @@ void SdlWindow::ARepeatedFrameIsNotShownAgain() {
   // A frame in another format is compared after widening: the same picture
   // as 5-6-5 words is one upload, then nothing.
   std::vector<uint16_t> px16(kW * kH, 0xF81F);
-  HostFrame f16{px16.data(), kW * 2, kHostRgb565, kW, kH, {}};
+  HostFrame f16{px16.data(), kW * 2, kHostRgb565, kW, kH};
   ASSERT_TRUE(display->Present(f16, all, all, false));
   EXPECT_EQ(display->LastUpload().w, kW);
   ASSERT_TRUE(display->Present(f16, all, all, false));
