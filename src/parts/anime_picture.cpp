@@ -1,6 +1,7 @@
 #include "parts/anime_picture.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <new>
 
@@ -20,6 +21,64 @@ CPicture* LoadSys(const char* name) {
   std::snprintf(path, sizeof path, "sys\\%s", name ? name : "");
   p->LoadDWQ(path, 0);
   return p;
+}
+
+// Copies the cell of `from` at (sx, sy), w x h, into `cell` with a mask
+// made as the plain draw sees the picture: 0 where it shows its colour key
+// or lies outside its valid rectangle, 255 elsewhere. False when the planes
+// cannot be had.
+bool KeyedCell(const CPicture& from, int64_t sx, int64_t sy, int w, int h, CPicture* cell) {
+  cell->Init();
+  if (!cell->Resize(w, h) || !cell->mask) return false;
+  const bool palette = from.is8Bit != 0;
+  const int64_t left = std::max<int64_t>(from.validLeft, 0), right = std::min<int64_t>(from.validRight, from.width);
+  const int64_t top = std::max<int64_t>(from.validTop, 0), bottom = std::min<int64_t>(from.validBottom, from.height);
+  for (int r = 0; r < h; ++r) {
+    uint32_t* out = cell->pixels + int64_t{r} * w;
+    uint8_t* m = cell->mask + int64_t{r} * w;
+    const int64_t row = sy + r;
+    for (int c = 0; c < w; ++c) {
+      const int64_t col = sx + c;
+      out[c] = 0;
+      m[c] = 0;
+      if (row < top || row >= bottom || col < left || col >= right) continue;
+      const int64_t at = row * from.width + col;
+      if (palette) {
+        const uint8_t index = from.IndexBytes()[at];
+        if (index == from.KeyIndex()) continue;
+        out[c] = from.palette[index];
+      } else {
+        if (from.pixels[at] == from.Key()) continue;
+        out[c] = from.pixels[at];
+      }
+      m[c] = 255;
+    }
+  }
+  cell->loaded = 1;
+  cell->maskValid = 1;
+  return true;
+}
+
+// The cross-fade of two cells of a picture without a mask. Its colour key is
+// see-through in the plain draw, so here too: the part of the two cells on
+// the screen is taken with masks made from the key, and the masked blend
+// leaves the screen where both are see-through and lays a cell that is
+// there alone over it at its share. Where both are there it gives the
+// unmasked blend's colours.
+void KeyedCrossFade(const CPicture& picture, int x, int y, int w, int h, int ax, int ay, int bx, int by,
+                    int percent) {
+  if (!picture.loaded || !picture.PixelsUsable() || (picture.is8Bit && !picture.palette)) return;
+  const ScreenRect& clip = ScreenClip;
+  const int64_t l = std::max<int64_t>(x, clip.left), t = std::max<int64_t>(y, clip.top);
+  const int64_t r = std::min<int64_t>(int64_t{x} + w, clip.right), b = std::min<int64_t>(int64_t{y} + h, clip.bottom);
+  if (l >= r || t >= b) return;
+  const int cw = static_cast<int>(r - l), ch = static_cast<int>(b - t);
+  CPicture shown, next;
+  if (!KeyedCell(picture, int64_t{ax} + (l - x), int64_t{ay} + (t - y), cw, ch, &shown) ||
+      !KeyedCell(picture, int64_t{bx} + (l - x), int64_t{by} + (t - y), cw, ch, &next))
+    return;
+  shown.ChangeTransLucentBlt(static_cast<int>(l), static_cast<int>(t), 0, 0, cw, ch, percent, 100 - percent, &next, 0,
+                             0);
 }
 
 }  // namespace
@@ -59,8 +118,10 @@ void PrintAnimeFrames(CPicture* picture, int x, int y, int w, int h, int columns
     picture->Blt(x, y, ax, ay, w, h, 1);
   else if (f.percent == 0)
     picture->Blt(x, y, bx, by, w, h, 1);
-  else
+  else if (picture->MaskUsable())
     picture->ChangeTransLucentBlt(x, y, ax, ay, w, h, f.percent, 100 - f.percent, picture, bx, by);
+  else
+    KeyedCrossFade(*picture, x, y, w, h, ax, ay, bx, by, f.percent);
 }
 
 // --- CAnimePicture -------------------------------------------------------------
