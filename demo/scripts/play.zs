@@ -4,6 +4,7 @@
 // lady to talk to and a gift for her) and the results reached on the way.
 var hp = 140, mp = 141, luck = 142, str = 143, wis = 144, agi = 145, vit = 146
 var gold = 150, potion = 151, sword = 152, place = 153, shopopen = 154, shopseen = 155
+var bookseen = 200
 var lady1 = 170, lady2 = 171, lady3 = 172, lady = 173, recommend = 174, gift = 175, giftadd = 176, giftkind = 177
 command printstatus
 command shop
@@ -13,7 +14,10 @@ command printresult
 command selectheroin
 command selectobject
 function setresult
+function zukanon
+function setachievement
 
+setachievement(2)
 hp = 80
 mp = 45
 luck = 60
@@ -26,6 +30,9 @@ printstatus()
 
 gold = 50
 shopopen = 1
+// The shop shows both wares: the picture book has them from here on.
+zukanon(4)
+zukanon(5)
 msg "道具屋に寄ります。所持金は 50 です。"
 shop()
 
@@ -40,6 +47,7 @@ if sword == 1 && gold == 20 {
 printitem()
 
 msg "さて、どこへ行きましょうか。"
+zukanon(8)
 selectplace()
 if place == 1 {
   msg "町へ向かいます。"
@@ -50,6 +58,7 @@ if place == 1 {
   lady1 = 1
   lady2 = 1
   lady3 = 1
+  zukanon(7)
   selectheroin()
   if lady == 1 {
     msg "アリサと話しました。花が好きだそうです。"
@@ -60,6 +69,7 @@ if place == 1 {
   }
   // The gift choice of type 1: the tag "おすすめ" stands beside the gift
   // she likes, a second way to choose it.
+  setachievement(3)
   recommend = lady
   msg "お礼に何を贈りましょうか。"
   selectobject(1)
@@ -70,6 +80,7 @@ if place == 1 {
   }
 } elif place == 3 {
   setresult(2)
+  zukanon(6)
   msg "森へ向かいます。木々の間を抜けて行きましょう。"
 }
 

@@ -2,7 +2,11 @@
 // from white, a character fades in and crossfades into her other look, a few
 // lines count and branch with a variable, night falls through black, and
 // everything fades out before the control script goes on.
-var count = 130, total = 131
+var count = 130, total = 131, bookseen = 200
+// The picture book's entries are marked as the player meets them, the
+// achievements as the story gets there (values in the system file).
+function zukanon
+function setachievement
 
 // Layer 0 the background, layer 4 the character, layer 5 her other look
 // (a buffer layer: the unseen source of the crossfade), layer 12 the fades
@@ -16,6 +20,8 @@ sys picture 0, "bg01"
 // (row, number from 1) as it appears.
 sys filmflag 1
 sys cgflag 1, 1
+zukanon(2)
+setachievement(0)
 sys effect 0, 0
 sys effect 12, 10, 20, 255, 255, 255
 wait 0
@@ -26,6 +32,7 @@ msg "ようこそ、zav のデモへ。クリックで先へ進みます。"
 // from 0 to 100.
 sys picture 4, "ch01"
 sys cgflag 2, 1
+zukanon(1)
 sys layerrect 4, 250, 90, 300, 500, 250, 90, 300, 500
 sys effect 4, 40, 30, 4, 100, 0
 wait 30
@@ -58,6 +65,7 @@ while count < 3 {
   else: msg "さん！"
 }
 if total == 6 {
+  setachievement(1)
   msg "案内役\x0D\n1 + 2 + 3 = 6。ちゃんと数えられました。"
 } else {
   msg "数え間違えました。"
@@ -68,6 +76,7 @@ sys effect 12, 11, 30, 0, 0, 0
 wait 30
 sys picture 0, "bg02"
 sys cgflag 1, 2
+zukanon(3)
 sys effect 0, 0
 // Snow falls over the night on layer 8, above the background and below
 // the fades, until everything is reset at the end.

@@ -6,6 +6,7 @@ var answer = 120, namestatus = 121, chartslot = 160, chartwork = 161
 command nameinput
 command selectchart
 function setroute
+function setachievement
 // The route chart shows the story's start as its first node, seen.
 chartslot = 1
 setroute(0)
@@ -26,6 +27,8 @@ choice timeout 8000 default 2 {
   "おしまい" { answer = 2 }
   "名前を決める" { answer = 3 }
 }
+// Each answer taken counts towards the achievement of all three.
+setachievement(9 + answer)
 if answer == 1: call "play"
 // Going straight to the end: the route chart shows the road taken from the
 // start and the roads still open. The player goes on to the epilogue and
@@ -44,5 +47,6 @@ if answer == 3 {
   nameinput()
   if namestatus == 1: msg "よろしくお願いします、#姓#名さん。"
 }
+setachievement(5)
 msg "ありがとうございました。"
 storyend

@@ -11,6 +11,7 @@
 #include "card_art.h"
 #include "chart_art.h"
 #include "extras_art.h"
+#include "records_art.h"
 #include "load_save_art.h"
 #include "menu_buttons.h"
 #include "music_room_art.h"
@@ -272,5 +273,6 @@ int main(int argc, char** argv) {
   ok = PaintMusicRoomArt(dir) && ok;
   ok = PaintChartArt(dir) && ok;
   ok = PaintSelectArt(dir) && ok;
+  ok = PaintRecordsArt(dir) && ok;
   return ok ? 0 : 1;
 }
