@@ -207,6 +207,9 @@ void CGame::CreateState() {
   SetVersion(setup_.highVersion, setup_.middleVersion, setup_.lowVersion);
   if (systemFile_) {
     std::memcpy(records_, systemFile_->records, sizeof(records_));
+    // The system variables come back from the system file, which keeps
+    // them from the last close.
+    std::copy(std::begin(systemFile_->systemVars), std::end(systemFile_->systemVars), vars_ + 200);
     // A saved position off the desktop is moved back onto it.
     if (setup_.windowAdjustFlag != 0 && mainControl_) {
       const CMainControl& mc = *mainControl_;

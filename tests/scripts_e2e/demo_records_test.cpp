@@ -1,0 +1,149 @@
+// The demo's record screens played headless with demo/records.input and
+// then demo/records_again.input in a second start: the achievements page
+// shows what the story reached (a range of answers in part), the picture
+// book the entries the story met and one of them on its own page, the
+// glossary its new marks, which go as a term is read; in the second start
+// the book's entries and the read mark are still there.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "support/scratch.h"
+#include "writers/png_io.h"
+
+namespace {
+
+const std::string kBuild = ZAV_BINARY_DIR;
+const std::string kSource = ZAV_SOURCE_DIR;
+
+int Red(uint32_t c) { return static_cast<int>(c >> 16 & 255); }
+int Green(uint32_t c) { return static_cast<int>(c >> 8 & 255); }
+int Blue(uint32_t c) { return static_cast<int>(c & 255); }
+
+struct Shot {
+  int w = 0, h = 0;
+  std::vector<uint32_t> px;
+  uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
+  // Pixels of the digits' pale yellow in a cell of 16 x 22 at (x, y).
+  int DigitInk(int x, int y) const {
+    int n = 0;
+    for (int j = 0; j < 22; ++j)
+      for (int i = 0; i < 16; ++i) {
+        const uint32_t c = At(x + i, y + j);
+        n += Red(c) > 200 && Green(c) > 190 && Blue(c) > 120 && Blue(c) < Red(c) - 20;
+      }
+    return n;
+  }
+};
+
+// Achievement k's plate (from 0) and its star; the percent's three digit
+// cells lie 464 right of the plate and 20 down.
+constexpr int kPlateX = 120;
+int PlateY(int k) { return 92 + 72 * k; }
+bool StarLit(const Shot& s, int k) {
+  const uint32_t c = s.At(kPlateX + 36, PlateY(k) + 31);
+  return Red(c) > 200 && Green(c) > 160 && Blue(c) < 140;
+}
+// Picture book cell k: its name strip is the card's parchment once seen;
+// an empty place stays dark green.
+int CellX(int k) { return 95 + 160 * (k % 4); }
+int CellY(int k) { return 120 + 180 * (k / 4); }
+bool CellSeen(const Shot& s, int k) { return Red(s.At(CellX(k) + 12, CellY(k) + 140)) > 190; }
+// The glossary's row i and the new mark at its place + (240, 9), 48 x 22.
+bool NewMark(const Shot& s, int row) {
+  const uint32_t c = s.At(100 + 30 * row + 240 + 40, 200 + 50 * row + 9 + 16);
+  return Red(c) > 170 && Green(c) < 110 && Blue(c) < 110;
+}
+// Any white text where the description's first line goes.
+bool DescriptionShown(const Shot& s) {
+  for (int y = 200; y < 216; ++y)
+    for (int x = 402; x < 640; ++x)
+      if (Green(s.At(x, y)) > 200) return true;
+  return false;
+}
+
+bool RunDemo(const std::string& input, int frames, const std::string& shots, int* status) {
+  const std::string run = kBuild + "/zav --headless --frames " + std::to_string(frames) + " --input " + kSource +
+                          "/demo/" + input + shots + " demo >/dev/null 2>&1";
+  const int raw = std::system(run.c_str());
+  if (!WIFEXITED(raw)) return false;
+  *status = WEXITSTATUS(raw);
+  return true;
+}
+
+TEST(DemoRecords, TheStoryFillsAchievementsPictureBookAndGlossaryAndTheyStayForTheNextStart) {
+  ScratchDir dir;
+  setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
+  const std::string build = kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1";
+  ASSERT_EQ(std::system(build.c_str()), 0);
+  int status = -1;
+  ASSERT_TRUE(RunDemo("records.input", 2800,
+                  " --shot 1880:menu.png --shot 1960:ach.png --shot 2110:book.png --shot 2180:entry.png"
+                  " --shot 2240:back.png --shot 2380:terms.png --shot 2440:read.png --shot 2560:page2.png"
+                  " --shot 2620:menu2.png",
+                  &status));
+  // Esc on the title ends the run, which saves the system file.
+  EXPECT_EQ(status, 0);
+  Shot menu, ach, book, entry, back, terms, read, page2, menu2;
+  for (auto [name, shot] : {std::pair{"menu.png", &menu}, {"ach.png", &ach}, {"book.png", &book},
+                            {"entry.png", &entry}, {"back.png", &back}, {"terms.png", &terms}, {"read.png", &read},
+                            {"page2.png", &page2}, {"menu2.png", &menu2}}) {
+    ASSERT_TRUE(ReadPngXrgb(name, &shot->w, &shot->h, &shot->px)) << name;
+    ASSERT_EQ(shot->w, 800) << name;
+  }
+  // The menu's right column: the three record buttons on the purple
+  // ground, whose place below them stays empty.
+  for (int y : {196, 260, 324}) EXPECT_GT(Blue(menu.At(570, y)), Red(menu.At(570, y)) + 20) << y;
+  EXPECT_GT(Red(menu.At(570, 420)), Blue(menu.At(570, 420)) - 40);
+
+  // The achievements: all the story reached but the castle's talk (4th);
+  // of the three answers (5th) one, so a third.
+  const std::vector<bool> lit = {StarLit(ach, 0), StarLit(ach, 1), StarLit(ach, 2),
+                                 StarLit(ach, 3), StarLit(ach, 4), StarLit(ach, 5)};
+  EXPECT_EQ(lit, (std::vector<bool>{true, true, true, false, false, true}));
+  const int digits = kPlateX + 464;
+  EXPECT_GT(ach.DigitInk(digits, PlateY(0) + 20), 0);  // "100"
+  EXPECT_EQ(ach.DigitInk(digits, PlateY(4) + 20), 0);  // " 33"
+  EXPECT_GT(ach.DigitInk(digits + 16, PlateY(4) + 20), 0);
+  EXPECT_EQ(ach.DigitInk(digits + 16, PlateY(3) + 20), 0);  // "  0"
+  EXPECT_GT(ach.DigitInk(digits + 32, PlateY(3) + 20), 0);
+
+  // The picture book: every entry met but the ladies (7th), never seen.
+  std::vector<bool> seen;
+  for (int k = 0; k < 8; ++k) seen.push_back(CellSeen(book, k));
+  EXPECT_EQ(seen, (std::vector<bool>{true, true, true, true, true, true, false, true}));
+  // The night's entry on its page: parchment around the night's picture;
+  // a click brings the grid back.
+  EXPECT_GT(Red(entry.At(100, 120)), 220);
+  EXPECT_GT(Blue(entry.At(250, 300)), Red(entry.At(250, 300)) + 30);
+  EXPECT_LT(Red(entry.At(250, 300)), 80);
+  EXPECT_TRUE(CellSeen(back, 0));
+  EXPECT_FALSE(CellSeen(back, 6));
+
+  // The glossary: every term on the first page new, until the third is
+  // read; its description shows.
+  for (int row = 0; row < 5; ++row) EXPECT_TRUE(NewMark(terms, row)) << row;
+  EXPECT_FALSE(DescriptionShown(terms));
+  EXPECT_FALSE(NewMark(read, 2));
+  for (int row : {0, 1, 3, 4}) EXPECT_TRUE(NewMark(read, row)) << row;
+  EXPECT_TRUE(DescriptionShown(read));
+  // The second page: the three terms left, the first of them new.
+  EXPECT_TRUE(NewMark(page2, 0));
+  EXPECT_TRUE(DescriptionShown(page2));
+
+  // A new start: the book's entries and the term read are kept.
+  Shot book2, terms2;
+  ASSERT_TRUE(RunDemo("records_again.input", 600, " --shot 330:book2.png --shot 470:terms2.png", &status));
+  EXPECT_EQ(status, 0);
+  ASSERT_TRUE(ReadPngXrgb("book2.png", &book2.w, &book2.h, &book2.px));
+  ASSERT_TRUE(ReadPngXrgb("terms2.png", &terms2.w, &terms2.h, &terms2.px));
+  for (int k = 0; k < 8; ++k) EXPECT_EQ(CellSeen(book2, k), k != 6) << k;
+  EXPECT_FALSE(NewMark(terms2, 2));
+  EXPECT_TRUE(NewMark(terms2, 0));
+}
+
+}  // namespace
