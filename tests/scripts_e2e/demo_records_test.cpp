@@ -83,15 +83,16 @@ TEST(DemoRecords, TheStoryFillsAchievementsPictureBookAndGlossaryAndTheyStayForT
   int status = -1;
   ASSERT_TRUE(RunDemo("records.input", 2800,
                   " --shot 1880:menu.png --shot 1960:ach.png --shot 2110:book.png --shot 2180:entry.png"
-                  " --shot 2240:back.png --shot 2380:terms.png --shot 2440:read.png --shot 2560:page2.png"
-                  " --shot 2620:menu2.png",
+                  " --shot 2240:back.png --shot 2300:left.png --shot 2380:terms.png --shot 2440:read.png"
+                  " --shot 2560:page2.png --shot 2620:menu2.png",
                   &status));
   // Esc on the title ends the run, which saves the system file.
   EXPECT_EQ(status, 0);
-  Shot menu, ach, book, entry, back, terms, read, page2, menu2;
-  for (auto [name, shot] : {std::pair{"menu.png", &menu}, {"ach.png", &ach}, {"book.png", &book},
-                            {"entry.png", &entry}, {"back.png", &back}, {"terms.png", &terms}, {"read.png", &read},
-                            {"page2.png", &page2}, {"menu2.png", &menu2}}) {
+  Shot menu, ach, book, entry, back, left, terms, read, page2, menu2;
+  for (auto [name, shot] :
+       {std::pair{"menu.png", &menu}, {"ach.png", &ach}, {"book.png", &book}, {"entry.png", &entry},
+        {"back.png", &back}, {"left.png", &left}, {"terms.png", &terms}, {"read.png", &read}, {"page2.png", &page2},
+        {"menu2.png", &menu2}}) {
     ASSERT_TRUE(ReadPngXrgb(name, &shot->w, &shot->h, &shot->px)) << name;
     ASSERT_EQ(shot->w, 800) << name;
   }
@@ -123,6 +124,9 @@ TEST(DemoRecords, TheStoryFillsAchievementsPictureBookAndGlossaryAndTheyStayForT
   EXPECT_LT(Red(entry.At(250, 300)), 80);
   EXPECT_TRUE(CellSeen(back, 0));
   EXPECT_FALSE(CellSeen(back, 6));
+  // Left by its back button, the book's pages stay behind: the menu's
+  // purple ground, not the book's green, where no button stands.
+  EXPECT_GT(Blue(left.At(770, 100)), Green(left.At(770, 100)) + 20) << std::hex << left.At(770, 100);
 
   // The glossary: every term on the first page new, until the third is
   // read; its description shows.
@@ -134,6 +138,8 @@ TEST(DemoRecords, TheStoryFillsAchievementsPictureBookAndGlossaryAndTheyStayForT
   // The second page: the three terms left, the first of them new.
   EXPECT_TRUE(NewMark(page2, 0));
   EXPECT_TRUE(DescriptionShown(page2));
+  // Its back button leads to the menu again.
+  EXPECT_GT(Blue(menu2.At(570, 324)), Red(menu2.At(570, 324)) + 20);
 
   // A new start: the book's entries and the term read are kept.
   Shot book2, terms2;

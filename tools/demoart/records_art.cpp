@@ -179,7 +179,8 @@ const Entry kEntries[8] = {
 // Draws entry k's picture into the region to of s, over a pale ground.
 bool EntryPicture(const std::string& dir, Sheet& s, int k, Rect to) {
   for (int y = 0; y < to.h; ++y)
-    for (int x = 0; x < to.w; ++x) s.Put(to.x + x, to.y + y, Lerp({236, 232, 244}, {214, 208, 228}, y / double(to.h)), 1);
+    for (int x = 0; x < to.w; ++x)
+      s.Put(to.x + x, to.y + y, Lerp({236, 232, 244}, {214, 208, 228}, y / double(to.h)), 1);
   const Entry& e = kEntries[k];
   if (e.source) {
     Pic p;
