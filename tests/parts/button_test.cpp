@@ -166,4 +166,21 @@ TEST_F(ButtonTest, SetupKeysAndChaining) {
   EXPECT_EQ(plain.clickTime, 1);
 }
 
+// Places and sizes at the ends of the int range are held where a screen
+// can still add its own to them; ordinary ones are taken as they are.
+TEST_F(ButtonTest, PlacesAndSizesAtTheIntLimitsAreHeld) {
+  CNameList* list = List(
+      "hPrintX 2147483647 hPrintY -2147483648 hSizeX 2147483647 hSizeY 30 hcheckDeltaX -2147483648 "
+      "hPicSrcX2 2147483647 hcheckSizeY 65537");
+  CButtonSetup h(list, "h", nullptr, nullptr, 0);
+  EXPECT_EQ(h.printX, 65536);
+  EXPECT_EQ(h.printY, -65536);
+  EXPECT_EQ(h.sizeX, 65536);
+  EXPECT_EQ(h.sizeY, 30);
+  EXPECT_EQ(h.checkDeltaX, -65536);
+  EXPECT_EQ(h.picSrcX[1], 65536);
+  EXPECT_EQ(h.checkSizeY, 65536);
+  EXPECT_EQ(h.checkSizeX, 65536) << "the hit size follows the held size";
+}
+
 }  // namespace

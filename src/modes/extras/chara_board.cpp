@@ -8,6 +8,7 @@
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "base/input/mouse_status.h"
+#include "base/lists/setting_range.h"
 #include "core/game_call_back.h"
 #include "parts/buttons/common_button.h"
 #include "parts/window/sys_picture.h"
@@ -64,12 +65,13 @@ void CCharaBoard::ReadBoardSetup(int count, const Variant& variant) {
   nextX_ = sizeX_;
   GetValueInt(&nextX_, "baseNextX");
   GetValueInt(&nextY_, "baseNextY");
+  ClampPlaces(&sizeX_, &sizeY_, &baseX_, &baseY_, &nextX_, &nextY_);
   positions_.resize(static_cast<size_t>(count_));
   char key[48];
   for (int i = 0; i < count_; ++i) {
     Point& p = positions_[static_cast<size_t>(i)];
-    p.x = baseX_ + (i % columns_) * nextX_;
-    p.y = baseY_ + (i / columns_) * nextY_;
+    p.x = ClampPlace(baseX_ + int64_t{i % columns_} * nextX_);
+    p.y = ClampPlace(baseY_ + int64_t{i / columns_} * nextY_);
   }
   int customStart = 1, customEnd = count_;
   if (variant.scene) {
@@ -91,6 +93,7 @@ void CCharaBoard::ReadBoardSetup(int count, const Variant& variant) {
     GetValueInt(&p.x, key);
     std::snprintf(key, sizeof key, "printY%d", i + 1);
     GetValueInt(&p.y, key);
+    ClampPlaces(&p.x, &p.y);
   }
   GetValueInt(&totalPrint_, "totalPercentPrintFlag");
   GetValueInt(&charaPrint_, "charaPercentPrintFlag");
@@ -110,6 +113,8 @@ void CCharaBoard::ReadBoardSetup(int count, const Variant& variant) {
   GetValueInt(&charaSizeX_, "percentSizeX");
   GetValueInt(&charaSizeY_, "percentSizeY");
   GetValueInt(&charaNextX_, "percentNextX");
+  ClampPlaces(&totalX_, &totalY_, &totalSizeX_, &totalSizeY_, &totalNextX_, &charaX_, &charaY_, &charaSizeX_,
+              &charaSizeY_, &charaNextX_);
   totalFont_.Init(totalPrint_ ? game_->GetSystemPicture(totalDigits, 0) : nullptr, totalSizeX_, totalSizeY_, 3,
                   totalNextX_, 0, 0);
   charaFont_.Init(charaPrint_ ? game_->GetSystemPicture(charaDigits, 0) : nullptr, charaSizeX_, charaSizeY_, 3,

@@ -1,11 +1,13 @@
 #include "modes/extras/common_omake.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "base/graphics/screen_buffer.h"
 #include "base/graphics/system_picture_list.h"
 #include "base/input/mouse_status.h"
+#include "base/lists/setting_range.h"
 #include "base/tables/cg_list.h"
 #include "base/tables/scene_progress.h"
 #include "core/game_call_back.h"
@@ -47,8 +49,9 @@ CCommonOmake::CCommonOmake(CGameCallBack* game) : CCommonGeneral(game) {
   if (miniGameFlag_) mustAllPrint_ = 1;
   GetValueInt(&openWait_, "menuStartWaitTime");
   GetValueInt(&openTime_, "menuStartEffectTime");
-  openWait_ = std::max(openWait_, 0);
-  openTime_ = std::max(openTime_, 0);
+  // Times of the opening, in frames: their sum is the opening's length.
+  openWait_ = std::clamp(openWait_, 0, INT32_MAX / 2);
+  openTime_ = std::clamp(openTime_, 0, INT32_MAX / 2);
   GetValueInt(&openType_, "menuStartEffectType");
   GetValueInt(&openDeltaX_, "menuStartDeltaX");
   GetValueInt(&openDeltaY_, "menuStartDeltaY");
@@ -83,6 +86,7 @@ CCommonOmake::CCommonOmake(CGameCallBack* game) : CCommonGeneral(game) {
       GetValueInt(&dialogY_, "allOnDialogY");
       GetValueInt(&dialogSizeX_, "allOnDialogSizeX");
       GetValueInt(&dialogSizeY_, "allOnDialogSizeY");
+      ClampPlaces(&dialogX_, &dialogY_, &dialogSizeX_, &dialogSizeY_);
     }
     allOnButton_ = std::make_unique<CCommonButton>(setupList_, "allOnButton", backScriptFlag_ ? nullptr : commonPicture_);
     if (allOnWarning_) {

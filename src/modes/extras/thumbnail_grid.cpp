@@ -7,6 +7,7 @@
 #include "base/graphics/box_painters.h"
 #include "base/graphics/screen_buffer.h"
 #include "base/input/mouse_status.h"
+#include "base/lists/setting_range.h"
 #include "core/game_call_back.h"
 #include "parts/buttons/common_button.h"
 #include "parts/window/sys_picture.h"
@@ -87,6 +88,9 @@ void CThumbnailGrid::ReadGridSetup(const char* background, const char* add, cons
   GetValueInt(&fontNext, "totalPercentFontNextX");
   GetValueInt(&totalX_, "totalPercentPrintX");
   GetValueInt(&totalY_, "totalPercentPrintY");
+  ClampPlaces(&fontX, &fontY, &fontNext, &totalX_, &totalY_, &addPicX_, &addPicY_, &addPicSizeX_, &addPicSizeY_,
+              &grid_.printX, &grid_.printY, &grid_.nextX, &grid_.nextY, &grid_.sizeX, &grid_.sizeY, &picX_, &picY_,
+              &picSizeX_, &picSizeY_, &cursorX_, &cursorY_, &cursorSizeX_, &cursorSizeY_);
   totalFont_.Init(totalPrint_ ? game_->GetSystemPicture(strip, 0) : nullptr, fontX, fontY, 3, fontNext, 0, 0);
   GetValueInt(&selectSound_, "selectSound");
   addPicture_.Init();

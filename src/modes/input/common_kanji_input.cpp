@@ -7,6 +7,7 @@
 #include "base/graphics/box_painters.h"
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
+#include "base/lists/setting_range.h"
 #include "base/text/my_font.h"
 #include "base/text/string_image_cache.h"
 #include "base/text/text_drawer.h"
@@ -30,6 +31,7 @@ CCommonKanjiInput::CCommonKanjiInput(CGameCallBack* game) : CCommonGeneral(game)
   fontSize_ = std::clamp(fontSize_, 1, CMyFont::kMaxSize);
   GetValueInt(&printX_, "printX");
   GetValueInt(&printY_, "printY");
+  ClampPlaces(&fontSize_, &printX_, &printY_);
   int base[3] = {255, 255, 255};
   GetValueInt(&base[0], "fontColorR");
   GetValueInt(&base[1], "fontColorG");
@@ -63,6 +65,7 @@ CCommonKanjiInput::CCommonKanjiInput(CGameCallBack* game) : CCommonGeneral(game)
   GetValueInt(&debugX_, "debugPrintX");
   GetValueInt(&debugY_, "debugPrintY");
   GetValueInt(&debugNextY_, "debugNextY");
+  ClampPlaces(&debugFontSize_, &debugX_, &debugY_, &debugNextY_);
 }
 
 CCommonKanjiInput::~CCommonKanjiInput() { Release(); }

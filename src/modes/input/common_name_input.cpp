@@ -7,6 +7,7 @@
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "base/graphics/system_picture_list.h"
+#include "base/lists/setting_range.h"
 #include "base/text/my_font.h"
 #include "base/text/string_image_cache.h"
 #include "base/text/text_drawer.h"
@@ -79,6 +80,7 @@ CCommonNameInput::CCommonNameInput(CGameCallBack* game) : CCommonGeneral(game) {
   GetValueInt(&dialogY_, "dialogPrintY");
   GetValueInt(&dialogW_, "dialogSizeX");
   GetValueInt(&dialogH_, "dialogSizeY");
+  ClampPlaces(&dialogX_, &dialogY_, &dialogW_, &dialogH_);
   GetValueInt(&returnOk_, "returnOk");
   GetValueInt(&nullNameOk_, "nullNameOk");
   GetValueInt(&fields_[0].emptyIsDefault, "nullSeiIsDefault");
@@ -151,6 +153,7 @@ void CCommonNameInput::ReadField(int f, const char* prefix) {
   readInt("FontSize", &d.fontSize);
   d.fontSize = std::clamp(d.fontSize, 1, CMyFont::kMaxSize);
   readInt("FontSukima", &d.spacing);
+  ClampPlaces(&d.x, &d.y, &d.spacing);
 }
 
 void CCommonNameInput::SelectField(int f) {

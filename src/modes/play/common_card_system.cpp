@@ -73,8 +73,10 @@ CCommonCardSystem::CCommonCardSystem(CGameCallBack* game) : CCommonGeneral(game)
   const char* tag = "ta_cardseat";
   GetValueString(&tag, "tagNameCard");
   for (int k = 1; k <= cardCount_; ++k)
-    cards_.push_back(
-        std::make_unique<CCardPicture>((std::string(tag) + std::to_string(k)).c_str(), sizeX, sizeY, levelMax_ - 1, &tables_));
+    // The pictures' second look (any level count but one) is a switch:
+    // no level count from the settings is worked out with.
+    cards_.push_back(std::make_unique<CCardPicture>((std::string(tag) + std::to_string(k)).c_str(), sizeX, sizeY,
+                                                    levelMax_ != 1 ? 1 : 0, &tables_));
   // Marks and bars read their pictures when the screen is first entered: a
   // game without the card screen is never told they are missing.
   if (hasList) {

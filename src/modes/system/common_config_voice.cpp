@@ -7,6 +7,7 @@
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "base/lists/name_list.h"
+#include "base/lists/setting_range.h"
 #include "core/game_call_back.h"
 #include "effects/motion/effect_animation.h"
 #include "modes/system/common_config.h"
@@ -47,6 +48,7 @@ void CCommonConfig::ReadVoiceButtons() {
   GetValueInt(&nextY, "voiceAutoLineNextY");
   GetValueInt(&numberX, "voiceAutoLineNumberX");
   GetValueInt(&numberY, "voiceAutoLineNumberY");
+  ClampPlaces(&lineX, &lineY, &nextX, &nextY);
   int volumeX = 0, volumeY = 30, volumeW = 200, volumeH = 20;
   if (charaVolume_) {
     GetValueInt(&charaMin_, "charaVoiceVolumeMin");
@@ -59,6 +61,7 @@ void CCommonConfig::ReadVoiceButtons() {
     GetValueInt(&volumeY, "charaVolumePrintY");
     GetValueInt(&volumeW, "charaVolumeSizeX");
     GetValueInt(&volumeH, "charaVolumeSizeY");
+    ClampPlaces(&volumeX, &volumeY, &volumeW, &volumeH);
   }
   char key[64];
   int nextCharacter = 1;

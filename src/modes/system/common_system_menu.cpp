@@ -7,6 +7,7 @@
 #include "base/graphics/screen_filters.h"
 #include "base/graphics/system_picture_list.h"
 #include "base/input/mouse_status.h"
+#include "base/lists/setting_range.h"
 #include "core/game_call_back.h"
 #include "effects/game_random.h"
 #include "host/host_dialog.h"
@@ -72,6 +73,7 @@ CCommonSystemMenu::CCommonSystemMenu(CGameCallBack* game) : CCommonGeneral(game)
   GetValueInt(&baseY_, "basePrintY");
   GetValueInt(&baseSizeX_, "baseSizeX");
   GetValueInt(&baseSizeY_, "baseSizeY");
+  ClampPlaces(&dialogX_, &dialogY_, &dialogSizeX_, &dialogSizeY_, &baseX_, &baseY_, &baseSizeX_, &baseSizeY_);
   GetValueInt(&effectNega_, "backScreenEffectNega");
   GetValueInt(&effectGrey_, "backScreenEffectGrey");
   GetValueInt(&effectMulti_, "backScreenEffectMulti");

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "base/lists/list_atoi.h"
+#include "base/lists/setting_range.h"
 #include "base/lists/setup_list.h"
 #include "parts/buttons/common_button.h"
 #include "parts/part_math.h"
@@ -120,6 +121,10 @@ void CButtonSetup::Read(const CButtonSetup* base, int pic_src_flag) {
     Int(&picSrcX[i], "%sPicSrcX%d", i + 1);
     Int(&picSrcY[i], "%sPicSrcY%d", i + 1);
   }
+  // Screens add these to their own places and sizes.
+  ClampPlaces(&sizeX, &sizeY, &printX, &printY, &checkDeltaX, &checkDeltaY, &checkPicX, &checkPicY, &checkSizeX,
+              &checkSizeY);
+  for (int i = 0; i < kStates; ++i) ClampPlaces(&picSrcX[i], &picSrcY[i]);
   Int(&tateYoko, "%sTateYoko");
   Int(&clickSound, "%sClickSound");
   Int(&badSound, "%sBadSound");
@@ -139,6 +144,7 @@ void CButtonSetup::ReadPrintXY(int default_x, int default_y) {
   printY = default_y;
   Int(&printX, "%sPrintX");
   Int(&printY, "%sPrintY");
+  ClampPlaces(&printX, &printY);
 }
 
 void CButtonSetup::SetToButton(CCommonButton* b) const {

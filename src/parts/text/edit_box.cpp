@@ -1,5 +1,6 @@
 #include "parts/text/edit_box.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include "base/input/window_fit.h"
 #include "base/lists/list_atoi.h"
 #include "base/lists/name_list.h"
+#include "base/lists/setting_range.h"
 #include "base/text/my_font.h"
 #include "base/text/text_codes.h"
 #include "base/text/text_drawer.h"
@@ -70,9 +72,10 @@ void CEditBox::LoadSetting(const char* prefix, int field) {
   ReadInt(prefix, "CursorPrintY", &d.cursorPrintY);
   ReadInt(prefix, "CursorOnTime", &d.onTime);
   ReadInt(prefix, "CursorOffTime", &d.offTime);
-  d.period = d.onTime + d.offTime;
+  d.period = static_cast<int>(std::clamp<int64_t>(int64_t{d.onTime} + d.offTime, INT32_MIN, INT32_MAX));
   ReadInt(prefix, "FontSize", &d.fontSize);
   ReadInt(prefix, "SukimaSize", &d.gap);
+  ClampPlaces(&d.cursorSizeX, &d.cursorSizeY, &d.cursorPrintX, &d.cursorPrintY, &d.fontSize, &d.gap);
   current_ = f;
 }
 
