@@ -6,7 +6,6 @@
 #include <new>
 
 #include "base/graphics/picture.h"
-#include "base/lists/setting_range.h"
 #include "base/lists/setup_list.h"
 #include "parts/window/sys_picture.h"
 
@@ -130,7 +129,6 @@ CPageNumberPrint::CPageNumberPrint(CNameList* list, CPicture* bg) : background(b
   s.GetInt(&step, "pageFontNextX");
   s.GetInt(&x, "pagePrintX");
   s.GetInt(&y, "pagePrintY");
-  ClampPlaces(&fontWidth, &fontHeight, &step, &x, &y);
   const char* name = "ta_font_sl3";
   s.GetString(&name, "fileNamePageFont");
   fontPicture = NewSysPicture(name);
@@ -141,14 +139,12 @@ CPageNumberPrint::CPageNumberPrint(CNameList* list, CPicture* bg) : background(b
   maxY = y;
   s.GetInt(&maxX, "pageMaxPrintX");
   s.GetInt(&maxY, "pageMaxPrintY");
-  ClampPlaces(&maxX, &maxY);
   s.GetInt(&maxLeftAlign, "pageMaxLeftAlign");
   if (maxFlag) s.GetInt(&slashFlag, "slashPrintFlag");
   slashX = WideToInt(x + int64_t{digits} * step);
   slashY = y;
   s.GetInt(&slashX, "slashPrintX");
   s.GetInt(&slashY, "slashPrintY");
-  ClampPlaces(&slashX, &slashY);
   pageFont.Init(fontPicture, fontWidth, fontHeight, digits, step, zeroFill, 0);
   maxFont.Init(fontPicture, fontWidth, fontHeight, digits, step, maxZeroFill, maxLeftAlign);
 }
