@@ -69,6 +69,19 @@ TEST_F(NumberTest, HugeStepsAndCellSizesDrawOnlyThePlacesThatFit) {
   wide.Print(0, 0, 4);
   wide.PrintCell(0, 0, 4);
   EXPECT_EQ(At(1, 1), 0u);
+  // Starts and steps at the ends of the int range: only the middle place of
+  // 123 lands on the screen, at x = -1 (its cell shows from column 0).
+  struct Ends {
+    int x, step, leftAlign;
+  } ends[] = {{-2147483647 - 1, 2147483647, 0}, {-2147483647 - 1, 2147483647, 1}, {2147483647, -2147483647 - 1, 0}};
+  for (const Ends& e : ends) {
+    Fill(0);
+    CNumberFont f3;
+    f3.Init(digits, 4, 4, 3, e.step, 1, e.leftAlign);
+    f3.Print(e.x, 0, 123);
+    EXPECT_EQ(At(1, 1), Cell(2)) << e.x << " step " << e.step;
+    EXPECT_EQ(At(3, 1), 0u);
+  }
 }
 
 TEST_F(NumberTest, PageDisplayPutsLastPageAndSlashAfterThePlaces) {
