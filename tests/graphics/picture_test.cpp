@@ -46,6 +46,17 @@ TEST(PictureMemory, PlanesAreAlignedReusedAndGrownOnlyWhenNeeded) {
   EXPECT_EQ(p.mask, nullptr);
   EXPECT_EQ(p.maskValid, 0);
   EXPECT_EQ(p.Resize(0, 5), 0);
+  // Sizes whose byte count does not fit are refused and leave the picture
+  // as it was; their product times four once wrapped round to a few bytes.
+  ASSERT_EQ(p.Resize(8, 8), 1);
+  struct Case {
+    int w, h;
+  } huge[] = {{0x7FFFFFFF, 0x7FFFFFFF}, {0x40000001, 0x40000000}, {65536, 65536}, {0x7FFFFFFF, 1}};
+  for (const Case& c : huge) {
+    EXPECT_EQ(p.Resize(c.w, c.h), 0) << c.w << " x " << c.h;
+    EXPECT_EQ(p.width, 8);
+    EXPECT_EQ(p.height, 8);
+  }
 }
 
 TEST(PictureClip, ClipDstCases) {

@@ -101,6 +101,7 @@ void CPicture::Flush() {
 int CPicture::Resize(int w, int h) {
   if (w < 1 || h < 1) return 0;
   int64_t count = static_cast<int64_t>(w) * h;
+  if (count > INT32_MAX) return 0;
   int64_t needed = is8Bit ? count : count * 4;
   if (needed + 64 > INT32_MAX) return 0;
   if (!(pixelBlock && pixelCapacity >= needed)) {
