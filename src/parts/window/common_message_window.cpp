@@ -6,6 +6,7 @@
 
 #include "base/graphics/picture.h"
 #include "base/lists/name_list.h"
+#include "base/lists/setting_range.h"
 #include "base/lists/setup_list.h"
 #include "parts/window/sys_picture.h"
 
@@ -32,6 +33,8 @@ CCommonMessageWindow::CCommonMessageWindow() {
     s.GetInt(&nameWidth, "nameSizeX");
     s.GetInt(&nameHeight, "nameSizeY");
   }
+  // The frame step adds the window's shake and offsets to these.
+  ClampPlaces(&x, &y, &width, &height, &nameX, &nameY, &nameWidth, &nameHeight);
   ReadNames(&windowNames, "filenameWindow", "ta_meswin");
   if (nameWindowFlag) ReadNames(&nameWindowNames, "filenameNameWindow", "ta_namewin");
   windowPicture = new CPicture;

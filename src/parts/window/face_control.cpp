@@ -6,6 +6,7 @@
 
 #include "base/graphics/picture.h"
 #include "base/lists/name_list.h"
+#include "base/lists/setting_range.h"
 #include "base/lists/setup_list.h"
 #include "effects/game_random.h"
 #include "host/byte_order.h"
@@ -31,8 +32,9 @@ CFaceControl::CFaceControl(CNameList* face_list) : faceList(face_list) {
   s.GetInt(&width, "sizeX");
   s.GetInt(&height, "sizeY");
   // Cell sizes become divisors (the columns of a face picture).
-  width = std::max(width, 1);
-  height = std::max(height, 1);
+  width = std::clamp(width, 1, kPlaceLimit);
+  height = std::clamp(height, 1, kPlaceLimit);
+  ClampPlaces(&x[0], &y[0], &x[1], &y[1]);
   s.GetString(&tag, "filenameTag");
   s.GetInt(&customNames, "customFaceNameFlag");
   char key[96];
@@ -75,7 +77,8 @@ CFaceControl::CFaceControl(CNameList* face_list) : faceList(face_list) {
   }
   s.GetInt(&maxSave, "maxSave");
   // The record must hold the fixed words 252 to 255 and every face's type.
-  maxSave = std::max({maxSave, 256, count + 1});
+  // At most a million words: the record goes into every save slot.
+  maxSave = std::clamp(maxSave, std::max(256, count + 1), std::max(1 << 20, count + 1));
   dataSize = 4 * maxSave;
   types.assign(static_cast<size_t>(count) + 1, 1);
   for (CPicture*& p : pictures) {

@@ -7,6 +7,7 @@
 #include "base/graphics/screen_buffer.h"
 #include "base/graphics/all_geo.h"
 #include "base/graphics/box_painters.h"
+#include "base/lists/setting_range.h"
 #include "base/lists/setup_list.h"
 #include "effects/game_random.h"
 #include "parts/window/sys_picture.h"
@@ -24,10 +25,11 @@ CGameMouse::CGameMouse(CFloatingLayerBack* store) : CFloatingLayer(store, kFirst
   scriptCount = std::clamp(scriptCount, 1, 64);
   s.GetInt(&width, "sizeX");
   s.GetInt(&height, "sizeY");
-  width = std::max(width, 1);
-  height = std::max(height, 1);
+  width = std::clamp(width, 1, kPlaceLimit);
+  height = std::clamp(height, 1, kPlaceLimit);
   s.GetInt(&hotX, "hotPointX");
   s.GetInt(&hotY, "hotPointY");
+  ClampPlaces(&hotX, &hotY);
   int anime = 1;
   s.GetInt(&anime, "anime");
   s.GetString(&baseName, "fileNameMouse");

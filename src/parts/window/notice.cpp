@@ -5,6 +5,7 @@
 
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
+#include "base/lists/setting_range.h"
 #include "base/lists/setup_list.h"
 #include "parts/window/sys_picture.h"
 
@@ -58,12 +59,14 @@ CNotice::CNotice(CFloatingLayerBack* store) : CFloatingLayer(store, kFirstSlot) 
   s.GetString(&tag, "filenameNoticeTag");
   s.GetInt(&width, "sizeX");
   s.GetInt(&height, "sizeY");
-  width = std::max(width, 1);
-  height = std::max(height, 1);
+  width = std::clamp(width, 1, kPlaceLimit);
+  height = std::clamp(height, 1, kPlaceLimit);
   s.GetInt(&blockX, "blockX");
   s.GetInt(&blockY, "blockY");
-  blockX = std::max(blockX, 1);
-  blockY = std::max(blockY, 1);
+  // The cells of the notice pictures: their count and their places in the
+  // strip stay inside 32 bits.
+  blockX = std::clamp(blockX, 1, kMaxBlocks);
+  blockY = std::clamp(blockY, 1, kMaxBlocks);
   s.GetInt(&queueSize, "bufferMax");
   queueSize = std::clamp(queueSize, 1, 4096);
   picture = new CPicture;

@@ -13,6 +13,7 @@ class CPicture;
 class CNotice : public CFloatingLayer {
  public:
   static constexpr int kFirstSlot = 32;
+  static constexpr int kMaxBlocks = 4096;  // cells of a notice picture across and down
 
   // Reads the list "notice" and reserves the cell size in slot 32.
   explicit CNotice(CFloatingLayerBack* store);
