@@ -11,9 +11,8 @@
 // its number. Nothing depends on the order at run time.
 //
 // Every engine object the game owns is optional: an operation whose object
-// is absent does nothing and answers its default. Operations whose work
-// belongs to services not built yet answer the defaults of their
-// descriptions and never report work they did not do.
+// is absent does nothing and answers its default, and never reports work it
+// did not do.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,6 @@
 
 #include <new>
 
-#include "core/common_least_mode.h"
 #include "modes/extras/common_listen_bgm.h"
 #include "modes/extras/common_listen_voice.h"
 #include "modes/extras/common_omake.h"
@@ -44,8 +43,7 @@
 
 namespace {
 
-// The screens of the table, each made by its own class below; a number the
-// switch does not name would get the least form with its number and list.
+// The screens of the table, each made by its own class below.
 constexpr ModeClassEntry kModeClasses[] = {
     {1, "CCommonNothing", "nothing"},
     {2, "CCommonLogo", "logo"},
@@ -181,6 +179,6 @@ CCommonGeneral* NewModeObject(int mode, CGameCallBack* game) {
     case 41:
       return new (std::nothrow) CCommonSelectObject(game);
     default:
-      return new (std::nothrow) CCommonLeastMode(game, mode, e->listName);
+      return nullptr;
   }
 }

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/common_least_mode.h"
 #include "core/mode_factory.h"
 #include "modes/mode_fixture.h"
 #include "modes/play/common_select_place.h"
@@ -29,8 +28,7 @@ TEST(ModeTable, EveryClassOfTheTableExistsUnlessSwitchedOff) {
   EXPECT_NE(g.ModeObject(22), nullptr);
   EXPECT_EQ(g.ModeObject(31), nullptr);
   // The two place choices share a class and read their own lists.
-  auto* place2 = dynamic_cast<CCommonLeastMode*>(g.ModeObject(35));
-  EXPECT_EQ(place2, nullptr);  // off unless "selectplace2IsDefault"
+  EXPECT_EQ(g.ModeObject(35), nullptr);  // off unless "selectplace2IsDefault"
   auto* place = dynamic_cast<CCommonSelectPlace*>(g.ModeObject(22));
   ASSERT_NE(place, nullptr);
   EXPECT_STREQ(FindModeClass(22)->listName, "SelectPlace");
