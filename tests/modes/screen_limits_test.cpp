@@ -20,6 +20,7 @@ TEST(ScreenLimits, SettingsAtTheIntLimitsRunWithoutOverflow) {
   } cases[] = {
       {12, "voiceCutButtonNumber 2 charaVoiceVolumeFlag 1 charaVolumePrintX 2147483647 "
            "voiceAutoLineSetFlag 1 voiceAutoLineNextX 2147483647 voiceAutoLinePrintX 2147483647"},
+      {12, "volumeSizeX1 2147483647 volumeSizeY1 -2147483648"},
       {13, "warningPrintFlag 1 dialogX 2147483647 dialogY -2147483648 basePrintX -2147483648 outClickReturn 1"},
       {15, "allOnButtonFlag 1 allOnWarningPrintFlag 1 allOnDialogX 2147483647 menuStartWaitTime 2147483647 "
            "menuStartEffectTime 2147483647"},

@@ -6,6 +6,7 @@
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "base/lists/name_list.h"
+#include "base/lists/setting_range.h"
 #include "core/game_call_back.h"
 #include "core/mode_names.h"
 #include "host/host_text.h"
@@ -117,6 +118,7 @@ void CCommonConfig::ReadSliders() {
     GetValueInt(&sizeX, key);
     std::snprintf(key, sizeof(key), "volumeSizeY%d", i + 1);
     GetValueInt(&sizeY, key);
+    ClampPlaces(&sizeX, &sizeY);
     s.exists = n.exists;
     GetValueInt(&s.exists, keyFor("%sVolumeExistFlag", n.name));
     GetValueInt(&s.page, keyFor("%sVolumePrintPage", n.name));
@@ -128,6 +130,7 @@ void CCommonConfig::ReadSliders() {
     sl.y = i * sizeY;
     GetValueInt(&sl.x, keyFor("%sVolumePrintX", n.name));
     GetValueInt(&sl.y, keyFor("%sVolumePrintY", n.name));
+    ClampPlaces(&sl.x, &sl.y);
     sl.width = sizeX;
     sl.height = sizeY;
     sl.steps = s.divisions;
