@@ -5,7 +5,6 @@
 // overflow, no crash.
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -49,25 +48,6 @@ std::string MakeFolder() {
   return dir;
 }
 
-// The slot display adds the look's places and steps to the slot's place in
-// 32 bits, so values near the int limits overflow there (reported, to be
-// mended in the look's reader). Until then the harness holds them to a
-// range far larger than any screen, so that it finds the faults beyond.
-void HoldPlaces(CDataFileSetup* s) {
-  for (int* v : {&s->areaSizeX, &s->areaSizeY, &s->picPrintX, &s->picPrintY, &s->saveTimePrintX, &s->saveTimePrintY,
-                 &s->saveTimeFontNextX, &s->kazariPrintX, &s->kazariPrintY, &s->addPicPrintX, &s->addPicPrintY,
-                 &s->addPicSizeX, &s->addPicSizeY, &s->specialNumberPrintX, &s->specialNumberPrintY,
-                 &s->serialPrintX, &s->serialPrintY, &s->commentPrintX, &s->commentPrintY, &s->textPrintX,
-                 &s->textPrintY, &s->textNextY, &s->errorPrintX, &s->errorPrintY, &s->oldPrintX, &s->oldPrintY,
-                 &s->badPrintX, &s->badPrintY, &s->selectPrintX, &s->selectPrintY, &s->selectSizeX, &s->selectSizeY,
-                 &s->numberPrintX, &s->numberPrintY})
-    *v = std::clamp(*v, -65536, 65536);
-  if (s->lastSave) {
-    s->lastSave->x = std::clamp(s->lastSave->x, -65536, 65536);
-    s->lastSave->y = std::clamp(s->lastSave->y, -65536, 65536);
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -92,17 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   list->AppendText(reinterpret_cast<const char*>(data), static_cast<int64_t>(size), "init\\dataFile.xtx");
   {
     CDataFileSetup setup(list);
-    HoldPlaces(&setup);
     CLoadSaveSlot slot(nullptr, &setup, nullptr);
     slot.x = byte(0) % 80 - 16;
     slot.y = byte(1) % 64 - 16;
     slot.hasData = 1;
     for (size_t i = 0; i < sizeof slot.info; ++i) slot.info[i] = byte(i);
     for (size_t i = 0; i < sizeof slot.gameStatus; ++i) slot.gameStatus[i] = byte(i + 7);
-    // The special number picks the added picture's cell in 32 bits too
-    // (reported); it stays small while that picture is cut in cells.
-    if (setup.addPicMultiFlag)
-      for (size_t i = 1; i < 4; ++i) slot.gameStatus[32 + 152 + i] = 0;
     // A thumbnail only when small: the display's own sizes may be large.
     if (static_cast<int64_t>(slot.thumbWidth) * slot.thumbHeight <= 64 * 64) {
       slot.thumbnail.resize(static_cast<size_t>(slot.thumbWidth) * static_cast<size_t>(slot.thumbHeight));
