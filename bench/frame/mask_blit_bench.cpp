@@ -2,7 +2,10 @@
 // two 300 x 500 figures with a soft oval mask (a fifth of each see-through,
 // a thin soft edge, the rest opaque) and the message window of the same
 // kind, over a screen already drawn; and the title's five buttons, 220 x 52
-// cells of an 880-wide sheet whose mask is opaque throughout. The reference
+// cells of an 880-wide sheet whose mask is opaque throughout; and a figure
+// kept on a canvas of the screen's size, as pictures of standing figures
+// often are, its oval 300 x 500 in the middle and the rest see-through. The
+// reference
 // copies the same rows of the same rectangles with memcpy: what the blits
 // would cost if every pixel were opaque.
 #include <benchmark/benchmark.h>
@@ -22,7 +25,12 @@ struct Placed {
   int x, y, w, h;
 };
 
-std::unique_ptr<CPicture> MaskedPicture(int w, int h, uint32_t tint, bool oval) {
+// An oval of ow x oh centred on a picture of w x h (ow = w: filling it).
+std::unique_ptr<CPicture> MaskedPicture(int w, int h, uint32_t tint, bool oval, int ow = 0, int oh = 0) {
+  if (ow == 0) {
+    ow = w;
+    oh = h;
+  }
   auto p = std::make_unique<CPicture>();
   p->Init();
   p->Resize(w, h);
@@ -32,7 +40,7 @@ std::unique_ptr<CPicture> MaskedPicture(int w, int h, uint32_t tint, bool oval) 
     for (int x = 0; x < w; ++x) {
       const int i = y * w + x;
       p->pixels[i] = tint ^ static_cast<uint32_t>((x * 255 / w) << 8 | (y * 255 / h));
-      const double dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.0) / (h / 2.0);
+      const double dx = (x - w / 2.0) / (ow / 2.0), dy = (y - h / 2.0) / (oh / 2.0);
       const double d = dx * dx + dy * dy;
       p->mask[i] = !oval || d < 0.9 ? 255 : d < 1 ? static_cast<uint8_t>((1 - d) * 2550) : 0;
     }
@@ -41,10 +49,13 @@ std::unique_ptr<CPicture> MaskedPicture(int w, int h, uint32_t tint, bool oval) 
 
 class MaskBench {
  public:
-  explicit MaskBench(bool title) {
+  enum Scene { kStory, kTitle, kCanvas };
+  explicit MaskBench(Scene scene) {
     screen_.Create(800, 600, 0);
     for (int i = 0; i < 800 * 600; ++i) ScreenPixels[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF;
-    if (title) {
+    if (scene == kCanvas) {
+      items_.push_back({MaskedPicture(800, 600, 0xC05070, true, 300, 500), 0, 0, 800, 600});
+    } else if (scene == kTitle) {
       for (int i = 0; i < 5; ++i)
         items_.push_back({MaskedPicture(880, 52, 0x506090, false), 290, 250 + 64 * i, 220, 52});
     } else {
@@ -80,9 +91,9 @@ class MaskBench {
   std::vector<Placed> items_;
 };
 
-template <bool kTitle, bool kReference>
+template <MaskBench::Scene kScene, bool kReference>
 void Run(benchmark::State& state) {
-  MaskBench b(kTitle);
+  MaskBench b(kScene);
   for (auto _ : state) {
     if (kReference)
       b.Copy();
@@ -93,10 +104,12 @@ void Run(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * b.Pixels());
 }
 
-void zav_mask_blit_story(benchmark::State& s) { Run<false, false>(s); }
-void ref_mask_blit_story(benchmark::State& s) { Run<false, true>(s); }
-void zav_mask_blit_title_buttons(benchmark::State& s) { Run<true, false>(s); }
-void ref_mask_blit_title_buttons(benchmark::State& s) { Run<true, true>(s); }
+void zav_mask_blit_story(benchmark::State& s) { Run<MaskBench::kStory, false>(s); }
+void ref_mask_blit_story(benchmark::State& s) { Run<MaskBench::kStory, true>(s); }
+void zav_mask_blit_title_buttons(benchmark::State& s) { Run<MaskBench::kTitle, false>(s); }
+void ref_mask_blit_title_buttons(benchmark::State& s) { Run<MaskBench::kTitle, true>(s); }
+void zav_mask_blit_canvas(benchmark::State& s) { Run<MaskBench::kCanvas, false>(s); }
+void ref_mask_blit_canvas(benchmark::State& s) { Run<MaskBench::kCanvas, true>(s); }
 
 }  // namespace
 
@@ -104,3 +117,5 @@ BENCHMARK(zav_mask_blit_story)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ref_mask_blit_story)->Unit(benchmark::kMicrosecond);
 BENCHMARK(zav_mask_blit_title_buttons)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ref_mask_blit_title_buttons)->Unit(benchmark::kMicrosecond);
+BENCHMARK(zav_mask_blit_canvas)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ref_mask_blit_canvas)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,7 @@
-// The masked blit steps over see-through runs and copies opaque runs whole;
-// these rows of runs check that every packed kernel still gives the plain
-// rule's bytes, writes nothing outside its row, and does so at every
-// alignment of the destination.
+// The packed masked blits step over see-through groups and copy opaque ones
+// without blending; these rows of runs check that every packed kernel still
+// gives the plain rule's bytes, writes nothing outside its row, and does so
+// at every alignment of the destination.
 #include <functional>
 #include <string>
 

@@ -43,69 +43,29 @@ inline __m256i Mix8(__m256i s, __m256i d, __m256i ws, __m256i wd) {
                   _mm256_add_epi16(_mm256_mullo_epi16(Odd(s), ws), _mm256_mullo_epi16(Odd(d), wd)));
 }
 
-inline uint64_t MaskWord(const uint8_t* m) {
-  uint64_t v;
-  std::memcpy(&v, m, 8);
-  return v;
-}
-
-// Whether the 32 mask bytes at m are all equal to the byte in each lane of v.
-inline bool All32(const uint8_t* m, __m256i v) {
-  const __m256i mv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(m));
-  return _mm256_movemask_epi8(_mm256_cmpeq_epi8(mv, v)) == -1;
-}
-
-// Eight pixels through their mask bytes: ((s * m) >> 8) + ((d * (256 - m)) >> 8)
-// per byte, each product shifted alone; 255 takes s, and 0 gives d itself.
-inline void MaskMix8(uint32_t* d, const uint32_t* s, const uint8_t* m) {
-  const __m256i w256 = _mm256_set1_epi16(256), full = _mm256_set1_epi16(255);
-  const __m256i sv = Load8(s), ws = Mask8(m), dv = Load8(d);
-  const __m256i wd = _mm256_sub_epi16(w256, ws);
-  const __m256i e = _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(Even(sv), ws), 8),
-                                     _mm256_srli_epi16(_mm256_mullo_epi16(Even(dv), wd), 8));
-  // The odd bytes stand in the high bytes of the halves: their products
-  // shifted by 8 are the high halves of (x << 8) x w.
-  const __m256i high = _mm256_set1_epi32(0xFF00FF00u);
-  const __m256i o = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_and_si256(sv, high), ws),
-                                     _mm256_mulhi_epu16(_mm256_and_si256(dv, high), wd));
-  Store8(d, _mm256_blendv_epi8(Join(e, o), sv, _mm256_cmpeq_epi16(ws, full)));
-}
-
-// Copies a run of n >= 8 pixels: a first group as it falls, then groups on
-// 32-byte boundaries of the destination (a store across two cache lines
-// costs two), and a last group ending at the run's end. The groups overlap
-// where they meet, which rewrites the same pixels with the same values.
-inline void CopyRun(uint32_t* d, const uint32_t* s, int n) {
-  Store8(d, Load8(s));
-  int k = static_cast<int>(((32 - (reinterpret_cast<uintptr_t>(d) & 31)) & 31) / 4);
-  for (; k + 8 <= n; k += 8) Store8(d + k, Load8(s + k));
-  if (k < n) Store8(d + n - 8, Load8(s + n - 8));
-}
-
-// Pictures are mostly wholly see-through or wholly opaque, with a soft edge
-// between: runs of mask 0 are stepped over without touching the pixels, runs
-// of 255 are copied as one block, and only the groups in between are
-// blended. Every pixel gets the plain rule's value either way.
 void MaskRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n) {
-  const __m256i none = _mm256_setzero_si256(), all = _mm256_set1_epi8(-1);
+  const __m256i w256 = _mm256_set1_epi16(256), full = _mm256_set1_epi16(255);
   int i = 0;
-  while (i + 8 <= n) {
-    const uint64_t m8 = MaskWord(m + i);
-    if (m8 == 0) {
-      i += 8;
-      while (i + 32 <= n && All32(m + i, none)) i += 32;
-      continue;
-    }
+  for (; i + 8 <= n; i += 8) {
+    uint64_t m8;
+    std::memcpy(&m8, m + i, 8);
+    if (m8 == 0) continue;
+    const __m256i sv = Load8(s + i);
     if (m8 == ~uint64_t{0}) {
-      int j = i + 8;
-      while (j + 32 <= n && All32(m + j, all)) j += 32;
-      while (j + 8 <= n && MaskWord(m + j) == ~uint64_t{0}) j += 8;
-      CopyRun(d + i, s + i, j - i);
-      i = j;
+      Store8(d + i, sv);
       continue;
     }
-    MaskMix8(d + i, s + i, m + i);
-    i += 8;
+    const __m256i ws = Mask8(m + i), dv = Load8(d + i);
+    const __m256i wd = _mm256_sub_epi16(w256, ws);
+    // ((s * m) >> 8) + ((d * (256 - m)) >> 8): each product shifted alone.
+    const __m256i e = _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(Even(sv), ws), 8),
+                                       _mm256_srli_epi16(_mm256_mullo_epi16(Even(dv), wd), 8));
+    // The odd bytes stand in the high bytes of the halves: their products
+    // shifted by 8 are the high halves of (x << 8) x w.
+    const __m256i high = _mm256_set1_epi32(0xFF00FF00u);
+    const __m256i o = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_and_si256(sv, high), ws),
+                                       _mm256_mulhi_epu16(_mm256_and_si256(dv, high), wd));
+    Store8(d + i, _mm256_blendv_epi8(Join(e, o), sv, _mm256_cmpeq_epi16(ws, full)));
   }
   if (i < n) Sse2BlitKernels().mask(d + i, s + i, m + i, n - i);
 }
