@@ -17,6 +17,8 @@ TEST(ScreenLimits, SettingsAtTheIntLimitsRunWithoutOverflow) {
   struct Case {
     int mode;
     const char* keys;
+    const char* otherList = nullptr;  // a second list the screen reads
+    const char* otherKeys = nullptr;
   } cases[] = {
       {12, "voiceCutButtonNumber 2 charaVoiceVolumeFlag 1 charaVolumePrintX 2147483647 "
            "voiceAutoLineSetFlag 1 voiceAutoLineNextX 2147483647 voiceAutoLinePrintX 2147483647"},
@@ -31,12 +33,21 @@ TEST(ScreenLimits, SettingsAtTheIntLimitsRunWithoutOverflow) {
       {45, "cardLevelMax -2147483648"},
       {46, "printX 2147483647 fontSize 2147483647 debugPrintFlag 1 debugPrintX 2147483647 debugNextY -2147483648"},
       {4, "newGameButtonPrintX 2147483647 newGameButtonSizeX 2147483647 newGameButtonPicSrcX2 -2147483648"},
+      {6, "warningPrintFlag 1 dialogX 2147483647 dialogY -2147483648"},
+      {6, "", "dataFile",
+       "numberPrintFlag 1 numberPrintX 2147483647 saveTimePrintFlag 1 saveTimePrintX 2147483647 "
+       "saveTimeFontNextX 2147483647 selectPrintX 2147483647 selectSizeY 2147483647 textPrintFlag 1 "
+       "textNextY 2147483647 textPrintNumber 4 kazariPrintFlag 1 kazariPrintX 2147483647"},
+      {8, "spectrumPrintFlag 1 spectrumPrintNumber 4 spectrumNextX 2147483647 spectrumSizeX 2147483647 "
+          "spectrumPrintY -2147483648 spectrumSizeY 2147483647 spectrumMaxSizeY 2147483647"},
+      {34, "descFontSize 2147483647 slotAreaStartX -2147483648 slotAreaStartY 2147483647"},
   };
   for (const Case& c : cases) {
     const ModeClassEntry* entry = FindModeClass(c.mode);
     ASSERT_NE(entry, nullptr) << c.mode;
     GameFixture fx("", false, nullptr, 320, 240);
     fx.WriteList(entry->listName, c.keys);
+    if (c.otherList) fx.WriteList(c.otherList, c.otherKeys);
     TestGame& g = *fx.game;
     g.Replace(c.mode, NewModeObject(c.mode, &g));
     g.SetCurrentMode(c.mode);

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "base/graphics/all_geo.h"
+#include "base/lists/setting_range.h"
 #include "base/lists/setup_list.h"
 
 namespace {
@@ -25,6 +26,9 @@ CSpectrum::CSpectrum(int bands, CNameList* list) : settings(list), bandCount(std
     nextX = Saturate(static_cast<long long>(sizeX) + 1);
     keys.GetInt(&nextX, "spectrumNextX");
     keys.GetInt(&peakSizeY, "spectrumMaxSizeY");
+    // Places, sizes and steps: screens add them up and multiply the step by
+    // the bar count, so they are held where those sums stay in range.
+    ClampPlaces(&printX, &printY, &sizeX, &sizeY, &nextX, &peakSizeY);
     keys.GetInt(&color[0], "spectrumColorR");
     keys.GetInt(&color[1], "spectrumColorG");
     keys.GetInt(&color[2], "spectrumColorB");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/graphics/picture.h"
+#include "base/lists/setting_range.h"
 #include "core/common_general.h"
 #include "parts/anime_picture.h"
 #include "parts/window/number_font.h"
@@ -51,9 +52,12 @@ std::unique_ptr<CPicture> Loaded(const char* name) {
   return p;
 }
 
+// Every key of the look is a place, size, step, time, percent, colour or
+// switch; places are added up and stepped by counts, so all are held to the
+// range of places.
 int Key(const CCommonGeneral* m, const char* key, int fallback) {
   m->GetValueInt(&fallback, key);
-  return fallback;
+  return ClampPlace(fallback);
 }
 
 int Key(const CCommonGeneral* m, const std::string& key, int fallback) { return Key(m, key.c_str(), fallback); }

@@ -8,6 +8,7 @@
 #include "base/graphics/picture.h"
 #include "base/graphics/system_picture_list.h"
 #include "base/graphics/screen_buffer.h"
+#include "base/lists/setting_range.h"
 #include "core/game_call_back.h"
 #include "host/host_clock.h"
 #include "host/host_dialog.h"
@@ -70,10 +71,12 @@ CCommonChartMenu::CCommonChartMenu(CGameCallBack* game)
   GetValueInt(&autoNext_, "autoNextOn");
   GetValueInt(&slotStartX_, "slotAreaStartX");
   GetValueInt(&slotStartY_, "slotAreaStartY");
+  ClampPlaces(&slotStartX_, &slotStartY_);
   slotAreaX_ = ScreenWidth - slotStartX_;
   slotAreaY_ = ScreenHeight - slotStartY_;
   GetValueInt(&slotAreaX_, "slotAreaSizeX");
   GetValueInt(&slotAreaY_, "slotAreaSizeY");
+  ClampPlaces(&slotAreaX_, &slotAreaY_);
   GetValueInt(&slotSizeX_, "slotSizeX");
   GetValueInt(&slotSizeY_, "slotSizeY");
   GetValueInt(&bottomSpace_, "bottomSpace");

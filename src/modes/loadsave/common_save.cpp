@@ -6,6 +6,7 @@
 
 #include "base/graphics/screen_buffer.h"
 #include "base/graphics/system_picture_list.h"
+#include "base/lists/setting_range.h"
 #include "core/game_call_back.h"
 #include "host/host_dialog.h"
 #include "parts/text/edit_box.h"
@@ -34,6 +35,7 @@ CCommonSave::CCommonSave(CGameCallBack* game) : CCommonLoadSave(game, kMode, "sa
   GetValueInt(&warningY_, "dialogY");
   GetValueInt(&warningW_, "dialogSizeX");
   GetValueInt(&warningH_, "dialogSizeY");
+  ClampPlaces(&warningX_, &warningY_, &warningW_, &warningH_);
   if (warningFlag_) {
     static const char* const kNames[2] = {"dialogOk", "dialogCancel"};
     warningButtons_ = std::make_unique<CCommonButtonGroup>(setupList_, 2, nullptr, nullptr, kNames);

@@ -7,7 +7,9 @@
 #include <new>
 
 #include "base/graphics/picture.h"
+#include "base/lists/list_atoi.h"
 #include "base/lists/name_list.h"
+#include "base/lists/setting_range.h"
 #include "parts/window/game_date_print.h"
 
 namespace {
@@ -109,7 +111,7 @@ CDataFileSetup::CDataFileSetup(CNameList* given) : list(given) {
   if (addPicPrintFlag) addPicPicture = LoadSysPicture("fileNameAddPic");
 
   ReadInt("specialNumberPrintFlag", &specialNumberPrintFlag);
-  ReadInt("specialNumberPrintLimit", &specialNumberPrintLimit);
+  ReadInt("specialNumberPrintLimit", &specialNumberPrintLimit, true);
   ReadInt("specialNumberPrintX", &specialNumberPrintX);
   ReadInt("specialNumberPrintY", &specialNumberPrintY);
   int w = 16, h = 16, next = 16, digits = 2;
@@ -293,13 +295,14 @@ CDataFileSetup::~CDataFileSetup() {
   delete list;
 }
 
-int CDataFileSetup::ReadInt(const char* key, int* out) const {
+int CDataFileSetup::ReadInt(const char* key, int* out, bool wide) const {
   if (!list) return 0;
   const int i = list->SearchName(key);
   if (i < 0) return 0;
   const char* v = list->GetName(i + 1);
   if (!v) return 0;
-  *out = std::atoi(v);
+  const int value = ListAtoi(v);
+  *out = wide ? value : ClampPlace(value);
   return 1;
 }
 

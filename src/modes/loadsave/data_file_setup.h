@@ -45,7 +45,9 @@ class CDataFileSetup {
   CDataFileSetup& operator=(const CDataFileSetup&) = delete;
 
   // 1 and out = the key's value; 0 with out unchanged.
-  int ReadInt(const char* key, int* out) const;
+  // A value of the list, held to the range of places (every key of the list
+  // is a place, size, step, count, flag or colour) unless wide.
+  int ReadInt(const char* key, int* out, bool wide = false) const;
   int ReadString(const char* key, const char** out) const;
 
   CNameList* list = nullptr;  // owned
