@@ -28,13 +28,12 @@
 
 namespace {
 
-// Screens that draw from their settings list (the story's own screens and
-// the movie and mini-game players have harnesses of their own or need
-// media). The save screen (6) and the route chart menu (34) still add
-// places from their settings in 32 bits (reported) and join the list when
-// they hold them.
-const int kScreens[] = {4,  5,  7,  8,  12, 13, 15, 16, 17, 18, 20, 22, 23, 24, 25,
-                        26, 29, 31, 33, 35, 38, 41, 42, 43, 44, 45, 46, 47, 48, 49};
+// Screens that draw from their settings list (the movie and mini-game
+// players need media and have harnesses of their own). The save screen (6)
+// and the route chart menu (34) still add places from their settings in
+// 32 bits (reported) and join the list when they hold them.
+const int kScreens[] = {4,  5,  7,  8,  12, 13, 15, 16, 17, 18, 20, 22, 23, 24, 25, 26,
+                        29, 31, 33, 35, 38, 41, 42, 43, 44, 45, 46, 47, 48, 49, 9,  10};
 
 class FuzzGame : public CGame {
  public:
