@@ -431,6 +431,9 @@ class CGameCallBack : public CScriptCallBack {
     kQuickBacklogButton, kFreeSaveButton, kFreeLoadButton, kFreeAutoButton, kFreeSkipButton,
     kFreeWindowOffButton, kFloatingButtonCount
   };
+  // 1 when (x, y) lies on the free automatic-reading or free skip button: a
+  // click there is that button's own and does not stop the reading.
+  int CheckFloatingButtons(int x, int y) const;
   CCommonGeneral* ModeObject(int mode) const { return mode >= 0 && mode < kModeCount ? modes_[mode] : nullptr; }
   int CurrentMode() const { return currentMode_; }
   int IsClassDisabled(int mode) const { return mode >= 0 && mode < kModeCount ? classDisable_[mode] : 1; }

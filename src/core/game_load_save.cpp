@@ -100,6 +100,14 @@ int CGameCallBack::TakeFreeButton(CSceneOptionButton* button, int code, int kind
   return 0;
 }
 
+int CGameCallBack::CheckFloatingButtons(int x, int y) const {
+  for (int i : {kFreeAutoButton, kFreeSkipButton}) {
+    const CSceneOptionButton* b = floatingButtons_[i];
+    if (b && b->Button() && b->Button()->CheckPoint(x, y)) return 1;
+  }
+  return 0;
+}
+
 int CGameCallBack::CheckFreeButtons() {
   int codes[kFloatingButtonCount];
   for (int& c : codes) c = PartCode::kNone;

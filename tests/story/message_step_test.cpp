@@ -120,6 +120,31 @@ TEST(MessageStep, AutomaticReadingWaitsAfterThePage) {
   EXPECT_EQ(g.game->GetSystemParam(6), 0);
 }
 
+// A click on the free automatic-reading button is that button's: it does
+// not stop the reading as a click elsewhere does.
+TEST(MessageStep, AClickOnTheFreeAutoButtonDoesNotStopAutomaticReading) {
+  StoryGame g(StoryLists{{"game", "freeAutoButtonCreateFlag 1"},
+                         {"freeAutoButton", "freeAutoButtonPrintX 700 freeAutoButtonPrintY 10 freeAutoButtonSizeX 40 "
+                                            "freeAutoButtonSizeY 20 freeAutoButtonPrintMode 0"}});
+  CCommonPrintMessage& m = g.Message();
+  ASSERT_TRUE(g.game->CheckFloatingButtons(710, 15));
+  EXPECT_FALSE(g.game->CheckFloatingButtons(690, 15));
+  g.game->SetSystemParam(6, 1);
+  Start(g, "あい");
+  m.Init();
+  FramesToComplete(g);
+  FrameInput on = kClick;
+  on.x = 710;
+  on.y = 15;
+  g.Frame(m, on);
+  EXPECT_EQ(g.game->GetSystemParam(6), 1);
+  FrameInput off = kClick;
+  off.x = 400;
+  off.y = 300;
+  g.Frame(m, off);
+  EXPECT_EQ(g.game->GetSystemParam(6), 0);
+}
+
 TEST(MessageStep, SkipPassesTheMessageItStartsAtAndReadOnes) {
   StoryGame g;
   CCommonPrintMessage& m = g.Message();

@@ -89,7 +89,8 @@ int CCommonPrintMessage::Calcu() {
   const CMouseStatus* m = game_->GetMouseStatus();
   if (m) {
     const bool right = setup_.rightSkipOffIsClick ? m->trig[kMouseRight] : m->button[kMouseRight];
-    if (m->trig[kMouseLeft] || right || m->wheel > 0) {
+    const bool left = m->trig[kMouseLeft] && !game_->CheckFloatingButtons(m->x, m->y);
+    if (left || right || m->wheel > 0) {
       if (autoOn) game_->SetSystemParam(6, 0);
       if (skipNow_) {
         game_->SetShiftSkip(0);
