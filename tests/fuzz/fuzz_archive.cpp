@@ -3,12 +3,18 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "base/files/pack_archive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::string path = "/tmp/zav-fuzz-archive-" + std::to_string(getpid()) + ".qoz";
+  static const std::string path = [] {
+    std::string p = "/tmp/zav-fuzz-archive-" + std::to_string(getpid()) + ".qoz";
+    // The scratch archive goes with the run, so that runs leave nothing behind.
+    std::atexit([] { std::remove(("/tmp/zav-fuzz-archive-" + std::to_string(getpid()) + ".qoz").c_str()); });
+    return p;
+  }();
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return 0;
   if (size) std::fwrite(data, 1, size, f);
