@@ -86,10 +86,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (byte(2) & 1) slot.gameVar.assign(32 + 4000, byte(5));
     slot.quickSaveEnable = byte(3) & 1;
     slot.quickLoadEnable = byte(3) >> 1 & 1;
+    // File numbers around the quick slot's (a screen has at most a few
+    // thousand slots).
+    const int quick = setup.quickSlotNumber > 0 && setup.quickSlotNumber < 10000 ? setup.quickSlotNumber : 1;
     for (int f = 0; f < 10; ++f) {
       const uint8_t b = byte(static_cast<size_t>(f) * 13 + 4);
       CScreenBuffer::ClearDirtyRects();
-      slot.PrintSlot(b % 4, f % 4 == 3 ? 0 : (b >> 3) % 4, b % 3 - 1 + setup.quickSlotNumber, b >> 5 & 1, b >> 6 & 1);
+      slot.PrintSlot(b % 4, f % 4 == 3 ? 0 : (b >> 3) % 4, b % 3 - 2 + quick, b >> 5 & 1, b >> 6 & 1);
     }
     for (int k = 0; k < CDataFileSetup::kAnimeCount; ++k) {
       SlotCursorAnime a = slot.Anime(k);
