@@ -32,6 +32,9 @@ TEST(ListenBGMSpectrum, OddBarCountsAndFrequenciesFallBackSafely) {
     CListenBGMSpectrum s(256, bars, 200, 10000);
     EXPECT_EQ(s.FirstBins(), std::vector<int>{1}) << bars;
   }
+  // A count at the int limit is held, so the tables stay small.
+  CListenBGMSpectrum many(1024, 2147483647, 200, 10000);
+  EXPECT_EQ(many.FirstBins().size(), static_cast<size_t>(CListenBGMSpectrum::kMaxBars));
   // 0 Hz or less gives the defaults instead of a logarithm of nothing.
   CListenBGMSpectrum d(256, 16, 0, -1);
   EXPECT_EQ(d.FirstBins().front(), 1);

@@ -29,11 +29,10 @@
 namespace {
 
 // Screens that draw from their settings list (the movie and mini-game
-// players need media and have harnesses of their own). The save screen (6)
-// and the route chart menu (34) still add places from their settings in
-// 32 bits (reported) and join the list when they hold them.
+// players need media and have harnesses of their own).
+// New screens go at the end, so the seeds' first bytes keep their screens.
 const int kScreens[] = {4,  5,  7,  8,  12, 13, 15, 16, 17, 18, 20, 22, 23, 24, 25, 26,
-                        29, 31, 33, 35, 38, 41, 42, 43, 44, 45, 46, 47, 48, 49, 9,  10};
+                        29, 31, 33, 35, 38, 41, 42, 43, 44, 45, 46, 47, 48, 49, 9,  10, 6, 34};
 
 class FuzzGame : public CGame {
  public:

@@ -92,8 +92,9 @@ CCommonChartMenu::CCommonChartMenu(CGameCallBack* game)
   for (int k = 1; k <= chartCount_; ++k) {
     int speed = -1;
     GetValueInt(&speed, ("scrollSpeedX" + std::to_string(k)).c_str());
-    scrollSpeedX_.push_back(speed);
+    scrollSpeedX_.push_back(ClampPlace(speed));
   }
+  ClampPlaces(&slotSizeX_, &slotSizeY_, &bottomSpace_, &scrollSpeed_);
   slotAreaX_ = std::max(slotAreaX_, 1);
   slotAreaY_ = std::max(slotAreaY_, 1);
   slotSizeX_ = std::max(slotSizeX_, 1);
@@ -180,6 +181,7 @@ CCommonChartMenu::CCommonChartMenu(CGameCallBack* game)
     GetValueString(&dialogName_, "fileNameDialog");
     GetValueInt(&dialogX_, "dialogX");
     GetValueInt(&dialogY_, "dialogY");
+    ClampPlaces(&dialogX_, &dialogY_);
     static const char* const kNames[2] = {"dialogOk", "dialogCancel"};
     dialog_ = std::make_unique<CCommonButtonGroup>(setupList_, 2, nullptr, nullptr, kNames);
     for (int i = 0; i < 2; ++i)

@@ -43,7 +43,7 @@ int CListenBGMSpectrum::RoundBlockSize(int requested) {
 }
 
 CListenBGMSpectrum::CListenBGMSpectrum(int blockSize, int bars, int startHz, int endHz)
-    : n_(RoundBlockSize(blockSize)), bars_(std::max(bars, 1)) {
+    : n_(RoundBlockSize(blockSize)), bars_(std::clamp(bars, 1, kMaxBars)) {
   if (startHz <= 0) startHz = 200;
   if (endHz <= 0) endHz = 10000;
   const size_t n = static_cast<size_t>(n_);

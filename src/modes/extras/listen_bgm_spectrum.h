@@ -14,9 +14,12 @@
 class CListenBGMSpectrum {
  public:
   static constexpr int kSampleRate = 44100;
+  // More bars than bins of the largest block would show the same bins again
+  // and let a setting size the tables without bound.
+  static constexpr int kMaxBars = 512;
 
-  // blockSize: "spectrumCalcuPoint"; bars: "spectrumPrintNumber" (below 1
-  // counts as 1); startHz / endHz: centre frequencies of the first and last
+  // blockSize: "spectrumCalcuPoint"; bars: "spectrumPrintNumber" (held to
+  // 1..kMaxBars); startHz / endHz: centre frequencies of the first and last
   // bar (0 Hz or less gives the defaults 200 and 10000).
   CListenBGMSpectrum(int blockSize, int bars, int startHz, int endHz);
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "base/graphics/screen_buffer.h"
+#include "base/lists/setting_range.h"
 #include "core/common_general.h"
 
 namespace {
@@ -67,6 +68,9 @@ void ReadPrintMessageSetup(const CCommonGeneral& mode, PrintMessageSetup* s) {
   base.nextY = base.fontSize + 6;
   r.Int("nextY", &base.nextY);
   r.Int("space", &base.space);
+  // The name's place and the lines are worked out from these: held where
+  // those sums stay in range.
+  ClampPlaces(&base.printX, &base.printY, &base.nextX, &base.nextY, &base.space);
   s->lPrintX = s->lPrintY = 100;
   r.Int("LPrintX", &s->lPrintX);
   r.Int("LPrintY", &s->lPrintY);
@@ -111,6 +115,7 @@ void ReadPrintMessageSetup(const CCommonGeneral& mode, PrintMessageSetup* s) {
   base.nameY = base.printY - base.nextY;
   r.Int("nameX", &base.nameX);
   r.Int("nameY", &base.nameY);
+  ClampPlaces(&base.nameX, &base.nameY);
   r.Int("nameCenterFlag", &s->nameCenterFlag);
   r.Int("nameLengthMax", &s->nameLengthMax);
   r.Int("nameFontSize", &s->nameFontSize);
