@@ -11,10 +11,8 @@ bool PaintPlayArt(const std::string& dir);
 
 namespace demoart {
 
-// The play scene's painters, shared with the other screens' art: a text
-// centred at (cx, cy), a button of four looks side by side, and a screen
-// background with a title bar.
-void PlayText(Sheet& s, const char* utf8, int size, double cx, double cy, Rgb ink);
+// The play scene's painters, shared with the other screens' art: a button
+// of four looks side by side, and a screen background with a title bar.
 bool PlayButton(const std::string& dir, const char* name, int w, int h, const char* label, Rgb base);
 bool PlayBackground(const std::string& dir, const char* name, const char* title, Rgb top, Rgb bottom);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "art_sheet.h"
+#include "art_text.h"
 #include "menu_buttons.h"
 #include "play_art.h"
 #include "writers/png_io.h"
@@ -15,7 +16,7 @@
 namespace {
 
 using demoart::Lerp;
-using demoart::PlayText;
+using demoart::Text;
 using demoart::Rgb;
 using demoart::RoundRect;
 using demoart::Sheet;
@@ -82,7 +83,7 @@ Sheet Screen(Rgb top, Rgb bottom, const char* title) {
     }
   for (int y = 70; y < 74; ++y)
     for (int x = 60; x < 740; ++x) s.Put(x, y, {240, 220, 160}, 1);
-  PlayText(s, title, 34, 400, 42, {255, 250, 235});
+  Text(s, title, 34, 400, 42, {255, 250, 235});
   return s;
 }
 
@@ -113,8 +114,8 @@ bool PaintMenu(const std::string& dir) {
   Sheet s(800, 600);
   Blit(s, ground, {0, 0, 800, 600}, {0, 0, 800, 600});
   Blit(s, guide, {0, 0, guide.w, guide.h}, {25, 170, 240, 400});
-  PlayText(s, "ギャラリー", 20, 400, 140, {250, 235, 190});
-  PlayText(s, "記録", 20, 655, 140, {250, 235, 190});
+  Text(s, "ギャラリー", 20, 400, 140, {250, 235, 190});
+  Text(s, "記録", 20, 655, 140, {250, 235, 190});
   for (int x = 330; x < 470; ++x) s.Put(x, 156, {240, 220, 160}, 0.8);
   for (int x = 585; x < 725; ++x) s.Put(x, 156, {240, 220, 160}, 0.8);
   return s.Save(dir, "title_bg2") && ok;
@@ -129,7 +130,7 @@ bool PaintAchievements(const std::string& dir) {
       {"すべての答え", "三つの答えをすべて選んだ"}, {"おしまいまで", "物語の終わりまで読んだ"},
   };
   Sheet bg = Screen({30, 40, 80}, {90, 60, 120}, "達成記録");
-  PlayText(bg, "物語で果たしたことが記録されます", 16, 330, 560, {230, 225, 245});
+  Text(bg, "物語で果たしたことが記録されます", 16, 330, 560, {230, 225, 245});
   bool ok = bg.Save(dir, "ach_bg");
   for (int k = 0; k < 6; ++k) {
     for (int done = 0; done < 2; ++done) {
@@ -137,15 +138,15 @@ bool PaintAchievements(const std::string& dir) {
       if (done) {
         Plate(s, {0, 0, 560, 62}, {66, 88, 160}, {30, 40, 96}, {230, 200, 120}, 12);
         Star(s, 36, 31, 18, {250, 210, 90}, true);
-        PlayText(s, kTitles[k][0], 22, 250, 21, {255, 255, 255});
-        PlayText(s, kTitles[k][1], 14, 250, 46, {220, 225, 255});
-        PlayText(s, "%", 18, 522, 31, {255, 245, 200});
+        Text(s, kTitles[k][0], 22, 250, 21, {255, 255, 255});
+        Text(s, kTitles[k][1], 14, 250, 46, {220, 225, 255});
+        Text(s, "%", 18, 522, 31, {255, 245, 200});
       } else {
         Plate(s, {0, 0, 560, 62}, {70, 70, 86}, {40, 40, 54}, {120, 120, 140}, 12, 0.95);
         Star(s, 36, 31, 18, {150, 150, 170}, false);
-        PlayText(s, kTitles[k][0], 22, 250, 21, {190, 190, 204});
-        PlayText(s, kTitles[k][1], 14, 250, 46, {150, 150, 168});
-        PlayText(s, "%", 18, 522, 31, {200, 200, 210});
+        Text(s, kTitles[k][0], 22, 250, 21, {190, 190, 204});
+        Text(s, kTitles[k][1], 14, 250, 46, {150, 150, 168});
+        Text(s, "%", 18, 522, 31, {200, 200, 210});
       }
       const std::string name = "ta_ach" + std::to_string(k + 1) + (done ? "_ok" : "_not");
       ok = s.Save(dir, name.c_str()) && ok;
@@ -210,7 +211,7 @@ bool PaintPictureBook(const std::string& dir) {
     const int x = kCellW * (k % 4), y = kCellH * (k / 4);
     Plate(sheet, {x, y, kCellW, kCellH}, {248, 240, 216}, {226, 210, 178}, {150, 110, 70}, 8);
     ok = EntryPicture(dir, sheet, k, {x + 7, y + 7, 116, 96}) && ok;
-    PlayText(sheet, kEntries[k].name, 16, x + kCellW / 2.0, y + 126, {80, 50, 30});
+    Text(sheet, kEntries[k].name, 16, x + kCellW / 2.0, y + 126, {80, 50, 30});
   }
   ok = sheet.Save(dir, "ta_zukan") && ok;
 
@@ -228,9 +229,9 @@ bool PaintPictureBook(const std::string& dir) {
   for (int k = 0; k < 8; ++k) {
     const int x = 95 + 160 * (k % 4), y = 120 + 180 * (k / 4);
     Plate(grid, {x, y, kCellW, kCellH}, {30, 44, 38}, {24, 34, 30}, {150, 170, 130}, 8, 0.7);
-    PlayText(grid, "？", 36, x + kCellW / 2.0, y + 62, {170, 190, 160});
+    Text(grid, "？", 36, x + kCellW / 2.0, y + 62, {170, 190, 160});
   }
-  PlayText(grid, "見つけたものをクリックすると、詳しく見られます", 16, 400, 500, {235, 240, 225});
+  Text(grid, "見つけたものをクリックすると、詳しく見られます", 16, 400, 500, {235, 240, 225});
   ok = grid.Save(dir, "zkbg") && ok;
 
   // An entry's page: its picture large, its name and its lines.
@@ -239,10 +240,10 @@ bool PaintPictureBook(const std::string& dir) {
     Plate(page, {60, 100, 680, 420}, {250, 244, 226}, {232, 220, 192}, {150, 110, 70}, 14);
     Plate(page, {86, 148, 332, 276}, {150, 110, 70}, {150, 110, 70}, {120, 84, 50}, 6);
     ok = EntryPicture(dir, page, k, {92, 154, 320, 264}) && ok;
-    PlayText(page, kEntries[k].name, 30, 580, 180, {80, 50, 30});
+    Text(page, kEntries[k].name, 30, 580, 180, {80, 50, 30});
     for (int x = 460; x < 700; ++x) page.Put(x, 206, {150, 110, 70}, 1);
-    for (int i = 0; i < 3; ++i) PlayText(page, kEntries[k].lines[i], 18, 580, 250 + 36 * i, {70, 50, 40});
-    PlayText(page, "クリックで図鑑に戻ります", 16, 400, 494, {120, 90, 60});
+    for (int i = 0; i < 3; ++i) Text(page, kEntries[k].lines[i], 18, 580, 250 + 36 * i, {70, 50, 40});
+    Text(page, "クリックで図鑑に戻ります", 16, 400, 494, {120, 90, 60});
     const std::string name = "zk0" + std::to_string(k + 1);
     ok = page.Save(dir, name.c_str()) && ok;
   }
@@ -253,7 +254,7 @@ bool PaintPictureBook(const std::string& dir) {
 
 bool PaintGlossary(const std::string& dir) {
   Sheet s = Screen({30, 40, 70}, {70, 60, 110}, "用語集");
-  PlayText(s, "用語をクリックすると、説明が出ます", 16, 400, 110, {235, 230, 250});
+  Text(s, "用語をクリックすると、説明が出ます", 16, 400, 110, {235, 230, 250});
   // The rows stand as a staircase, one plate each; the description goes
   // on the panel right of the first.
   for (int i = 0; i < 5; ++i)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art_sheet.h"
+#include "art_text.h"
 #include "play_art.h"
 
 namespace {
@@ -51,7 +52,7 @@ bool Lady(const std::string& dir, const char* name, const char* label, Rgb dress
       const double d = RoundRect(x + 0.5 - 400, y + 0.5 - 540, 78, 18, 8);
       s.Put(x, y, Lerp(Rgb{250, 240, 215}, Rgb{220, 200, 160}, (y - 520) / 40.0), Soft(d));
     }
-  PlayText(s, label, 22, 400, 540, {90, 50, 40});
+  Text(s, label, 22, 400, 540, {90, 50, 40});
   return s.Save(dir, name);
 }
 
@@ -66,7 +67,7 @@ bool TitlePlate(const std::string& dir) {
       if (d > -3) c = {220, 180, 90};
       s.Put(x, y, c, Soft(d) * 0.92);
     }
-  PlayText(s, "誰と話しましょうか", 24, w / 2.0, h / 2.0, {250, 240, 215});
+  Text(s, "誰と話しましょうか", 24, w / 2.0, h / 2.0, {250, 240, 215});
   return s.Save(dir, "ta_heroin_plate");
 }
 
