@@ -19,7 +19,7 @@
 #include "effects/game_random.h"
 #include "writers/dwq_writer.h"
 #include "writers/picture_fill.h"
-#include "wipe_bench.h"
+#include "effect_params.h"
 
 namespace {
 
@@ -31,17 +31,28 @@ uint32_t Pattern(int x, int y) {
          static_cast<uint32_t>((x + y) & 255);
 }
 
-// The sheets the particle effects load: opaque patterns of their sizes.
-void WriteSheet(const std::string& name, int w, int h) {
+// The layer picture's mask: opaque but for a soft left edge and a
+// transparent strip.
+uint8_t MaskAt(int x, int w) { return x < 32 ? static_cast<uint8_t>(x * 8) : x < w / 8 ? 0 : 255; }
+
+void WriteFile(const std::string& name, const std::vector<uint8_t>& bytes) {
+  std::filesystem::create_directories(std::filesystem::path(name).parent_path());
+  std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+// The sheets the particle effects load: opaque patterns of their sizes; with
+// masked, the layer picture's mask.
+void WriteSheet(const std::string& name, int w, int h, DwqKind kind = DwqKind::kBmp, bool masked = false) {
   DwqImage img;
   img.w = w;
   img.h = h;
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) img.px.push_back(Pattern(x, y) | 0x00808080);
-  img.mask.assign(img.px.size(), 255);
-  const std::vector<uint8_t> bytes = BuildDwq(DwqKind::kBmp, img);
-  std::filesystem::create_directories("dwq/sys");
-  std::ofstream(name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    for (int x = 0; x < w; ++x) {
+      img.px.push_back(Pattern(x, y) | 0x00808080);
+      img.mask.push_back(masked ? MaskAt(x, w) : 255);
+    }
+  if (kind == DwqKind::kBmp8) img.mask.clear();
+  WriteFile(name, BuildDwq(kind, img));
 }
 
 // A scratch data folder, entered for the whole run.
@@ -54,6 +65,14 @@ struct DataFolder {
     WriteSheet("dwq/sys/ta_eff_snow.dwq", 256, 192);
     WriteSheet("dwq/sys/ta_eff_saku.dwq", 160, 56);
     WriteSheet("dwq/sys/kirakira.dwq", 64, 64);
+    // At each screen size the background animation's pictures and the first
+    // picture of a full-screen palette movie.
+    for (const auto& size : kSizes) {
+      for (int i = 0; i < 4; ++i)
+        WriteSheet("dwq/bg/bganime" + std::to_string(BenchAnimationFirst(size[0]) + i) + ".dwq", size[0], size[1],
+                   DwqKind::kBmp, true);
+      WriteSheet("dwq/an/an00" + std::to_string(BenchMovie(size[0])) + "000.dwq", size[0], size[1], DwqKind::kBmp8);
+    }
   }
   ~DataFolder() {
     std::filesystem::current_path(old);
@@ -67,17 +86,19 @@ struct DataFolder {
 // The screen, the manager and a full-screen picture with a mask on the
 // effect's layer, with the effect started with its defaults.
 struct Stage {
-  Stage(int w, int h, int number) : number(number) {
+  Stage(int w, int h, int number) : number(number), w(w), h(h) {
     screen.Create(w, h, 0);
     GameSrand(1);
-    control = std::make_unique<CEffectControl>(CEffectControl::kLayers);
+    // The background animation's cache, only for its own case.
+    EffectAnimeSetup anime;
+    if (number == 137) anime = {1, 8, 32};
+    control = std::make_unique<CEffectControl>(CEffectControl::kLayers, anime);
     std::vector<uint32_t> px(static_cast<size_t>(w) * h);
     std::vector<uint8_t> mask(px.size());
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
         px[static_cast<size_t>(y) * w + x] = Pattern(x, y);
-        // Opaque but for a soft left edge and a transparent strip.
-        mask[static_cast<size_t>(y) * w + x] = x < 32 ? static_cast<uint8_t>(x * 8) : x < w / 8 ? 0 : 255;
+        mask[static_cast<size_t>(y) * w + x] = MaskAt(x, w);
       }
     FillPicture(control->GetLayerPicture(kLayer), w, h, px.data(), mask.data());
     control->SetLayerPicture(kLayer, kLayer);
@@ -88,7 +109,7 @@ struct Stage {
     screen.Destroy();
   }
   void Restart() {
-    const std::vector<int32_t> p = BenchEffectParams(number, kLayer);
+    const std::vector<int32_t> p = BenchEffectParams(number, kLayer, w, h);
     control->SetEffect(kLayer, number, static_cast<int>(p.size()), p.data());
   }
   // One frame of the layer as the story screen runs it. The run starts
@@ -107,7 +128,7 @@ struct Stage {
   }
   CScreenBuffer screen;
   std::unique_ptr<CEffectControl> control;
-  int number;
+  int number, w, h;
 };
 
 void ZavEffect(benchmark::State& state, int number, int w, int h) {

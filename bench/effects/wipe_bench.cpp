@@ -1,6 +1,5 @@
 // One frame of every pattern of the wipe table at 800x600 and 1920x1080,
-// zav_wipe_T/WxH against ref_wipe_T/WxH, a memcpy of the same screen; and
-// the parameters of the wipes and doors for the effect cases.
+// zav_wipe_T/WxH against ref_wipe_T/WxH, a memcpy of the same screen.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -13,26 +12,7 @@
 #include "effects/effect_control.h"
 #include "effects/wipes/effect_simple_wipe.h"
 #include "effects/wipes/effect_simple_wipe_common.h"
-#include "wipe_bench.h"
 #include "writers/picture_fill.h"
-
-std::vector<int32_t> BenchEffectParams(int number, int layer) {
-  switch (number) {
-    case 59: return {20, 1, layer};           // the comb, into the layer's own picture
-    case 60: return {20, layer, layer};       // the picture as its own mask
-    case 101: return {20, layer, layer};      // and as its own map
-    case 84: return {20, 160, layer};
-    case 76: return {20, 0};                  // the stroke downwards
-    case 19: return {20, 1, 1, 0, layer};     // one picture: the layer's own, faded in
-    case 69: return {20, -1};                 // the ripples over the layer's own picture
-    case 121: return {20, layer};             // limited by its own silhouette
-    case 123: return {20, layer};             // revealed in its own order
-    case 78: return {20, layer};              // the light falls on its own picture
-    // Fireflies over the whole screen, slow enough to stay on it.
-    case 71: return {20, 600, 0, 0, 800, 600, 1, 1, 255, 255, 255, 1};
-    default: return {};
-  }
-}
 
 namespace {
 
