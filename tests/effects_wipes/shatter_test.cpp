@@ -66,7 +66,8 @@ TEST_F(Shatter, FragmentFliesFallsAndFades) {
     ExpectScreen(
         [&](int x, int y) {
           const int sx = x - c.ox, sy = y - c.oy;
-          if (sx < 0 || sx >= 15 || sy < 0 || sy >= 7) return 0x00FFFFFFu;
+          // The quad reaches the screen's last column and row: it covers them.
+          if (sx < 0 || sx >= 16 || sy < 0 || sy >= 8) return 0x00FFFFFFu;
           if (c.alpha == 256) return Coded(sx, sy);
           uint32_t out = 0;
           for (int k = 0; k < 32; k += 8)

@@ -153,11 +153,16 @@ void CEffectHahen::Print(EffectLayer& r, int layer) {
       bottom = std::max(bottom, q.y);
     }
     if (left + ox >= W || right + ox < 0 || top + oy >= H || bottom + oy < 0) continue;
-    ScanPolygon(mesh->points, poly, false, [&](int y, int xl, int xr) {
+    // A piece's spans end before its right edge and its rows before its
+    // bottom vertex, so that neighbours share no pixel; a mesh can only
+    // place the screen's far edges on its last column and row, so a piece
+    // that reaches them covers them too.
+    ScanPolygon(mesh->points, poly, bottom >= H - 1, [&](int y, int xl, int xr) {
       const int dy = y + oy;
       // Rows and columns on the screen, pixels inside the picture.
       if (dy < 0 || dy >= H || y < 0 || y >= picture->height) return;
-      const int from = std::max({xl, -ox, 0}), to = std::min({xr, W - ox, picture->width});
+      const int end = xr >= W - 1 && xr > xl ? W : xr;
+      const int from = std::max({xl, -ox, 0}), to = std::min({end, W - ox, picture->width});
       const uint32_t* src = picture->pixels + static_cast<int64_t>(y) * picture->width;
       uint32_t* dst = ScreenPixels + static_cast<int64_t>(dy) * W + ox;
       for (int x = from; x < to; ++x) dst[x] = a == 256 ? src[x] : Blend(src[x], dst[x], a);

@@ -54,10 +54,14 @@ const std::vector<int> kPieces[kShatterPieces] = {
 ShatterMesh BuiltInShatterMesh(int W, int H) {
   ShatterMesh m;
   m.points.reserve(kShatterPoints);
-  for (const auto& p : kPoints) {
-    m.points.push_back({static_cast<int>(std::min<int64_t>(static_cast<int64_t>(W) * p[0] / 640, W - 1)),
-                        static_cast<int>(std::min<int64_t>(static_cast<int64_t>(H) * p[1] / 480, H - 1))});
-  }
+  // The design's last column and row are the screen's edges at any size:
+  // scaled like the other points they would fall short of them by up to
+  // W / 640 - 1 pixels, and the pieces would leave a line uncovered there.
+  auto scale = [](int v, int size, int design) {
+    if (v >= design - 1) return size - 1;
+    return static_cast<int>(std::min<int64_t>(static_cast<int64_t>(size) * v / design, size - 1));
+  };
+  for (const auto& p : kPoints) m.points.push_back({scale(p[0], W, 640), scale(p[1], H, 480)});
   m.polygons.assign(std::begin(kPieces), std::end(kPieces));
   return m;
 }

@@ -19,5 +19,6 @@ constexpr int kShatterPoints = 66;
 constexpr int kShatterPieces = 32;
 
 // The pattern scaled to a W x H screen: (min(W x X / 640, W - 1),
-// min(H x Y / 480, H - 1)).
+// min(H x Y / 480, H - 1)), and the design's last column and row (X = 639,
+// Y = 479) on the screen's last column and row.
 ShatterMesh BuiltInShatterMesh(int W, int H);

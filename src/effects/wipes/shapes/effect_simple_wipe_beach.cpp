@@ -25,6 +25,10 @@ void CEffectSimpleWipeBeach::MakeShape(int a, int b) {
     double x = 0;
     for (int j = 0; j < 3; ++j)
       x += 0.5 * amplitude[j] * SinDegrees((static_cast<int64_t>(y) * kRow[j] + kPhase[j] + 17 * static_cast<int64_t>(a)) % 360);
-    EdgeRecord(rec, static_cast<int>(std::trunc(x + base + 0.5)));
+    // The soft edge runs E pixels ahead of the line, which starts only
+    // 0.15 W behind the left edge: on the first frame it would already show
+    // the target over the left columns. That frame shows the source alone.
+    const int edge = static_cast<int>(std::trunc(x + base + 0.5));
+    EdgeRecord(rec, a == 0 && soft_ ? std::min(edge, -edgeWidth_) : edge);
   }
 }
