@@ -203,7 +203,10 @@ void CGameCallBack::OnKeyDown(int key) {
     case kF5: {
       const bool allowed = key == kF4 ? setup_.F4OK : setup_.F5Ok;
       if (!allowed || currentMode_ != kMessageMode || IsSceneReplay()) break;
-      if (CCommonPrintMessage* m = MessageScreen()) SetMessageRead(m->messageId & 0xFFFF, -1);
+      // The page on screen is read: its number carries its script above
+      // the message number, and a page without a number is marked nowhere.
+      if (CCommonPrintMessage* m = MessageScreen(); m && m->messageId != -1)
+        SetMessageRead(m->messageId & 0xFFFF, static_cast<int>(static_cast<uint32_t>(m->messageId) >> 16));
       script_.fastForward = 1;
       script_.fastForwardSkipsScreen = 1;
       script_.stopAtUnread = key == kF4 ? 1 : 0;

@@ -20,6 +20,13 @@ constexpr int kHeld = 1 << 30;
 
 int Countdown(int wait, int ms) { return static_cast<int>(std::max<int64_t>(int64_t{wait} - ms, -kHeld)); }
 
+// A page's number carries its script above the message number; the read
+// marks are kept per script, under the message number itself.
+int MessageOf(int id) { return id & 0xFFFF; }
+int ScriptOf(int id) { return static_cast<int>(static_cast<uint32_t>(id) >> 16); }
+// A page without a number counts as read.
+bool PageRead(CGameCallBack* game, int id) { return id == -1 || game->IsMessageRead(MessageOf(id), ScriptOf(id)); }
+
 }  // namespace
 
 int CCommonPrintMessage::ClickInput() const {
@@ -35,7 +42,7 @@ int CCommonPrintMessage::CompleteInput() const {
 }
 
 void CCommonPrintMessage::Release(bool mark_read) {
-  if (mark_read && messageId != -1) game_->SetMessageRead(messageId, -1);
+  if (mark_read && messageId != -1) game_->SetMessageRead(MessageOf(messageId), ScriptOf(messageId));
   released_ = 1;
   game_->SetScriptRunFlag(1);
 }
@@ -127,7 +134,7 @@ void CCommonPrintMessage::UpdateAutoWait(int ms) {
 }
 
 void CCommonPrintMessage::PrintingStep() {
-  if (skipNow_ && (skipUnread_ || messageId == -1 || game_->IsMessageRead(messageId, -1))) {
+  if (skipNow_ && (skipUnread_ || PageRead(game_, messageId))) {
     budget_ = kWholePage;
     Release(true);
     printing_ = 0;
@@ -225,7 +232,7 @@ int CCommonPrintMessage::StepMessage(int b) {
     return -1;
   }
   // 9. Skip passes read messages, and the one it was switched on at.
-  if (skipNow_ && (!skipPrevious_ || skipUnread_ || messageId == -1 || game_->IsMessageRead(messageId, -1))) {
+  if (skipNow_ && (!skipPrevious_ || skipUnread_ || PageRead(game_, messageId))) {
     Release(true);
     return -1;
   }
