@@ -311,10 +311,13 @@ int CGameCallBack::LoadGameState(const char* c) {
   // 6. Where the story resumes.
   CScriptInterpreter* active = interpreters_[scriptLevel_];
   const bool older = loadedVersion_ < version_;
-  if (active && mode == 10 && older && script_.lastMessageNumber >= 0) {
-    active->SearchMessage(script_.lastMessageNumber);
-  } else if (active && mode == 9 && older) {
-    active->SearchSelect(script_.choiceTimeLimit);
+  // A message or a choice resumes where it was saved (searched again only
+  // in a save of an older version); the user-command rule is for the other
+  // screens but the title.
+  if (active && mode == 10) {
+    if (older && script_.lastMessageNumber >= 0) active->SearchMessage(script_.lastMessageNumber);
+  } else if (active && mode == 9) {
+    if (older) active->SearchSelect(script_.choiceTimeLimit);
   } else if (active && mode != 4 && new_form) {
     const int after = active->PositionAfterUserCommand(active->UserCommandNumber());
     if (after >= 0) active->pc = after;
