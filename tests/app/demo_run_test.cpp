@@ -93,10 +93,12 @@ TEST(DemoRun, BootsThroughTheBootScreenAndFadesInItsPicture) {
   }
 }
 
-TEST(DemoRun, EscapeF9AndTheCloseBoxEndTheGame) {
+// The demo switches Esc off, so that a stray press in the story does not
+// end it; F9 and the close box still do.
+TEST(DemoRun, F9AndTheCloseBoxEndTheGameButEscDoesNot) {
   Demo demo;
   ASSERT_TRUE(demo.built);
-  for (const char* input : {"30 key Esc\n", "30 key F9\n", "30 close\n"}) {
+  for (const char* input : {"30 key F9\n", "30 close\n"}) {
     SCOPED_TRACE(input);
     std::remove("after.png");
     EXPECT_EQ(demo.Run("--frames 200 --shot 29:before.png --shot 40:after.png", input), 0) << demo.errors;
@@ -104,8 +106,8 @@ TEST(DemoRun, EscapeF9AndTheCloseBoxEndTheGame) {
     EXPECT_TRUE(before.Read("before.png"));
     EXPECT_FALSE(after.Read("after.png"));  // it ended before frame 40
   }
-  // Other keys and clicks leave it running to the frame limit.
-  EXPECT_EQ(demo.Run("--frames 60", "10 key Return\n12 click left 400 300\n14 key Space\n16 wheel -1\n"), 3)
+  // Esc, other keys and clicks leave it running to the frame limit.
+  EXPECT_EQ(demo.Run("--frames 60", "8 key Esc\n10 key Return\n12 click left 400 300\n14 key Space\n16 wheel -1\n"), 3)
       << demo.errors;
 }
 

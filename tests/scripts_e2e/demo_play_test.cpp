@@ -3,7 +3,7 @@
 // (the points digits turn from 50 to 20 and the sword is sold out), the
 // script reads what the shop wrote, the items screen opens the bought sword,
 // the map's third place is chosen and the script reads it, and the two
-// results reached are announced in order and then described; Esc on the
+// results reached are announced in order and then described; the close box on the
 // title screen ends the program.
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -86,7 +86,7 @@ TEST(DemoRecords, TheStoryFillsAchievementsPictureBookAndGlossaryAndTheyStayForT
                   " --shot 2240:back.png --shot 2300:left.png --shot 2380:terms.png --shot 2440:read.png"
                   " --shot 2560:page2.png --shot 2620:menu2.png",
                   &status));
-  // Esc on the title ends the run, which saves the system file.
+  // The close box on the title ends the run, which saves the system file.
   EXPECT_EQ(status, 0);
   Shot menu, ach, book, entry, back, left, terms, read, page2, menu2;
   for (auto [name, shot] :

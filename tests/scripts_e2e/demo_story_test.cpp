@@ -5,7 +5,7 @@
 // cursor, her other look, the backlog, the night picture with text, its
 // window hidden and back, the choice with its timer, and the title's menu
 // over its back script's day picture, with snow falling over the night;
-// and the input list's Esc at the end must close the program.
+// and the input list's close box at the end must close the program.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -125,7 +125,7 @@ TEST(DemoStory, TheInputListPlaysTheStoryToItsEnd) {
   ASSERT_TRUE(WIFEXITED(raw));
   std::stringstream errors;
   errors << std::ifstream("errors.txt").rdbuf();
-  // The game closed itself (Esc), with no box on the way.
+  // The game closed itself (its close box), with no box on the way.
   EXPECT_EQ(WEXITSTATUS(raw), 0) << errors.str();
   EXPECT_EQ(errors.str().find('['), std::string::npos) << errors.str();
 
