@@ -25,6 +25,7 @@
 #include "core/script_call_back.h"
 #include "core/script_level_state.h"
 #include "core/skip_frame_state.h"
+#include "saves/slot_game.h"
 
 class CCgList;
 class CGalleryFlags;
@@ -83,7 +84,7 @@ class CTextDrawer;
 class CThumbnail;
 struct WindowFit;
 
-class CGameCallBack : public CScriptCallBack {
+class CGameCallBack : public CScriptCallBack, public CSlotGame {
  public:
   // The number of virtual operations, the destructor included.
   static constexpr int kOperationCount = 279;
@@ -168,23 +169,23 @@ class CGameCallBack : public CScriptCallBack {
   /*  66 */ virtual void SetLink2(int value);
   /*  67 */ virtual void NotifyClassInit(int mode);
   /*  68 */ virtual int SaveChunk(int kind, char* chunk);
-  /*  69 */ virtual int SaveGameState(char* chunk);
-  /*  70 */ virtual int SaveMiniCG(char* chunk);
-  /*  71 */ virtual int SaveGameVar(char* chunk);
-  /*  72 */ virtual int SaveEffect(char* chunk);
-  /*  73 */ virtual int SaveEffectFileName(char* chunk);
-  /*  74 */ virtual int SaveMessage(char* chunk);
-  /*  75 */ virtual int SaveOmakeClass(char* chunk);
-  /*  76 */ virtual int SaveCutin(char* chunk);
+  /*  69 */ virtual int SaveGameState(char* chunk) override;
+  /*  70 */ virtual int SaveMiniCG(char* chunk) override;
+  /*  71 */ virtual int SaveGameVar(char* chunk) override;
+  /*  72 */ virtual int SaveEffect(char* chunk) override;
+  /*  73 */ virtual int SaveEffectFileName(char* chunk) override;
+  /*  74 */ virtual int SaveMessage(char* chunk) override;
+  /*  75 */ virtual int SaveOmakeClass(char* chunk) override;
+  /*  76 */ virtual int SaveCutin(char* chunk) override;
   /*  77 */ virtual int LoadChunk(int kind, const char* chunk);
-  /*  78 */ virtual int ReadInfoChunk(const char* chunk);
-  /*  79 */ virtual int LoadGameState(const char* chunk);
-  /*  80 */ virtual int LoadGameVar(const char* chunk);
-  /*  81 */ virtual int LoadEffect(const char* chunk);
-  /*  82 */ virtual int LoadEffectFileName(const char* chunk);
-  /*  83 */ virtual int LoadMessage(const char* chunk);
-  /*  84 */ virtual int LoadOmakeClass(const char* chunk);
-  /*  85 */ virtual int LoadCutin(const char* chunk);
+  /*  78 */ virtual int ReadInfoChunk(const char* chunk) override;
+  /*  79 */ virtual int LoadGameState(const char* chunk) override;
+  /*  80 */ virtual int LoadGameVar(const char* chunk) override;
+  /*  81 */ virtual int LoadEffect(const char* chunk) override;
+  /*  82 */ virtual int LoadEffectFileName(const char* chunk) override;
+  /*  83 */ virtual int LoadMessage(const char* chunk) override;
+  /*  84 */ virtual int LoadOmakeClass(const char* chunk) override;
+  /*  85 */ virtual int LoadCutin(const char* chunk) override;
   /*  86 */ virtual int DayOfWeek(int month_day);
   /*  87 */ virtual void PlaySystemSeByKind(int kind);
   /*  88 */ virtual int GetWindowNumberSetting();
@@ -232,13 +233,13 @@ class CGameCallBack : public CScriptCallBack {
   /* 130 */ virtual void SetMessageWindowOff(int flag);
   /* 131 */ virtual void PlaySystemSe(int number, int voice_kind);
   /* 132 */ virtual void PlaySystemSound(const char* name, int volume_offset);
-  /* 133 */ virtual int GetExtChunkCount();
-  /* 134 */ virtual int GetExtChunkSize(int index);
-  /* 135 */ virtual int SaveExtChunk(char* buffer, int index);
-  /* 136 */ virtual int LoadExtChunk(const char* buffer, int index);
+  /* 133 */ virtual int GetExtChunkCount() override;
+  /* 134 */ virtual int GetExtChunkSize(int index) override;
+  /* 135 */ virtual int SaveExtChunk(char* buffer, int index) override;
+  /* 136 */ virtual int LoadExtChunk(const char* buffer, int index) override;
   /* 137 */ virtual int SaveExtDefault(char* buffer, int index);
   /* 138 */ virtual int LoadExtDefault(const char* buffer, int index);
-  /* 139 */ virtual int GetVersion();
+  /* 139 */ virtual int GetVersion() override;
   /* 140 */ virtual int SetVersion(int high, int middle, int low);
   /* 141 */ virtual int GetMusicCount();
   /* 142 */ virtual const char* GetMusicName(int n);
@@ -255,14 +256,14 @@ class CGameCallBack : public CScriptCallBack {
   /* 153 */ virtual void CopyScreenToSurface();
   /* 154 */ virtual void PresentToWindow();
   /* 155 */ virtual int GetVoiceWaitFlag();
-  /* 156 */ virtual const char* GetSaveHeaderName();
+  /* 156 */ virtual const char* GetSaveHeaderName() override;
   /* 157 */ virtual void ResetFloatingList();
   /* 158 */ virtual void PrintWipeBetween(CPicture* from, CPicture* to, int progress, int total, int wipe);
   /* 159 */ virtual void PrintWipe(int progress, int total, int wipe);
   /* 160 */ virtual int FindCGRange(int row, int value);
   /* 161 */ virtual int GetFrameTime();
   /* 162 */ virtual int GetStartFrameTime();
-  /* 163 */ virtual void GetMiniCGSize(int* size);
+  /* 163 */ virtual void GetMiniCGSize(int* size) override;
   /* 164 */ virtual void RestoreFrameTime();
   /* 165 */ virtual CDataFileSetup* GetDataFileSetup();
   /* 166 */ virtual int AltGameFrame(int ms);
@@ -361,7 +362,7 @@ class CGameCallBack : public CScriptCallBack {
   /* 259 */ virtual void SetPlayerName(const char* family, const char* given);
   /* 260 */ virtual int OnOtherQuickKind();
   /* 261 */ virtual void CopyThumbnail(uint32_t* destination, int kind, int count, int width);
-  /* 262 */ virtual int IsCutInUsed();
+  /* 262 */ virtual int IsCutInUsed() override;
   /* 263 */ virtual void OnScriptValue(int value);
   /* 264 */ virtual int RegisterScriptMode(int mode, const char* name, CCommonGeneral* object);
   /* 265 */ virtual void ApplyExtSetting(int number, int value);
@@ -378,6 +379,10 @@ class CGameCallBack : public CScriptCallBack {
   /* 276 */ virtual void ReadBackButtonSetup();
   /* 277 */ virtual void CreateCommonBackButton();
   /* 278 */ virtual int IsDebug();
+
+  // The slot file's question beside the table: 1 when slots keep the
+  // extras-class record ("useExtClass").
+  int SavesOmakeClass() override { return setup_.useExtClass ? 1 : 0; }
 
   // --- settings lists ----------------------------------------------------
   // 1 and out = atoi of the value when key is in "game", else 0 (out kept).

@@ -4,10 +4,11 @@
 // window, save records, floating buttons, back scripts). Until their work is
 // built they answer the defaults of their descriptions and do nothing, so
 // that no caller is told of work that was not done.
+#include "core/common_general.h"
 #include "core/game_call_back.h"
+#include "core/screen_services.h"
 
 #include "base/tables/holiday_list.h"
-#include "modes/extras/common_select_cg.h"
 
 // --- hooks -------------------------------------------------------------------
 
@@ -81,7 +82,7 @@ CCommonUpdownBack* CGameCallBack::GetCommonUpdownBack() { return nullptr; }
 CPageUpDown* CGameCallBack::GetCommonUpDown() { return nullptr; }
 // The thumbnail grid knows the cells of every row of the picture list.
 int CGameCallBack::FindCGRange(int row, int value) {
-  auto* grid = dynamic_cast<CCommonSelectCG*>(ModeObject(17));
+  auto* grid = dynamic_cast<CThumbnailRanges*>(ModeObject(17));
   return grid ? grid->FindRangeIndex(row, value) : 0;
 }
 int CGameCallBack::IsHoliday(int year, int month, int day) {

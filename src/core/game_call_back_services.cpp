@@ -18,7 +18,7 @@
 #include "core/common_general.h"
 #include "core/command_args.h"
 #include "core/game_call_back.h"
-#include "modes/system/common_print_movie.h"
+#include "core/screen_services.h"
 #include "core/game_lists.h"
 #include "core/game_text_names.h"
 #include "core/script_interpreter.h"
@@ -196,7 +196,7 @@ int CGameCallBack::AltGameFrame(int /*ms*/) { return 0; }
 int CGameCallBack::GetCodecCheckResult() {
   // Once a run; without the movie screen or the player the level is 0.
   if (codecCheckResult_ != -1) return codecCheckResult_;
-  auto* movie = dynamic_cast<CCommonPrintMovie*>(ModeObject(27));
+  auto* movie = dynamic_cast<CMovieCodecCheck*>(ModeObject(27));
   codecCheckResult_ = movie && moviePlayer_ ? movie->CheckCodecFile() : 0;
   return codecCheckResult_;
 }

@@ -9,9 +9,8 @@
 #include "base/graphics/screen_buffer.h"
 #include "core/common_general.h"
 #include "core/game_call_back.h"
-#include "modes/loadsave/common_load.h"
-#include "modes/loadsave/common_save.h"
-#include "modes/loadsave/data_file_setup.h"
+#include "core/screen_services.h"
+#include "saves/data_file_setup.h"
 #include "parts/buttons/common_button.h"
 #include "parts/buttons/scene_option_button.h"
 #include "parts/part_code.h"
@@ -40,7 +39,7 @@ void CGameCallBack::DeleteDataFileSetup() {
 }
 
 int CGameCallBack::CanQuickLoadNow() {
-  auto* load = dynamic_cast<CCommonLoad*>(ModeObject(kLoadMode));
+  auto* load = dynamic_cast<CQuickLoader*>(ModeObject(kLoadMode));
   return setup_.quickLoadEnable && load && load->CanQuickLoad() ? 1 : 0;
 }
 
@@ -60,7 +59,7 @@ void CGameCallBack::UpdateQuickLoadState() {
 int CGameCallBack::QuickLoadSave(int kind) {
   if (kind == kSaveMode) {
     lastQuickSaveOk_ = 0;
-    auto* save = dynamic_cast<CCommonSave*>(ModeObject(kSaveMode));
+    auto* save = dynamic_cast<CQuickSaver*>(ModeObject(kSaveMode));
     if (!setup_.quickSaveEnable || !save) return -1;
     // A quick save carries no comment unless the game asks for one: the
     // lines are emptied for the save and given back afterwards.
@@ -78,7 +77,7 @@ int CGameCallBack::QuickLoadSave(int kind) {
     return -1;
   }
   if (kind == kLoadMode) {
-    auto* load = dynamic_cast<CCommonLoad*>(ModeObject(kLoadMode));
+    auto* load = dynamic_cast<CQuickLoader*>(ModeObject(kLoadMode));
     if (!setup_.quickLoadEnable || !load) return OnOtherQuickKind();
     if (setup_.quickLoadGetScreen) CaptureScreen();
     if (!load->QuickLoad()) return -1;

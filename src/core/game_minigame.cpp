@@ -2,19 +2,20 @@
 // base runs on screens whose list sets "miniGameFlag", the index of the
 // chosen area, the hover flag, and the areas made live or dead as screens
 // are entered.
+#include "core/common_general.h"
 #include "core/game_call_back.h"
-#include "modes/minigame/common_mini_game.h"
+#include "core/screen_services.h"
 
 namespace {
 
-CCommonMiniGame* MiniGameScreen(const CGameCallBack* game) {
-  return dynamic_cast<CCommonMiniGame*>(game->ModeObject(40));
+CMiniGameAreas* MiniGameScreen(const CGameCallBack* game) {
+  return dynamic_cast<CMiniGameAreas*>(game->ModeObject(40));
 }
 
 }  // namespace
 
 int CGameCallBack::HitMiniGameArea(int mode) {
-  CCommonMiniGame* screen = MiniGameScreen(this);
+  CMiniGameAreas* screen = MiniGameScreen(this);
   if (!screen) return 0;
   int chosen = -1;
   if (!screen->CheckArea(mode, &chosen, &miniGameHoverFlag_)) return 0;
@@ -23,9 +24,9 @@ int CGameCallBack::HitMiniGameArea(int mode) {
 }
 
 void CGameCallBack::SetMiniGameAreaMode(int mode) {
-  if (CCommonMiniGame* screen = MiniGameScreen(this)) screen->SetAreaButtonMode(mode);
+  if (CMiniGameAreas* screen = MiniGameScreen(this)) screen->SetAreaButtonMode(mode);
 }
 
 void CGameCallBack::PrintMiniGameAreaButtons() {
-  if (CCommonMiniGame* screen = MiniGameScreen(this)) screen->PrintAreaButtons();
+  if (CMiniGameAreas* screen = MiniGameScreen(this)) screen->PrintAreaButtons();
 }

@@ -8,11 +8,12 @@
 #include "base/graphics/direct_draw_screen.h"
 #include "base/graphics/screen_buffer.h"
 #include "base/sound/movie_player.h"
+#include "core/common_general.h"
 #include "core/game_call_back.h"
+#include "core/screen_services.h"
 #include "host/host_clock.h"
 #include "host/host_diag_file.h"
 #include "host/host_window.h"
-#include "modes/system/common_config.h"
 #include "saves/common_system_file.h"
 
 namespace {
@@ -52,7 +53,7 @@ int CGameCallBack::SwitchScreenMode(int full) {
     moviePlayer_->Open(name);
   }
   if (currentMode_ == kConfigMode)
-    if (auto* config = dynamic_cast<CCommonConfig*>(ModeObject(kConfigMode))) config->UpdateScreenModeButtons();
+    if (auto* config = dynamic_cast<CScreenModeButtons*>(ModeObject(kConfigMode))) config->UpdateScreenModeButtons();
   SetFullRedraw();
   frame_.wheelLockFrames = 2;
   return result;

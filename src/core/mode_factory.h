@@ -16,5 +16,6 @@ struct ModeClassEntry {
 const ModeClassEntry* FindModeClass(int mode);
 
 // A new object of the mode's class, or null for a number without a class or
-// when it cannot be made.
+// when it cannot be made. Defined with the screens (src/modes/mode_factory.cpp):
+// the core makes screens through this call and never includes one.
 CCommonGeneral* NewModeObject(int mode, CGameCallBack* game);

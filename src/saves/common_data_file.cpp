@@ -4,13 +4,13 @@
 #include <cstring>
 
 #include "base/graphics/screen_buffer.h"
-#include "core/game_call_back.h"
 #include "host/byte_order.h"
 #include "host/host_clock.h"
 #include "host/host_dialog.h"
 #include "saves/save_chunk.h"
 #include "saves/save_file_io.h"
 #include "saves/save_folder.h"
+#include "saves/slot_game.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void CopyPixels(uint32_t* to, int to_w, int to_h, const uint32_t* from, int from
 
 }  // namespace
 
-CCommonDataFile::CCommonDataFile(CGameCallBack* game, int thumb_width, int thumb_height, int keep_vars)
+CCommonDataFile::CCommonDataFile(CSlotGame* game, int thumb_width, int thumb_height, int keep_vars)
     : game_(game), keepVars_(keep_vars) {
   int size[2] = {132, 100};
   if (game_) game_->GetMiniCGSize(size);
@@ -38,7 +38,7 @@ CCommonDataFile::CCommonDataFile(CGameCallBack* game, int thumb_width, int thumb
   if (game_) {
     const int count = std::clamp(game_->GetExtChunkCount(), 0, 256);
     for (int i = 0; i < count; ++i) extSizes_.push_back(std::max(game_->GetExtChunkSize(i), 0));
-    hasOmake_ = game_->Setup().useExtClass ? 1 : 0;
+    hasOmake_ = game_->SavesOmakeClass() ? 1 : 0;
     hasCutin_ = game_->IsCutInUsed() ? 1 : 0;
     version_ = game_->GetVersion();
     const int64_t pixels = static_cast<int64_t>(ScreenWidth) * ScreenHeight;
@@ -113,13 +113,13 @@ int CCommonDataFile::Save(int number) {
   struct Filled {
     uint32_t type, size;
     const char* name;
-    int (CGameCallBack::*fill)(char*);
+    int (CSlotGame::*fill)(char*);
   };
   const Filled fixed[] = {
-      {kSlotGameVar, kSlotGameVarBytes, "GAMEVAR", &CGameCallBack::SaveGameVar},
-      {kSlotEffect, kSlotEffectBytes, "EFFECT", &CGameCallBack::SaveEffect},
-      {kSlotEffectFileName, kSlotEffectFileNameBytes, "EFFECTFILENAME", &CGameCallBack::SaveEffectFileName},
-      {kSlotMessage, kSlotMessageBytes, "MESSAGE", &CGameCallBack::SaveMessage},
+      {kSlotGameVar, kSlotGameVarBytes, "GAMEVAR", &CSlotGame::SaveGameVar},
+      {kSlotEffect, kSlotEffectBytes, "EFFECT", &CSlotGame::SaveEffect},
+      {kSlotEffectFileName, kSlotEffectFileNameBytes, "EFFECTFILENAME", &CSlotGame::SaveEffectFileName},
+      {kSlotMessage, kSlotMessageBytes, "MESSAGE", &CSlotGame::SaveMessage},
   };
   for (const Filled& f : fixed) {
     at = add(f.size);

@@ -12,13 +12,13 @@
 
 #include "saves/slot_file_layout.h"
 
-class CGameCallBack;
+class CSlotGame;
 
 class CCommonDataFile {
  public:
   // The thumbnail size of the slot display (below 1: the game's own);
   // keep_vars: the display prints values from the game variables.
-  explicit CCommonDataFile(CGameCallBack* game, int thumb_width = -1, int thumb_height = -1, int keep_vars = 0);
+  explicit CCommonDataFile(CSlotGame* game, int thumb_width = -1, int thumb_height = -1, int keep_vars = 0);
   virtual ~CCommonDataFile();
   CCommonDataFile(const CCommonDataFile&) = delete;
   CCommonDataFile& operator=(const CCommonDataFile&) = delete;
@@ -61,7 +61,7 @@ class CCommonDataFile {
   bool ReadChecked(int number, std::vector<uint8_t>* bytes, SlotFileSummary* summary);
   void TakeThumbnail(const uint8_t* chunk, int width, int height);
 
-  CGameCallBack* game_;
+  CSlotGame* game_;
   int keepVars_ = 0;
   std::vector<int> extSizes_;
   int hasOmake_ = 0;

@@ -16,7 +16,7 @@
 #include "base/lists/name_list.h"
 #include "host/host_dialog.h"
 #include "host/host_files.h"
-#include "modes/loadsave/data_file_setup.h"
+#include "saves/data_file_setup.h"
 #include "modes/loadsave/load_save_slot.h"
 #include "writers/dwq_writer.h"
 

@@ -15,7 +15,7 @@
 #include "host/host_dialog.h"
 #include "modes/loadsave/common_load.h"
 #include "modes/loadsave/common_save.h"
-#include "modes/loadsave/data_file_setup.h"
+#include "saves/data_file_setup.h"
 #include "modes/loadsave/save_dialog_extra.h"
 #include "modes/mode_fixture.h"
 #include "modes/screen_steps.h"

@@ -6,9 +6,10 @@
 
 #include <vector>
 
+#include "core/screen_services.h"
 #include "modes/extras/thumbnail_grid.h"
 
-class CCommonSelectCG : public CThumbnailGrid {
+class CCommonSelectCG : public CThumbnailGrid, public CThumbnailRanges {
  public:
   static constexpr int kMode = 17;
   explicit CCommonSelectCG(CGameCallBack* game);
@@ -17,7 +18,7 @@ class CCommonSelectCG : public CThumbnailGrid {
   int Init() override;
 
   // The cell of the row that holds entry; 0 when none does.
-  int FindRangeIndex(int row, int entry) const;
+  int FindRangeIndex(int row, int entry) const override;
   const CellTable& Cells(int row) const;
   int SeenCount(int k) const { return k >= 0 && k < static_cast<int>(seenCount_.size()) ? seenCount_[k] : 0; }
   int RowPercent() const { return percent_; }

@@ -6,9 +6,10 @@
 
 #include <vector>
 
+#include "core/screen_services.h"
 #include "modes/loadsave/common_load_save.h"
 
-class CCommonLoad : public CCommonLoadSave {
+class CCommonLoad : public CCommonLoadSave, public CQuickLoader {
  public:
   static constexpr int kMode = 5;
 
@@ -23,8 +24,8 @@ class CCommonLoad : public CCommonLoadSave {
   int RefuseSlot(int index) override;
   // 1 when the quick slot was loaded, 0 when it holds nothing loadable or
   // could not be read (nothing changed then).
-  int QuickLoad();
-  int CanQuickLoad();
+  int QuickLoad() override;
+  int CanQuickLoad() override;
 
   int Loaded() const { return loaded_; }
 

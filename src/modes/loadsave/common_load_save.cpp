@@ -12,7 +12,7 @@
 #include "core/game_call_back.h"
 #include "core/mode_names.h"
 #include "effects/game_random.h"
-#include "modes/loadsave/data_file_setup.h"
+#include "saves/data_file_setup.h"
 #include "parts/buttons/common_button.h"
 #include "parts/buttons/common_button_group.h"
 #include "parts/buttons/multi_state_button.h"

@@ -8,11 +8,12 @@
 #include <memory>
 #include <vector>
 
+#include "core/screen_services.h"
 #include "modes/loadsave/common_load_save.h"
 
 class CSaveDialogExtra;
 
-class CCommonSave : public CCommonLoadSave {
+class CCommonSave : public CCommonLoadSave, public CQuickSaver {
  public:
   static constexpr int kMode = 6;
 
@@ -32,7 +33,7 @@ class CCommonSave : public CCommonLoadSave {
   int RefuseSlot(int index) override;
   // 1 when the quick slot was written, 0 when the write failed (the old
   // file stays whole).
-  int QuickSave();
+  int QuickSave() override;
   // 0 when saved, -1 when not (the player was told; the slot is as before).
   int SaveToSlot();
 

@@ -3,7 +3,7 @@
 // state. The screen places it and says how to draw it each frame.
 #pragma once
 
-#include "modes/loadsave/data_file_setup.h"
+#include "saves/data_file_setup.h"
 #include "saves/common_data_file.h"
 
 class CGameCallBack;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/common_general.h"
+#include "core/screen_services.h"
 #include "modes/minigame/mini_game_area.h"
 
 class CAllMiniGame;
@@ -18,7 +19,7 @@ class CCommonButtonGroup;
 class CFloatingLayerBack;
 class CPicture;
 
-class CCommonMiniGame : public CCommonGeneral {
+class CCommonMiniGame : public CCommonGeneral, public CMiniGameAreas {
  public:
   explicit CCommonMiniGame(CGameCallBack* game);
   ~CCommonMiniGame() override;
@@ -30,13 +31,13 @@ class CCommonMiniGame : public CCommonGeneral {
   // The live area of `mode` under the mouse, or -1.
   int HitAreaButton(int mode);
   // Makes the areas of `mode` live (-1: none).
-  void SetAreaButtonMode(int mode);
+  void SetAreaButtonMode(int mode) override;
   // The game object's area check for the screen `mode`: 1 when the player
   // chose one of its areas in this frame (its index in *chosen); *hover is
   // raised while the pointer is over a live area of rectangle mode.
-  int CheckArea(int mode, int* chosen, int* hover);
+  int CheckArea(int mode, int* chosen, int* hover) override;
   // The area buttons over a screen whose list sets "miniGameFlag".
-  void PrintAreaButtons();
+  void PrintAreaButtons() override;
 
   CAllMiniGame* Games() const { return games_.get(); }
   const std::vector<MiniGameArea>& Areas() const { return areas_; }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/common_general.h"
+#include "core/screen_services.h"
 #include "parts/buttons/common_slider.h"
 
 class CCommonBackButton;
@@ -20,7 +21,7 @@ class CNameList;
 class CPageUpDown;
 class CPicture;
 
-class CCommonConfig : public CCommonGeneral {
+class CCommonConfig : public CCommonGeneral, public CScreenModeButtons {
  public:
   static constexpr int kMode = 12;
   static constexpr int kSliderNames = 9;
@@ -55,7 +56,7 @@ class CCommonConfig : public CCommonGeneral {
   int GetVoiceButtonNumber(int character) const;
   // The "screen" group follows setting 4 (after a window or full-screen
   // switch while this screen is current).
-  void UpdateScreenModeButtons();
+  void UpdateScreenModeButtons() override;
 
   // --- what the tests read -------------------------------------------------
   int Page() const { return page_; }

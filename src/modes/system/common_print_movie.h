@@ -7,8 +7,9 @@
 #pragma once
 
 #include "core/common_general.h"
+#include "core/screen_services.h"
 
-class CCommonPrintMovie : public CCommonGeneral {
+class CCommonPrintMovie : public CCommonGeneral, public CMovieCodecCheck {
  public:
   static constexpr int kMode = 27;
 
@@ -20,7 +21,7 @@ class CCommonPrintMovie : public CCommonGeneral {
   int Init() override;
 
   // The codec level of "movie\" + the check file (0 without a player).
-  int CheckCodecFile();
+  int CheckCodecFile() override;
 
   int Ending() const { return ending_; }
   int LastWaitCount() const { return lastWaitCount_; }

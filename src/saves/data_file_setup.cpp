@@ -1,4 +1,4 @@
-#include "modes/loadsave/data_file_setup.h"
+#include "saves/data_file_setup.h"
 
 #include <algorithm>
 #include <cstdio>
