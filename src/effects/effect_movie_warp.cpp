@@ -15,11 +15,6 @@ namespace {
 // Percent x 10 for the zoom interpolation, kept inside 32 bits.
 int32_t Tenfold(int32_t v) { return static_cast<int32_t>(std::clamp<int64_t>(int64_t{v} * 10, INT_MIN, INT_MAX)); }
 
-int64_t TruncToInt64(double v) {
-  // Far outside any picture either way; keeps the conversion defined.
-  return static_cast<int64_t>(std::clamp(v, -1e15, 1e15));
-}
-
 }  // namespace
 
 // Words: 29 frames, 30/31 centre, 32 twist in degrees at the start, 33 kept,
@@ -65,22 +60,22 @@ void CEffectMovieWarp::Print(EffectLayer& r, int layer) {
   const int64_t cx = r[30], cy = r[31];
   // The picture stands at the layer's position: a screen point is that far
   // from the picture's own pixel.
-  const int64_t offX = cx - int64_t{r[kLayerDst]}, offY = cy - int64_t{r[kLayerDst + 1]};
+  WarpFrame f;
+  f.inverse = inverse;
+  f.twist = twist;
+  f.reach = reach;
+  f.offX = cx - int64_t{r[kLayerDst]};
+  f.offY = cy - int64_t{r[kLayerDst + 1]};
+  map_.Prepare(ScreenWidth, ScreenHeight, cx, cy);
+  map_.BeginFrame(f);
+  sx_.resize(static_cast<size_t>(std::max(ScreenWidth, 0)));
+  sy_.resize(sx_.size());
   const int pw = pic->width, ph = pic->height;
   for (int y = 0; y < ScreenHeight; ++y) {
     uint32_t* row = ScreenPixels + static_cast<size_t>(y) * ScreenWidth;
-    const double dy = static_cast<double>(y - cy);
+    map_.MapRow(y, sx_.data(), sy_.data());
     for (int x = 0; x < ScreenWidth; ++x) {
-      const double dx = static_cast<double>(x - cx);
-      const double dist = std::sqrt(dx * dx + dy * dy);
-      const double angle = std::atan2(dy, dx);
-      const double scaled = dist * inverse;
-      const int64_t radius = std::max<int64_t>(TruncToInt64(scaled), 1);
-      const __int128 turned = static_cast<__int128>(TruncToInt64(scaled * 10)) * twist / reach;
-      const int64_t s = static_cast<int64_t>(turned % 360);
-      const double phi = angle + static_cast<double>(s) / 360 * 6.28318;
-      const int64_t sx = TruncToInt64(std::cos(phi) * static_cast<double>(radius) + 0.5) + offX;
-      const int64_t sy = TruncToInt64(std::sin(phi) * static_cast<double>(radius) + 0.5) + offY;
+      const int64_t sx = sx_[static_cast<size_t>(x)], sy = sy_[static_cast<size_t>(x)];
       if (sx < 0 || sy < 0 || sx >= pw || sy >= ph) continue;
       const size_t at = static_cast<size_t>(sy) * pw + static_cast<size_t>(sx);
       int a = pic->mask[at];
