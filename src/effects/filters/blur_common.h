@@ -64,10 +64,10 @@ void SlideBlurWindows(const BlurArea& a, int64_t x, int64_t y, BlurSize s, int64
                       BlurPlanes& planes, uint32_t* screen, int screenWidth, BlurLanes lanes, RowOf rowOf, Edge edge,
                       Run run) {
   const int64_t C = c1 - c0;
-  planes.Reset(static_cast<size_t>(C));
+  planes.Reset(static_cast<size_t>(C), lanes);
   int64_t firstRow = a.top - y - a.F;
   for (int64_t k = 0; k < s.by; ++k)
-    if (const BlurRow row = rowOf(firstRow + k); row.px) planes.AddRow(lanes, row.px, row.m);
+    if (const BlurRow row = rowOf(firstRow + k); row.px) planes.AddRow(row.px, row.m);
   planes.MakeTotals();
   // Screen column X's window starts at total index X - base.
   const int64_t base = x + a.D + c0;
@@ -75,14 +75,14 @@ void SlideBlurWindows(const BlurArea& a, int64_t x, int64_t y, BlurSize s, int64
   for (int Y = a.top; Y < a.bottom; ++Y, ++firstRow) {
     if (Y > a.top) {
       const BlurRow leave = rowOf(firstRow - 1), enter = rowOf(firstRow - 1 + s.by);
-      if (leave.px || enter.px) planes.Step(lanes, leave.px, leave.m, enter.px, enter.m);
+      if (leave.px || enter.px) planes.Step(leave.px, leave.m, enter.px, enter.m);
     }
     uint32_t* out = screen + static_cast<size_t>(Y) * screenWidth;
     auto cut = [&](int64_t X) {
       const size_t lo = static_cast<size_t>(std::clamp<int64_t>(X - base, 0, C));
       const size_t hi = static_cast<size_t>(std::clamp<int64_t>(X - base + s.bx, 0, C));
       uint32_t S[4];
-      for (int k = 0; k < 4; ++k) S[k] = planes.Total(k)[hi] - planes.Total(k)[lo];
+      planes.WindowSum(lo, hi, S);
       edge(out + X, S);
     };
     for (int64_t X = a.left; X < whole0; ++X) cut(X);

@@ -6,47 +6,66 @@
 
 bool BlurPacked() { return BlitSimd() && CpuHasAvx2(); }
 
-// Each plane keeps eight spare entries, so its totals (n + 1 of them) fit.
-void BlurPlanes::Reset(size_t n) {
+// The totals keep one entry more than the sums (n + 1 of them) and a spare
+// group, so that a packed store of a whole group always fits.
+void BlurPlanes::Reset(size_t n, BlurLanes lanes) {
   n_ = n;
+  lanes_ = lanes;
   const size_t need = 4 * (n + 8);
-  if (sums_.size() < need) {
-    sums_.resize(need);
-    totals_.resize(need);
+  if (lanes == BlurLanes::kMasked) {
+    if (sums32_.size() < need) sums32_.resize(need), totals32_.resize(need);
+    std::fill(sums32_.begin(), sums32_.begin() + static_cast<std::ptrdiff_t>(4 * n), 0u);
+    std::fill(totals32_.begin(), totals32_.begin() + 4, 0u);
+  } else {
+    if (sums16_.size() < need) sums16_.resize(need), totals16_.resize(need);
+    std::fill(sums16_.begin(), sums16_.begin() + static_cast<std::ptrdiff_t>(4 * n), uint16_t{0});
+    std::fill(totals16_.begin(), totals16_.begin() + 4, uint16_t{0});
   }
-  std::fill(sums_.begin(), sums_.begin() + static_cast<std::ptrdiff_t>(need), 0u);
 }
 
-void BlurPlanes::Contribution(BlurLanes lanes, const uint32_t* px, const uint8_t* m, size_t c, uint32_t out[4]) const {
+void BlurPlanes::Contribution(const uint32_t* px, const uint8_t* m, size_t c, uint32_t out[4]) const {
   const uint32_t v = px[c];
-  const uint32_t w = lanes == BlurLanes::kMasked ? m[c] : 1;
+  const uint32_t w = lanes_ == BlurLanes::kMasked ? m[c] : 1;
   for (int k = 0; k < 3; ++k) out[k] = ((v >> (8 * k)) & 0xFF) * w;
-  out[3] = lanes == BlurLanes::kBytes ? v >> 24 : w;
+  out[3] = lanes_ == BlurLanes::kBytes ? v >> 24 : w;
 }
 
-void BlurPlanes::AddRow(BlurLanes lanes, const uint32_t* px, const uint8_t* m) {
-  uint32_t add[4];
-  for (size_t c = 0; c < n_; ++c) {
-    Contribution(lanes, px, m, c, add);
-    for (int k = 0; k < 4; ++k) Sums(k)[c] += add[k];
+namespace {
+
+// s[c] += in - out and t[c + 1] = t[c] + s[c], lane by lane, in the lanes'
+// own width (the sums wrap as the packed ones do).
+template <typename T>
+void StepColumn(T* s, T* t, size_t c, const uint32_t in[4], const uint32_t out[4]) {
+  for (int k = 0; k < 4; ++k) {
+    s[4 * c + k] = static_cast<T>(s[4 * c + k] + in[k] - out[k]);
+    t[4 * (c + 1) + k] = static_cast<T>(t[4 * c + k] + s[4 * c + k]);
   }
 }
 
-void BlurPlanes::Step(BlurLanes lanes, const uint32_t* leave, const uint8_t* leaveMask, const uint32_t* enter,
+}  // namespace
+
+void BlurPlanes::Step(const uint32_t* leave, const uint8_t* leaveMask, const uint32_t* enter,
                       const uint8_t* enterMask) {
-  uint32_t* const s[4] = {Sums(0), Sums(1), Sums(2), Sums(3)};
-  uint32_t* const t[4] = {TotalOf(0), TotalOf(1), TotalOf(2), TotalOf(3)};
-  for (int k = 0; k < 4; ++k) t[k][0] = 0;
-  size_t c = BlurPacked() ? BlurStepAvx2(s, t, lanes, leave, leaveMask, enter, enterMask, n_) : 0;
+  const bool wide = lanes_ == BlurLanes::kMasked;
+  size_t c = 0;
+  if (BlurPacked())
+    c = wide ? BlurStep32Avx2(sums32_.data(), totals32_.data(), leave, leaveMask, enter, enterMask, n_)
+             : BlurStep16Avx2(sums16_.data(), totals16_.data(), lanes_ == BlurLanes::kCount, leave, enter, n_);
   uint32_t out[4] = {0, 0, 0, 0}, in[4] = {0, 0, 0, 0};
   for (; c < n_; ++c) {
-    if (leave) Contribution(lanes, leave, leaveMask, c, out);
-    if (enter) Contribution(lanes, enter, enterMask, c, in);
-    for (int k = 0; k < 4; ++k) {
-      s[k][c] += in[k] - out[k];
-      t[k][c + 1] = t[k][c] + s[k][c];
-    }
+    if (leave) Contribution(leave, leaveMask, c, out);
+    if (enter) Contribution(enter, enterMask, c, in);
+    if (wide)
+      StepColumn(sums32_.data(), totals32_.data(), c, in, out);
+    else
+      StepColumn(sums16_.data(), totals16_.data(), c, in, out);
   }
+}
+
+void BlurPlanes::WindowSum(size_t lo, size_t hi, uint32_t S[4]) const {
+  for (int k = 0; k < 4; ++k)
+    S[k] = lanes_ == BlurLanes::kMasked ? totals32_[4 * hi + k] - totals32_[4 * lo + k]
+                                        : static_cast<uint16_t>(totals16_[4 * hi + k] - totals16_[4 * lo + k]);
 }
 
 uint32_t BlurCountPixel(const uint32_t S[4], uint32_t screen, const int32_t* recip) {
@@ -70,46 +89,35 @@ uint32_t BlurMaskedPixel(const uint32_t S[4], uint32_t screen, int32_t recip) {
   return px;
 }
 
-namespace {
-
-// The four planes' totals at index i.
-struct Totals {
-  const uint32_t* t[4];
-  explicit Totals(const BlurPlanes& p, size_t i) {
-    for (int k = 0; k < 4; ++k) t[k] = p.Total(k) + i;
-  }
-};
-
-void WindowSum(const Totals& lo, const Totals& hi, size_t x, uint32_t S[4]) {
-  for (int k = 0; k < 4; ++k) S[k] = hi.t[k][x] - lo.t[k][x];
-}
-
-}  // namespace
-
 void BlurCountPixels(uint32_t* out, const BlurPlanes& p, size_t lo, size_t hi, size_t n, const int32_t* recip) {
-  const Totals a(p, lo), b(p, hi);
   uint32_t S[4];
-  for (size_t x = BlurPacked() ? BlurCountPixelsAvx2(out, a.t, b.t, n, recip) : 0; x < n; ++x) {
-    WindowSum(a, b, x, S);
+  size_t x = 0;
+  if (BlurPacked() && n > 0) {
+    p.WindowSum(lo, hi, S);
+    x = BlurCountPixelsAvx2(out, p.Totals16() + 4 * lo, p.Totals16() + 4 * hi, n, S[3],
+                            recip[std::min<uint32_t>(S[3], 256)]);
+  }
+  for (; x < n; ++x) {
+    p.WindowSum(lo + x, hi + x, S);
     out[x] = BlurCountPixel(S, out[x], recip);
   }
 }
 
 void BlurMaskedPixels(uint32_t* out, const BlurPlanes& p, size_t lo, size_t hi, size_t n, int32_t recip) {
-  const Totals a(p, lo), b(p, hi);
   uint32_t S[4];
-  for (size_t x = BlurPacked() ? BlurMaskedPixelsAvx2(out, a.t, b.t, n, recip) : 0; x < n; ++x) {
-    WindowSum(a, b, x, S);
+  size_t x = BlurPacked() ? BlurMaskedPixelsAvx2(out, p.Totals32() + 4 * lo, p.Totals32() + 4 * hi, n, recip) : 0;
+  for (; x < n; ++x) {
+    p.WindowSum(lo + x, hi + x, S);
     out[x] = BlurMaskedPixel(S, out[x], recip);
   }
 }
 
 void BlurWindowValues(uint32_t* out, const BlurPlanes& p, size_t bx, size_t n, int32_t recip) {
-  const Totals a(p, 0), b(p, bx);
   const uint64_t q = static_cast<uint64_t>(recip);
   uint32_t S[4];
-  for (size_t x = BlurPacked() ? BlurWindowValuesAvx2(out, a.t, b.t, n, recip) : 0; x < n; ++x) {
-    WindowSum(a, b, x, S);
+  size_t x = BlurPacked() ? BlurWindowValuesAvx2(out, p.Totals16(), p.Totals16() + 4 * bx, n, recip) : 0;
+  for (; x < n; ++x) {
+    p.WindowSum(x, x + bx, S);
     uint32_t v = 0;
     for (int k = 0; k < 4; ++k) v |= static_cast<uint32_t>(std::min<uint64_t>((((S[k] >> 1) * q) >> 16) * 2, 255)) << (8 * k);
     out[x] = v;

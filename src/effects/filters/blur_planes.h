@@ -1,10 +1,13 @@
-// The column sums of the three box blurs, held as four planes of 32-bit sums
-// (blue, green, red and a fourth lane) so that a row of them is worked eight
-// columns at a time. A window's sum is the difference of two running totals
-// of the column sums across the row: exact in 32-bit arithmetic, since
-// every window sum fits, whatever the totals wrap to. Each loop has a plain
-// form (the reference) and an AVX2 form that gives the same sums and bytes,
-// chosen when the processor has AVX2 and the packed paths are on.
+// The column sums of the three box blurs: per picture column the four lane
+// sums (blue, green, red and a fourth lane) of the window's rows, side by
+// side, so that one register holds every lane of several columns. A
+// window's sums are the differences of two running totals of the column
+// sums across the row. The lanes are 16 bits wide where every window sum
+// fits in 16 bits (the bytes and the counted blurs: at most 256 pixels of
+// at most 255), 32 bits for the mask-weighted colours; either way a
+// difference of totals is exact, whatever the totals wrap to. Each loop has
+// a plain form (the reference) and an AVX2 form that gives the same sums and
+// bytes, chosen when the processor has AVX2 and the packed paths are on.
 #pragma once
 
 #include <cstddef>
@@ -13,40 +16,42 @@
 
 // What a picture pixel adds to its column's four lanes.
 enum class BlurLanes {
-  kBytes,   // its four bytes
-  kCount,   // blue, green, red and 1
-  kMasked,  // blue, green and red times the mask byte, and the mask byte
+  kBytes,   // its four bytes (16-bit lanes)
+  kCount,   // blue, green, red and 1 (16-bit lanes)
+  kMasked,  // blue, green and red times the mask byte, and the mask byte (32-bit lanes)
 };
 
 class BlurPlanes {
  public:
-  // Room for the sums of n columns, all 0; grows only when a wider area
-  // needs it.
-  void Reset(size_t n);
+  // Room for the sums of n columns in the lanes given, all 0; grows only
+  // when a wider area needs it.
+  void Reset(size_t n, BlurLanes lanes);
   size_t Columns() const { return n_; }
-  // Adds one picture row of the n columns; m is the row's mask bytes for
-  // kMasked.
-  void AddRow(BlurLanes lanes, const uint32_t* px, const uint8_t* m);
+  BlurLanes Lanes() const { return lanes_; }
+  // Adds one picture row of the n columns (m is the row's mask bytes for
+  // kMasked) and makes the running totals.
+  void AddRow(const uint32_t* px, const uint8_t* m) { Step(nullptr, nullptr, px, m); }
   // Takes the row that leaves the windows away and adds the row that
   // enters (either may be null: nothing), then makes the running totals.
-  void Step(BlurLanes lanes, const uint32_t* leave, const uint8_t* leaveMask, const uint32_t* enter,
-            const uint8_t* enterMask);
-  // The running totals: Total(k)[i] is the sum of the first i column sums
-  // of lane k (i = 0..n), so columns lo..hi - 1 sum to Total(k)[hi] -
-  // Total(k)[lo].
-  void MakeTotals() { Step(BlurLanes::kBytes, nullptr, nullptr, nullptr, nullptr); }
-  const uint32_t* Total(int k) const { return totals_.data() + k * (n_ + 8); }
-  uint32_t* Sums(int k) { return sums_.data() + k * (n_ + 8); }
+  void Step(const uint32_t* leave, const uint8_t* leaveMask, const uint32_t* enter, const uint8_t* enterMask);
+  void MakeTotals() { Step(nullptr, nullptr, nullptr, nullptr); }
+  // The four sums of the columns lo..hi - 1 (0 <= lo <= hi <= n).
+  void WindowSum(size_t lo, size_t hi, uint32_t S[4]) const;
+  // The running totals, four lanes an entry: entry i holds the sums of the
+  // first i columns (i = 0..n).
+  const uint16_t* Totals16() const { return totals16_.data(); }
+  const uint32_t* Totals32() const { return totals32_.data(); }
 
  private:
-  uint32_t* TotalOf(int k) { return totals_.data() + k * (n_ + 8); }
-  void Contribution(BlurLanes lanes, const uint32_t* px, const uint8_t* m, size_t c, uint32_t out[4]) const;
+  void Contribution(const uint32_t* px, const uint8_t* m, size_t c, uint32_t out[4]) const;
   size_t n_ = 0;
-  std::vector<uint32_t> sums_, totals_;
+  BlurLanes lanes_ = BlurLanes::kBytes;
+  std::vector<uint16_t> sums16_, totals16_;
+  std::vector<uint32_t> sums32_, totals32_;
 };
 
 // The pixel loops, for screen pixels X = 0..n - 1 whose windows run from
-// total index lo + X to hi + X (columns outside the picture's valid
+// total entry lo + X to hi + X (columns outside the picture's valid
 // rectangle are not in the planes, so an edge window is cut by clamping
 // its indices first; these loops take the windows where no cut is needed).
 //
@@ -66,17 +71,20 @@ uint32_t BlurMaskedPixel(const uint32_t S[4], uint32_t screen, int32_t recip);
 // bx wide, each byte (((S >> 1) x recip) >> 16) x 2 held to 255.
 void BlurWindowValues(uint32_t* out, const BlurPlanes& p, size_t bx, size_t n, int32_t recip);
 
-// The AVX2 forms (only with CpuHasAvx2): whole groups of eight; each returns
-// how many it did and the plain form does the rest.
+// The AVX2 forms (only with CpuHasAvx2): whole groups of four columns or
+// eight pixels; each returns how many it did and the plain form does the
+// rest.
 bool BlurPacked();
-// The sums of the four planes s updated by the leaving and entering rows
-// (each may be null), and their totals t (t[k][0] given, t[k][i + 1] =
-// t[k][i] + s[k][i]).
-size_t BlurStepAvx2(uint32_t* const s[4], uint32_t* const t[4], BlurLanes lanes, const uint32_t* leave,
-                    const uint8_t* leaveMask, const uint32_t* enter, const uint8_t* enterMask, size_t n);
-size_t BlurCountPixelsAvx2(uint32_t* out, const uint32_t* const lo[4], const uint32_t* const hi[4], size_t n,
-                           const int32_t* recip);
-size_t BlurMaskedPixelsAvx2(uint32_t* out, const uint32_t* const lo[4], const uint32_t* const hi[4], size_t n,
-                            int32_t recip);
-size_t BlurWindowValuesAvx2(uint32_t* out, const uint32_t* const lo[4], const uint32_t* const hi[4], size_t n,
-                            int32_t recip);
+// The column sums s (four lanes a column) updated by the leaving and
+// entering rows (each may be null), and their totals t (t[0..3] given,
+// entry i + 1 = entry i + column i).
+size_t BlurStep16Avx2(uint16_t* s, uint16_t* t, bool count, const uint32_t* leave, const uint32_t* enter, size_t n);
+size_t BlurStep32Avx2(uint32_t* s, uint32_t* t, const uint32_t* leave, const uint8_t* leaveMask,
+                      const uint32_t* enter, const uint8_t* enterMask, size_t n);
+// The pixel loops on the totals from entries lo and hi on; the counted one
+// takes one reciprocal q for every window (a run of whole windows counts
+// the same pixels) and stops at the first group whose count differs.
+size_t BlurCountPixelsAvx2(uint32_t* out, const uint16_t* lo, const uint16_t* hi, size_t n, uint32_t count,
+                           int32_t q);
+size_t BlurMaskedPixelsAvx2(uint32_t* out, const uint32_t* lo, const uint32_t* hi, size_t n, int32_t recip);
+size_t BlurWindowValuesAvx2(uint32_t* out, const uint16_t* lo, const uint16_t* hi, size_t n, int32_t recip);

@@ -23,7 +23,7 @@ const Reciprocals kRecip;
 
 CEffectBGBokashi::CEffectBGBokashi(CEffectControl* control)
     : CCommonEffect(control) {
-  planes_.Reset(static_cast<size_t>(std::max(ScreenWidth, 1)) + 512);
+  planes_.Reset(static_cast<size_t>(std::max(ScreenWidth, 1)) + 512, BlurLanes::kCount);
 }
 
 int CEffectBGBokashi::SetParam(EffectLayer& r, int count, const int32_t* params, int) {

@@ -18,6 +18,6 @@ class CEffectBGBokashi : public CCommonEffect {
   int CheckPut(EffectLayer& record, int layer) override;
 
  private:
-  // Column sums in four planes, sized for the screen width at construction.
+  // Column sums, sized for the screen width at construction.
   BlurPlanes planes_;
 };

@@ -11,7 +11,7 @@
 CEffectBokashi::CEffectBokashi(CEffectControl* control)
     : CCommonEffect(control),
       values_(static_cast<size_t>(std::max(ScreenWidth, 1))) {
-  planes_.Reset(static_cast<size_t>(std::max(ScreenWidth, 1)));
+  planes_.Reset(static_cast<size_t>(std::max(ScreenWidth, 1)), BlurLanes::kBytes);
 }
 
 int CEffectBokashi::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
@@ -55,15 +55,14 @@ void CEffectBokashi::Print(EffectLayer& r, int layer) {
       runs_.push_back({X, start, 1});
     }
   }
-  planes_.Reset(static_cast<size_t>(W));
+  planes_.Reset(static_cast<size_t>(W), BlurLanes::kBytes);
   auto row = [&](int k) { return area + static_cast<size_t>(k) * stride; };
-  for (int k = 0; k < s.by; ++k) planes_.AddRow(BlurLanes::kBytes, row(k), nullptr);
-  planes_.MakeTotals();
+  for (int k = 0; k < s.by; ++k) planes_.AddRow(row(k), nullptr);
   int firstRow = 0;
   for (int Y = 0; Y < H; ++Y) {
     const int want = static_cast<int>(int64_t{Y} * (H - s.by + 1) / H);
     const bool moved = Y == 0 || firstRow < want;
-    for (; firstRow < want; ++firstRow) planes_.Step(BlurLanes::kBytes, row(firstRow), nullptr, row(firstRow + s.by), nullptr);
+    for (; firstRow < want; ++firstRow) planes_.Step(row(firstRow), nullptr, row(firstRow + s.by), nullptr);
     // A row whose window rows did not move repeats the row above.
     if (moved) BlurWindowValues(values_.data(), planes_, static_cast<size_t>(s.bx), windows, recip);
     uint32_t* out = ScreenPixels + static_cast<size_t>(Y) * W;

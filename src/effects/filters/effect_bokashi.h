@@ -18,7 +18,7 @@ class CEffectBokashi : public CCommonEffect {
   int CheckPut(EffectLayer& record, int layer) override;
 
  private:
-  // Column sums in four planes, sized for the screen width at construction.
+  // Column sums, sized for the screen width at construction.
   BlurPlanes planes_;
   // Runs of screen columns whose windows start at consecutive columns, and
   // the blurred value of each window start of a row.

@@ -9,7 +9,7 @@
 
 CEffectCharaBokashi::CEffectCharaBokashi(CEffectControl* control)
     : CCommonEffect(control) {
-  planes_.Reset(static_cast<size_t>(std::max(ScreenWidth, 1)) + 512);
+  planes_.Reset(static_cast<size_t>(std::max(ScreenWidth, 1)) + 512, BlurLanes::kMasked);
 }
 
 int CEffectCharaBokashi::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
