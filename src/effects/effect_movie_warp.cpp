@@ -78,20 +78,14 @@ void CEffectMovieWarp::Print(EffectLayer& r, int layer) {
       const int64_t sx = sx_[static_cast<size_t>(x)], sy = sy_[static_cast<size_t>(x)];
       if (sx < 0 || sy < 0 || sx >= pw || sy >= ph) continue;
       const size_t at = static_cast<size_t>(sy) * pw + static_cast<size_t>(sx);
-      int a = pic->mask[at];
-      if (a == 0) continue;
-      if (opacity != 100) a = a * opacity / 100;
-      const uint32_t src = pic->pixels[at];
-      if (a == 255) {
-        row[x] = src;
-        continue;
-      }
-      const uint32_t dst = row[x];
-      uint32_t out = 0;
-      for (int shift = 0; shift <= 16; shift += 8) {
-        const uint32_t sc = (src >> shift) & 0xFF, dc = (dst >> shift) & 0xFF;
-        out |= (((sc * a + dc * (256 - a)) >> 8) & 0xFF) << shift;
-      }
+      uint32_t a = pic->mask[at];
+      if (opacity != 100) a = a * static_cast<uint32_t>(opacity) / 100;
+      const uint32_t src = pic->pixels[at], dst = row[x];
+      // Blended always and chosen after: the mask's runs are short where the
+      // twisted reads cross them, and a branch per pixel would miss often.
+      const uint32_t even = ((src & 0x00FF00FF) * a + (dst & 0x00FF00FF) * (256 - a)) >> 8 & 0x00FF00FF;
+      const uint32_t green = ((src & 0x0000FF00) * a + (dst & 0x0000FF00) * (256 - a)) >> 8 & 0x0000FF00;
+      const uint32_t out = a == 0 ? dst : a == 255 ? src : (even | green);
       row[x] = out;
     }
   }

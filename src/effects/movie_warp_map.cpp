@@ -30,6 +30,8 @@ const TurnTables kTurns;
 
 // Beyond this many tenths of a pixel the turn is worked out per pixel.
 constexpr int64_t kTurnTableLimit = int64_t{1} << 22;
+// The fast rows' cosine and sine per tenth, up to 16 MB.
+constexpr size_t kFastTenths = size_t{1} << 20;
 
 // The smallest and largest |v| for v in [lo, hi].
 void AbsRange(int64_t lo, int64_t hi, int64_t* a0, int64_t* a1) {
@@ -120,6 +122,15 @@ void CMovieWarpMap::BeginFrame(const WarpFrame& f) {
     }
     if (q >= 360) q -= 360;
   }
+  // The fast rows read the turn's cosine and sine straight by the tenths.
+  fast_ = fast_ && turn_.size() <= kFastTenths;
+  if (!fast_) return;
+  turnCos_.resize(turn_.size());
+  turnSin_.resize(turn_.size());
+  for (size_t k = 0; k < turn_.size(); ++k) {
+    turnCos_[k] = kTurns.cosine[turn_[k] + 359];
+    turnSin_[k] = kTurns.sine[turn_[k] + 359];
+  }
 }
 
 int64_t CMovieWarpMap::Turn(int64_t tenths) const {
@@ -171,7 +182,7 @@ void WarpRunPlain(const WarpRun& r, int x0, int x1, int64_t at0, int step, int64
     const double scaled = d * f.inverse;
     const int32_t whole = static_cast<int32_t>(scaled);
     const double R = whole < 1 ? 1.0 : static_cast<double>(whole);
-    const int32_t s = r.turn[static_cast<int32_t>(scaled * 10)] + 359;
+    const int32_t s = static_cast<int32_t>(scaled * 10);
     const double iv = r.inv[at], dx = static_cast<double>(int64_t{x} - r.cx);
     const double c = dx * iv, n = dy * iv;
     const double cs = r.cosine[s], sn = r.sine[s];
@@ -192,7 +203,7 @@ void WarpRunPlain(const WarpRun& r, int x0, int x1, int64_t at0, int step, int64
 // truncations need no clamp, and a coordinate is rounded safely when its
 // fraction keeps the margin from both whole numbers.
 void CMovieWarpMap::MapRowFast(int64_t dyi, const double* dist, const double* inv, int64_t* sx, int64_t* sy) const {
-  const WarpRun run{dist, inv, turn_.data(), kTurns.cosine, kTurns.sine, dyi, cx_, &frame_};
+  const WarpRun run{dist, inv, turnCos_.data(), turnSin_.data(), dyi, cx_, &frame_};
   auto rows = BlitSimd() && CpuHasAvx2() ? WarpRunAvx2 : WarpRunPlain;
   // Left of the centre |dx| falls along the row, from it on it grows.
   const int split = static_cast<int>(std::clamp<int64_t>(cx_, 0, width_));

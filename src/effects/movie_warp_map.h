@@ -53,5 +53,6 @@ class CMovieWarpMap {
   WarpFrame frame_;
   // The turn for tenths 0 .. turn_.size() - 1 of the frame.
   std::vector<int32_t> turn_;
+  std::vector<double> turnCos_, turnSin_;
   bool fast_ = false;
 };

@@ -10,11 +10,10 @@
 #include "effects/movie_warp_map.h"
 
 struct WarpRun {
-  // Distance and its inverse per |dx|, the frame's turn per tenth of a
-  // radius, the cosines and sines of the turns -359 .. 359 (offset by 359).
+  // Distance and its inverse per |dx|, the cosine and sine of the frame's
+  // turn per tenth of a radius.
   const double* dist;
   const double* inv;
-  const int32_t* turn;
   const double* cosine;
   const double* sine;
   int64_t dyi;

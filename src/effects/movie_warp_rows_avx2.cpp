@@ -15,7 +15,7 @@ void WarpRunAvx2(const WarpRun& r, int x0, int x1, int64_t at0, int step, int64_
   const __m256d inverse = _mm256_set1_pd(f.inverse), ten = _mm256_set1_pd(10), half = _mm256_set1_pd(0.5);
   const __m256d one = _mm256_set1_pd(1), margin = _mm256_set1_pd(1e-12), dy = _mm256_set1_pd(static_cast<double>(r.dyi));
   const __m256d sign = _mm256_set1_pd(-0.0), zero = _mm256_setzero_pd(), four = _mm256_set1_pd(4);
-  const __m128i oneI = _mm_set1_epi32(1), base = _mm_set1_epi32(359);
+  const __m128i oneI = _mm_set1_epi32(1);
   const __m256d all = _mm256_castsi256_pd(_mm256_set1_epi64x(-1));
   const __m256i offX = _mm256_set1_epi64x(f.offX), offY = _mm256_set1_epi64x(f.offY);
   const double dx0 = static_cast<double>(int64_t{x0} - r.cx);
@@ -34,9 +34,8 @@ void WarpRunAvx2(const WarpRun& r, int x0, int x1, int64_t at0, int step, int64_
     const __m256d scaled = _mm256_mul_pd(d, inverse);
     const __m256d R = _mm256_cvtepi32_pd(_mm_max_epi32(_mm256_cvttpd_epi32(scaled), oneI));
     const __m128i tenths = _mm256_cvttpd_epi32(_mm256_mul_pd(scaled, ten));
-    const __m128i s = _mm_add_epi32(_mm_i32gather_epi32(r.turn, tenths, 4), base);
-    const __m256d cs = _mm256_mask_i32gather_pd(zero, r.cosine, s, all, 8);
-    const __m256d sn = _mm256_mask_i32gather_pd(zero, r.sine, s, all, 8);
+    const __m256d cs = _mm256_mask_i32gather_pd(zero, r.cosine, tenths, all, 8);
+    const __m256d sn = _mm256_mask_i32gather_pd(zero, r.sine, tenths, all, 8);
     const __m256d c = _mm256_mul_pd(dx, iv), n = _mm256_mul_pd(dy, iv);
     const __m256d X = _mm256_add_pd(_mm256_mul_pd(_mm256_sub_pd(_mm256_mul_pd(c, cs), _mm256_mul_pd(n, sn)), R), half);
     const __m256d Y = _mm256_add_pd(_mm256_mul_pd(_mm256_add_pd(_mm256_mul_pd(n, cs), _mm256_mul_pd(c, sn)), R), half);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "base/graphics/blit_kernels.h"
+#include "effect_fixture.h"
+#include "effects/common_effect.h"
 #include "effects/movie_warp_map.h"
 
 namespace {
@@ -82,6 +84,65 @@ TEST(MovieWarpMap, GameScreensAtTheFramesOfARun) {
       ExpectMapIsDirect(s, c[0], c[1], Frame(-1000, 1500, 3000), map);
     }
   }
+}
+
+// The whole effect on a picture with a soft mask, at half opacity and a
+// zoom, against the formula's points and the blend, pixel by pixel.
+using WhirlFrames = EffectTest;
+
+TEST_F(WhirlFrames, EveryFrameIsTheFormulasPicture) {
+  constexpr int W = 61, H = 45, PW = 50, PH = 40;
+  Make(W, H, 16);
+  std::vector<uint32_t> px(PW * PH);
+  std::vector<uint8_t> mask(px.size());
+  for (int y = 0; y < PH; ++y)
+    for (int x = 0; x < PW; ++x) {
+      px[static_cast<size_t>(y * PW + x)] = Coded(x, y);
+      mask[static_cast<size_t>(y * PW + x)] = static_cast<uint8_t>(x < 10 ? 0 : x < 20 ? x * 12 : 255);
+    }
+  ASSERT_TRUE(FillPicture(C().GetLayerPicture(4), PW, PH, px.data(), mask.data()));
+  C().SetLayerPicture(4, 4);
+  for (bool simd : {true, false}) {
+    SetBlitSimd(simd);
+    ASSERT_EQ(Start(4, 105, {10, 27, 19, 300, 0, 0, 0, 50, 100, 0, 0, 80, 130}), 1);
+    for (int frame = 0; frame <= 10; ++frame) {
+      L(4)[27] = frame;
+      std::vector<uint32_t> before(static_cast<size_t>(W * H));
+      for (int i = 0; i < W * H; ++i) before[static_cast<size_t>(i)] = ScreenPixels[i] = 0x00102030u * (i % 7);
+      C().GetEffect(105)->Print(L(4), 4);
+      // The frame's values as the effect eases them: linear here.
+      const int64_t twist = (10000 - int64_t{10000} * frame / 10) * 300 / 10000;
+      const int opacity = 100 + (50 - 100) * frame / 10;
+      const int zoom = 1300 + (800 - 1300) * frame / 10;
+      WarpFrame f;
+      f.inverse = 1.0 / (zoom * 0.001);
+      f.twist = twist;
+      f.reach = 200;
+      f.offX = 27;
+      f.offY = 19;
+      for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+          int64_t sx = 0, sy = 0;
+          WarpSourceDirect(x - 27, y - 19, f, &sx, &sy);
+          uint32_t want = before[static_cast<size_t>(y * W + x)];
+          if (sx >= 0 && sy >= 0 && sx < PW && sy < PH) {
+            int a = mask[static_cast<size_t>(sy * PW + sx)];
+            if (opacity != 100) a = a * opacity / 100;
+            const uint32_t src = px[static_cast<size_t>(sy * PW + sx)];
+            if (a == 255) {
+              want = src;
+            } else if (a != 0) {
+              uint32_t out = 0;
+              for (int k = 0; k <= 16; k += 8)
+                out |= ((((src >> k) & 0xFF) * a + ((want >> k) & 0xFF) * (256 - a)) >> 8 & 0xFF) << k;
+              want = out;
+            }
+          }
+          ASSERT_EQ(At(x, y), want) << "frame " << frame << ", pixel (" << x << ", " << y << ")";
+        }
+    }
+  }
+  SetBlitSimd(true);
 }
 
 }  // namespace
