@@ -178,4 +178,21 @@ TEST(MiniGameScreen, PuzzlePicturesComeFromTheSeenPictures) {
   g_pictureListCount = counted;
 }
 
+// A count far beyond the games listed makes only the listed games, at once,
+// and says that the count was held (the screen is made at start-up: walking
+// two thousand million absent keys froze the game before its first frame).
+TEST(MiniGameScreen, AGameCountBeyondTheListedGamesIsHeldToThem) {
+  for (const char* count : {"2147483647", "7"}) {
+    testing::internal::CaptureStderr();
+    MiniGameScreenGame m(ScriptSources{
+        {"init/miniGame.xtx", std::string("addMiniGame ") + count + " miniGame1 4 MINIGAME3 5 miniGame03 6\r\n"}});
+    const std::string err = testing::internal::GetCapturedStderr();
+    ASSERT_NE(m.screen, nullptr);
+    EXPECT_EQ(m.screen->Games()->count, 2) << count;
+    EXPECT_NE(err.find(std::string("addMiniGame ") + count + " but the last game listed is miniGame3"),
+              std::string::npos)
+        << err;
+  }
+}
+
 }  // namespace
