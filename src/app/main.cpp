@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/program_entry.h"
 #include "host/headless/headless_backend.h"
+#include "host/host_end_signals.h"
 #include "host/host_files.h"
 #include "host/host_input_list.h"
 #include "host/sdl/sdl_backend.h"
@@ -23,6 +24,7 @@ std::string Absolute(const std::string& path, const std::string& base) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  HostCatchEndSignals();
   CommandLine cl;
   std::string error;
   if (!ParseCommandLine(argc, argv, &cl, &error)) {

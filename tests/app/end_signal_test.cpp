@@ -1,0 +1,102 @@
+// A game told to end by a signal (a logout's SIGTERM, Ctrl+C's SIGINT, a
+// closed terminal's SIGHUP) ends as its window's close box ends it: the
+// pages read and the settings changed since the last screen change are in
+// the system file afterwards, and the program is gone within a second.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "saves/common_system_file.h"
+#include "support/scratch.h"
+
+extern char** environ;
+
+namespace {
+
+const std::string kBuild = ZAV_BINARY_DIR;
+const std::string kSource = ZAV_SOURCE_DIR;
+
+std::vector<uint8_t> ReadFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+int ReadMarks(const std::vector<uint8_t>& image) {
+  int n = 0;
+  for (size_t i = 2112 + 32; i < 2112 + 32800 && i < image.size(); ++i) n += __builtin_popcount(image[i]);
+  return n;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 && st.st_size > 0;
+}
+
+TEST(EndSignal, EndsTheGameAsTheCloseBoxDoesWithTheSystemFileWritten) {
+  ScratchDir dir;
+  setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
+  ASSERT_EQ(std::system((kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1").c_str()), 0);
+  // The title's first button, three pages clicked past, F12 (full screen,
+  // a setting of the system file); the game then waits on its page for as
+  // long as it is let.
+  dir.Write("input.txt",
+            "130 click left 400 276\n276 click left 400 320\n343 click left 400 320\n386 click left 400 320\n"
+            "400 key f12\n");
+  const std::string zav = kBuild + "/zav";
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    std::remove("demo/sav/sysfile.sav");
+    std::remove("waiting.png");
+    std::vector<std::string> args = {zav,    "--headless", "--frames",  "2000000000", "--input",
+                                      "input.txt", "--shot",     "430:waiting.png", "demo"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    posix_spawn_file_actions_t io;
+    posix_spawn_file_actions_init(&io);
+    posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&io, 2, "errors.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_EQ(posix_spawn(&pid, zav.c_str(), &io, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&io);
+    // The shot of frame 430 says that the clicks are behind it.
+    for (int i = 0; i < 600 && !Exists("waiting.png"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(Exists("waiting.png"));
+    const std::vector<uint8_t> before = ReadFile("demo/sav/sysfile.sav");
+    ASSERT_EQ(kill(pid, sig), 0);
+    int status = 0;
+    pid_t done = 0;
+    // Gone within a second.
+    for (int i = 0; i < 10 && (done = waitpid(pid, &status, WNOHANG)) == 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (done == 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      FAIL() << "still running a second after the signal";
+    }
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
+    if (WIFEXITED(status)) {
+      EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+    const std::vector<uint8_t> after = ReadFile("demo/sav/sysfile.sav");
+    ASSERT_EQ(after.size(), CCommonSystemFile::kFileBytes);
+    CCommonSystemFile file;
+    std::string problem;
+    ASSERT_TRUE(file.ReadImage(after.data(), after.size(), &problem)) << problem;
+    EXPECT_GT(ReadMarks(after), ReadMarks(before));
+    EXPECT_EQ(file.fullScreen, 1);
+  }
+}
+
+}  // namespace
