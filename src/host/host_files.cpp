@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -401,16 +402,59 @@ bool HostCreateFolder(const char* path) {
   return errno == EEXIST && HostIsDirectory(path);
 }
 
-bool HostCreateFolders(const char* path) {
+bool HostCreateFolders(const char* path, unsigned mode) {
   if (!path || !*path) return false;
   std::string p(path);
   for (size_t i = 1; i < p.size(); ++i) {
     if (p[i] == '/') {
       std::string part = p.substr(0, i);
-      if (!PathExists(part)) mkdir(part.c_str(), 0755);
+      if (!PathExists(part)) mkdir(part.c_str(), static_cast<mode_t>(mode));
     }
   }
-  return HostCreateFolder(path);
+  if (mkdir(path, static_cast<mode_t>(mode)) == 0) return true;
+  return errno == EEXIST && HostIsDirectory(path);
+}
+
+bool HostNameTaken(const char* path) {
+  struct stat st;
+  return path && *path && lstat(path, &st) == 0;
+}
+
+namespace {
+
+// ".NAME.XXXXXX": the temporary name OpenReplace gives mkostemp, whose six
+// letters are ASCII letters and digits.
+bool IsLeftoverWriteName(const char* name) {
+  const size_t n = std::strlen(name);
+  if (n < 9 || name[0] != '.' || name[n - 7] != '.') return false;
+  for (size_t i = n - 6; i < n; ++i)
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  return true;
+}
+
+}  // namespace
+
+int HostRemoveLeftoverWrites(const char* folder, int min_age_seconds) {
+  const std::string real = HostResolvePath(folder);
+  if (real.empty()) return 0;
+  const int dfd = open(real.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (dfd < 0) return 0;
+  DIR* d = fdopendir(dfd);
+  if (!d) {
+    close(dfd);
+    return 0;
+  }
+  const time_t before = time(nullptr) - min_age_seconds;
+  int removed = 0;
+  while (const dirent* e = readdir(d)) {
+    if (!IsLeftoverWriteName(e->d_name)) continue;
+    struct stat st;
+    if (fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (st.st_uid != geteuid() || st.st_mtime >= before) continue;
+    if (unlinkat(dfd, e->d_name, 0) == 0) ++removed;
+  }
+  closedir(d);
+  return removed;
 }
 
 bool HostIsWritableFolder(const char* path) { return path && access(path, W_OK) == 0; }

@@ -47,6 +47,17 @@ std::string HostCurrentFolder();
 bool HostSetCurrentFolder(const char* path);
 // Creates one folder; true when it exists afterwards.
 bool HostCreateFolder(const char* path);
-// Creates a folder and its parents.
-bool HostCreateFolders(const char* path);
+// Creates a folder and its parents (those made get the mode given).
+bool HostCreateFolders(const char* path, unsigned mode = 0755);
 bool HostIsWritableFolder(const char* path);
+// True when something (a link too, even a dangling one) has this name.
+bool HostNameTaken(const char* path);
+
+// Removes from the folder the temporary files that a replacing write ("w"
+// modes above: ".NAME.XXXXXX" beside NAME) leaves when the program is killed
+// before its rename: only regular files of this user with that name form,
+// last written more than min_age_seconds ago (a write in progress in
+// another run of the program keeps its file young). The folder is taken
+// under the rules above and never through a link at its last step. The
+// count removed.
+int HostRemoveLeftoverWrites(const char* folder, int min_age_seconds);

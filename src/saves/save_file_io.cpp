@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/files/file_access.h"
+#include "saves/save_folder.h"
 
 namespace {
 
@@ -18,7 +19,16 @@ bool ReadAll(FILE* f, int64_t size, size_t max_bytes, std::vector<uint8_t>* out)
 
 }  // namespace
 
+namespace {
+
+// A save folder leading out of the game folder was named once at start-up;
+// its files are not tried (and not named again) at every save and load.
+bool Refused(const std::string& path) { return SaveFolderRefused() && InSaveFolder(path); }
+
+}  // namespace
+
 bool WriteSaveFile(const std::string& path, const void* data, size_t size) {
+  if (Refused(path)) return false;
   FILE* f = OpenFileWithSize(path.c_str(), "wb");
   if (!f) return false;
   const bool wrote = size == 0 || std::fwrite(data, 1, size, f) == size;
@@ -31,7 +41,7 @@ bool WriteSaveFile(const std::string& path, const void* data, size_t size) {
 
 bool ReadSaveFile(const std::string& path, size_t max_bytes, std::vector<uint8_t>* out, int64_t* whole_size) {
   int64_t size = 0;
-  FILE* f = OpenFileWithSize(path.c_str(), "rb", &size);
+  FILE* f = Refused(path) ? nullptr : OpenFileWithSize(path.c_str(), "rb", &size);
   if (whole_size) *whole_size = f ? size : 0;
   if (!f) return false;
   return ReadAll(f, size, max_bytes, out);

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+// Files of a save folder found at start-up to lead out of the game folder
+// are refused at once, without a line each time.
+//
 // Writes size bytes to the file at the data path (backslashes allowed);
 // false when the file could not be created, written, synced or renamed.
 bool WriteSaveFile(const std::string& path, const void* data, size_t size);

@@ -23,7 +23,15 @@ struct SaveFolderState {
   std::string gamePath;
   std::string savePath = "sav";
   bool made = false;
+  // The save folder leads out of the game folder: every open in it is
+  // refused, as the start-up said once.
+  bool refused = false;
 };
+
+// Files left by a save that a kill stopped before its rename: removed at
+// start-up once they are this old (a save in progress in another run of
+// the game writes its file within moments).
+constexpr int kLeftoverAgeSeconds = 60;
 
 SaveFolderState& State() {
   static SaveFolderState state;
@@ -58,12 +66,16 @@ bool IsPlainFolderName(const std::string& name) {
   return true;
 }
 
+// A name that is not a single folder name would put the saves somewhere
+// else (".." into the shared root, where two games overwrite each other):
+// the game folder's own name stands in for it.
 std::string FolderName(const char* name, size_t max, const char* key) {
   if (!name) return {};
   std::string s(name);
   if (!IsPlainFolderName(s)) {
-    HostProblemLine(std::string(key) + ": \"" + s + "\" is not a single folder name; not used");
-    return {};
+    const std::string own = SaveFolderGameName();
+    HostProblemLine(std::string(key) + ": \"" + s + "\" is not a single folder name; \"" + own + "\" is used");
+    return own;
   }
   return s.substr(0, CutLength(s, max));
 }
@@ -76,7 +88,73 @@ bool MakeFolder(const std::string& path) {
   return HostCreateFolder(mapped);
 }
 
+std::string Mapped(const std::string& path) {
+  char mapped[4096];
+  return MapWritePath(path.c_str(), mapped, sizeof(mapped)) ? std::string(mapped) : std::string();
+}
+
+// The program folder's "sav" cannot be made or written (a game installed
+// where the player cannot write): the saves go where the user's data lives,
+// $XDG_DATA_HOME/zav/<game folder name>/sav, in folders of the user's own.
+void UseUserDataFolder() {
+  SaveFolderState& s = State();
+  const std::string here = Mapped(s.savePath);
+  if (here.empty() || (HostIsDirectory(here.c_str()) && HostIsWritableFolder(here.c_str()))) return;
+  // A link leading out of the game folder is refused, not replaced.
+  if (HostNameTaken(here.c_str()) && HostResolvePath(here.c_str()).empty()) return;
+  const std::string data = HostAppDataFolder();
+  if (data.empty()) return;
+  const std::string root = data + "/zav/" + SaveFolderGameName();
+  if (!HostCreateFolders((root + "/sav").c_str(), 0700)) {
+    HostProblemLine("the save folder " + here + " cannot be written, nor " + root + "/sav made; nothing is saved");
+    return;
+  }
+  s.root = root;
+  s.made = false;
+  MakeSaveFolderPath();
+  HostProblemLine("the save folder " + here + " cannot be written; saves go to " + root + "/sav");
+}
+
+// Says once that the save folder leads out of the game folder (every save
+// and load in it is refused), and otherwise removes what killed saves left.
+void CheckSaveFolder() {
+  SaveFolderState& s = State();
+  s.refused = false;
+  const std::string here = Mapped(s.savePath);
+  if (here.empty()) return;
+  if (HostNameTaken(here.c_str()) && HostResolvePath(here.c_str()).empty()) {
+    s.refused = true;
+    HostProblemLine("the save folder " + here + " " + HostDescribeOpenFailure(here.c_str(), true) +
+                    "; nothing is saved or loaded there");
+    return;
+  }
+  const int removed = HostRemoveLeftoverWrites(here.c_str(), kLeftoverAgeSeconds);
+  if (removed > 0)
+    HostProblemLine(here + ": " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
+                    " of an unfinished save removed");
+}
+
 }  // namespace
+
+std::string SaveFolderGameName() {
+  std::string game = HostCurrentFolder();
+  while (game.size() > 1 && game.back() == '/') game.pop_back();
+  const size_t slash = game.rfind('/');
+  if (slash != std::string::npos) game = game.substr(slash + 1);
+  if (game.empty() || game == "." || game == ".." || game == "/") return "game";
+  // A backslash would split the name once the path is mapped, and a colon
+  // second would read as a drive letter.
+  for (char& c : game)
+    if (c == '\\' || c == ':') c = '_';
+  return game.substr(0, CutLength(game, kGameChars));
+}
+
+bool SaveFolderRefused() { return State().refused; }
+
+bool InSaveFolder(const std::string& path) {
+  const std::string& folder = State().savePath;
+  return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '\\';
+}
 
 void SetSaveFolderType(int type) {
   SaveFolderState& s = State();
@@ -135,4 +213,6 @@ void SetUpSaveFolder(int type, const char* company, const char* game) {
   ClearSaveFolderPaths();
   MakeSaveFolderPath();
   CreateSaveFolders();
+  if (type == 0) UseUserDataFolder();
+  CheckSaveFolder();
 }

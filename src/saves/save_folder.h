@@ -10,9 +10,11 @@
 #include <string>
 
 void SetSaveFolderType(int type);
-// None, or a name that is not a plain folder name (it holds a slash or a
-// backslash, is "." or "..", or starts with a drive letter), gives an empty
-// name; longer names are cut to 127 and 255 bytes on a character boundary.
+// None gives an empty name; a name that is not a plain folder name (it holds
+// a slash or a backslash, is "." or "..", or starts with a drive letter) is
+// replaced by SaveFolderGameName(), so that the game still has a folder of
+// its own; longer names are cut to 127 and 255 bytes on a character
+// boundary.
 void SetSaveCompanyFolder(const char* name);
 void SetSaveGameFolder(const char* name);
 // Marks the derived paths as to be made again (start-up, tests).
@@ -30,5 +32,18 @@ const std::string& GetSaveFolderPath();
 std::string SaveFolderFile(const std::string& name);
 
 // The start-up order: type, names (type 0 takes no names), clear, make,
-// create. The result of the creation is not acted on.
+// create. The result of the creation is not acted on, but for type 0: when
+// the program folder's "sav" cannot be made or written, the save folder is
+// $XDG_DATA_HOME/zav/<SaveFolderGameName()>/sav (made, 0700, said once).
+// Then a save folder that leads out of the game folder through a link is
+// said once (SaveFolderRefused), else the temporary files of saves a kill
+// cut short are removed from it.
 void SetUpSaveFolder(int type, const char* company, const char* game);
+
+// The game folder's (the current folder's) name as one folder name: "game"
+// for ".", ".." or none.
+std::string SaveFolderGameName();
+// The save folder leads out of the game folder (found at start-up).
+bool SaveFolderRefused();
+// path is a file of the save folder ("<save folder>\...").
+bool InSaveFolder(const std::string& path);
