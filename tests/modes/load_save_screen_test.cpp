@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "host/host_dialog.h"
+#include "host/host_text.h"
 #include "modes/loadsave/common_load.h"
 #include "modes/loadsave/common_save.h"
 #include "saves/data_file_setup.h"
@@ -277,6 +279,37 @@ TEST(LoadSaveScreen, ASlotThatCannotBeLoadedChangesNothingAndTheScreenStays) {
   EXPECT_FALSE(s.loadScreen->Waiting());
   ASSERT_FALSE(s.fx.game->sounds.empty());
   EXPECT_EQ(s.fx.game->sounds.back().first, 3);
+}
+
+// A slot saved by a newer version of the game cannot be loaded; where the
+// game names no error picture to mark it, a click on it says why instead of
+// doing nothing. A slot of this version loads without a word.
+TEST(LoadSaveScreen, ASlotOfANewerVersionSaysWhyItIsNotLoadedWhereNoPictureMarksIt) {
+  Screens s;
+  s.fx.game->SetSaveModeNumber(10);
+  s.Enter(s.saveScreen);
+  s.ClickSlot(s.saveScreen, 0);
+  s.ClickSlot(s.saveScreen, 1);
+  // The INFO chunk's version word (after the file's head and the chunk's
+  // header): a later high number than this game's.
+  std::vector<char> bytes = ReadFile("sav/data0.sav");
+  ASSERT_GT(bytes.size(), 72u);
+  const char later[4] = {0, 0, 0x7F, 0};
+  std::copy(later, later + 4, bytes.begin() + 68);
+  std::ofstream("sav/data0.sav", std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  s.Enter(s.loadScreen);
+  ASSERT_EQ(s.loadScreen->Slot(0)->CheckVersion(), -1);
+  HostSetBoxEcho(false);
+  HostTakeBoxes();
+  s.ClickSlot(s.loadScreen, 0);
+  EXPECT_EQ(s.loadScreen->Loaded(), 0);
+  const std::vector<HostBoxRecord> boxes = HostTakeBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].text.find(SjisLiteral("新しいバージョン")), std::string::npos);
+  s.ClickSlot(s.loadScreen, 1);
+  EXPECT_EQ(s.loadScreen->Loaded(), 1);
+  EXPECT_TRUE(HostTakeBoxes().empty());
+  HostSetBoxEcho(true);
 }
 
 TEST(LoadSaveScreen, TheQuickSlotIsRefusedWhileQuickSavingOrLoadingIsOn) {

@@ -11,6 +11,8 @@
 #include "base/input/mouse_status.h"
 #include "core/game_call_back.h"
 #include "core/mode_names.h"
+#include "host/host_dialog.h"
+#include "host/host_text.h"
 #include "effects/game_random.h"
 #include "saves/data_file_setup.h"
 #include "parts/buttons/common_button.h"
@@ -361,13 +363,24 @@ int CCommonLoadSave::Calcu() {
     hovered_ = hovered;
   }
   if (mouse_ && mouse_->trig[kMouseLeft]) {
-    if (hovered_ < 0 && refused >= 0) return RefuseSlot(-1);
+    if (hovered_ < 0 && refused >= 0) {
+      if (!saveScreen_) TellNewerVersion(refused);
+      return RefuseSlot(-1);
+    }
     if (hovered_ >= 0) {
       CLoadSaveSlot& s = *slots_[static_cast<size_t>(hovered_)];
       return s.hasData ? ChooseSlot(hovered_) : RefuseSlot(hovered_);
     }
   }
   return -1;
+}
+
+void CCommonLoadSave::TellNewerVersion(int index) const {
+  const CLoadSaveSlot& s = *slots_[static_cast<size_t>(index)];
+  // A game that names the error picture marks such slots itself.
+  if (!s.hasData || s.CheckVersion() != -1 || dataSetup_->errorPicture) return;
+  HostMessageBox("Error", SjisLiteral("このデータは新しいバージョンのゲームでセーブされたため、ロードできません"),
+                 kHostBoxOk);
 }
 
 void CCommonLoadSave::PrintControls() {

@@ -71,6 +71,10 @@ class CCommonLoadSave : public CCommonGeneral {
   // The slot under the mouse the screen lets the player take, and the one
   // refused (load screen); -1 each when none.
   void HitSlots(int* hovered, int* refused) const;
+  // On the load screen: a click on a slot saved by a newer version of the
+  // game, where no error picture marks such slots, is told why it does
+  // nothing.
+  void TellNewerVersion(int index) const;
   // Leaving for the opener with the state the opener left.
   int Leave();
   void CloseDialog();
