@@ -792,6 +792,9 @@ class CGameCallBack : public CScriptCallBack, public CSlotGame {
   // The script of project-list entry number loaded at a level
   // (game_save_records.cpp); false when it is not there.
   bool LoadLevelScript(int level, int number);
+  // A loaded page's lines to the backlog, as its arrival gave them
+  // (game_save_chunks.cpp).
+  void LogMessagePage(const CCommonPrintMessage& message);
   // The gallery tables over the system file's seen flags (game_tables.cpp).
   void CreateCgList();
   // The scene table with its progress record (creation step 22) and the

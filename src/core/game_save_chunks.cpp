@@ -21,6 +21,7 @@
 #include "host/host_dialog.h"
 #include "modes/story/common_print_message.h"
 #include "modes/story/common_select_message.h"
+#include "modes/story/name_color_list.h"
 #include "parts/auto_save_sub_data.h"
 
 using namespace save_bytes;
@@ -90,16 +91,41 @@ int CGameCallBack::SaveMessage(char* c) {
   return 1;
 }
 
+// The texts go into both screens; the backlog keeps its history and takes
+// the page the load puts on screen as its newest lines, as that page's
+// arrival gave them (the status record, read first, tells which page and
+// how many lines).
 int CGameCallBack::LoadMessage(const char* c) {
   if (!c) return 0;
   CCommonSelectMessage* choice = ChoiceScreen();
   CCommonPrintMessage* message = MessageScreen();
   for (int i = 0; i < CCommonPrintMessage::kLines; ++i) {
     const std::string text = TakeText(c + 32 + 256 * static_cast<size_t>(i), 255);
-    if (choice && i < CCommonSelectMessage::kTexts) choice->SetChoiceText(i, text.c_str());
+    if (choice && i < CCommonSelectMessage::kTexts) choice->SetChoiceText(i, text.c_str(), false);
     if (message) PutText(message->lines[i], text.c_str(), CCommonPrintMessage::kLineBytes - 1);
   }
+  if (currentMode_ == 9 && choice) {
+    const int n = std::min(choice->choiceCount + choice->extraCount, CCommonSelectMessage::kTexts);
+    for (int i = 0; i < n; ++i)
+      if (choice->texts[i][0]) AddBackLog(choice->texts[i], 255, 255, 255);
+  } else if (currentMode_ == 10 && message) {
+    LogMessagePage(*message);
+  }
   return 1;
+}
+
+// The page's lines in white, the speaker's name of a window page in its
+// colour, then the separators, as the message screen adds a message.
+void CGameCallBack::LogMessagePage(const CCommonPrintMessage& message) {
+  const CNameColorList* names = message.Setup().nameColorChangeFlag ? message.NameColors() : nullptr;
+  const bool window = message.commandKind == CCommonPrintMessage::kKindWindow;
+  const int count = std::clamp(message.lineCount, 0, CCommonPrintMessage::kLines);
+  for (int i = 0; i < count; ++i) {
+    const uint32_t c = i == 0 && window && names ? names->GetColor(message.lines[i]) : 0xFFFFFFu;
+    AddBackLog(message.lines[i], static_cast<int>(c >> 16 & 255), static_cast<int>(c >> 8 & 255),
+               static_cast<int>(c & 255));
+  }
+  if (count > 0) AddStartBackLog();
 }
 
 // The table of attached extra modes: an entry / 256 outside the modes is

@@ -1,10 +1,14 @@
 // A save at a message or a choice of a script with user commands resumes at
 // that message or choice: the user-command rule of the load is for the
-// other screens only.
+// other screens only. After a load the backlog keeps what it held and ends
+// with the page on screen, without empty lines.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "host/host_text.h"
+#include "modes/story/common_back_log.h"
 #include "saves/common_data_file.h"
 #include "saves/save_folder.h"
 #include "story/play_frames.h"
@@ -23,6 +27,15 @@ void Load(ScriptGame& g, CCommonDataFile& slot, int mode) {
   ASSERT_EQ(slot.Load(0), mode);
   g.game->ReEnterModeAfterLoad();
   Frames(g, 2, false);
+}
+
+// The backlog's lines, oldest first, as UTF-8.
+std::vector<std::string> LogLines(ScriptGame& g) {
+  std::vector<std::string> out;
+  const CCommonBackLog* log = g.game->BackLogScreen();
+  if (!log) return out;
+  for (int back = log->Count(); back >= 1; --back) out.push_back(HostSjisToUtf8(log->Line(log->WritePosition() - back)));
+  return out;
 }
 
 TEST(ResumeAfterLoad, ASaveAtAMessageBeforeAUserCommandGoesOnAtTheNextLine) {
@@ -48,6 +61,7 @@ TEST(ResumeAfterLoad, ASaveAtAChoiceBeforeAUserCommandTakesTheAnswer) {
       "msg \"c\"\n");
   SetUpSaveFolder(0, nullptr, nullptr);
   CCommonDataFile slot(g.game.get());
+  g.game->ReplaceMode(7, new CCommonBackLog(g.game.get()));
   g.game->SetScriptRunFlag(1);
   Frames(g, 3, false);
   for (int i = 0; i < 10 && g.game->CurrentMode() != 9; ++i) Frames(g, 1, true);
@@ -58,6 +72,10 @@ TEST(ResumeAfterLoad, ASaveAtAChoiceBeforeAUserCommandTakesTheAnswer) {
   ASSERT_EQ(g.Var("got"), 1);
   Load(g, slot, 9);
   EXPECT_EQ(g.game->CurrentMode(), 9);
+  const std::vector<std::string> log = LogLines(g);
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(log.end() - 2, log.end()), (std::vector<std::string>{"x", "y"}))
+      << "the choice on screen ends the backlog";
   g.Choice()->Answer(2);
   Frames(g, 1, false);
   EXPECT_EQ(g.Var("got"), 2);
@@ -66,6 +84,29 @@ TEST(ResumeAfterLoad, ASaveAtAChoiceBeforeAUserCommandTakesTheAnswer) {
   g.game->SetScriptRunFlag(1);
   Frames(g, 3, false);
   EXPECT_EQ(Page(g), "c");
+}
+
+TEST(ResumeAfterLoad, TheBacklogKeepsItsLinesAndEndsWithThePageOnScreen) {
+  const std::string page = "案内役\\x0D\\nこんにちは。\\x0D\\n二行目です。";
+  ScriptGame g(ScriptSources{{"sys", "msg \"" + page + "\"\nmsg \"b\"\nmsg \"c\"\n"}}, "",
+               ScriptSources{{"spt/namecol.xtx", HostUtf8ToSjis("案内役 255 196 120\r\n")}});
+  SetUpSaveFolder(0, nullptr, nullptr);
+  CCommonDataFile slot(g.game.get());
+  g.game->ReplaceMode(7, new CCommonBackLog(g.game.get()));
+  const std::vector<std::string> cleared = LogLines(g);
+  ASSERT_EQ(cleared.size(), 2u) << "a header line and a rule";
+  g.game->SetScriptRunFlag(1);
+  Frames(g, 3, false);
+  Save(g, slot, 10);
+  ASSERT_TRUE(ReadUntil(g, "c"));
+  const std::vector<std::string> before = LogLines(g);
+  Load(g, slot, 10);
+  std::vector<std::string> want = before;
+  for (const char* line : {"案内役", "こんにちは。", "二行目です。"}) want.push_back(line);
+  EXPECT_EQ(LogLines(g), want);
+  const CCommonBackLog& log = *g.game->BackLogScreen();
+  EXPECT_EQ(log.Color(log.WritePosition() - 3), 0xFFC478u) << "the speaker's name in her colour";
+  EXPECT_EQ(log.Color(log.WritePosition() - 1), 0xFFFFFFu);
 }
 
 }  // namespace

@@ -93,11 +93,11 @@ void CCommonSelectMessage::PrepareBacklog() {
   game_->AddBackLog(setup_.backlogMessage.c_str(), c[0], c[1], c[2]);
 }
 
-void CCommonSelectMessage::SetChoiceText(int index, const char* text) {
+void CCommonSelectMessage::SetChoiceText(int index, const char* text, bool to_backlog) {
   if (index < 0 || index >= kTexts) return;
   CopyTextSlot(texts[index], kTextBytes, text, kTextBytes - 2);
   const bool quietLead = SpecialLayout() && furtherValue == 2 && index < extraCount;
-  if (text && !quietLead) game_->AddBackLog(texts[index], 255, 255, 255);
+  if (text && to_backlog && !quietLead) game_->AddBackLog(texts[index], 255, 255, 255);
   appear_ = 0;
 }
 

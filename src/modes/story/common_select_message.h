@@ -38,8 +38,8 @@ class CCommonSelectMessage : public CCommonGeneral {
   // The backlog lines that open a choice: a blank line and the heading.
   void PrepareBacklog();
   // Text i (at most 254 bytes, cut on a character boundary), also to the
-  // backlog (not the lead lines of special layout 2).
-  void SetChoiceText(int index, const char* text);
+  // backlog (not the lead lines of special layout 2) unless told otherwise.
+  void SetChoiceText(int index, const char* text, bool to_backlog = true);
   void ResetChoice();
   // The script goes on at the case of pick (from 1) in this frame.
   void Answer(int pick);
