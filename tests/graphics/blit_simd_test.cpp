@@ -1,5 +1,7 @@
 // Every SIMD kernel against the plain one: same inputs, same bytes.
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "base/graphics/blit_kernels.h"
@@ -113,6 +115,12 @@ TEST_F(PictureSimdTest, EntryPointsEqualPlainPathAtEveryWidthAndEdge) {
                              "colour add " + lw);
         }
         ExpectSameBothWays([&] { masked->GreyBlt(at.x, at.y, 0, 0, w, h, level, level); }, "masked grey " + lw);
+        ExpectSameBothWays([&] { masked->ChangeTransLucentBlt(at.x, at.y, 0, 0, w, h, level, 100 - level, masked.get(), 0, h / 2); },
+                           "masked two-picture blend " + lw);
+        ExpectSameBothWays([&] { masked->ChangeTransLucentBlt(at.x, at.y, 0, 0, w, h, level, level, masked.get(), 0, 0); },
+                           "masked two-picture blend at twice the level " + lw);
+        ExpectSameBothWays([&] { pic->ChangeTransLucentBlt(at.x, at.y, 0, 0, w, h, level, 100 - level, pic.get(), 0, h / 2); },
+                           "two-picture blend " + lw);
         // The cut's two halves, each row split at its own limit (before the
         // picture, inside it, past it).
         std::vector<int> limits(static_cast<size_t>(h));
@@ -168,6 +176,60 @@ TEST_F(PictureSimdTest, ScaledBlitsEqualPlainPathInEveryMode) {
         ExpectSameBothWays([&] { masked->StretchBlt(c.dx, c.dy, c.dw, c.dh, c.sx, c.sy, c.sw, c.sh, level, transparent); },
                            "mask " + what);
       }
+}
+
+// The two-picture blend's row, packed and plain, against its rule written
+// with divisions, for every level from 0 to 100 beside a second level that
+// sums to 100, is 0 or is 100 (the destination's weight held at 0), over
+// every pair of mask bytes with random pixels.
+TEST(BlitKernels, TwoPictureBlendRowsGiveTheRuleForEveryLevelAndMaskPair) {
+  auto weight = [](int level) { return std::min(256, (std::max(level, 0) * 256 + 50) / 100); };
+  auto maskWeight = [](int m, int f) { return m == 0 ? 0 : m == 255 ? 64 * f : (m * f) >> 2; };
+  constexpr int n = 65536;
+  std::mt19937 rng(13);
+  std::vector<uint32_t> a(n), b(n), d(n), want(n), plain(n), packed(n), unmasked(n);
+  std::vector<uint8_t> ma(n), mb(n);
+  for (int i = 0; i < n; ++i) ma[i] = static_cast<uint8_t>(i & 255), mb[i] = static_cast<uint8_t>(i >> 8);
+  for (int l1 = 0; l1 <= 100; ++l1)
+    for (int l2 : {100 - l1, 0, 100}) {
+      for (int i = 0; i < n; ++i) a[i] = rng(), b[i] = rng(), d[i] = rng();
+      const int f1 = weight(l1), f2 = weight(l2);
+      for (int i = 0; i < n; ++i) {
+        const int64_t W1 = maskWeight(ma[i], f1), W2 = maskWeight(mb[i], f2);
+        want[i] = d[i];
+        if (W1 == 0 && W2 == 0) continue;
+        const int64_t W0 = std::max<int64_t>(0, 16384 - W1 - W2);
+        uint32_t out = 0;
+        for (int c = 0; c < 4; ++c) {
+          const int64_t v = (((a[i] >> (8 * c)) & 255) * W1) / 16384 + (((b[i] >> (8 * c)) & 255) * W2) / 16384 +
+                            (W0 > 0 ? (((d[i] >> (8 * c)) & 255) * W0) / 16384 : 0);
+          out |= static_cast<uint32_t>(std::min<int64_t>(v, 255)) << (8 * c);
+        }
+        want[i] = out;
+      }
+      plain = d, packed = d;
+      SetBlitSimd(false);
+      ChangeTransLucentRow(plain.data(), a.data(), b.data(), ma.data(), mb.data(), n, f1, f2);
+      SetBlitSimd(true);
+      ChangeTransLucentRow(packed.data(), a.data(), b.data(), ma.data(), mb.data(), n, f1, f2);
+      ASSERT_EQ(plain, want) << "plain, levels " << l1 << " and " << l2;
+      ASSERT_EQ(packed, want) << "packed, levels " << l1 << " and " << l2;
+      // Without masks: ((P1 f1) >> 8) + ((P2 f2) >> 8), held to 255.
+      for (int i = 0; i < n; ++i) {
+        uint32_t out = 0;
+        for (int c = 0; c < 4; ++c)
+          out |= std::min<uint32_t>(((((a[i] >> (8 * c)) & 255) * f1) >> 8) + ((((b[i] >> (8 * c)) & 255) * f2) >> 8), 255)
+                 << (8 * c);
+        want[i] = out;
+      }
+      for (int simd = 0; simd < 2; ++simd) {
+        SetBlitSimd(simd == 1);
+        unmasked = d;
+        ChangeTransLucentRow(unmasked.data(), a.data(), b.data(), nullptr, nullptr, n, f1, f2);
+        ASSERT_EQ(unmasked, want) << (simd ? "packed" : "plain") << " without masks, levels " << l1 << " and " << l2;
+      }
+      SetBlitSimd(true);
+    }
 }
 
 }  // namespace

@@ -212,6 +212,73 @@ void GreyLookRowAvx2Impl(uint32_t* d, const uint32_t* s, const uint8_t* m, int n
   }
 }
 
+// The two-picture blend's term (x W) / 16384 of every byte, W (0..16384)
+// in both halves of each lane: for the even bytes the high half of (4 x) W,
+// for the odd ones, standing in their halves' high bytes, the high half of
+// (x << 8) W shifted down by 6 more; both floors of the same quotient.
+inline __m256i PairTermEven(__m256i v, __m256i w) { return _mm256_mulhi_epu16(_mm256_slli_epi16(Even(v), 2), w); }
+inline __m256i PairTermOdd(__m256i v, __m256i w) {
+  return _mm256_srli_epi16(_mm256_mulhi_epu16(_mm256_and_si256(v, _mm256_set1_epi32(0xFF00FF00u)), w), 6);
+}
+// Pixels from byte sums (each at most 765) held to 255.
+inline __m256i JoinHeld(__m256i even, __m256i odd) {
+  const __m256i top = _mm256_set1_epi16(255);
+  return Join(_mm256_min_epu16(even, top), _mm256_min_epu16(odd, top));
+}
+
+// With masks: weights W1, W2 (0, 64 f at 255, else (m f) >> 2) and W0 =
+// max(0, 16384 - W1 - W2), each term floored alone; both weights 0 keep D.
+// When f1 + f2 is at most 256, W1 + W2 is at most 16384: W0 needs no
+// floor, the three weights sum to 16384 so the bytes need no limit, and
+// weights both 0 give D itself.
+template <bool kWithin>
+void ChangeTransMaskedAvx2(uint32_t* d, const uint32_t* a, const uint32_t* b, const uint8_t* ma, const uint8_t* mb,
+                           int n, int f1, int f2) {
+  const __m256i g1 = _mm256_set1_epi16(static_cast<short>(f1)), g2 = _mm256_set1_epi16(static_cast<short>(f2));
+  const __m256i w1Full = _mm256_set1_epi16(static_cast<short>(64 * f1)), w2Full = _mm256_set1_epi16(static_cast<short>(64 * f2));
+  const __m256i full = _mm256_set1_epi16(255), whole = _mm256_set1_epi16(16384), zero = _mm256_setzero_si256();
+  for (int i = 0; i + 8 <= n; i += 8) {
+    const __m256i m1 = Mask8(ma + i), m2 = Mask8(mb + i);
+    const __m256i w1 = _mm256_blendv_epi8(_mm256_srli_epi16(_mm256_mullo_epi16(m1, g1), 2), w1Full, _mm256_cmpeq_epi16(m1, full));
+    const __m256i w2 = _mm256_blendv_epi8(_mm256_srli_epi16(_mm256_mullo_epi16(m2, g2), 2), w2Full, _mm256_cmpeq_epi16(m2, full));
+    __m256i w0 = _mm256_sub_epi16(whole, _mm256_add_epi16(w1, w2));
+    // Past 16384, W1 + W2 (at most 32768) leaves a difference that fits a
+    // signed lane.
+    if constexpr (!kWithin) w0 = _mm256_max_epi16(w0, zero);
+    const __m256i p1 = Load8(a + i), p2 = Load8(b + i), dv = Load8(d + i);
+    const __m256i e = _mm256_add_epi16(_mm256_add_epi16(PairTermEven(p1, w1), PairTermEven(p2, w2)), PairTermEven(dv, w0));
+    const __m256i o = _mm256_add_epi16(_mm256_add_epi16(PairTermOdd(p1, w1), PairTermOdd(p2, w2)), PairTermOdd(dv, w0));
+    if constexpr (kWithin) {
+      Store8(d + i, Join(e, o));
+    } else {
+      const __m256i none = _mm256_cmpeq_epi16(_mm256_or_si256(w1, w2), zero);
+      Store8(d + i, _mm256_blendv_epi8(JoinHeld(e, o), dv, none));
+    }
+  }
+}
+
+// Without masks: ((P1 f1) >> 8) + ((P2 f2) >> 8), held to 255.
+void ChangeTransRowAvx2Impl(uint32_t* d, const uint32_t* a, const uint32_t* b, const uint8_t* ma, const uint8_t* mb,
+                            int n, int f1, int f2) {
+  if (ma && mb) {
+    if (f1 + f2 <= 256)
+      ChangeTransMaskedAvx2<true>(d, a, b, ma, mb, n, f1, f2);
+    else
+      ChangeTransMaskedAvx2<false>(d, a, b, ma, mb, n, f1, f2);
+    return;
+  }
+  const __m256i g1 = _mm256_set1_epi16(static_cast<short>(f1)), g2 = _mm256_set1_epi16(static_cast<short>(f2));
+  const __m256i high = _mm256_set1_epi32(0xFF00FF00u);
+  for (int i = 0; i + 8 <= n; i += 8) {
+    const __m256i p1 = Load8(a + i), p2 = Load8(b + i);
+    const __m256i e = _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(Even(p1), g1), 8),
+                                       _mm256_srli_epi16(_mm256_mullo_epi16(Even(p2), g2), 8));
+    const __m256i o = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_and_si256(p1, high), g1),
+                                       _mm256_mulhi_epu16(_mm256_and_si256(p2, high), g2));
+    Store8(d + i, JoinHeld(e, o));
+  }
+}
+
 // (x * w) >> 8 per byte of a pixel, w (0..256) in both halves of each lane;
 // the odd bytes stand in their halves' high bytes, so (x << 8) * w >> 16.
 inline __m256i ScaleBytes(__m256i v, __m256i w) {
@@ -332,6 +399,12 @@ void GreyTintSpanAvx2(uint32_t* p, size_t n, const GreyTintArgs& a) {
 
 int GreyLookRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int k, const int* tone) {
   GreyLookRowAvx2Impl(d, s, m, n, k, tone);
+  return n / 8 * 8;
+}
+
+int ChangeTransRowAvx2(uint32_t* d, const uint32_t* a, const uint32_t* b, const uint8_t* ma, const uint8_t* mb, int n,
+                       int f1, int f2) {
+  ChangeTransRowAvx2Impl(d, a, b, ma, mb, n, f1, f2);
   return n / 8 * 8;
 }
 

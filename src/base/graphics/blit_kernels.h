@@ -59,6 +59,11 @@ int AddSubRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int L
 int ColorAddRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, uint32_t key, int r, int g, int b,
                     int L, int transparent);
 
+// The two-picture blend's row (masks ma, mb both given or both null; weights
+// f1, f2 0..256) by the rule of blitters.cpp; the same contract as above.
+int ChangeTransRowAvx2(uint32_t* d, const uint32_t* a, const uint32_t* b, const uint8_t* ma, const uint8_t* mb, int n,
+                       int f1, int f2);
+
 // The screen operation's row (the cut's two halves) through the mask at
 // weight L, by the rule of picture_draw.cpp; the same contract as above.
 int ScreenOpRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int L);

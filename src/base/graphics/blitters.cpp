@@ -207,6 +207,30 @@ int PairMaskWeight(int m, int f) {
 
 }  // namespace
 
+// Each term x W / 16384 has x and W at or above 0, so its floor is x W >>
+// 14; the sum of the three terms is held to 255.
+void ChangeTransLucentRow(uint32_t* d, const uint32_t* a, const uint32_t* b, const uint8_t* ma, const uint8_t* mb,
+                          int n, int f1, int f2) {
+  const bool masked = ma && mb;
+  int i = BlitSimd() && CpuHasAvx2() ? ChangeTransRowAvx2(d, a, b, masked ? ma : nullptr, masked ? mb : nullptr, n, f1, f2) : 0;
+  if (!masked) {
+    for (; i < n; ++i) d[i] = PairBlend(a[i], b[i], f1, f2);
+    return;
+  }
+  for (; i < n; ++i) {
+    const int W1 = PairMaskWeight(ma[i], f1), W2 = PairMaskWeight(mb[i], f2);
+    if (W1 == 0 && W2 == 0) continue;
+    // Levels summing above 100 would give the destination a negative
+    // weight; it is held at 0.
+    const int W0 = std::max(0, 16384 - W1 - W2);
+    const uint32_t dv = d[i];
+    uint32_t out = 0;
+    for (int c = 0; c < 4; ++c)
+      out |= Limit(((Byte(a[i], c) * W1) >> 14) + ((Byte(b[i], c) * W2) >> 14) + ((Byte(dv, c) * W0) >> 14)) << (8 * c);
+    d[i] = out;
+  }
+}
+
 void ChangeTransLucentBltLoop(int x, int y, int w, int h, const uint32_t* p1, int srcX1,
                               int srcY1, int stride1, const uint8_t* m1, const uint32_t* p2,
                               int srcX2, int srcY2, int stride2, const uint8_t* m2, int level1,
@@ -214,33 +238,10 @@ void ChangeTransLucentBltLoop(int x, int y, int w, int h, const uint32_t* p1, in
   if (Empty(w, h)) return;
   const int f1 = PairWeight(level1), f2 = PairWeight(level2);
   const bool masked = m1 && m2;
-  for (int r = 0; r < h; ++r) {
-    uint32_t* d = DstRow(x, y + r);
-    const uint32_t* a = SrcRow(p1, stride1, srcX1, srcY1 + r);
-    const uint32_t* b = SrcRow(p2, stride2, srcX2, srcY2 + r);
-    if (!masked) {
-      for (int i = 0; i < w; ++i) d[i] = PairBlend(a[i], b[i], f1, f2);
-      continue;
-    }
-    const uint8_t* ma = SrcRow(m1, stride1, srcX1, srcY1 + r);
-    const uint8_t* mb = SrcRow(m2, stride2, srcX2, srcY2 + r);
-    for (int i = 0; i < w; ++i) {
-      const int W1 = PairMaskWeight(ma[i], f1), W2 = PairMaskWeight(mb[i], f2);
-      if (W1 == 0 && W2 == 0) continue;
-      // Levels summing above 100 would give the destination a negative
-      // weight; it is held at 0.
-      const int W0 = std::max(0, 16384 - W1 - W2);
-      const uint32_t dv = d[i];
-      uint32_t out = 0;
-      for (int c = 0; c < 4; ++c) {
-        int64_t v = (static_cast<int64_t>(Byte(a[i], c)) * W1) / 16384 +
-                    (static_cast<int64_t>(Byte(b[i], c)) * W2) / 16384;
-        if (W0 > 0) v += (static_cast<int64_t>(Byte(dv, c)) * W0) / 16384;
-        out |= Limit(v) << (8 * c);
-      }
-      d[i] = out;
-    }
-  }
+  for (int r = 0; r < h; ++r)
+    ChangeTransLucentRow(DstRow(x, y + r), SrcRow(p1, stride1, srcX1, srcY1 + r), SrcRow(p2, stride2, srcX2, srcY2 + r),
+                         masked ? SrcRow(m1, stride1, srcX1, srcY1 + r) : nullptr,
+                         masked ? SrcRow(m2, stride2, srcX2, srcY2 + r) : nullptr, w, f1, f2);
 }
 
 void ChangeTransLucentBlt256Loop(int x, int y, int w, int h, const uint8_t* p1,

@@ -57,6 +57,10 @@ void ChangeTransLucentBltLoop(int x, int y, int w, int h, const uint32_t* p1, in
                               int srcY1, int stride1, const uint8_t* m1, const uint32_t* p2,
                               int srcX2, int srcY2, int stride2, const uint8_t* m2, int level1,
                               int level2);
+// One row of it: P1 from a, P2 from b, the masks ma, mb both given or both
+// null, the weights f1, f2 (0..256) from the levels.
+void ChangeTransLucentRow(uint32_t* d, const uint32_t* a, const uint32_t* b, const uint8_t* ma, const uint8_t* mb,
+                          int n, int f1, int f2);
 // The palette form (no masks).
 void ChangeTransLucentBlt256Loop(int x, int y, int w, int h, const uint8_t* p1,
                                  const uint32_t* pal1, int srcX1, int srcY1, int stride1,
