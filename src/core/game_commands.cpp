@@ -479,11 +479,14 @@ void CGameCallBack::SetFilmFlagCommand(int count, const int* args) {
   systemFile_->SetFilmFlag(script, args[0] - 1);
 }
 
-// The message screen's window: shown is the opposite of the flag; only a
-// change asks for a whole new frame.
+// The player's hiding of the message window (the menu's window-off): the
+// message screen's own switch, which a click or Space clears again; the
+// script's window switch is left as it is. Only a change asks for a whole
+// new frame.
 void CGameCallBack::SetMessageWindowOff(int flag) {
-  const int shown = flag ? 0 : 1;
-  if (shown == messageWindowShown_) return;
-  messageWindowShown_ = shown;
+  CCommonPrintMessage* m = MessageScreen();
+  const int off = flag ? 1 : 0;
+  if (!m || m->windowOff == off) return;
+  m->windowOff = off;
   SetFullRedraw();
 }

@@ -7,6 +7,7 @@
 
 #include "modes/mode_fixture.h"
 #include "modes/screen_steps.h"
+#include "modes/story/common_print_message.h"
 #include "modes/system/common_system_menu.h"
 #include "parts/buttons/common_button_group.h"
 #include "parts/buttons/menu_button_panel.h"
@@ -161,6 +162,14 @@ TEST(SystemMenu, WindowOffSkipAndAutoReadingSetTheirSwitchAndClose) {
   Open(fx, menu);
   EXPECT_EQ(Choose(fx, menu, CCommonSystemMenu::kSkip), 10);
   EXPECT_EQ(fx.game->GetShiftSkip(), 1);
+  // Window off hides the message screen's window, the one a click brings
+  // back; the script's own window switch stays as it was.
+  auto* message = new CCommonPrintMessage(fx.game.get());
+  fx.game->Replace(10, message);
+  Open(fx, menu);
+  EXPECT_EQ(Choose(fx, menu, CCommonSystemMenu::kWindowOff), 10);
+  EXPECT_EQ(message->windowOff, 1);
+  EXPECT_EQ(fx.game->MessageWindowShown(), 1);
 }
 
 TEST(SystemMenu, StandardOptionsGetTheirDefaultKeys) {

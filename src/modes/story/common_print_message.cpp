@@ -175,7 +175,8 @@ void CCommonPrintMessage::StartMessage(int kind, int number, const char* text, i
   // 8. Continuing a window page.
   const bool continuation = kind == kKindContinue && commandKind == kKindWindow;
   if (continuation) {
-    game_->SetMessageWindowOff(0);
+    // (A hidden window was shown again at step 4.)
+    game_->SetMessageWindowShown(1);
     MarkStoredShown();
   }
   const bool cutinOn = pageMode && pageValue > 0 && cutin_character != 0;
