@@ -4,11 +4,13 @@
 #include <climits>
 #include <cmath>
 
+#include "base/graphics/blit_kernels.h"
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "effects/effect_control.h"
 #include "effects/effect_ease.h"
 #include "effects/effect_picture.h"
+#include "effects/movie_warp_rows.h"
 
 namespace {
 
@@ -70,23 +72,13 @@ void CEffectMovieWarp::Print(EffectLayer& r, int layer) {
   map_.BeginFrame(f);
   sx_.resize(static_cast<size_t>(std::max(ScreenWidth, 0)));
   sy_.resize(sx_.size());
-  const int pw = pic->width, ph = pic->height;
+  const WarpPicture source{pic->pixels, pic->mask, pic->width, pic->height, opacity};
+  const bool packed = BlitSimd() && CpuHasAvx2();
+  const int n = ScreenWidth;
   for (int y = 0; y < ScreenHeight; ++y) {
-    uint32_t* row = ScreenPixels + static_cast<size_t>(y) * ScreenWidth;
+    uint32_t* row = ScreenPixels + static_cast<size_t>(y) * n;
     map_.MapRow(y, sx_.data(), sy_.data());
-    for (int x = 0; x < ScreenWidth; ++x) {
-      const int64_t sx = sx_[static_cast<size_t>(x)], sy = sy_[static_cast<size_t>(x)];
-      if (sx < 0 || sy < 0 || sx >= pw || sy >= ph) continue;
-      const size_t at = static_cast<size_t>(sy) * pw + static_cast<size_t>(sx);
-      uint32_t a = pic->mask[at];
-      if (opacity != 100) a = a * static_cast<uint32_t>(opacity) / 100;
-      const uint32_t src = pic->pixels[at], dst = row[x];
-      // Blended always and chosen after: the mask's runs are short where the
-      // twisted reads cross them, and a branch per pixel would miss often.
-      const uint32_t even = ((src & 0x00FF00FF) * a + (dst & 0x00FF00FF) * (256 - a)) >> 8 & 0x00FF00FF;
-      const uint32_t green = ((src & 0x0000FF00) * a + (dst & 0x0000FF00) * (256 - a)) >> 8 & 0x0000FF00;
-      const uint32_t out = a == 0 ? dst : a == 255 ? src : (even | green);
-      row[x] = out;
-    }
+    const int done = packed ? WarpDrawRowAvx2(row, sx_.data(), sy_.data(), n, source) : 0;
+    WarpDrawRowPlain(row + done, sx_.data() + done, sy_.data() + done, n - done, source);
   }
 }

@@ -210,3 +210,18 @@ void CMovieWarpMap::MapRowFast(int64_t dyi, const double* dist, const double* in
   if (split > 0) rows(run, 0, split, cx_ - ax0_, -1, sx, sy);
   if (split < width_) rows(run, split, width_, split - cx_ - ax0_, 1, sx, sy);
 }
+
+void WarpDrawRowPlain(uint32_t* row, const int64_t* sx, const int64_t* sy, int n, const WarpPicture& p) {
+  for (int x = 0; x < n; ++x) {
+    if (sx[x] < 0 || sy[x] < 0 || sx[x] >= p.width || sy[x] >= p.height) continue;
+    const size_t at = static_cast<size_t>(sy[x] * p.width + sx[x]);
+    uint32_t a = p.mask[at];
+    if (p.opacity != 100) a = a * static_cast<uint32_t>(p.opacity) / 100;
+    const uint32_t src = p.pixels[at], dst = row[x];
+    // Blended always and chosen after: the mask's runs are short where the
+    // twisted reads cross them, and a branch per pixel would miss often.
+    const uint32_t even = ((src & 0x00FF00FF) * a + (dst & 0x00FF00FF) * (256 - a)) >> 8 & 0x00FF00FF;
+    const uint32_t green = ((src & 0x0000FF00) * a + (dst & 0x0000FF00) * (256 - a)) >> 8 & 0x0000FF00;
+    row[x] = a == 0 ? dst : a == 255 ? src : (even | green);
+  }
+}
