@@ -439,6 +439,10 @@ class CGameCallBack : public CScriptCallBack, public CSlotGame {
   // 1 when (x, y) lies on the free automatic-reading or free skip button: a
   // click there is that button's own and does not stop the reading.
   int CheckFloatingButtons(int x, int y) const;
+  // The option, quick and free buttons back to their resting state, as a
+  // screen that asks them starts: a press left running on the screen
+  // before decides nothing here.
+  void ResetFreeButtons();
   CCommonGeneral* ModeObject(int mode) const { return mode >= 0 && mode < kModeCount ? modes_[mode] : nullptr; }
   int CurrentMode() const { return currentMode_; }
   int IsClassDisabled(int mode) const { return mode >= 0 && mode < kModeCount ? classDisable_[mode] : 1; }

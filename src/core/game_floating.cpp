@@ -95,6 +95,12 @@ int CGameCallBack::CheckSceneButton() {
   return b ? b->Calcu(inputStatus_) : PartCode::kNone;
 }
 
+void CGameCallBack::ResetFreeButtons() {
+  for (int i : {kOptionButton, kQuickSaveButton, kQuickLoadButton, kQuickConfigButton, kQuickBacklogButton,
+                kFreeSaveButton, kFreeLoadButton, kFreeAutoButton, kFreeSkipButton, kFreeWindowOffButton})
+    if (floatingButtons_[i]) floatingButtons_[i]->Init();
+}
+
 void CGameCallBack::RequestFloatingButtons() { frame_.buttonRefresh[1] = 1; }
 void CGameCallBack::RequestSceneButton() { frame_.buttonRefresh[0] = 1; }
 

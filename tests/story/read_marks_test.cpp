@@ -23,7 +23,7 @@ void ReadToTwoThenStartAgain(ScriptGame& g) {
   Frames(g, 3, false);
   ASSERT_EQ(Page(g), "0a");
   ASSERT_TRUE(ReadUntil(g, "2b"));
-  g.game->NewGame(-1, 0);
+  g.game->ResetPlayState(0, 0, -1, 0);
   Frames(g, 3, false);
   ASSERT_EQ(Page(g), "0a");
 }
@@ -37,7 +37,7 @@ TEST(ReadMarks, SkipPassesThePagesReadInCalledScriptsAndStopsAtTheFirstUnreadOne
   g.game->WindowProc(nullptr, WM_KEYUP, VK_CONTROL, 0);
   // Read on to the end, and the next play's skip passes every page.
   ASSERT_TRUE(ReadUntil(g, "0b"));
-  g.game->NewGame(-1, 0);
+  g.game->ResetPlayState(0, 0, -1, 0);
   Frames(g, 3, false);
   g.game->WindowProc(nullptr, WM_KEYDOWN, VK_CONTROL, 0);
   Frames(g, 30, false);

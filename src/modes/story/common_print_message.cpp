@@ -274,6 +274,7 @@ int CCommonPrintMessage::Init() {
   speedIndex_ = std::clamp(game_->GetSystemParam(105), 0, PrintMessageSetup::kSpeeds - 1);
   autoIndex_ = AutoSpeedIndex(speedIndex_);
   skipNow_ = skipPrevious_ = 0;
+  game_->ResetFreeButtons();
   game_->RestartChannelSounds();
   if (game_->SelectLog() && game_->Setup().autoDebugMode) {
     game_->ScriptState().fastForward = 1;

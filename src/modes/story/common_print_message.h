@@ -86,6 +86,9 @@ class CCommonPrintMessage : public CCommonGeneral {
   int StepWipeWait(int buttons);
   int StepMessage(int buttons);
   int IsWipeDone() const { return wipeThird >= wipeLength; }
+  // The watch of a play the game started by itself: the title while the
+  // left or right button is held, else -1.
+  int CheckReplayHold() const;
   void PrintingStep();
   void UpdateAutoWait(int ms);
   // Marks the message read and lets the script go on in this frame.

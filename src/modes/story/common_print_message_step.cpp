@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kKeyReturn = 13, kKeySpace = 32, kKeyA = 65;
 constexpr int kWholePage = 10000;
+constexpr int kTitleMode = 4;
 // Waits and elapsed times stay within this of zero however long a page
 // stays up.
 constexpr int kHeld = 1 << 30;
@@ -86,6 +87,8 @@ int CCommonPrintMessage::Calcu() {
   const bool menuLock = game_->IsFloatingOff() > 0;
   skipPrevious_ = skipNow_;
   skipNow_ = game_->GetShiftSkip() && !timed && !skipLock ? 1 : 0;
+  // 6. A play the game started by itself is only watched.
+  if (game_->GetStoryStartFlag()) return CheckReplayHold();
   // The skip-film button, while the game offers it: its decision runs the
   // script on to the end of the film, so the click ends here.
   if (!timed && !menuLock && game_->CheckSkipFilmButton()) return -1;
@@ -109,6 +112,11 @@ int CCommonPrintMessage::Calcu() {
   if (commandKind == kKindFrameWait) return StepFrameWait(b);
   if (commandKind == kKindWipeWait) return StepWipeWait(b);
   return StepMessage(b);
+}
+
+int CCommonPrintMessage::CheckReplayHold() const {
+  const CMouseStatus* m = game_->GetMouseStatus();
+  return m && (m->button[kMouseLeft] || m->button[kMouseRight]) ? kTitleMode : -1;
 }
 
 // The game object writes the waits' counters itself, so they release the

@@ -127,6 +127,7 @@ int CCommonSelectMessage::Init() {
   autoCountdown_ = game_->Setup().autoDebugWait;
   anime_.Init();
   windowOff_ = 0;
+  game_->ResetFreeButtons();
   scroll_ = 0;
   answered = 0;
   positions_ = setup_.useScrollFlag ? std::max(1, extraCount + choiceCount - setup_.rows + 1) : 1;
