@@ -52,6 +52,7 @@ class CEffectControl {
   // max(screen width, screen height) x 8 integers of working memory, valid
   // within one Calcu or Print call.
   int32_t* ScratchBuffer() { return scratch_.data(); }
+  size_t ScratchWords() const { return scratch_.size(); }
 
   void ResetLayer(int layer);
   void ResetAllLayers();

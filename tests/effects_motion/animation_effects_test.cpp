@@ -247,4 +247,30 @@ TEST_F(Animation, MovieDecodesItsFrameIntoTheScreen) {
   ExpectScreenIs(0x00777777, "held");
 }
 
+// Wide frames whose rows are read several at a time (stride 200: two rows
+// of the 16 x 8 screen's scratch buffer a read) or one by one (stride 600,
+// more than it holds): every row is drawn from its own bytes, and a file
+// cut inside a row draws the rows before it.
+TEST_F(Animation, WideMovieRowsAreReadInBlocksAndStopWhereTheFileEnds) {
+  for (int width : {198, 600}) {
+    const int stride = (width + 3) & ~3;
+    std::vector<uint8_t> rows(static_cast<size_t>(stride) * kH);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < stride; ++x) rows[static_cast<size_t>(y * stride + x)] = static_cast<uint8_t>((x + 3 * y) % 4);
+    const std::vector<uint32_t> colours = {0x00000010, 0x00002000, 0x00300000, 0x00404040};
+    const std::vector<uint8_t> whole = MovieFrame(width, kH, 8, 4, colours, rows);
+    for (int cutRow : {kH, 5}) {
+      std::vector<uint8_t> file = whole;
+      // Cut inside row cutRow's visible bytes (after its first 10).
+      if (cutRow < kH) file.resize(whole.size() - rows.size() + static_cast<size_t>(cutRow * stride + 10));
+      dir_.Write("dwq/an/an003000.dwq", file);
+      ASSERT_EQ(Start(0, 79, {20, 3}), 1);
+      FillScreen(0x00777777);
+      C().PrintLayers(0, 0);
+      ExpectScreen([&](int x, int y) { return y < cutRow ? colours[static_cast<size_t>((x + 3 * y) % 4)] : 0x00777777u; },
+                   ("stride " + std::to_string(stride) + ", rows " + std::to_string(cutRow)).c_str());
+    }
+  }
+}
+
 }  // namespace

@@ -65,11 +65,28 @@ bool CEffectFullAnime::Decode(FILE* f) {
   const int columns = static_cast<int>(std::min<int64_t>(width, ScreenWidth));
   const int rows = static_cast<int>(std::min<int64_t>(height, ScreenHeight));
   auto* bytes = reinterpret_cast<uint8_t*>(control_->ScratchBuffer());
-  for (int y = 0; y < rows; ++y) {
-    if (std::fread(bytes, 1, static_cast<size_t>(columns), f) != static_cast<size_t>(columns)) return true;
-    uint32_t* dst = ScreenPixels + static_cast<size_t>(y) * ScreenWidth;
-    for (int x = 0; x < columns; ++x) dst[x] = colours[bytes[x]];
-    if (stride > columns && std::fseek(f, static_cast<long>(stride - columns), SEEK_CUR) != 0) return true;
+  // As many whole rows as the scratch buffer holds are read at once: one
+  // read of a block costs what one row's did, and the padding needs no
+  // seek. A row is drawn when its visible bytes were read.
+  const int64_t block = std::min<int64_t>(static_cast<int64_t>(control_->ScratchWords() * 4) / stride, rows);
+  if (block < 1) {
+    for (int y = 0; y < rows; ++y) {
+      if (std::fread(bytes, 1, static_cast<size_t>(columns), f) != static_cast<size_t>(columns)) return true;
+      uint32_t* dst = ScreenPixels + static_cast<size_t>(y) * ScreenWidth;
+      for (int x = 0; x < columns; ++x) dst[x] = colours[bytes[x]];
+      if (stride > columns && std::fseek(f, static_cast<long>(stride - columns), SEEK_CUR) != 0) return true;
+    }
+    return true;
+  }
+  for (int y = 0; y < rows;) {
+    const int64_t n = std::min<int64_t>(block, rows - y);
+    const size_t got = std::fread(bytes, 1, static_cast<size_t>(n * stride), f);
+    for (int64_t k = 0; k < n; ++k, ++y) {
+      if (static_cast<int64_t>(got) < k * stride + columns) return true;
+      const uint8_t* from = bytes + k * stride;
+      uint32_t* dst = ScreenPixels + static_cast<size_t>(y) * ScreenWidth;
+      for (int x = 0; x < columns; ++x) dst[x] = colours[from[x]];
+    }
   }
   return true;
 }
