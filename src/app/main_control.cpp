@@ -7,6 +7,7 @@
 
 #include "app/check_message.h"
 #include "base/files/file_access.h"
+#include "base/lists/setting_note.h"
 #include "base/lists/list_atoi.h"
 #include "base/lists/name_list.h"
 #include "effects/game_random.h"
@@ -24,8 +25,7 @@ int Lookup(const CNameList* list, int* value, const char* key) {
   if (!list) return 0;
   const int i = list->SearchName(key);
   if (i < 0) return 0;
-  const char* text = list->GetName(i + 1);
-  *value = text ? ListAtoi(text) : 0;
+  *value = SettingAtoi(list, i);
   return 1;
 }
 

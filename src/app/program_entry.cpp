@@ -5,6 +5,7 @@
 #include "app/main_control.h"
 #include "app/message_loop.h"
 #include "core/game.h"
+#include "host/host_dialog.h"
 #include "host/host_files.h"
 #include "host/host_window.h"
 
@@ -35,6 +36,13 @@ int RunProgram(const std::string& gameDir, bool headless) {
   // A game folder that is not there ends the run: the current folder is no
   // game to run in its place.
   if (!SetExeFolderCurrent(gameDir)) return kStartFailedStatus;
+  // The developer's notes are for a game in debug mode ("debug.txt" in its
+  // folder) or a run with ZAV_DEBUG set; other runs keep standard error for
+  // faults.
+  if (FILE* debug = HostOpenRead("debug.txt")) {
+    std::fclose(debug);
+    HostSetDebugEcho(true);
+  }
   g_extrasUnlockGate = 1;
   g_pGame = nullptr;
   g_startupGuard = 1;

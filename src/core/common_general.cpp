@@ -11,6 +11,7 @@
 #include "base/input/input_status.h"
 #include "base/input/mouse_status.h"
 #include "base/input/my_key_status.h"
+#include "base/lists/setting_note.h"
 #include "base/lists/list_atoi.h"
 #include "base/lists/name_list.h"
 #include "core/game_call_back.h"
@@ -99,9 +100,10 @@ int CCommonGeneral::GetValueString(const char** value, const char* key) const {
 }
 
 int CCommonGeneral::GetValueInt(int* value, const char* key) const {
-  const char* text = nullptr;
-  if (!GetValueString(&text, key)) return 0;
-  *value = text ? ListAtoi(text) : 0;
+  if (!setupList_) return 0;
+  const int i = setupList_->SearchName(key);
+  if (i < 0) return 0;
+  *value = SettingAtoi(setupList_, i);
   return 1;
 }
 
@@ -314,8 +316,7 @@ int ListInt(const CNameList* list, const char* key, int* out) {
   if (!list) return 0;
   const int i = list->SearchName(key);
   if (i < 0) return 0;
-  const char* v = list->GetName(i + 1);
-  *out = v ? ListAtoi(v) : 0;
+  *out = SettingAtoi(list, i);
   return 1;
 }
 

@@ -19,6 +19,7 @@
 #include "base/graphics/screen_buffer.h"
 #include "base/graphics/system_picture_list.h"
 #include "base/graphics/thumbnail.h"
+#include "base/lists/setting_note.h"
 #include "base/lists/list_atoi.h"
 #include "base/lists/name_list.h"
 #include "base/tables/holiday_list.h"
@@ -159,7 +160,7 @@ int CGameCallBack::ReadGameInt(int* out, const char* key) const {
   if (!gameList_ || !out) return 0;
   const int i = gameList_->SearchName(key);
   if (i < 0) return 0;
-  *out = ListAtoi(gameList_->GetName(i + 1));
+  *out = SettingAtoi(gameList_, i);
   return 1;
 }
 
@@ -175,7 +176,7 @@ int CGameCallBack::ReadMiniGameInt(int* out, const char* key) const {
   if (!miniGameList_ || !out) return 0;
   const int i = miniGameList_->SearchName(key);
   if (i < 0) return 0;
-  *out = ListAtoi(miniGameList_->GetName(i + 1));
+  *out = SettingAtoi(miniGameList_, i);
   return 1;
 }
 

@@ -8,6 +8,7 @@
 
 #include "base/lists/list_atoi.h"
 #include "base/lists/name_list.h"
+#include "base/lists/setting_note.h"
 #include "host/host_text.h"
 #include "host/sjis.h"
 
@@ -50,15 +51,17 @@ class Reader {
   }
 
   int Int(const std::string& key, int def) {
-    const char* v = Find(key);
-    const int r = v ? ListAtoi(v) : def;
+    const int i = list_ ? list_->SearchName(key.c_str()) : -1;
+    const char* v = i < 0 ? nullptr : list_->GetName(i + 1);
+    const int r = v ? SettingAtoi(list_, i) : def;
     Note(key, std::to_string(r), v ? "list" : "default");
     return r;
   }
   // A default that is another key's effective value.
   int IntOr(const std::string& key, const char* other, int other_value) {
-    const char* v = Find(key);
-    const int r = v ? ListAtoi(v) : other_value;
+    const int i = list_ ? list_->SearchName(key.c_str()) : -1;
+    const char* v = i < 0 ? nullptr : list_->GetName(i + 1);
+    const int r = v ? SettingAtoi(list_, i) : other_value;
     Note(key, std::to_string(r), v ? "list" : std::string("=") + other);
     return r;
   }
@@ -87,16 +90,21 @@ class Reader {
     Note(key, Quoted(def), "default");
     return def;
   }
-  // Replaces the value of the last note (after a clamp).
+  // Replaces the value of the last note (after a clamp), and tells the
+  // author when the list's own value was held.
   void Fix(int v) {
+    if (last_key_from_list_) NoteSettingUsed(list_, last_key_.c_str(), std::to_string(v));
     if (last_noted_) trace_->back().value = std::to_string(v);
   }
+  const CNameList* List() const { return list_; }
   void FixText(const std::string& v) {
     if (last_noted_) trace_->back().value = Quoted(v);
   }
   // A key serves two readers at most once in the trace ("saveClassDisable"
   // is also the class-disable key of the save screen).
   void Note(const std::string& key, const std::string& value, const std::string& source) {
+    last_key_ = key;
+    last_key_from_list_ = source == "list";
     last_noted_ = trace_ && noted_.insert(key).second;
     if (last_noted_) trace_->push_back({prefix_ + key, value, source});
   }
@@ -107,6 +115,8 @@ class Reader {
   std::string prefix_;
   std::set<std::string> noted_;
   bool last_noted_ = false;
+  std::string last_key_;
+  bool last_key_from_list_ = false;
 };
 
 int Clamp(Reader& r, int v, int lo, int hi) {
@@ -153,6 +163,7 @@ void ReadText(Reader& r, CGameSetup& s) {
   s.rubiColorFix = rubi("rubiColorFix", 0);
   const char* weight = r.Find("fontWeight");
   if (weight && (ListAtoi(weight) < 0 || ListAtoi(weight) > 1000)) {
+    NoteSettingUsed(r.List(), "fontWeight", "the default 700");
     s.fontWeight = r.Unread("fontWeight", 700);  // out of range: the default stays
   } else {
     s.fontWeight = r.Int("fontWeight", 700);

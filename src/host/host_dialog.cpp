@@ -1,7 +1,10 @@
 #include "host/host_dialog.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
+#include <set>
 
 #include "host/host_text.h"
 
@@ -12,8 +15,14 @@ std::vector<HostBoxRecord> g_boxes;
 std::vector<std::string> g_debug;
 HostMessageBoxFn g_backend = nullptr;
 bool g_box_echo = true;
-bool g_debug_echo = false;
+// ZAV_DEBUG (set and not "0") echoes the developer's notes from the start.
+bool DebugSwitch() {
+  const char* v = std::getenv("ZAV_DEBUG");
+  return v && *v && std::strcmp(v, "0") != 0;
+}
+bool g_debug_echo = DebugSwitch();
 bool g_problem_echo = true;
+std::set<std::string> g_problems_said;
 constexpr size_t kHistory = 256;
 
 template <class T>
@@ -94,4 +103,12 @@ void HostProblemLine(const std::string& text) {
 void HostSetProblemEcho(bool echo) {
   std::lock_guard<std::mutex> lock(g_mutex);
   g_problem_echo = echo;
+}
+
+void HostProblemLineOnce(const std::string& text) {
+  {
+    std::lock_guard<std::mutex> lock(g_mutex);
+    if (!g_problems_said.insert(text).second) return;
+  }
+  HostProblemLine(text);
 }

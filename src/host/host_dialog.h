@@ -40,3 +40,5 @@ void HostSetDebugEcho(bool echo);
 // Fuzz harnesses, which provoke millions, switch the echo off.
 void HostProblemLine(const std::string& text);
 void HostSetProblemEcho(bool echo);
+// The same, but a text given before in this run is not written again.
+void HostProblemLineOnce(const std::string& text);

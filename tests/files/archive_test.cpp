@@ -106,12 +106,16 @@ TEST_F(ArchiveTest, FilesOnlyInFoldersAreNotFoundWhileTheArchiveIsUsed) {
   EXPECT_EQ(CheckArchiveFile(), 0);
 }
 
-TEST_F(ArchiveTest, AFileNotInTheArchiveIsNamedInTheMessage) {
+// A miss is a developer's note (many opens are probes of optional files),
+// never a line on standard output, which is the tools' data.
+TEST_F(ArchiveTest, AFileNotInTheArchiveIsADebugNoteNamingIt) {
   UseArchive(BuildArchive(SampleSections()));
+  HostTakeDebugLines();
   testing::internal::CaptureStdout();
   EXPECT_EQ(OpenGameFile("dwq\\missing.dwq"), nullptr);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "\n[openfile:: iospacktype open:ret err : ] dwq\\missing.dwq: not in the archive\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(HostTakeDebugLines(),
+            std::vector<std::string>{"[openfile:: iospacktype open:ret err : ] dwq\\missing.dwq: not in the archive"});
 }
 
 TEST_F(ArchiveTest, CheckArchiveFileNeedsTheArchive) {
@@ -293,9 +297,13 @@ TEST_F(PlainFolderTest, PathsOutsideTheDataAreRefused) {
 }
 
 TEST_F(PlainFolderTest, OpenFileWithSizeReportsFailures) {
+  // A read of a file that is not there is a probe (no save yet): a debug
+  // note, not a line on standard error.
+  HostTakeDebugLines();
   testing::internal::CaptureStderr();
   EXPECT_EQ(OpenFileWithSize("no\\such\\file.sav", "rb"), nullptr);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("open error:no\\such\\file.sav"), std::string::npos);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(HostTakeDebugLines(), std::vector<std::string>{"open error:no\\such\\file.sav (no such file)"});
   FILE* f = OpenFileWithSize("new.sav", "wb");
   ASSERT_NE(f, nullptr);
   std::fputs("abc", f);

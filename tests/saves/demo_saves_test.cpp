@@ -50,13 +50,12 @@ TEST(DemoSaves, ASecondRunFindsWhatTheFirstOneRead) {
   ASSERT_TRUE(file.ReadImage(second.data(), second.size(), &problem)) << problem;
   EXPECT_EQ(ReadMarks(second.data()), marks);
   EXPECT_GT(file.saveCount, saves);
-  // The first run took the data's copy (its own file was not there yet, as
-  // the open error says); no box was shown and nothing was found damaged.
+  // The first run took the data's copy (its own file was not there yet,
+  // which is no fault and says nothing); no box was shown and nothing was
+  // found damaged.
   std::ifstream errors("errors.txt");
   const std::string text((std::istreambuf_iterator<char>(errors)), std::istreambuf_iterator<char>());
-  const size_t at = text.find("sysfile");
-  EXPECT_NE(at, std::string::npos) << text;
-  EXPECT_EQ(text.find("sysfile", at + 1), std::string::npos) << text;
+  EXPECT_EQ(text.find("sysfile"), std::string::npos) << text;
   EXPECT_EQ(text.find('['), std::string::npos) << text;
 }
 

@@ -90,10 +90,10 @@ FILE* OpenGameFile(const char* path, int64_t* size) {
     int64_t len = 0;
     const int64_t off = g_pPackArchive->Find(lowered, &len);
     if (off < 0) {
-      // The fixed text first, then the file and why.
-      const std::string where = HostSjisToUtf8(path);
-      std::fprintf(stdout, "\n[openfile:: iospacktype open:ret err : ] %s: not in the archive\n", where.c_str());
-      std::fflush(stdout);
+      // Many opens are probes of files a game may leave out: a developer's
+      // note only; a caller to whom the file matters says so itself.
+      const std::string note = std::string("[openfile:: iospacktype open:ret err : ] ") + path + ": not in the archive";
+      HostDebugOutput(note.c_str());
       return nullptr;
     }
     FILE* f = HostOpenRange(g_pPackArchive->Path().c_str(), off, len);
@@ -116,7 +116,15 @@ FILE* OpenFileWithSize(const char* path, const char* mode, int64_t* size) {
     std::string why = "the path is refused (a drive letter or a \"..\" component)";
     if (!mode) why = "no mode";
     else if (MapWritePath(path, mapped, sizeof(mapped))) why = HostDescribeOpenFailure(mapped, mode[0] != 'r' || std::strchr(mode, '+'));
-    std::fprintf(stderr, "open error:%s (%s)\n", path ? path : "", why.c_str());
+    const std::string line = std::string("open error:") + (path ? path : "") + " (" + why + ")";
+    // A file read that is not there is mostly a probe (the first start has no
+    // save files yet): a developer's note; every other failure is a fault.
+    const bool probe = mode && !std::strpbrk(mode, "wa+") && why == "no such file";
+    if (probe) {
+      HostDebugOutput(line.c_str());
+    } else {
+      std::fprintf(stderr, "%s\n", line.c_str());
+    }
     return nullptr;
   }
   if (size) *size = StreamSize(f);

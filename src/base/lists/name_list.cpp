@@ -21,6 +21,48 @@ Init2State g_init2 = Init2State::kNotProbed;
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool EndsWord(char c) { return c == '\0' || c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; }
 
+// Lists are Shift-JIS. A list saved as UTF-8 reads without a fault but its
+// names never match the game's, so it is worth naming: bytes that are no
+// Shift-JIS, or text that is well-formed UTF-8 beyond ASCII (which Shift-JIS
+// text of any length almost never is).
+bool IsSjis(const unsigned char* d, size_t n) {
+  for (size_t i = 0; i < n;) {
+    const unsigned char b = d[i];
+    if (b < 0x80 || (b >= 0xA1 && b <= 0xDF)) {
+      ++i;
+      continue;
+    }
+    const unsigned char t = i + 1 < n ? d[i + 1] : 0;
+    if (!((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) || t < 0x40 || t == 0x7F || t > 0xFC) return false;
+    i += 2;
+  }
+  return true;
+}
+
+// Well-formed UTF-8 with at least one character beyond ASCII.
+bool IsWideUtf8(const unsigned char* d, size_t n) {
+  bool wide = false;
+  for (size_t i = 0; i < n;) {
+    const unsigned char b = d[i];
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    const size_t len = b >= 0xF0 && b <= 0xF4 ? 4 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xC2 && b <= 0xDF ? 2 : 0;
+    if (len == 0 || i + len > n) return false;
+    for (size_t k = 1; k < len; ++k)
+      if ((d[i + k] & 0xC0) != 0x80) return false;
+    wide = true;
+    i += len;
+  }
+  return wide;
+}
+
+bool LooksLikeSjis(const char* data, size_t n) {
+  const auto* d = reinterpret_cast<const unsigned char*>(data);
+  return IsSjis(d, n) && !IsWideUtf8(d, n);
+}
+
 }  // namespace
 
 void CNameList::ResetInit2State() { g_init2 = Init2State::kNotProbed; }
@@ -100,15 +142,25 @@ int CNameList::LoadFile(const char* path, int invert, int quiet) {
     for (size_t i = 0; i < got; ++i) buf[i] = static_cast<char>(255 - static_cast<unsigned char>(buf[i]));
   buf[got] = '\0';
   buf[got + 1] = '\0';
+  if (!LooksLikeSjis(buf.data(), got))
+    HostProblemLineOnce(std::string(path) + ": not Shift-JIS text (saved as UTF-8?); lists are read as Shift-JIS, so "
+                        "its names and texts will not match");
   AppendText(buf.data(), static_cast<int64_t>(got), path);
   return 1;
 }
 
 void CNameList::AppendText(const char* data, int64_t n, const char* path) {
+  const std::string source = path ? path : "";
+  if (sources_.empty() || sources_.back() != source) sources_.push_back(source);
+  const uint16_t source_index = static_cast<uint16_t>(std::min<size_t>(sources_.size() - 1, 0xFFFF));
+  int line = 1;
   int64_t p = 0;
   while (p < n) {
     if (data[p] == ',') ++p;
-    while (p < n && IsSpace(data[p])) ++p;
+    while (p < n && IsSpace(data[p])) {
+      if (data[p] == '\n') ++line;
+      ++p;
+    }
     if (p >= n) break;
     int64_t end = p;
     while (end < n && !EndsWord(data[end])) ++end;
@@ -125,6 +177,10 @@ void CNameList::AppendText(const char* data, int64_t n, const char* path) {
     if (count_ >= capacity_ && !GrowForNextWord()) break;
     std::memcpy(Entry(count_), data + p, static_cast<size_t>(len));
     Entry(count_)[len] = '\0';
+    source_of_.resize(static_cast<size_t>(count_) + 1, 0);
+    line_of_.resize(static_cast<size_t>(count_) + 1, 0);
+    source_of_[static_cast<size_t>(count_)] = source_index;
+    line_of_[static_cast<size_t>(count_)] = line;
     ++count_;
     if (count_ >= capacity_) GrowForNextWord();
     p = end;
@@ -132,6 +188,21 @@ void CNameList::AppendText(const char* data, int64_t n, const char* path) {
     if (p < n && data[p] == '\0') ++p;
   }
   for (int i = count_; i < capacity_; ++i) Entry(i)[0] = '\0';
+}
+
+const char* CNameList::SourceOf(int index, int* line) const {
+  if (line) *line = 0;
+  if (index < 0 || index >= count_ || static_cast<size_t>(index) >= line_of_.size()) return nullptr;
+  if (line) *line = line_of_[static_cast<size_t>(index)];
+  return sources_[source_of_[static_cast<size_t>(index)]].c_str();
+}
+
+bool CNameList::FirstNote(int index) const {
+  if (index < 0 || index >= count_) return false;
+  if (noted_.size() < static_cast<size_t>(count_)) noted_.resize(static_cast<size_t>(count_), false);
+  if (noted_[static_cast<size_t>(index)]) return false;
+  noted_[static_cast<size_t>(index)] = true;
+  return true;
 }
 
 const char* CNameList::GetName(int index) const {

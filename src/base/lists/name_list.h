@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class CNameList {
  public:
@@ -29,6 +31,13 @@ class CNameList {
   int SearchExact(const char* word) const;
   int SearchWord(const char* word) const;
 
+  // The file and line (from 1) a word was read from, for notes about it;
+  // null and 0 for an index that is not a word.
+  const char* SourceOf(int index, int* line) const;
+  // True the first time it is asked about a word: a note about a word is
+  // given once however often the word is read.
+  bool FirstNote(int index) const;
+
   int Capacity() const { return capacity_; }
   int Count() const { return count_; }
 
@@ -43,4 +52,10 @@ class CNameList {
   int capacity_ = 0;
   int count_ = 0;
   char* entries_ = nullptr;
+  // Per word: the index of its file in sources_, its line, and whether a
+  // note was given about it.
+  std::vector<std::string> sources_;
+  std::vector<uint16_t> source_of_;
+  std::vector<int> line_of_;
+  mutable std::vector<bool> noted_;
 };

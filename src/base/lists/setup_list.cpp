@@ -1,3 +1,4 @@
+#include "base/lists/setting_note.h"
 #include "base/lists/setup_list.h"
 
 #include <new>
@@ -28,7 +29,7 @@ int CSetupList::GetInt(int* value, const char* key) const {
   if (!list_ || !value) return 0;
   const int i = list_->SearchName(key);
   if (i < 0) return 0;
-  *value = ListAtoi(list_->GetName(i + 1));
+  *value = SettingAtoi(list_, i);
   return 1;
 }
 

@@ -116,12 +116,12 @@ void CChartProgress::LoadShared(const std::string& seen_path, const std::string&
     const size_t n = b.size() / 4 * 4;
     for (size_t i = 0; i < n; ++i) seen_[i] = b[i];
   } else {
-    std::fprintf(stderr, "open error:%s\n", seen_path.c_str());
+    HostDebugOutput(("open error:" + seen_path).c_str());  // none yet at the first start
   }
   if (ReadSaveFile(passed_path, passed_.size(), &b)) {
     for (size_t i = 0; i < b.size(); ++i) passed_[i] = b[i];
   } else {
-    std::fprintf(stderr, "open error:%s\n", passed_path.c_str());
+    HostDebugOutput(("open error:" + passed_path).c_str());
   }
 }
 

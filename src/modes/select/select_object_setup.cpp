@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/lists/setting_note.h"
 #include "base/lists/list_atoi.h"
 #include "base/lists/name_list.h"
 #include "core/game_call_back.h"
@@ -16,8 +17,8 @@ CSelectObjectSetup::CSelectObjectSetup(CGameCallBack* game, int type) : list_(st
     return i < 0 ? nullptr : list_->GetName(i + 1);
   };
   auto integer = [&](const char* key, int absent) {
-    const char* v = string(key);
-    return v ? ListAtoi(v) : absent;
+    const int i = list_->SearchName(key);
+    return i < 0 ? absent : SettingAtoi(list_.get(), i);
   };
   auto var = [&](const char* format, int i) {
     char key[64];

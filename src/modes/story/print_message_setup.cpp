@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "base/graphics/screen_buffer.h"
+#include "base/lists/setting_note.h"
 #include "base/lists/setting_range.h"
 #include "core/common_general.h"
 
@@ -60,17 +61,27 @@ void HoldPlaces(PrintMessageSetup* s) {
 void ReadPrintMessageSetup(const CCommonGeneral& mode, PrintMessageSetup* s) {
   const Reader r(mode);
   MessageFontType base;
+  const CNameList* list = mode.SetupList();
   r.Int("fontSize", &base.fontSize);
-  base.fontSize = std::clamp(base.fontSize, 1, kMaxFontSize);
+  base.fontSize = HoldSetting(list, "fontSize", base.fontSize, 1, kMaxFontSize);
   r.Int("printX", &base.printX);
   r.Int("printY", &base.printY);
+  // A text placed off the screen is never seen: worth a word to the author.
+  if (base.printX < 0 || base.printX >= ScreenWidth)
+    NoteSetting(list, "printX", "puts the text off the screen (" + std::to_string(ScreenWidth) + " wide)");
+  if (base.printY < 0 || base.printY >= ScreenHeight)
+    NoteSetting(list, "printY", "puts the text off the screen (" + std::to_string(ScreenHeight) + " high)");
   r.Int("nextX", &base.nextX);
   base.nextY = base.fontSize + 6;
   r.Int("nextY", &base.nextY);
   r.Int("space", &base.space);
   // The name's place and the lines are worked out from these: held where
   // those sums stay in range.
-  ClampPlaces(&base.printX, &base.printY, &base.nextX, &base.nextY, &base.space);
+  base.printX = HoldSetting(list, "printX", base.printX, -kPlaceLimit, kPlaceLimit);
+  base.printY = HoldSetting(list, "printY", base.printY, -kPlaceLimit, kPlaceLimit);
+  base.nextX = HoldSetting(list, "nextX", base.nextX, -kPlaceLimit, kPlaceLimit);
+  base.nextY = HoldSetting(list, "nextY", base.nextY, -kPlaceLimit, kPlaceLimit);
+  base.space = HoldSetting(list, "space", base.space, -kPlaceLimit, kPlaceLimit);
   s->lPrintX = s->lPrintY = 100;
   r.Int("LPrintX", &s->lPrintX);
   r.Int("LPrintY", &s->lPrintY);

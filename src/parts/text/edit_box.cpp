@@ -7,6 +7,7 @@
 
 #include "base/graphics/box_painters.h"
 #include "base/input/window_fit.h"
+#include "base/lists/setting_note.h"
 #include "base/lists/list_atoi.h"
 #include "base/lists/name_list.h"
 #include "base/lists/setting_range.h"
@@ -41,8 +42,7 @@ int CEditBox::ReadInt(const char* prefix, const char* key, int* value) const {
   std::snprintf(name, sizeof name, "%s%s", prefix ? prefix : "", key);
   const int i = list_->SearchName(name);
   if (i < 0) return 0;
-  const char* v = list_->GetName(i + 1);
-  *value = v ? ListAtoi(v) : 0;
+  *value = SettingAtoi(list_, i);
   return 1;
 }
 

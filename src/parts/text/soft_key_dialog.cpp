@@ -8,6 +8,7 @@
 #include "base/graphics/box_painters.h"
 #include "base/graphics/picture.h"
 #include "base/input/mouse_status.h"
+#include "base/lists/setting_note.h"
 #include "base/lists/list_atoi.h"
 #include "base/lists/name_list.h"
 #include "base/text/my_font.h"
@@ -103,8 +104,7 @@ CSoftKeyDialog::~CSoftKeyDialog() {
 int CSoftKeyDialog::Int(const char* key, int fallback) const {
   const int i = list_->SearchName(key);
   if (i < 0) return fallback;
-  const char* v = list_->GetName(i + 1);
-  return v ? ListAtoi(v) : 0;
+  return SettingAtoi(list_.get(), i);
 }
 
 void CSoftKeyDialog::ReadSettings() {
