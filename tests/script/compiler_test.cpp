@@ -143,3 +143,42 @@ TEST(ScriptCompiler, BodiesOfSeveralCommandsGetABlock) {
 }
 
 }  // namespace
+
+TEST(ScriptCompiler, SourceEncodingsAreCheckedAndAByteOrderMarkIsSkipped) {
+  const std::string utf8 = "var 好感度 = 120\nmsg \"「こんにちは」\"\n";
+  ScriptProject plain, marked, p;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(CompileScripts({{"t", "t.zs", utf8}}, false, &plain, &errors));
+  ASSERT_TRUE(CompileScripts({{"t", "t.zs", "\xEF\xBB\xBF" + utf8}}, false, &marked, &errors));
+  EXPECT_EQ(plain.scripts[0].words, marked.scripts[0].words);
+  EXPECT_EQ(marked.var_names[120], SjisLiteral("好感度"));
+  // --sjis on UTF-8 (with or without its mark) and on bytes that are no
+  // Shift-JIS at all is refused instead of compiling garbage.
+  const struct {
+    std::string text;
+    const char* error;
+  } refused[] = {
+      {utf8, "t.zs: UTF-8, not Shift-JIS (compile it without --sjis)"},
+      {"\xEF\xBB\xBF" "msg \"a\"\n", "t.zs: UTF-8, not Shift-JIS"},
+      {"msg \"a\"\nmsg \"\x81\x20\"\n", "t.zs:2: not Shift-JIS"},
+      {"msg \"\x80\"\n", "t.zs:1: not Shift-JIS"},
+  };
+  for (const auto& c : refused) {
+    errors.clear();
+    EXPECT_FALSE(CompileScripts({{"t", "t.zs", c.text}}, true, &p, &errors)) << c.text;
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+  }
+  // Plain ASCII is the same in both.
+  EXPECT_TRUE(CompileScripts({{"t", "t.zs", "msg \"a\"\n"}}, true, &p, &errors));
+}
+
+TEST(ScriptCompiler, CallsOfScriptsNoFileDefinesAreNamed) {
+  ScriptProject p;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(CompileScripts({{"sys", "sys.zs", "call \"Story\"\nmsg \"a\"\ncall2 \"gone\"\n"},
+                              {"story", "story.zs", "replace \"sys\"\n\nreplace \"nowhere\"\n"}},
+                             false, &p, &errors));
+  EXPECT_EQ(p.unknown_scripts, (std::vector<std::string>{"sys.zs:3: no script 'gone' among the files compiled",
+                                                          "story.zs:3: no script 'nowhere' among the files compiled"}));
+}

@@ -10,20 +10,21 @@
 #include "writers/archive_writer.h"
 #include "writers/script_compiler.h"
 #include "writers/script_trace.h"
+#include "writers/tool_args.h"
 
 namespace {
 
-int Usage() {
-  std::fprintf(stderr,
-               "usage: zav-script [--sjis] -o GAMEDIR FILE.zs...\n"
-               "         compiles the sources (UTF-8; Shift-JIS with --sjis) into GAMEDIR/spt:\n"
-               "         NAME.spt per FILE (NAME = the file name without its extension),\n"
-               "         project.xtx, and var.fxf, command.xtx, function.xtx when declared\n"
-               "       zav-script --trace GAMEDIR NAME [PICK...]\n"
-               "         runs spt\\NAME.spt against a recording game; the choices take the\n"
-               "         PICKs (from 1) in order\n");
-  return 2;
-}
+const ToolInfo kTool{"zav-script",
+                     "usage: zav-script [--sjis] -o GAMEDIR FILE.zs...\n"
+                     "         compiles the sources (UTF-8; Shift-JIS with --sjis) into GAMEDIR/spt:\n"
+                     "         NAME.spt per FILE (NAME = the file name without its extension),\n"
+                     "         project.xtx, and var.fxf, command.xtx, function.xtx when declared;\n"
+                     "         the files given are the whole game\n"
+                     "       zav-script --trace GAMEDIR NAME [PICK...]\n"
+                     "         runs spt\\NAME.spt against a recording game; the choices take the\n"
+                     "         PICKs (from 1) in order\n"};
+
+int Usage() { return ToolUsageError(kTool); }
 
 std::string Stem(const std::string& path) {
   const size_t slash = path.find_last_of('/');
@@ -39,8 +40,7 @@ int Trace(int argc, char** argv) {
     char* end = nullptr;
     const long v = std::strtol(argv[i], &end, 10);
     if (!*argv[i] || *end) {
-      std::fprintf(stderr, "zav-script: a pick is a number, not '%s'\n", argv[i]);
-      return 2;
+      return ToolUsageError(kTool, std::string("a pick is a number, not '") + argv[i] + "'");
     }
     options.picks.push_back(static_cast<int>(v));
   }
@@ -53,6 +53,7 @@ int Trace(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
   if (argc >= 2 && std::strcmp(argv[1], "--trace") == 0) return Trace(argc, argv);
   bool sjis = false;
   std::string game_dir;
@@ -69,18 +70,26 @@ int main(int argc, char** argv) {
     }
   }
   if (game_dir.empty() || files.empty()) return Usage();
+  if (!ToolInputFolder(kTool, game_dir)) return 1;
   std::vector<ScriptSource> sources;
   for (const std::string& f : files) {
     std::vector<uint8_t> bytes;
-    if (!ReadFileBytes(f, &bytes)) {
-      std::fprintf(stderr, "zav-script: cannot read %s\n", f.c_str());
-      return 1;
-    }
+    if (!ToolInputFile(kTool, f)) return 1;
+    if (!ReadFileBytes(f, &bytes)) return ToolFail(kTool, "cannot read " + f);
     sources.push_back({Stem(f), f, std::string(bytes.begin(), bytes.end())});
   }
-  std::string errors;
-  if (!BuildScripts(game_dir, sources, &errors, sjis)) {
-    std::fputs(errors.c_str(), stderr);
+  // The files given are the whole game (each call writes the lists anew),
+  // so a call of a script none of them defines is an error here.
+  ScriptProject project;
+  std::vector<std::string> errors;
+  if (CompileScripts(sources, sjis, &project, &errors)) errors = project.unknown_scripts;
+  if (!errors.empty()) {
+    for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+    return 1;
+  }
+  std::string why;
+  if (!WriteScriptProject(game_dir, project, &why)) {
+    std::fprintf(stderr, "zav-script: %s\n", why.c_str());
     return 1;
   }
   return 0;

@@ -1,5 +1,7 @@
 #include "writers/script_compiler.h"
 
+#include <algorithm>
+
 #include "host/host_text.h"
 #include "writers/list_writer.h"
 #include "writers/script_file_compiler.h"
@@ -82,6 +84,12 @@ void ParseDeclaration(Cursor& c, Declarations* d) {
 
 namespace {
 
+std::string LowerAscii(std::string s) {
+  for (char& ch : s)
+    if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+  return s;
+}
+
 std::string StemOf(const std::string& path) {
   size_t slash = path.find_last_of('/');
   std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -146,7 +154,23 @@ bool CompileScripts(const std::vector<ScriptSource>& sources, bool sjis_sources,
     const ScriptSource& s = sources[i];
     const std::string path = s.path.empty() ? s.name : s.path;
     std::string text = s.text;
+    const bool bom = text.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    if (bom) text.erase(0, 3);
     if (sjis_sources) {
+      // UTF-8 Japanese is often well-formed Shift-JIS byte for byte, so a
+      // source that reads as UTF-8 with characters beyond ASCII is refused too.
+      int bad = 0;
+      const bool ascii = std::all_of(text.begin(), text.end(), [](char ch) { return (ch & 0x80) == 0; });
+      if (bom || (!ascii && ScriptIsUtf8(text, nullptr))) {
+        errors->push_back(path + ": UTF-8, not Shift-JIS (compile it without --sjis)");
+        ok = false;
+        continue;
+      }
+      if (!ScriptIsSjis(text, &bad)) {
+        errors->push_back(path + ":" + std::to_string(bad) + ": not Shift-JIS");
+        ok = false;
+        continue;
+      }
       text = HostSjisToUtf8(text);
     } else {
       int bad = 0;
@@ -156,10 +180,7 @@ bool CompileScripts(const std::vector<ScriptSource>& sources, bool sjis_sources,
         continue;
       }
     }
-    std::string lower = s.name;
-    for (char& ch : lower)
-      if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-    if (!names.insert(lower).second) {
+    if (!names.insert(LowerAscii(s.name)).second) {
       errors->push_back(path + ": a second script named '" + s.name + "'");
       ok = false;
     }
@@ -200,6 +221,13 @@ bool CompileScripts(const std::vector<ScriptSource>& sources, bool sjis_sources,
     if (!fc.Compile(&out.words)) {
       ok = false;
       continue;
+    }
+    // A script that none of the files defines can never be found when the
+    // files given are the whole game.
+    for (const FileCompiler::ScriptRef& ref : fc.ScriptRefs()) {
+      if (names.count(LowerAscii(ref.name))) continue;
+      project->unknown_scripts.push_back(s.path + ":" + std::to_string(ref.line) + ": no script '" + ref.name +
+                                         "' among the files compiled");
     }
     out.name = ToSjis(out.name, 0);
     project->scripts.push_back(std::move(out));

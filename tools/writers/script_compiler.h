@@ -25,6 +25,9 @@ struct ScriptProject {
   std::vector<std::string> var_names;
   std::vector<std::pair<std::string, std::string>> commands;
   std::vector<std::pair<std::string, std::string>> functions;
+  // "path:line: ..." for each call, call2 or replace of a script that none of
+  // the sources defines: a fault when the sources are the whole game.
+  std::vector<std::string> unknown_scripts;
 };
 
 // Compiles the sources as one game: declarations (var, const, command,

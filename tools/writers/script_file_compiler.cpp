@@ -2,6 +2,7 @@
 // labels, blocks and loops.
 #include "writers/script_file_compiler.h"
 
+#include "host/host_text.h"
 #include "writers/script_names.h"
 
 #include "core/script_codes.h"
@@ -165,7 +166,9 @@ void FileCompiler::Statement() {
       c_.Next();
       if (c_.Peek().kind != Kind::kString) throw CompileError{line, "expected the script name in quotes" + c_.Found()};
       const uint32_t sub = k == "call" ? kCall : k == "call2" ? kCall16 : kReplace;
-      a_.ScriptCall(sub, c_.Next().sjis);
+      const Tok& name = c_.Next();
+      script_refs_.push_back({HostSjisToUtf8(name.sjis), line});
+      a_.ScriptCall(sub, name.sjis);
       EndOfStatement();
       return;
     }

@@ -126,6 +126,13 @@ class FileCompiler {
 
   bool Compile(std::vector<uint32_t>* words);
 
+  // The scripts the file calls or replaces itself with, as written.
+  struct ScriptRef {
+    std::string name;
+    int line = 0;
+  };
+  const std::vector<ScriptRef>& ScriptRefs() const { return script_refs_; }
+
  private:
   struct Label {
     int id = -1;
@@ -182,6 +189,7 @@ class FileCompiler {
   std::vector<std::string>* errors_;
   int error_count_ = 0;
   std::string last_error_;
+  std::vector<ScriptRef> script_refs_;
   ScriptAssembler a_;
   std::map<std::string, Label> labels_;
   std::vector<Loop> loops_;

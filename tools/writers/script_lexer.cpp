@@ -46,6 +46,26 @@ bool ScriptIsUtf8(const std::string& bytes, int* bad_line) {
   return true;
 }
 
+bool ScriptIsSjis(const std::string& bytes, int* bad_line) {
+  int line = 1;
+  for (size_t i = 0; i < bytes.size();) {
+    const unsigned char b = static_cast<unsigned char>(bytes[i]);
+    if (b == '\n') ++line;
+    if (b < 0x80 || (b >= 0xA1 && b <= 0xDF)) {
+      ++i;
+      continue;
+    }
+    const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    const unsigned char t = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[i + 1]) : 0;
+    if (!lead || t < 0x40 || t == 0x7F || t > 0xFC) {
+      if (bad_line) *bad_line = line;
+      return false;
+    }
+    i += 2;
+  }
+  return true;
+}
+
 bool ScriptToSjis(const std::string& utf8, std::string* sjis, std::string* bad) {
   *sjis = HostUtf8ToSjis(utf8);
   if (std::count(sjis->begin(), sjis->end(), '?') == std::count(utf8.begin(), utf8.end(), '?')) return true;

@@ -27,3 +27,7 @@ bool LexScript(const std::string& utf8, std::vector<ScriptToken>* tokens, std::v
 bool ScriptToSjis(const std::string& utf8, std::string* sjis, std::string* bad);
 // True when the bytes are well-formed UTF-8; line of the first fault else.
 bool ScriptIsUtf8(const std::string& bytes, int* bad_line);
+// True when the bytes are well-formed Shift-JIS (single bytes 00-7F and
+// A1-DF, lead 81-9F or E0-FC before a trail 40-7E or 80-FC); line of the
+// first fault else.
+bool ScriptIsSjis(const std::string& bytes, int* bad_line);
