@@ -18,9 +18,21 @@ bool ReadCount(const char* text, int* out) {
 
 }  // namespace
 
+#ifndef ZAV_VERSION
+#define ZAV_VERSION "0"
+#endif
+
+const char* ProgramVersion() { return ZAV_VERSION; }
+
 const char* CommandLineUsage() {
   return "usage: zav [GAMEDIR]\n"
-         "       zav --headless --frames N [--input FILE] [--shot FRAME:OUT.png]... [GAMEDIR]\n";
+         "       zav --headless --frames N [--input FILE] [--shot FRAME:OUT.png]... [GAMEDIR]\n"
+         "       zav --help | --version\n"
+         "  runs the game in GAMEDIR (default: the program's folder) in a window; with\n"
+         "  --headless without a window and sound on a virtual clock for N frames, playing\n"
+         "  the input list FILE and writing the picture shown after FRAME as OUT.png.\n"
+         "  Exit status: 0 the game closed itself, 1 a start-up check failed, 2 a wrong\n"
+         "  call, 3 the frames ran out (--headless).\n";
 }
 
 bool ParseCommandLine(int argc, const char* const* argv, CommandLine* out, std::string* error) {
@@ -35,7 +47,13 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* out, std::
       }
       return argv[++i];
     };
-    if (std::strcmp(a, "--headless") == 0) {
+    if (std::strcmp(a, "--help") == 0 || std::strcmp(a, "-h") == 0) {
+      out->help = true;
+      return true;
+    } else if (std::strcmp(a, "--version") == 0) {
+      out->version = true;
+      return true;
+    } else if (std::strcmp(a, "--headless") == 0) {
       out->headless = true;
     } else if (std::strcmp(a, "--frames") == 0) {
       const char* v = value("a frame count");

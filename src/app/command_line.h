@@ -14,6 +14,8 @@ struct CommandLine {
     std::string path;
   };
   std::string gameDir;  // empty: the program's folder
+  bool help = false;     // --help or -h: the usage, nothing run
+  bool version = false;  // --version
   bool headless = false;
   int frames = 0;
   std::string input;
@@ -25,3 +27,5 @@ bool ParseCommandLine(int argc, const char* const* argv, CommandLine* out, std::
 
 // The usage text.
 const char* CommandLineUsage();
+// The program's version ("0.1.0").
+const char* ProgramVersion();

@@ -31,6 +31,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zav: %s\n%s", error.c_str(), CommandLineUsage());
     return 2;
   }
+  if (cl.help) {
+    std::fputs(CommandLineUsage(), stdout);
+    return 0;
+  }
+  if (cl.version) {
+    std::printf("zav %s\n", ProgramVersion());
+    return 0;
+  }
   if (cl.headless) {
     const std::string here = HostCurrentFolder();
     HostHeadlessOptions options;
@@ -47,6 +55,14 @@ int main(int argc, char** argv) {
     HostUseHeadless(options);
     HostUseFfmpegMovies();
   } else {
+    std::string why;
+    if (!HostSdlDisplayUsable(&why)) {
+      std::fprintf(stderr,
+                   "zav: no display to open the game's window on (%s)\n"
+                   "zav: to check a game without one: zav --headless --frames N [GAMEDIR]\n",
+                   why.c_str());
+      return 1;
+    }
     HostUseSdl();
   }
   return RunProgram(cl.gameDir, cl.headless);

@@ -13,6 +13,7 @@
 #include "base/graphics/screen_buffer.h"
 #include "tiny_font.h"
 #include "writers/png_io.h"
+#include "writers/tool_args.h"
 
 namespace {
 
@@ -137,10 +138,12 @@ CPicture& SheetFullScreen() {
 }
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: zav-blitsheet OUT.png\n");
-    return 2;
-  }
+  static const ToolInfo kTool{"zav-blitsheet",
+                              "usage: zav-blitsheet OUT.png\n"
+                              "  writes a labelled sheet of every blitter, filter and shape painter\n"};
+  if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
+  if (argc != 2 || argv[1][0] == '-') return ToolUsageError(kTool);
+  if (!ToolOutputFolder(kTool, argv[1])) return 1;
   std::vector<SheetCell> cells = SheetCells();
   std::stable_sort(cells.begin(), cells.end(),
                    [](const SheetCell& a, const SheetCell& b) { return a.order < b.order; });

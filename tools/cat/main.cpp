@@ -4,27 +4,25 @@
 
 #include "base/files/file_access.h"
 #include "host/host_files.h"
+#include "writers/tool_args.h"
+
+namespace {
+
+const ToolInfo kTool{"zav-cat",
+                     "usage: zav-cat GAMEDIR PATH\n"
+                     "  writes to standard output the bytes the engine reads for the data path\n"
+                     "  PATH (\"spt\\sys.spt\") in GAMEDIR, from its archive or its folders\n"};
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: zav-cat GAMEDIR PATH\n");
-    return 2;
-  }
-  if (!HostSetCurrentFolder(argv[1])) {
-    std::fprintf(stderr, "zav-cat: no folder %s\n", argv[1]);
-    return 2;
-  }
-  // The engine's own not-found line goes to standard output; keep that clean.
+  if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
+  if (argc != 3) return ToolUsageError(kTool);
+  if (!ToolInputFolder(kTool, argv[1]) || !HostSetCurrentFolder(argv[1])) return 1;
   InitArchive();
-  FILE* saved = stdout;
-  stdout = stderr;
   int64_t size = 0;
   FILE* f = OpenGameFile(argv[2], &size);
-  stdout = saved;
-  if (!f) {
-    std::fprintf(stderr, "zav-cat: %s not found\n", argv[2]);
-    return 1;
-  }
+  if (!f) return ToolFail(kTool, std::string(argv[2]) + ": " + DescribeGameFileFailure(argv[2]));
   char buf[65536];
   int64_t left = size;
   while (left > 0) {

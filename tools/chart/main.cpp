@@ -20,6 +20,7 @@
 #include "modes/chart/chart_data.h"
 #include "modes/chart/chart_progress.h"
 #include "modes/chart/chart_slot_codec.h"
+#include "writers/tool_args.h"
 
 namespace {
 
@@ -41,30 +42,57 @@ const char* Option(int argc, char** argv, const char* name, const char* fallback
   return fallback;
 }
 
-int Usage() {
-  std::fprintf(stderr,
-               "usage: zav-chart layout FILE [--chart K] [--save OUT]\n"
-               "       zav-chart slot FILE [--blocks B] [--charts N]\n"
-               "       zav-chart slot-write TEXT OUT [--blocks B] [--charts N]\n");
-  return 2;
+const ToolInfo kTool{"zav-chart",
+                     "usage: zav-chart layout FILE [--chart K] [--save OUT]\n"
+                     "         prints a route chart layout (chart K from 1, default 1; \".fxf\" read\n"
+                     "         inverted); --save writes it back as the node editor does\n"
+                     "       zav-chart slot FILE [--blocks B] [--charts N]\n"
+                     "         prints a node slot file: header, then var, route and open lines\n"
+                     "       zav-chart slot-write TEXT OUT [--blocks B] [--charts N]\n"
+                     "         writes a node slot file from lines of that form\n"};
+
+int Usage() { return ToolUsageError(kTool); }
+
+// A count option: a whole number in lo..hi, else a usage error.
+bool CountOption(int argc, char** argv, const char* name, const char* fallback, long lo, long hi, int* out) {
+  const char* v = Option(argc, argv, name, fallback);
+  if (ParseToolNumber(v, lo, hi, out)) return true;
+  ToolUsageError(kTool, std::string(name) + " takes a number from " + std::to_string(lo) + " to " +
+                            std::to_string(hi) + ", not '" + v + "'");
+  return false;
 }
 
 int Layout(int argc, char** argv) {
   const char* path = argv[2];
+  int chart_number = 1;
+  if (!CountOption(argc, argv, "--chart", "1", 1, 2147483, &chart_number)) return 2;
   std::vector<uint8_t> bytes;
-  if (!ReadAll(path, &bytes)) {
-    std::fprintf(stderr, "%s: cannot be read\n", path);
-    return 1;
-  }
+  if (!ToolInputFile(kTool, path)) return 1;
+  if (!ReadAll(path, &bytes)) return ToolFail(kTool, std::string("cannot read ") + path);
   const size_t len = std::strlen(path);
   if (len >= 4 && std::strcmp(path + len - 4, ".fxf") == 0)
     for (uint8_t& b : bytes) b = static_cast<uint8_t>(255 - b);
-  const int k = std::atoi(Option(argc, argv, "--chart", "1")) - 1;
-  CChartData chart(k, reinterpret_cast<const char*>(bytes.data()), static_cast<int64_t>(bytes.size()), path);
+  CChartData chart(chart_number - 1, reinterpret_cast<const char*>(bytes.data()), static_cast<int64_t>(bytes.size()),
+                   path);
   std::printf("chart %d height %d nodes %d highest %d\n", chart.ChartIndex() + 1, chart.Height(),
               chart.NodeCount(), chart.HighestId());
+  // A node the game cannot reach by its id (outside the chart's block, or a
+  // second node of one id) is an error of the layout, not a node to print.
+  int faults = 0;
+  const int first = chart.ChartIndex() * 1000;
   for (int n = 0; n < chart.NodeCount(); ++n) {
     const int id = chart.NodeId(n);
+    if (!chart.InBlock(id)) {
+      std::fprintf(stderr, "zav-chart: %s: node %d is not an id of chart %d (%d to %d); is --chart right?\n", path,
+                   id, chart_number, first, first + 999);
+      ++faults;
+      continue;
+    }
+    if (chart.FindNode(id) != n) {
+      std::fprintf(stderr, "zav-chart: %s: node %d is given twice; the game sees only the last\n", path, id);
+      ++faults;
+      continue;
+    }
     const ChartPoint p = chart.NodePos(n);
     std::printf("node %d weight %d at %d,%d links", id, chart.Weight(n), p.x, p.y);
     for (int i = 0; i < chart.LinkCount(n); ++i) std::printf(" %d", chart.LinkTarget(n, i));
@@ -75,7 +103,9 @@ int Layout(int argc, char** argv) {
     }
     std::printf("\n");
   }
+  if (faults) return 1;
   if (const char* out = Option(argc, argv, "--save", nullptr)) {
+    if (!ToolOutputFolder(kTool, out)) return 1;
     if (!chart.SaveTo(out)) {
       std::fprintf(stderr, "%s: cannot be written\n", out);
       return 1;
@@ -84,18 +114,21 @@ int Layout(int argc, char** argv) {
   return 0;
 }
 
-CChartProgress Tables(int argc, char** argv) {
-  return CChartProgress(std::atoi(Option(argc, argv, "--blocks", "1000")),
-                        std::atoi(Option(argc, argv, "--charts", "1")));
+bool Tables(int argc, char** argv, int* blocks, int* charts) {
+  return CountOption(argc, argv, "--blocks", "1000", 1, 1000000, blocks) &&
+         CountOption(argc, argv, "--charts", "1", 1, 1000, charts);
 }
 
 int Slot(int argc, char** argv) {
   std::vector<uint8_t> bytes;
+  if (!ToolInputFile(kTool, argv[2])) return 1;
   if (!ReadAll(argv[2], &bytes)) {
     std::fprintf(stderr, "%s: cannot be read\n", argv[2]);
     return 1;
   }
-  CChartProgress t = Tables(argc, argv);
+  int blocks = 0, charts = 0;
+  if (!Tables(argc, argv, &blocks, &charts)) return 2;
+  CChartProgress t(blocks, charts);
   ChartSlotContents c;
   c.route.assign(t.Route().size(), 0);
   c.open.assign(t.Open().size(), 0xFFFFFFFFu);
@@ -119,12 +152,15 @@ int Slot(int argc, char** argv) {
 }
 
 int SlotWrite(int argc, char** argv) {
+  if (!ToolInputFile(kTool, argv[2]) || !ToolOutputFolder(kTool, argv[3])) return 1;
   std::ifstream in(argv[2]);
   if (!in) {
     std::fprintf(stderr, "%s: cannot be read\n", argv[2]);
     return 1;
   }
-  CChartProgress t = Tables(argc, argv);
+  int blocks = 0, charts = 0;
+  if (!Tables(argc, argv, &blocks, &charts)) return 2;
+  CChartProgress t(blocks, charts);
   std::vector<int32_t> vars(kChartVarCount, 0);
   std::string line;
   int line_no = 0;
@@ -167,6 +203,7 @@ int SlotWrite(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
   if (argc < 3) return Usage();
   const std::string cmd = argv[1];
   if (cmd == "layout") return Layout(argc, argv);

@@ -22,6 +22,7 @@
 #include "system_parts.h"
 #include "window_parts.h"
 #include "writers/png_io.h"
+#include "writers/tool_args.h"
 
 namespace {
 
@@ -244,10 +245,9 @@ bool Save(const std::string& dir, const char* name, const Canvas& c, bool with_a
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: zav-demoart OUT_DIR\n");
-    return 2;
-  }
+  static const ToolInfo kTool{"zav-demoart", "usage: zav-demoart OUT_DIR\n  paints the demo game's pictures as PNG files\n"};
+  if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
+  if (argc != 2 || argv[1][0] == '-') return ToolUsageError(kTool);
   const std::string dir = argv[1];
   bool ok = Save(dir, "bg01", Day(), false);
   ok = Save(dir, "bg02", Night(), false) && ok;

@@ -21,16 +21,18 @@
 #include "writers/archive_writer.h"
 #include "writers/dwq_writer.h"
 #include "writers/png_io.h"
+#include "writers/tool_args.h"
 
 namespace {
 
-int Usage() {
-  std::fprintf(stderr,
-               "usage: zav-dwq make KIND IN.(png|jpg|bmp|ppm) [MASK.png] OUT.dwq [--margins] [--quality N]\n"
-               "         KIND: bmp, bmp8, bmp-packed, jpeg, png\n"
-               "       zav-dwq pack PREFIX N OUT_DIR FILES... [--wide]\n");
-  return 2;
-}
+const ToolInfo kTool{"zav-dwq",
+                     "usage: zav-dwq make KIND IN.(png|jpg|bmp|ppm) [MASK.png] OUT.dwq [--margins] [--quality N]\n"
+                     "         writes a picture file; KIND: bmp, bmp8, bmp-packed, jpeg, png; the mask\n"
+                     "         (or the PNG's alpha) is the picture's see-through part\n"
+                     "       zav-dwq pack PREFIX N OUT_DIR FILES... [--wide]\n"
+                     "         writes the picture pack OUT_DIR/PREFIXN.gtb and .gpk of the .dwq FILES\n"};
+
+int Usage() { return ToolUsageError(kTool); }
 
 bool EndsWith(const std::string& s, const char* tail) {
   const size_t n = std::strlen(tail);
@@ -158,10 +160,8 @@ int Make(const std::vector<std::string>& args) {
   const std::string& in = pos[1];
   const std::string& out = pos.back();
   std::vector<uint8_t> bytes;
-  if (!ReadFileBytes(in, &bytes)) {
-    std::fprintf(stderr, "zav-dwq: cannot read %s\n", in.c_str());
-    return 1;
-  }
+  if (!ToolInputFile(kTool, in) || !ToolOutputFolder(kTool, out)) return 1;
+  if (!ReadFileBytes(in, &bytes)) return ToolFail(kTool, "cannot read " + in);
   DwqImage img;
   bool is_jpeg = EndsWith(in, ".jpg") || EndsWith(in, ".jpeg");
   bool ok;
@@ -233,9 +233,11 @@ int Pack(const std::vector<std::string>& args) {
     }
   }
   if (pos.size() < 3) return Usage();
+  if (!ToolInputFolder(kTool, pos[2])) return 1;
   std::vector<DwqPackEntry> entries;
   for (size_t i = 3; i < pos.size(); ++i) {
     DwqPackEntry e;
+    if (!ToolInputFile(kTool, pos[i])) return 1;
     if (!ReadFileBytes(pos[i], &e.data)) {
       std::fprintf(stderr, "zav-dwq: cannot read %s\n", pos[i].c_str());
       return 1;
@@ -258,6 +260,7 @@ int Pack(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
   if (argc < 2) return Usage();
   std::vector<std::string> args(argv + 2, argv + argc);
   if (std::strcmp(argv[1], "make") == 0) return Make(args);

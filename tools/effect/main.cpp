@@ -52,15 +52,15 @@ struct MoveArg {
   int x0, y0, x1, y1;
 };
 
-int Usage(const char* why) {
-  std::fprintf(stderr,
-               "zav-effect: %s\n"
-               "usage: zav-effect [--size WxH] [--seed S] --layer L:PICTURE.png[:mask] ...\n"
-               "                  [--move L:X0,Y0,X1,Y1 ...] [--mouse X0,Y0,X1,Y1] --effect L:NUMBER[:P1,P2,...][@FRAME] ...\n"
-               "                  --frames N [--sheet [--columns C] [--shrink K] [--pick F1,F2,...]] OUT\n",
-               why);
-  return 2;
-}
+const ToolInfo kTool{
+    "zav-effect",
+    "usage: zav-effect [--size WxH] [--seed S] --layer L:PICTURE.png[:mask] ...\n"
+    "                  [--move L:X0,Y0,X1,Y1 ...] [--mouse X0,Y0,X1,Y1] --effect L:NUMBER[:P1,P2,...][@FRAME] ...\n"
+    "                  --frames N [--sheet [--columns C] [--shrink K] [--pick F1,F2,...]] OUT\n"
+    "  renders the layers through the effect manager, frame by frame (OUT a folder of\n"
+    "  PNG frames, or one PNG with --sheet)\n"};
+
+int Usage(const char* why) { return ToolUsageError(kTool, why); }
 
 bool ParseList(const std::string& s, std::vector<int32_t>* out) {
   out->clear();
@@ -172,6 +172,7 @@ bool WriteSheet(const std::string& path, const std::vector<std::vector<uint32_t>
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
   int width = 640, height = 480, frames = -1, columns = 0, shrink = 1, seed = 1;
   bool sheet = false;
   std::vector<LayerArg> layerArgs;

@@ -5,20 +5,24 @@
 
 #include "writers/archive_writer.h"
 #include "writers/list_writer.h"
+#include "writers/tool_args.h"
+
+namespace {
+
+const ToolInfo kTool{"zav-list",
+                     "usage: zav-list encode|decode IN OUT\n"
+                     "  converts a list between its text form (\".xtx\", Shift-JIS) and the inverted\n"
+                     "  form (\".fxf\", every byte b stored as 255 - b); both directions invert\n"};
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4 || (std::strcmp(argv[1], "encode") != 0 && std::strcmp(argv[1], "decode") != 0)) {
-    std::fprintf(stderr, "usage: zav-list encode|decode IN OUT\n");
-    return 2;
-  }
+  if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
+  if (argc != 4 || (std::strcmp(argv[1], "encode") != 0 && std::strcmp(argv[1], "decode") != 0))
+    return ToolUsageError(kTool);
   std::vector<uint8_t> bytes;
-  if (!ReadFileBytes(argv[2], &bytes)) {
-    std::fprintf(stderr, "zav-list: cannot read %s\n", argv[2]);
-    return 1;
-  }
-  if (!WriteFileBytes(argv[3], InvertListBytes(bytes))) {
-    std::fprintf(stderr, "zav-list: cannot write %s\n", argv[3]);
-    return 1;
-  }
+  if (!ToolInputFile(kTool, argv[2]) || !ToolOutputFolder(kTool, argv[3])) return 1;
+  if (!ReadFileBytes(argv[2], &bytes)) return ToolFail(kTool, std::string("cannot read ") + argv[2]);
+  if (!WriteFileBytes(argv[3], InvertListBytes(bytes))) return ToolFail(kTool, std::string("cannot write ") + argv[3]);
   return 0;
 }

@@ -46,14 +46,13 @@
 
 namespace {
 
-int Usage(const char* why) {
-  std::fprintf(stderr,
-               "zav-minigame: %s\n"
-               "usage: zav-minigame GAMEDIR NUMBER [--seed S] [--pictures A B] [--set FILE] [--input FILE]\n"
-               "                    [--frames N] [--shot FRAME:OUT.png]... [--board]\n",
-               why);
-  return 2;
-}
+const ToolInfo kTool{"zav-minigame",
+                     "usage: zav-minigame GAMEDIR NUMBER [--seed S] [--pictures A B] [--set FILE] [--input FILE]\n"
+                     "                    [--frames N] [--shot FRAME:OUT.png]... [--board]\n"
+                     "  plays mini-game NUMBER (from 0) of GAMEDIR's \"miniGame\" list alone;\n"
+                     "  --board prints the board after the deal and after every frame\n"};
+
+int Usage(const char* why) { return ToolUsageError(kTool, why); }
 
 // The kind pictures, kept for the run as the screen's picture cache keeps
 // them.
@@ -77,6 +76,7 @@ bool LoadPuzzlePicture(CPicture* p, const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
   std::string gameDir, inputPath, setPath, nameA, nameB;
   long number = -1, seed = -1, frames = 0;
   bool board = false, haveNumber = false;

@@ -26,17 +26,17 @@
 
 namespace {
 
-int Usage(const char* why) {
-  std::fprintf(stderr,
-               "zav-parts: %s\n"
-               "usage: zav-parts GAMEDIR LIST [--input FILE] [--frames N] [--shot FRAME:OUT.png]... [--codes]\n",
-               why);
-  return 2;
-}
+const ToolInfo kTool{"zav-parts",
+                     "usage: zav-parts GAMEDIR LIST [--input FILE] [--frames N] [--shot FRAME:OUT.png]... [--codes]\n"
+                     "  builds the interface parts the settings list LIST describes, plays the input\n"
+                     "  list, writes the screens asked for; --codes prints the event codes per frame\n"};
+
+int Usage(const char* why) { return ToolUsageError(kTool, why); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
   std::string gameDir, listName, inputPath;
   std::vector<ToolShot> shots;
   int frames = 0;

@@ -15,21 +15,25 @@
 #include "host/host_files.h"
 #include "host/host_text.h"
 #include "writers/png_io.h"
+#include "writers/tool_args.h"
+
+namespace {
+
+const ToolInfo kTool{"zav-png",
+                     "usage: zav-png GAMEDIR NAME OUT.png\n"
+                     "  loads the picture NAME (\"bg01\", \"sys\\button\", in UTF-8) of GAMEDIR as the\n"
+                     "  engine does and writes it as a PNG, its mask as alpha; prints its size\n"};
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: zav-png GAMEDIR NAME OUT.png\n");
-    return 2;
-  }
+  if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
+  if (argc != 4) return ToolUsageError(kTool);
   std::string out = argv[3];
   if (!out.empty() && out[0] != '/') out = HostCurrentFolder() + "/" + out;
-  if (!HostSetCurrentFolder(argv[1])) {
-    std::fprintf(stderr, "zav-png: no folder %s\n", argv[1]);
-    return 2;
-  }
+  if (!ToolInputFolder(kTool, argv[1]) || !ToolOutputFolder(kTool, out)) return 1;
+  if (!HostSetCurrentFolder(argv[1])) return ToolFail(kTool, std::string("cannot enter ") + argv[1]);
   HostSetDebugEcho(false);
-  FILE* saved = stdout;
-  stdout = stderr;
   InitArchive();
   CSetupList game;
   int level = 0, mmx = 1;
@@ -37,7 +41,6 @@ int main(int argc, char** argv) {
     game.GetInt(&level, "dwqPackLevel");
     game.GetInt(&mmx, "jpegMMX");
   }
-  stdout = saved;
   SetDwqPackLevel(level);
   SetJpegMmx(mmx);
   LoadDwqPackTables();

@@ -13,6 +13,7 @@
 #include "saves/common_system_file.h"
 #include "saves/save_chunk.h"
 #include "saves/slot_file_layout.h"
+#include "writers/tool_args.h"
 
 namespace {
 
@@ -88,8 +89,16 @@ int ShowSlotFile(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
+const ToolInfo kTool{"zav-save",
+                     "usage: zav-save FILE\n"
+                     "         prints a system file or a save slot file, part by part\n"
+                     "       zav-save --defaults FILE\n"
+                     "         writes the system file a first start makes\n"};
+
 int main(int argc, char** argv) {
+  if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
   if (argc == 3 && std::strcmp(argv[1], "--defaults") == 0) {
+    if (!ToolOutputFolder(kTool, argv[2])) return 1;
     const CCommonSystemFile defaults;
     FILE* f = std::fopen(argv[2], "wb");
     const bool ok = f && std::fwrite(defaults.Image(), 1, CCommonSystemFile::kFileBytes, f) ==
@@ -98,10 +107,8 @@ int main(int argc, char** argv) {
     if (!ok) std::fprintf(stderr, "zav-save: cannot write %s\n", argv[2]);
     return ok ? 0 : 1;
   }
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: zav-save FILE | zav-save --defaults FILE\n");
-    return 2;
-  }
+  if (argc != 2 || argv[1][0] == '-') return ToolUsageError(kTool);
+  if (!ToolInputFile(kTool, argv[1])) return 1;
   bool ok = false;
   const std::vector<uint8_t> bytes = ReadAll(argv[1], &ok);
   if (!ok) {

@@ -15,6 +15,7 @@
 #include "core/game_setup.h"
 #include "host/host_files.h"
 #include "host/host_text.h"
+#include "writers/tool_args.h"
 
 namespace {
 
@@ -25,15 +26,15 @@ int ReadSize(const CNameList& list, const char* key, int def) {
 
 }  // namespace
 
+const ToolInfo kTool{"zav-settings",
+                     "usage: zav-settings GAMEDIR\n"
+                     "  prints every key of the \"game\" and \"miniGame\" lists of GAMEDIR that the\n"
+                     "  game reads at creation: key, value and source (default, list, =otherkey)\n"};
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: zav-settings GAMEDIR\n");
-    return 2;
-  }
-  if (!HostSetCurrentFolder(argv[1])) {
-    std::fprintf(stderr, "zav-settings: no folder %s\n", argv[1]);
-    return 2;
-  }
+  if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
+  if (argc != 2) return ToolUsageError(kTool);
+  if (!ToolInputFolder(kTool, argv[1]) || !HostSetCurrentFolder(argv[1])) return 1;
   InitArchive();
   // The game screen size comes from the start-up list; the thumbnail size
   // derives from it.

@@ -6,23 +6,24 @@
 #include "base/lists/name_list.h"
 #include "base/lists/setup_list.h"
 #include "host/host_files.h"
+#include "writers/tool_args.h"
+
+namespace {
+
+const ToolInfo kTool{"zav-setup",
+                     "usage: zav-setup GAMEDIR NAME\n"
+                     "  prints the settings list NAME of GAMEDIR (\"init\\NAME.xtx\", or\n"
+                     "  \"init2\\NAME.fxf\") as the engine reads it, one \"key=value\" a line\n"};
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: zav-setup GAMEDIR NAME\n");
-    return 2;
-  }
-  if (!HostSetCurrentFolder(argv[1])) {
-    std::fprintf(stderr, "zav-setup: no folder %s\n", argv[1]);
-    return 2;
-  }
-  FILE* saved = stdout;
-  stdout = stderr;
+  if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
+  if (argc != 3) return ToolUsageError(kTool);
+  if (!ToolInputFolder(kTool, argv[1]) || !HostSetCurrentFolder(argv[1])) return 1;
   InitArchive();
   CSetupList setup;
-  const int ok = setup.Load(argv[2]);
-  stdout = saved;
-  if (!ok) return 1;
+  if (!setup.Load(argv[2])) return 1;
   const CNameList* list = setup.List();
   for (int i = 0; i + 1 < list->Count(); i += 2) std::printf("%s=%s\n", list->GetName(i), list->GetName(i + 1));
   ReleaseArchive();

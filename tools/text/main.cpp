@@ -31,12 +31,12 @@
 #include "host/host_text.h"
 #include "writers/png_io.h"
 #include "writers/special_font_sheet.h"
+#include "writers/tool_args.h"
 #include "writers/user_font_writer.h"
 
 namespace {
 
-void Usage() {
-  std::fprintf(stderr,
+const ToolInfo kTool{"zav-text",
                "usage: zav-text [options] \"TEXT\" OUT.png\n"
                "       zav-text [options] --message FILE OUT.png\n"
                "options:\n"
@@ -57,8 +57,9 @@ void Usage() {
                "  --demo-user-font   make an outline user font of the text's characters at the font size\n"
                "  --family TEXT, --given TEXT   the names for \"#姓\" and \"#名\"\n"
                "  --string N=TEXT    user replacement string N for \"#N\" (repeatable)\n"
-               "  --screen WxH       screen size (default 800x600)\n");
-}
+               "  --screen WxH       screen size (default 800x600)\n"};
+
+int Usage() { return ToolUsageError(kTool); }
 
 class Names : public CTextNameSource {
  public:
@@ -112,6 +113,7 @@ bool ParseColor(const char* s, int* r, int* g, int* b) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
   std::string font, userFont, messageFile, text, out;
   int size = 24, pattern = 0, spacing = 0, chars = -1, progress = -1, revealFlags = 8, weight = 700;
   int rubyPercent = 40, screenW = 800, screenH = 600;
@@ -123,8 +125,7 @@ int main(int argc, char** argv) {
     const std::string a = argv[i];
     auto next = [&]() -> const char* {
       if (i + 1 >= argc) {
-        Usage();
-        std::exit(2);
+        std::exit(Usage());
       }
       return argv[++i];
     };
@@ -132,9 +133,9 @@ int main(int argc, char** argv) {
     else if (a == "--size") size = std::atoi(next());
     else if (a == "--pattern") pattern = std::atoi(next());
     else if (a == "--edge") {
-      if (!ParseColor(next(), &er, &eg, &eb)) return Usage(), 2;
+      if (!ParseColor(next(), &er, &eg, &eb)) return Usage();
     } else if (a == "--color") {
-      if (!ParseColor(next(), &r, &g, &b)) return Usage(), 2;
+      if (!ParseColor(next(), &r, &g, &b)) return Usage();
     } else if (a == "--spacing") spacing = std::atoi(next());
     else if (a == "--ruby") ruby = true;
     else if (a == "--ruby-percent") rubyPercent = std::atoi(next());
@@ -150,18 +151,18 @@ int main(int argc, char** argv) {
     else if (a == "--string") {
       const std::string v = next();
       const size_t eq = v.find('=');
-      if (eq == std::string::npos) return Usage(), 2;
+      if (eq == std::string::npos) return Usage();
       const int n = std::atoi(v.substr(0, eq).c_str());
-      if (n < 0 || n > 99) return Usage(), 2;
+      if (n < 0 || n > 99) return Usage();
       if (names.strings.size() <= static_cast<size_t>(n)) names.strings.resize(static_cast<size_t>(n) + 1);
       names.strings[static_cast<size_t>(n)] = HostUtf8ToSjis(v.substr(eq + 1));
     } else if (a == "--screen") {
-      if (std::sscanf(next(), "%dx%d", &screenW, &screenH) != 2 || screenW < 16 || screenH < 16) return Usage(), 2;
+      if (std::sscanf(next(), "%dx%d", &screenW, &screenH) != 2 || screenW < 16 || screenH < 16) return Usage();
     } else if (a == "--message") messageFile = next();
-    else if (a == "-h" || a == "--help") return Usage(), 0;
+    else if (a.size() > 1 && a[0] == '-' && a[1] == '-') return ToolUsageError(kTool, "unknown option " + a);
     else rest.push_back(a);
   }
-  if (messageFile.empty() ? rest.size() != 2 : rest.size() != 1) return Usage(), 2;
+  if (messageFile.empty() ? rest.size() != 2 : rest.size() != 1) return Usage();
   out = rest.back();
   if (!messageFile.empty()) {
     std::ifstream in(messageFile, std::ios::binary);

@@ -3,7 +3,69 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <system_error>
+
+#ifndef ZAV_VERSION
+#define ZAV_VERSION "0"
+#endif
+
+int ToolCommonOptions(const ToolInfo& tool, int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--") == 0) break;
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::fputs(tool.usage, stdout);
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::printf("%s %s\n", tool.name, ZAV_VERSION);
+      return 0;
+    }
+  }
+  return -1;
+}
+
+int ToolUsageError(const ToolInfo& tool, const std::string& why) {
+  if (!why.empty()) std::fprintf(stderr, "%s: %s\n", tool.name, why.c_str());
+  std::fputs(tool.usage, stderr);
+  return 2;
+}
+
+int ToolFail(const ToolInfo& tool, const std::string& text) {
+  std::fprintf(stderr, "%s: %s\n", tool.name, text.c_str());
+  return 1;
+}
+
+bool ToolInputFile(const ToolInfo& tool, const std::string& path) {
+  std::error_code ec;
+  const auto st = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(st)) {
+    ToolFail(tool, "no file " + path);
+    return false;
+  }
+  if (std::filesystem::is_directory(st)) {
+    ToolFail(tool, path + " is a folder, not a file");
+    return false;
+  }
+  return true;
+}
+
+bool ToolOutputFolder(const ToolInfo& tool, const std::string& path) {
+  std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  if (parent.empty()) return true;
+  std::error_code ec;
+  if (std::filesystem::is_directory(parent, ec)) return true;
+  ToolFail(tool, "no folder " + parent.string() + " for " + path + " (make it first)");
+  return false;
+}
+
+bool ToolInputFolder(const ToolInfo& tool, const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return true;
+  ToolFail(tool, std::filesystem::exists(path, ec) ? path + " is not a folder" : "no folder " + path);
+  return false;
+}
 
 bool ParseToolNumber(const std::string& s, long lo, long hi, long* out) {
   if (s.empty()) return false;

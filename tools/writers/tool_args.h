@@ -1,12 +1,41 @@
-// Command-line pieces the headless tools share: numbers with their range,
-// "--shot FRAME:OUT.png", and the input list of "--input" with the frame
-// count it implies.
+// Command-line pieces the tools share: the options every tool knows
+// (--help, -h, --version), usage errors, checks of inputs and output
+// folders, numbers with their range, "--shot FRAME:OUT.png", and the input
+// list of "--input" with the frame count it implies.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "host/host_input_list.h"
+
+// A tool's name and its usage text (lines ending in a newline).
+struct ToolInfo {
+  const char* name;
+  const char* usage;
+};
+
+// --help or -h prints the usage to standard output, --version the version;
+// both then end the tool with status 0, so the result is 0. Otherwise -1:
+// the tool goes on. An argument after "--" is never taken for an option.
+int ToolCommonOptions(const ToolInfo& tool, int argc, char** argv);
+
+// A wrong call: "NAME: why" (when given) and the usage on standard error.
+// Returns 2, the status of a usage error.
+int ToolUsageError(const ToolInfo& tool, const std::string& why = "");
+
+// A problem with an input or output: "NAME: text" on standard error.
+// Returns 1.
+int ToolFail(const ToolInfo& tool, const std::string& text);
+
+// True when path names a readable file; otherwise says so ("no file X",
+// "X is a folder") and returns false.
+bool ToolInputFile(const ToolInfo& tool, const std::string& path);
+// True when the folder that will hold the output path exists (outputs go
+// into folders that are there: none is made unasked); says so else.
+bool ToolOutputFolder(const ToolInfo& tool, const std::string& path);
+// True when path is an existing folder; says so else.
+bool ToolInputFolder(const ToolInfo& tool, const std::string& path);
 
 // A decimal number in lo..hi, the whole text and nothing else.
 bool ParseToolNumber(const std::string& s, long lo, long hi, long* out);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "host/host_backend.h"
 #include "host/sdl/sdl_dialog.h"
 #include "host/sdl/sdl_movie.h"
@@ -42,4 +44,22 @@ void HostUseSdl() {
   b.createSoundDevice = CreateSdlSound;
   b.createMovie = HostCreateFfmpegMovie;
   HostInstallBackend(b);
+}
+
+bool HostSdlDisplayUsable(std::string* why) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (why) *why = SDL_GetError();
+    return false;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const int displays = SDL_GetNumVideoDisplays();
+  bool ok = driver && displays > 0;
+  if (ok && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    ok = false;
+    if (why) *why = std::string("only the video driver \"") + driver + "\", which shows nothing";
+  } else if (!ok && why) {
+    *why = displays < 0 ? SDL_GetError() : "no screen attached";
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return ok;
 }
