@@ -17,7 +17,7 @@ const ToolInfo kTool{"zav-cat",
 
 int main(int argc, char** argv) {
   if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
-  if (argc != 3) return ToolUsageError(kTool);
+  if (argc != 3 || argv[1][0] == '-') return ToolUsageError(kTool);
   if (!ToolInputFolder(kTool, argv[1]) || !HostSetCurrentFolder(argv[1])) return 1;
   InitArchive();
   int64_t size = 0;

@@ -18,7 +18,7 @@ const ToolInfo kTool{"zav-pack",
 
 int main(int argc, char** argv) {
   if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
-  if (argc != 3) return ToolUsageError(kTool);
+  if (argc != 3 || argv[1][0] == '-') return ToolUsageError(kTool);
   if (!ToolInputFolder(kTool, argv[1]) || !ToolOutputFolder(kTool, argv[2])) return 1;
   std::vector<ArchiveSection> sections;
   try {

@@ -28,7 +28,7 @@ const ToolInfo kTool{"zav-png",
 
 int main(int argc, char** argv) {
   if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
-  if (argc != 4) return ToolUsageError(kTool);
+  if (argc != 4 || argv[1][0] == '-') return ToolUsageError(kTool);
   std::string out = argv[3];
   if (!out.empty() && out[0] != '/') out = HostCurrentFolder() + "/" + out;
   if (!ToolInputFolder(kTool, argv[1]) || !ToolOutputFolder(kTool, out)) return 1;

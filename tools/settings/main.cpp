@@ -33,7 +33,7 @@ const ToolInfo kTool{"zav-settings",
 
 int main(int argc, char** argv) {
   if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
-  if (argc != 2) return ToolUsageError(kTool);
+  if (argc != 2 || argv[1][0] == '-') return ToolUsageError(kTool);
   if (!ToolInputFolder(kTool, argv[1]) || !HostSetCurrentFolder(argv[1])) return 1;
   InitArchive();
   // The game screen size comes from the start-up list; the thumbnail size
