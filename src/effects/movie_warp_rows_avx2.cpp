@@ -87,6 +87,11 @@ int WarpDrawRowAvx2(uint32_t* row, const int64_t* sx, const int64_t* sy, int n, 
     const __m128i s = _mm_setr_epi32(static_cast<int>(p.pixels[i0]), static_cast<int>(p.pixels[i1]),
                                      static_cast<int>(p.pixels[i2]), static_cast<int>(p.pixels[i3]));
     if (scaled) a = _mm_srli_epi32(_mm_mullo_epi32(a, opacity), 19);
+    // Four copies: the common case inside an opaque picture.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, full)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), s);
+      continue;
+    }
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
     const __m128i ab = _mm_shuffle_epi8(a, spread);
     const __m128i aLo = _mm_cvtepu8_epi16(ab), aHi = _mm_cvtepu8_epi16(_mm_srli_si128(ab, 8));
