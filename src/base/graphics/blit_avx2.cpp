@@ -70,6 +70,21 @@ void MaskRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n) {
   if (i < n) Sse2BlitKernels().mask(d + i, s + i, m + i, n - i);
 }
 
+// Sixteen pixels a step: the source where it differs from the key. The
+// destination is read only under the key; a group with no key pixel is a
+// plain copy.
+void KeyRowAvx2(uint32_t* d, const uint32_t* s, int n, uint32_t key) {
+  const __m256i k = _mm256_set1_epi32(static_cast<int>(key));
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m256i a = Load8(s + i), b = Load8(s + i + 8);
+    const __m256i ka = _mm256_cmpeq_epi32(a, k), kb = _mm256_cmpeq_epi32(b, k);
+    Store8(d + i, _mm256_blendv_epi8(a, Load8(d + i), ka));
+    Store8(d + i + 8, _mm256_blendv_epi8(b, Load8(d + i + 8), kb));
+  }
+  if (i < n) Sse2BlitKernels().key(d + i, s + i, n - i, key);
+}
+
 void TransRowAvx2(uint32_t* d, const uint32_t* s, int n, int L) {
   const __m256i ws = _mm256_set1_epi16(static_cast<short>(L));
   const __m256i wd = _mm256_set1_epi16(static_cast<short>(256 - L));
@@ -374,6 +389,7 @@ bool CpuHasAvx2() {
 const BlitRowKernels& Avx2BlitKernels() {
   static const BlitRowKernels k = [] {
     BlitRowKernels t = Sse2BlitKernels();
+    t.key = KeyRowAvx2;
     t.mask = MaskRowAvx2;
     t.trans = TransRowAvx2;
     t.transMask = TransMaskRowAvx2;
