@@ -800,6 +800,10 @@ class CGameCallBack : public CScriptCallBack, public CSlotGame {
   // A loaded page's lines to the backlog, as its arrival gave them
   // (game_save_chunks.cpp).
   void LogMessagePage(const CCommonPrintMessage& message);
+  // The screen the re-entry after a load starts from: cleared, when one of
+  // the loaded records was refused, so that nothing of the screen before
+  // shows where the refused record would have drawn.
+  void ClearScreenAfterRefusedLoad();
   // The gallery tables over the system file's seen flags (game_tables.cpp).
   void CreateCgList();
   // The scene table with its progress record (creation step 22) and the
@@ -956,6 +960,7 @@ class CGameCallBack : public CScriptCallBack, public CSlotGame {
   int voiceWaitFlag_ = 0;
   int voiceWaitLeft_ = 0;
   char saveComments_[kSaveCommentLines][kSaveCommentBytes] = {};
+  int loadRefused_ = 0;  // a chunk of the load under way refused its record
   // The frame counters of CountFrame.
   int64_t totalFrameMs_ = 0;
   int64_t lateness_ = 0;

@@ -19,6 +19,7 @@
 #include "core/save_record_bytes.h"
 #include "effects/effect_control.h"
 #include "host/host_dialog.h"
+#include "host/sjis.h"
 #include "modes/story/common_print_message.h"
 #include "modes/story/common_select_message.h"
 #include "modes/story/name_color_list.h"
@@ -51,7 +52,9 @@ int CGameCallBack::SaveEffect(char* c) {
 int CGameCallBack::LoadEffect(const char* c) {
   if (!c) return 0;
   if (!effectControl_) return 0;
-  return effectControl_->LoadRecords(reinterpret_cast<const uint8_t*>(c + 32), effectControl_->SavedRecordBytes());
+  const int taken = effectControl_->LoadRecords(reinterpret_cast<const uint8_t*>(c + 32), effectControl_->SavedRecordBytes());
+  if (!taken) loadRefused_ = 1;
+  return taken;
 }
 
 int CGameCallBack::SaveEffectFileName(char* c) {
@@ -69,7 +72,10 @@ int CGameCallBack::LoadEffectFileName(const char* c) {
     const std::string name = TakeText(c + 32 + 256 * static_cast<size_t>(i), 255);
     CPicture* picture = effectControl_->GetLayerPicture(i);
     if (!effectControl_->layers[i].word[0] || name.empty() || !picture) continue;
-    if (!picture->LoadDWQ(name.c_str(), 0)) HostMessageBox("LOADDWQ ERROR", name.c_str());
+    if (!picture->LoadDWQ(name.c_str(), 0)) {
+      HostMessageBox("LOADDWQ ERROR", name.c_str());
+      loadRefused_ = 1;
+    }
   }
   return 1;
 }
@@ -91,18 +97,45 @@ int CGameCallBack::SaveMessage(char* c) {
   return 1;
 }
 
+namespace {
+
+// A saved line the printer can take: it ends within its slot and holds no
+// control byte and no lead byte without a trail byte.
+bool IsSavedText(const char* slot, size_t bytes, bool single_byte) {
+  const auto* p = reinterpret_cast<const unsigned char*>(slot);
+  size_t i = 0;
+  for (; i < bytes && p[i]; ++i) {
+    if (p[i] < 0x20 || p[i] == 0x7F) return false;
+    if (single_byte || !SjisIsLead(p[i])) continue;
+    if (i + 1 >= bytes || p[i + 1] < 0x40 || p[i + 1] == 0x7F) return false;
+    ++i;
+  }
+  return i < bytes;
+}
+
+}  // namespace
+
 // The texts go into both screens; the backlog keeps its history and takes
 // the page the load puts on screen as its newest lines, as that page's
 // arrival gave them (the status record, read first, tells which page and
-// how many lines).
+// how many lines). A chunk with a slot that is not text is refused whole:
+// the screens get empty texts and nothing of its bytes is printed.
 int CGameCallBack::LoadMessage(const char* c) {
   if (!c) return 0;
   CCommonSelectMessage* choice = ChoiceScreen();
   CCommonPrintMessage* message = MessageScreen();
+  bool text = true;
+  for (int i = 0; i < CCommonPrintMessage::kLines && text; ++i)
+    text = IsSavedText(c + 32 + 256 * static_cast<size_t>(i), 255, setup_.SingleByteText());
+  if (!text) {
+    HostProblemLine("the saved message texts are not text; the page is left empty");
+    loadRefused_ = 1;
+    if (message) message->lineCount = 0;
+  }
   for (int i = 0; i < CCommonPrintMessage::kLines; ++i) {
-    const std::string text = TakeText(c + 32 + 256 * static_cast<size_t>(i), 255);
-    if (choice && i < CCommonSelectMessage::kTexts) choice->SetChoiceText(i, text.c_str(), false);
-    if (message) PutText(message->lines[i], text.c_str(), CCommonPrintMessage::kLineBytes - 1);
+    const std::string line = text ? TakeText(c + 32 + 256 * static_cast<size_t>(i), 255) : std::string();
+    if (choice && i < CCommonSelectMessage::kTexts) choice->SetChoiceText(i, line.c_str(), false);
+    if (message) PutText(message->lines[i], line.c_str(), CCommonPrintMessage::kLineBytes - 1);
   }
   if (currentMode_ == 9 && choice) {
     const int n = std::min(choice->choiceCount + choice->extraCount, CCommonSelectMessage::kTexts);
@@ -173,7 +206,19 @@ int CGameCallBack::SaveMiniCG(char* c) {
 
 // --- after a load ---------------------------------------------------------------------------
 
+void CGameCallBack::ClearScreenAfterRefusedLoad() {
+  if (!loadRefused_) return;
+  loadRefused_ = 0;
+  // The back buffer, and the picture the load screen puts back when it
+  // leaves.
+  if (ScreenPixels) std::fill(ScreenPixels, ScreenPixels + static_cast<size_t>(ScreenWidth) * ScreenHeight, 0u);
+  if (CPicture* p = GetScreenPicture(0); p && p->PixelsUsable() && !p->is8Bit)
+    std::fill(p->pixels, p->pixels + static_cast<size_t>(p->width) * p->height, 0u);
+  SetFullRedraw();
+}
+
 void CGameCallBack::ReEnterModeAfterLoad() {
+  ClearScreenAfterRefusedLoad();
   script_.fastForward = 0;
   script_.fastForwardSkipsScreen = 0;
   script_.fastForwardToSceneEnd = 0;

@@ -222,6 +222,8 @@ int CGameCallBack::LoadGameState(const char* c) {
   if (mode < 1 || mode >= kModeCount) return 0;
   const bool new_form = Get(c, kRecordForm) == 1;
 
+  // The other chunks of this load say whether they refused their record.
+  loadRefused_ = 0;
   // 1. The scripts of the levels.
   scriptLevel_ = level;
   for (int l = 1; l <= level; ++l)
