@@ -523,7 +523,9 @@ class CGameCallBack : public CScriptCallBack, public CSlotGame {
   CCommonSelectMessage* ChoiceScreen() const;
   CCommonBackLog* BackLogScreen() const;
   int MessageWindowShown() const { return messageWindowShown_; }
-  void SetMessageWindowShown(int shown) { messageWindowShown_ = shown ? 1 : 0; }
+  // The script's window-shown switch (what 0x33330017 sets); the player's
+  // hiding of the window is SetMessageWindowOff.
+  void SetWindowShownSwitch(int shown) { messageWindowShown_ = shown ? 1 : 0; }
   // The story screen as the transitions capture it: the shown layers 0-30,
   // the message window when shown, layer 31.
   void DrawStoryScreen();

@@ -212,11 +212,14 @@ void CGameCallBack::StopSeAndVoice() {
   if (voiceControl_) voiceControl_->StopAll();
 }
 
+// What a load cut off plays again. The message screen asks for it at every
+// entry, also when a wait enters it again: a sound still heard is left to
+// play on, not started over.
 void CGameCallBack::RestartChannelSounds() {
   if (seControl_) {
     for (int i = 0; i < seControl_->Count(); ++i) {
       const int32_t* p = seControl_->Param(i);
-      if (!p[CSoundChannelSet::kPlayingWord]) continue;
+      if (!p[CSoundChannelSet::kPlayingWord] || ChannelPlaying(seControl_->Channel(i))) continue;
       int args[12] = {};
       args[0] = p[1];
       args[1] = i;
@@ -228,7 +231,8 @@ void CGameCallBack::RestartChannelSounds() {
   }
   if (voiceControl_) {
     for (int i = 0; i < voiceControl_->Count() && i < ScriptLevelState::kVoiceChannels; ++i) {
-      if (voiceControl_->Param(i)[CSoundChannelSet::kPlayingWord] && script_.voiceSlot[i][0])
+      if (voiceControl_->Param(i)[CSoundChannelSet::kPlayingWord] && script_.voiceSlot[i][0] &&
+          !ChannelPlaying(voiceControl_->Channel(i)))
         LoadScriptVoice(i);
     }
   }

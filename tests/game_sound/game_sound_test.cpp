@@ -5,6 +5,7 @@
 // back from it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -498,6 +499,49 @@ TEST(GameSound, TheLipSyncFlagFollowsTheScriptVoiceLength) {
   }
   g.game->GameFrame(50);
   EXPECT_EQ(g.game->EffectControl()->voicePlaying, 0) << "past its length";
+}
+
+}  // namespace
+
+namespace {
+
+// Frames of 50 ms on the virtual clock, as the message loop runs them.
+void PlayFrames(SoundGame& g, int ms) {
+  for (int t = 0; t < ms; t += 50) {
+    HostHeadlessAdvanceClock(50);
+    g.game->GameFrame(50);
+  }
+}
+
+// The message screen starts what a load cut off at every entry, and a wait
+// enters it again: a voice heard to its end is not heard a second time, and
+// one still heard plays on to its end instead of starting over.
+TEST(GameSound, EnteringTheStoryAgainReplaysNoVoiceThatWasHeard) {
+  {
+    SoundGame g("sys voice \"ab01\", 0\nend\n");
+    g.Run();  // a voice of 2000 ms
+    PlayFrames(g, 2100);
+    EXPECT_EQ(g.game->VoiceControl()->Param(0)[CSoundChannelSet::kPlayingWord], 0) << "ended by itself";
+    g.game->RestartChannelSounds();
+    EXPECT_EQ(g.Peak(300), 0);
+  }
+
+  SoundGame again("sys voice \"ab01\", 0\nend\n");
+  again.Run();
+  PlayFrames(again, 1000);
+  again.game->RestartChannelSounds();
+  EXPECT_GT(again.Peak(300), 1000);
+  PlayFrames(again, 800);
+  EXPECT_EQ(again.Peak(300), 0) << "the voice ends when it would have";
+
+  // After a load the records say what played, and it plays again.
+  std::vector<int32_t> saved(again.game->VoiceControl()->Params(), again.game->VoiceControl()->Params() + 16);
+  saved[CSoundChannelSet::kPlayingWord] = 1;
+  again.game->StopSeAndVoice();
+  std::copy(saved.begin(), saved.end(), again.game->VoiceControl()->Params());
+  PlayFrames(again, 100);
+  again.game->RestartChannelSounds();
+  EXPECT_GT(again.Peak(300), 1000);
 }
 
 }  // namespace

@@ -170,6 +170,27 @@ TEST_F(Channels, FadesFollowTheFrameStep) {
   EXPECT_EQ(VolumeOf(&effects, 2), -3000);
 }
 
+// A sound played once is no longer playing after its end; a looped one is,
+// and so is a record written back (as a load does) until it is played.
+TEST_F(Channels, ASoundThatEndsByItselfIsNoLongerPlaying) {
+  CVoiceControl voices(&device, nullptr);
+  Fill(&voices, 0);
+  Fill(&voices, 1);
+  voices.SetVolume(0, 100, 0);
+  voices.SetVolume(1, 100, 0);
+  voices.Play(0, 0, 0);
+  voices.Play(1, 1, 0);
+  voices.Param(2)[15] = 1;
+  HostHeadlessAdvanceClock(500);
+  voices.Calcu(500);
+  EXPECT_EQ(voices.Param(0)[15], 1);
+  HostHeadlessAdvanceClock(600);
+  voices.Calcu(600);
+  EXPECT_EQ(voices.Param(0)[15], 0);
+  EXPECT_EQ(voices.Param(1)[15], 1);
+  EXPECT_EQ(voices.Param(2)[15], 1);
+}
+
 }  // namespace
 
 #include "base/sound/volume_mixer.h"

@@ -4,6 +4,7 @@
 
 #include "base/sound/direct_sound_device.h"
 #include "base/sound/sound_channel.h"
+#include "host/host_sound.h"
 
 CSoundChannelSet::CSoundChannelSet(CDirectSoundDevice* device, int count, int tableLength, const int* expansion,
                                    const std::vector<int>& is3D)
@@ -12,7 +13,8 @@ CSoundChannelSet::CSoundChannelSet(CDirectSoundDevice* device, int count, int ta
       tableLength_(tableLength),
       expansion_(static_cast<size_t>(count), 0),
       params_(static_cast<size_t>(tableLength) * kParamWords, 0),
-      fades_(static_cast<size_t>(tableLength)) {
+      fades_(static_cast<size_t>(tableLength)),
+      heard_(static_cast<size_t>(count), 0) {
   for (int i = 0; i < count; ++i) {
     auto* c = new CSoundChannel();
     c->Init(device ? device->DirectSound() : nullptr, is3D[static_cast<size_t>(i)]);
@@ -84,6 +86,7 @@ void CSoundChannelSet::Play(int index, int loop, int fadeTime) {
   }
   c->Play(loop);
   Param(index)[kPlayingWord] = 1;
+  heard_[static_cast<size_t>(index)] = c->Buffer() && c->Buffer()->IsPlaying() ? 1 : 0;
 }
 
 int CSoundChannelSet::LevelReached(const Fade& f) const {
@@ -105,6 +108,7 @@ void CSoundChannelSet::Stop(int index, int /*ignored*/, int fadeTime) {
   f.total = fadeTime * 100;
   if (fadeTime == 0) c->Stop();
   Param(index)[kPlayingWord] = 0;
+  heard_[static_cast<size_t>(index)] = 0;
 }
 
 void CSoundChannelSet::StopAll() {
@@ -112,6 +116,7 @@ void CSoundChannelSet::StopAll() {
     channels_[static_cast<size_t>(i)]->Stop();
     fades_[static_cast<size_t>(i)].total = 0;
     Param(i)[kPlayingWord] = 0;
+    heard_[static_cast<size_t>(i)] = 0;
   }
 }
 
@@ -134,6 +139,12 @@ void CSoundChannelSet::SetVolume(int index, int volume, int fadeTime) {
 
 void CSoundChannelSet::Calcu(int milliseconds) {
   for (int i = 0; i < count_; ++i) {
+    uint8_t& heard = heard_[static_cast<size_t>(i)];
+    const CSoundChannel* sound = channels_[static_cast<size_t>(i)];
+    if (heard && !(sound->Buffer() && sound->Buffer()->IsPlaying())) {
+      heard = 0;
+      Param(i)[kPlayingWord] = 0;
+    }
     Fade& f = fades_[static_cast<size_t>(i)];
     if (f.total <= 0) continue;
     f.elapsed += milliseconds;
@@ -151,6 +162,7 @@ void CSoundChannelSet::Calcu(int milliseconds) {
       f.total = 0;
       Param(i)[0] = 0;
       Param(i)[kPlayingWord] = 0;
+      heard_[static_cast<size_t>(i)] = 0;
     }
   }
 }

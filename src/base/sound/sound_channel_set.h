@@ -25,6 +25,9 @@ class CSoundChannelSet {
   void Stop(int index, int ignored, int fadeTime);
   void StopAll();
   void SetVolume(int index, int volume, int fadeTime);
+  // The frame step: the volume fades, and a sound played once that has run
+  // to its end is no longer counted as playing (so that nothing starts it
+  // again as if a load had cut it off).
   void Calcu(int milliseconds);
 
   int Count() const { return count_; }
@@ -58,4 +61,8 @@ class CSoundChannelSet {
   std::vector<int> expansion_;
   std::vector<int32_t> params_;
   std::vector<Fade> fades_;
+  // 1 from a Play that was heard until the channel is stopped or its sound
+  // has ended: only such a channel's end is its own. A record restored by a
+  // load keeps its playing word until it is played again.
+  std::vector<uint8_t> heard_;
 };

@@ -176,7 +176,7 @@ void CCommonPrintMessage::StartMessage(int kind, int number, const char* text, i
   const bool continuation = kind == kKindContinue && commandKind == kKindWindow;
   if (continuation) {
     // (A hidden window was shown again at step 4.)
-    game_->SetMessageWindowShown(1);
+    game_->SetWindowShownSwitch(1);
     MarkStoredShown();
   }
   const bool cutinOn = pageMode && pageValue > 0 && cutin_character != 0;
