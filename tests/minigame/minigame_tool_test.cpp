@@ -110,6 +110,17 @@ TEST_F(MiniGameTool, AColouringStrokeAndTheGameCount) {
   EXPECT_EQ(status, 0);
   EXPECT_NE(out.find("game 2 type 2\n"), std::string::npos) << out;
   EXPECT_NE(out.find("frame 1 clear 0 end 0 sound -1\nstroke 1 0 0 42 42\n"), std::string::npos) << out;
+  // The strokes show on the screen: picture A (the list's puzzle picture)
+  // comes through picture B (the plain 0, 64, 128 one) under the brush, and
+  // nowhere else.
+  Run(2, "", "1 click left 10 10\n2 click left 10 10\n", &status);
+  std::vector<uint32_t> px;
+  int w = 0, h = 0;
+  ASSERT_TRUE(ReadPngXrgb(dir_.Path() + "/shot.png", &w, &h, &px));
+  const uint32_t under = px[10 * 64 + 10] & 0xFFFFFF, beside = px[40 * 64 + 60] & 0xFFFFFF;
+  EXPECT_EQ(beside, 0x004080u);
+  EXPECT_GT(under >> 16 & 255, 0x10u) << std::hex << under;
+  EXPECT_LT(under & 255, 0x80u) << std::hex << under;
   // The number without a type made no game: six numbers, five games.
   const std::string none = RunTool(dir_.Path() + " 5", &status);
   EXPECT_EQ(status, 2);

@@ -183,6 +183,13 @@ int main(int argc, char** argv) {
       if (g_pFillScreen) g_pFillScreen->Apply(0, 64, 128);
       b.GetScreen();
     }
+    // The screen's two work pictures hold a picture of the screen's size
+    // whenever a game runs (an intro page, a game's canvas); an empty one
+    // draws nothing, so the colouring game's strokes would never show.
+    for (CPicture* p : {&canvas, &canvas2}) {
+      p->Resize(width, height);
+      p->loaded = 1;
+    }
     g->pictureA = table.pictureA = &a;
     g->pictureB = table.pictureB = &b;
     g->screenPicture = table.screenPicture = &canvas;
