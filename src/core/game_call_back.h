@@ -429,6 +429,9 @@ class CGameCallBack : public CScriptCallBack, public CSlotGame {
   void MergePaintRects();
   // The window procedure's key table.
   void OnKeyDown(int key);
+  // True when the game's settings give the key a use (a quick save or load
+  // key, a system menu option key): F11 then leaves full screen alone.
+  bool GameBindsKey(int key) const;
   GameFrameState& FrameState() { return frame_; }
   // The floating buttons, in the order of their first background slots.
   enum FloatingButton {

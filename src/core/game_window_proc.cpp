@@ -26,7 +26,7 @@ constexpr int kNameInputMode = 29;
 constexpr int kMessageMode = 10;
 constexpr int kMovieMode = 27;
 constexpr int kNumpad8 = 0x68, kNumpad2 = 0x62, kNumpad4 = 0x64, kNumpad6 = 0x66;
-constexpr int kF4 = 0x73, kF5 = 0x74, kF9 = 0x78, kF12 = 0x7B;
+constexpr int kF4 = 0x73, kF5 = 0x74, kF9 = 0x78, kF11 = 0x7A, kF12 = 0x7B;
 
 }  // namespace
 
@@ -145,6 +145,13 @@ intptr_t CGameCallBack::WindowProc(CHostWindow* window, unsigned message, uintpt
   return DefWindowProc(window, message, wparam, lparam);
 }
 
+bool CGameCallBack::GameBindsKey(int key) const {
+  if (setup_.quickSaveKey == key || setup_.quickLoadKey == key) return true;
+  for (int i = 0; expOptionKey_ && i < expOptionCount_; ++i)
+    if (expOptionKey_[i] == key) return true;
+  return false;
+}
+
 void CGameCallBack::OnKeyDown(int key) {
   if (keyStatus_ && key >= 0 && key <= 255) keyStatus_->SetKey(key, 3);
   OnDebugKey(key);
@@ -217,6 +224,11 @@ void CGameCallBack::OnKeyDown(int key) {
     }
     case kF12:
       ToggleScreenMode(1);
+      break;
+    case kF11:
+      // Full screen on F11 as on most Linux programs, unless the game gave
+      // the key a use of its own.
+      if (!GameBindsKey(kF11)) ToggleScreenMode(1);
       break;
     case VK_SUBTRACT:
       SetBossComing(!IsBossComing());

@@ -47,6 +47,28 @@ TEST(ScreenMode, ToggleTwiceComesBackToTheWindowAtItsPlace) {
   EXPECT_EQ(y, 20);
 }
 
+// F12 and Alt+Return switch, and F11 too unless the game gave it a use.
+TEST(ScreenMode, TheKeysThatSwitch) {
+  {
+    GameFixture fx("", true);
+    TestGame& g = *fx.game;
+    g.WindowProc(fx.window.get(), WM_KEYDOWN, 0x7A, 0);
+    EXPECT_TRUE(fx.window->IsFullScreen());
+    g.WindowProc(fx.window.get(), WM_KEYDOWN, 0x7B, 0);
+    EXPECT_FALSE(fx.window->IsFullScreen());
+    g.WindowProc(fx.window.get(), WM_SYSKEYDOWN, 0x0D, 0);
+    EXPECT_TRUE(fx.window->IsFullScreen());
+  }
+  {
+    GameFixture fx("quickSaveEnable 1\nquickSaveKey 122\n", true);
+    TestGame& g = *fx.game;
+    g.WindowProc(fx.window.get(), WM_KEYDOWN, 0x7A, 0);
+    EXPECT_FALSE(fx.window->IsFullScreen());
+    g.WindowProc(fx.window.get(), WM_KEYDOWN, 0x7B, 0);
+    EXPECT_TRUE(fx.window->IsFullScreen());
+  }
+}
+
 TEST(ScreenMode, ToTheWindowWhileInTheWindowDoesNothing) {
   GameFixture fx("", true);
   TestGame& g = *fx.game;
