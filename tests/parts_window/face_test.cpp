@@ -63,9 +63,10 @@ TEST_F(FaceTest, RecordsOutOfRangeResetThePart) {
     int word;
     int32_t value;
     bool ok;
-  } cases[] = {{253, 4, true},  {253, 5, false}, {252, -1, true}, {252, 0, false}, {252, -2, false},
-               {0, 4, true},    {0, -1, false},  {0, 65535, false}, {255, 3, true}, {255, 4, false},
-               {255, -1, false}, {254, -1, true}, {254, 9, false}};
+  } cases[] = {{253, 4, true},      {253, 5, false},     {252, -1, true},   {252, 0, false},
+               {252, -2, false},    {0, 4, true},        {0, -1, false},    {0, 65535, true},
+               {0, 65536, false},   {255, 3, true},      {255, 4, true},    {255, -1, true},
+               {255, -32768, true}, {255, 32768, false}, {254, -1, true},   {254, 9, false}};
   for (const Case& c : cases) {
     std::vector<char> b(1024, 0);
     Put(b, 252, 2);
@@ -83,6 +84,35 @@ TEST_F(FaceTest, RecordsOutOfRangeResetThePart) {
   std::vector<char> b(1023, 0);
   EXPECT_EQ(LoadSubData(&f, b.data(), 1023, 0), 0);
   EXPECT_EQ(f.at[0], 3);
+}
+
+// What the script command sets comes back from a save: a forced face above
+// the face count (the way to hide the faces) and a negative position mode.
+TEST_F(FaceTest, HiddenFacesAndAnyPositionModeSurviveASave) {
+  WriteList("face", "facePrintNumber 2 sizeX 4 sizeY 4 printX 0 printY 0 printX2 10 printY2 0");
+  CFaceControl f(faces_);
+  f.Print("Hanako");
+  f.SetForcedFace(0xFFFF);
+  std::vector<char> b(1024, 0);
+  f.SaveData(b.data(), 0);
+  CFaceControl g(faces_);
+  ASSERT_EQ(LoadSubData(&g, b.data(), 1024, 0), 1);
+  EXPECT_EQ(g.forced, 0xFFFF);
+  EXPECT_EQ(g.at[0], 1);
+  Fill(0);
+  g.Print("Hanako");
+  EXPECT_EQ(At(1, 1), 0u) << "hidden";
+
+  f.SetForcedFace(static_cast<int>(0xFFFF0002u));  // face 2, mode -1
+  EXPECT_EQ(f.mode, -1);
+  f.SaveData(b.data(), 0);
+  CFaceControl h(faces_);
+  ASSERT_EQ(LoadSubData(&h, b.data(), 1024, 0), 1);
+  EXPECT_EQ(h.mode, -1);
+  EXPECT_EQ(h.forced, 2);
+  Fill(0);
+  h.Print("x");  // a mode other than 1-3: position 0
+  EXPECT_EQ(At(1, 1), 0x00000022u);
 }
 
 TEST_F(FaceTest, LeadFaceAndSecondSpeakerPositions) {

@@ -235,10 +235,16 @@ void CFaceControl::SaveData(char* destination, int) {
     for (int b = 0; b < 4; ++b) destination[4 * i + b] = static_cast<char>(static_cast<uint32_t>(words[i]) >> (8 * b));
 }
 
+// A record holds what the part itself and the script command can set: the
+// forced face is any low half of the command's value (one above the face
+// count hides the faces), the position mode any high half taken with its
+// sign (modes other than 1-3 place every face at position 0). Drawing checks
+// both where it uses them; the faces at the positions and the lead are the
+// part's own and must be faces there are.
 bool CFaceControl::RecordValid(const int* w) const {
   auto face = [this](int v) { return v == -1 || (v >= 1 && v <= count); };
-  return w[0] >= 0 && w[0] <= count && face(w[kWordPosition0]) && face(w[kWordPosition1]) &&
-         w[kWordLead] >= -1 && w[kWordLead] <= count && w[kWordMode] >= 0 && w[kWordMode] <= 3;
+  return w[0] >= 0 && w[0] <= 0xFFFF && face(w[kWordPosition0]) && face(w[kWordPosition1]) &&
+         w[kWordLead] >= -1 && w[kWordLead] <= count && w[kWordMode] >= -0x8000 && w[kWordMode] <= 0x7FFF;
 }
 
 void CFaceControl::LoadData(const char* source, int) {
