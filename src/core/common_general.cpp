@@ -11,12 +11,14 @@
 #include "base/input/input_status.h"
 #include "base/input/mouse_status.h"
 #include "base/input/my_key_status.h"
+#include "base/input/window_fit.h"
 #include "base/lists/setting_note.h"
 #include "base/lists/list_atoi.h"
 #include "base/lists/name_list.h"
 #include "core/game_call_back.h"
 #include "core/mode_names.h"
 #include "host/host_messages.h"
+#include "host/host_window.h"
 #include "parts/anime_picture.h"
 #include "parts/buttons/common_button.h"
 #include "parts/buttons/page_up_down.h"
@@ -763,6 +765,18 @@ void CCommonGeneral::CreateExitScreen() {
 
 void CCommonGeneral::FillExitScreen() {
   FillPicture(fadePicture0_, exitFadeColor_[0], exitFadeColor_[1], exitFadeColor_[2]);
+}
+
+void CCommonGeneral::WarpPointerTo(int64_t x, int64_t y) {
+  CHostWindow* window = game_->GetWindowHandle();
+  if (!window) return;
+  const WindowFit* fit = game_->GetWindowFit();
+  if (fit && fit->fitWidth > 0 && fit->fitHeight > 0 && fit->gameWidth > 0 && fit->gameHeight > 0) {
+    x = fit->fitOffsetX + x * fit->fitWidth / fit->gameWidth;
+    y = fit->fitOffsetY + y * fit->fitHeight / fit->gameHeight;
+  }
+  window->WarpCursor(static_cast<int>(std::clamp<int64_t>(x, INT32_MIN, INT32_MAX)),
+                     static_cast<int>(std::clamp<int64_t>(y, INT32_MIN, INT32_MAX)));
 }
 
 void CCommonGeneral::FillPicture(CPicture* picture, int r, int g, int b) {

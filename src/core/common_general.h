@@ -171,6 +171,10 @@ class CCommonGeneral {
   };
   ExitFade ExitFadeFor(int next) const;
   void FillPicture(CPicture* picture, int r, int g, int b);
+  // Puts the system pointer on the game-screen point (x, y), mapped into
+  // the window where the game picture is scaled and centred. Where the
+  // platform refuses to move it, only the game's own cursor follows.
+  void WarpPointerTo(int64_t x, int64_t y);
 
   // Identity and links.
   CGameCallBack* game_;

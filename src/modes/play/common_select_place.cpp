@@ -147,19 +147,7 @@ int CCommonSelectPlace::HitPlace(int includeUnchoosable, int x, int y) const {
 
 void CCommonSelectPlace::MoveMouseToButton(int place) {
   const CCommonButton* b = buttons_ ? buttons_->Button(place) : nullptr;
-  CHostWindow* window = game_->GetWindowHandle();
-  if (!b || !window) return;
-  // The button's centre in the window: the game screen is fitted into it
-  // (scaled and centred) as the mouse positions are mapped back.
-  int64_t x = b->x + int64_t{b->sizeX} / 2, y = b->y + int64_t{b->sizeY} / 2;
-  const WindowFit* fit = game_->GetWindowFit();
-  if (fit && fit->fitWidth > 0 && fit->fitHeight > 0 && fit->gameWidth > 0 && fit->gameHeight > 0) {
-    x = fit->fitOffsetX + x * fit->fitWidth / fit->gameWidth;
-    y = fit->fitOffsetY + y * fit->fitHeight / fit->gameHeight;
-  }
-  // The pointer the next frame reads; where the platform refuses to move
-  // it, only the game's own cursor position follows.
-  window->WarpCursor(PartInt(x), PartInt(y));
+  if (b) WarpPointerTo(b->x + int64_t{b->sizeX} / 2, b->y + int64_t{b->sizeY} / 2);
 }
 
 void CCommonSelectPlace::LoadAutoPictures(int n, bool fromDrawing) {

@@ -350,14 +350,5 @@ int CCommonSelectObject::MoveCursor(int step, int horizontal, int vertical) {
 
 void CCommonSelectObject::MoveMouseTo(int item) {
   const CCommonButton* b = objects_ ? objects_->Button(item) : nullptr;
-  CHostWindow* window = game_->GetWindowHandle();
-  if (!b || !window) return;
-  // The button's centre in the window, where the game picture is fitted.
-  int64_t x = b->x + int64_t{b->sizeX} / 2, y = b->y + int64_t{b->sizeY} / 2;
-  const WindowFit* fit = game_->GetWindowFit();
-  if (fit && fit->fitWidth > 0 && fit->fitHeight > 0 && fit->gameWidth > 0 && fit->gameHeight > 0) {
-    x = fit->fitOffsetX + x * fit->fitWidth / fit->gameWidth;
-    y = fit->fitOffsetY + y * fit->fitHeight / fit->gameHeight;
-  }
-  window->WarpCursor(PartInt(x), PartInt(y));
+  if (b) WarpPointerTo(b->x + int64_t{b->sizeX} / 2, b->y + int64_t{b->sizeY} / 2);
 }

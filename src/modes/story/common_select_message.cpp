@@ -194,15 +194,7 @@ void CCommonSelectMessage::MoveMouseTo(int item) {
     m->x = x;
     m->y = y;
   }
-  // The system pointer goes to the same place in the window's own
-  // coordinates, where the game picture may be scaled and centred.
-  int cx = x, cy = y;
-  if (const WindowFit* fit = game_->GetWindowFit();
-      fit && fit->gameWidth > 0 && fit->gameHeight > 0 && fit->fitWidth > 0 && fit->fitHeight > 0) {
-    cx = static_cast<int>(fit->fitOffsetX + static_cast<int64_t>(x) * fit->fitWidth / fit->gameWidth);
-    cy = static_cast<int>(fit->fitOffsetY + static_cast<int64_t>(y) * fit->fitHeight / fit->gameHeight);
-  }
-  if (CHostWindow* window = game_->GetWindowHandle()) window->WarpCursor(cx, cy);
+  WarpPointerTo(x, y);
 }
 
 // --- the step ---------------------------------------------------------------------------------
