@@ -150,7 +150,7 @@ struct StoryBenchGame {
   // The frame; a complete page shows its cursor for a few frames and then
   // starts again, so that the frames keep revealing.
   void StoryFrame() {
-    CCommonPrintMessage* m = game->MessageScreen();
+    CCommonPrintMessage* m = dynamic_cast<CCommonPrintMessage*>(game->ModeObject(10));
     if (m && !m->IsPrinting() && ++completeFrames > 4) {
       completeFrames = 0;
       m->StartMessage(CCommonPrintMessage::kKindWindow, 1, text.c_str(), 0);

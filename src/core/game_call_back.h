@@ -33,16 +33,16 @@ class CSceneData;
 class CSceneProgress;
 class CSceneVoiceList;
 class CHolidayList;
+class CBackLogHistory;
+class CChoicePage;
 class CCommonBackButton;
-class CCommonBackLog;
 class CCommonGeneral;
 class CCommonMessageWindow;
-class CCommonPrintMessage;
-class CCommonSelectMessage;
 class CCommonSystemFile;
 class CResultFile;
 class CCommonUpdownBack;
 class CDataFileSetup;
+class CMessagePage;
 class CDirectDrawScreen;
 class CEditBox;
 class CDirectSoundDevice;
@@ -522,9 +522,9 @@ class CGameCallBack : public CScriptCallBack, public CSlotGame {
   // Fast forward that skips picture, effect, music and sound commands.
   bool SkippingScreen() const { return script_.fastForward && script_.fastForwardSkipsScreen; }
   // The message and choice screens (null when the mode is of another kind).
-  CCommonPrintMessage* MessageScreen() const;
-  CCommonSelectMessage* ChoiceScreen() const;
-  CCommonBackLog* BackLogScreen() const;
+  CMessagePage* MessageScreen() const;
+  CChoicePage* ChoiceScreen() const;
+  CBackLogHistory* BackLogScreen() const;
   int MessageWindowShown() const { return messageWindowShown_; }
   // The script's window-shown switch (what 0x33330017 sets); the player's
   // hiding of the window is SetMessageWindowOff.
@@ -804,7 +804,7 @@ class CGameCallBack : public CScriptCallBack, public CSlotGame {
   bool LoadLevelScript(int level, int number);
   // A loaded page's lines to the backlog, as its arrival gave them
   // (game_save_chunks.cpp).
-  void LogMessagePage(const CCommonPrintMessage& message);
+  void LogMessagePage(const CMessagePage& message);
   // The screen the re-entry after a load starts from: cleared, when one of
   // the loaded records was refused, so that nothing of the screen before
   // shows where the refused record would have drawn.

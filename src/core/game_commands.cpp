@@ -10,14 +10,13 @@
 #include "base/graphics/screen_buffer.h"
 #include "core/back_script_player.h"
 #include "core/command_args.h"
+#include "core/common_general.h"
 #include "core/game_call_back.h"
 #include "core/script_codes.h"
+#include "core/story_screens.h"
 #include "effects/effect_control.h"
 #include "host/host_dialog.h"
 #include "host/sjis.h"
-#include "modes/story/common_back_log.h"
-#include "modes/story/common_print_message.h"
-#include "modes/story/common_select_message.h"
 #include "saves/common_system_file.h"
 #include "parts/window/common_message_window.h"
 #include "parts/window/face_control.h"
@@ -44,34 +43,34 @@ void CopyLabel(char (&field)[ScriptLevelState::kSlotBytes], const char* text) {
 
 }  // namespace
 
-CCommonPrintMessage* CGameCallBack::MessageScreen() const {
-  return dynamic_cast<CCommonPrintMessage*>(ModeObject(10));
+CMessagePage* CGameCallBack::MessageScreen() const {
+  return dynamic_cast<CMessagePage*>(ModeObject(10));
 }
 
-CCommonSelectMessage* CGameCallBack::ChoiceScreen() const {
-  return dynamic_cast<CCommonSelectMessage*>(ModeObject(9));
+CChoicePage* CGameCallBack::ChoiceScreen() const {
+  return dynamic_cast<CChoicePage*>(ModeObject(9));
 }
 
-CCommonBackLog* CGameCallBack::BackLogScreen() const { return dynamic_cast<CCommonBackLog*>(ModeObject(7)); }
+CBackLogHistory* CGameCallBack::BackLogScreen() const { return dynamic_cast<CBackLogHistory*>(ModeObject(7)); }
 
 void CGameCallBack::AddBackLog(const char* text, int red, int green, int blue) {
-  if (CCommonBackLog* log = BackLogScreen()) log->AddLine(text, red, green, blue);
+  if (CBackLogHistory* log = BackLogScreen()) log->AddLine(text, red, green, blue);
 }
 
 void CGameCallBack::SetBackLogColor(int back, int red, int green, int blue) {
-  if (CCommonBackLog* log = BackLogScreen()) log->RecolorLine(back, red, green, blue);
+  if (CBackLogHistory* log = BackLogScreen()) log->RecolorLine(back, red, green, blue);
 }
 
 // The backlog's separator lines, after every message.
 void CGameCallBack::AddStartBackLog() {
-  if (CCommonBackLog* log = BackLogScreen()) log->AddSeparators();
+  if (CBackLogHistory* log = BackLogScreen()) log->AddSeparators();
 }
 
 int CGameCallBack::Function(int code, int count, int* args, int extra) {
   const char* text = reinterpret_cast<const char*>(args);
   const int a1 = Arg(count, args, 0, 0);
   const int a2 = Arg(count, args, 1, 0);
-  CCommonPrintMessage* message = MessageScreen();
+  CMessagePage* message = MessageScreen();
   switch (static_cast<uint32_t>(code)) {
     case kMessage:
     case kMessageNoWindow:
@@ -291,7 +290,7 @@ void CGameCallBack::ScriptMessage(int code, int number, const char* text, int ex
     if (override == 0 || override == 1) messageWindowShown_ = override;
     script_.messageWindowOverride = -1;
   }
-  if (CCommonPrintMessage* m = MessageScreen()) {
+  if (CMessagePage* m = MessageScreen()) {
     const int id = static_cast<int>((static_cast<uint32_t>(script_.scriptNumber[scriptLevel_]) << 16) |
                                     (static_cast<uint32_t>(number) & 0xFFFFu));
     m->StartMessage(code, id, text, extra);
@@ -321,13 +320,14 @@ void CGameCallBack::ScriptWait(int length) {
     if (script_.backScript) script_.backScript->SetWait(length);
     return;
   }
-  CCommonPrintMessage* m = MessageScreen();
+  CMessagePage* m = MessageScreen();
   if (m) {
     m->commandKind = static_cast<int>(kWait);
     m->waitLength = length;
   }
   if (length == 0) {
-    if (m) m->Print();
+    if (m)
+      if (CCommonGeneral* screen = ModeObject(10)) screen->Print();
     return;
   }
   if (!script_.fastForward) {
@@ -341,7 +341,7 @@ void CGameCallBack::DrawStoryScreen() {
   const int only_shown = IsBackScriptActive() ? 0 : 1;
   if (effectControl_) effectControl_->Print(0, only_shown);
   if (messageWindowShown_)
-    if (CCommonPrintMessage* m = MessageScreen()) m->PrintWindow();
+    if (CMessagePage* m = MessageScreen()) m->PrintWindow();
   if (effectControl_) effectControl_->Print(1, only_shown);
 }
 
@@ -362,7 +362,7 @@ void CGameCallBack::ScriptCapture(int count, const int* args) {
   windowWipeNumber_ = wipe;
   windowWipeTime_ = length;
   if (to) to->GetScreen();
-  if (CCommonPrintMessage* m = MessageScreen()) {
+  if (CMessagePage* m = MessageScreen()) {
     m->commandKind = static_cast<int>(kCapture);
     m->wipeNumber = wipe;
     m->wipeLength = length;
@@ -374,7 +374,7 @@ void CGameCallBack::ScriptCapture(int count, const int* args) {
 
 void CGameCallBack::ScriptChoice(int count, const int* args) {
   messageWindowShown_ = 0;
-  CCommonSelectMessage* choice = ChoiceScreen();
+  CChoicePage* choice = ChoiceScreen();
   if (choice) choice->ResetChoice();
   // [n, k, n + k string numbers, A, B, C, 0]; the interpreter has checked
   // that the words are there.
@@ -385,8 +385,8 @@ void CGameCallBack::ScriptChoice(int count, const int* args) {
   const int n_in = have ? args[0] : 0;
   const int k_in = have ? args[1] : 0;
   // The choice screen holds 64 texts.
-  const int k = std::clamp(k_in, 0, std::min(CCommonSelectMessage::kTexts, m_in));
-  const int n = std::clamp(n_in, 0, std::min(CCommonSelectMessage::kTexts, m_in) - k);
+  const int k = std::clamp(k_in, 0, std::min(CChoicePage::kTexts, m_in));
+  const int n = std::clamp(n_in, 0, std::min(CChoicePage::kTexts, m_in) - k);
   const int a = have ? args[2 + m_in] : 0;
   const int b = have ? args[3 + m_in] : 0;
   const int c = have ? args[4 + m_in] : 0;
@@ -484,7 +484,7 @@ void CGameCallBack::SetFilmFlagCommand(int count, const int* args) {
 // script's window switch is left as it is. Only a change asks for a whole
 // new frame.
 void CGameCallBack::SetMessageWindowOff(int flag) {
-  CCommonPrintMessage* m = MessageScreen();
+  CMessagePage* m = MessageScreen();
   const int off = flag ? 1 : 0;
   if (!m || m->windowOff == off) return;
   m->windowOff = off;

@@ -14,12 +14,13 @@
 #include "base/sound/voice_control.h"
 #include "base/sound/wave_buffer.h"
 #include "core/command_args.h"
+#include "core/common_general.h"
 #include "core/game_call_back.h"
 #include "core/game_lists.h"
+#include "core/story_screens.h"
 #include "host/host_dialog.h"
 #include "host/host_sound.h"
 #include "core/game_text_names.h"
-#include "modes/story/common_back_log.h"
 #include "saves/common_system_file.h"
 
 namespace {
@@ -114,7 +115,7 @@ void CGameCallBack::ScriptVoice(int count, const int* args, int extra) {
   if (a1 != -1 && named) {
     // The line the voice belongs to is the next one the backlog takes.
     if (channel < 2)
-      if (CCommonBackLog* log = BackLogScreen()) log->SetLineVoice(name);
+      if (CBackLogHistory* log = BackLogScreen()) log->SetLineVoice(name);
     const int character = VoiceCharacter(name);
     if (character >= 0 && systemFile_ &&
         (setup_.mustSetVoiceFlag || (!script_.fastForward && !optionOff_ && !shiftSkip_)))

@@ -2,15 +2,16 @@
 // behind the frame time, and how much of that the next frames may skip.
 #include <algorithm>
 
+#include "core/common_general.h"
 #include "core/game_call_back.h"
-#include "modes/story/common_print_message.h"
+#include "core/story_screens.h"
 
 void CGameCallBack::ResetFrameCounters() {
   totalFrameMs_ = 0;
   lastFrameMs_ = 0;
   lateness_ = 0;
   skipAllowance_ = 0;
-  if (CCommonPrintMessage* m = MessageScreen()) m->frameCounter = 0;
+  if (CMessagePage* m = MessageScreen()) m->frameCounter = 0;
   graceFrames_ = 2;
 }
 

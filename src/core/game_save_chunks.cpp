@@ -17,12 +17,10 @@
 #include "core/game_lists.h"
 #include "core/mode_names.h"
 #include "core/save_record_bytes.h"
+#include "core/story_screens.h"
 #include "effects/effect_control.h"
 #include "host/host_dialog.h"
 #include "host/sjis.h"
-#include "modes/story/common_print_message.h"
-#include "modes/story/common_select_message.h"
-#include "modes/story/name_color_list.h"
 #include "parts/auto_save_sub_data.h"
 
 using namespace save_bytes;
@@ -83,12 +81,12 @@ int CGameCallBack::LoadEffectFileName(const char* c) {
 int CGameCallBack::SaveMessage(char* c) {
   if (!c) return 0;
   char* texts = c + 32;
-  const CCommonSelectMessage* choice = ChoiceScreen();
-  const CCommonPrintMessage* message = MessageScreen();
-  for (int i = 0; i < CCommonPrintMessage::kLines; ++i) {
+  const CChoicePage* choice = ChoiceScreen();
+  const CMessagePage* message = MessageScreen();
+  for (int i = 0; i < CMessagePage::kLines; ++i) {
     const char* text = nullptr;
     if (saveModeNumber_ == 9 && choice) {
-      if (i < std::min(choice->choiceCount + choice->extraCount, CCommonSelectMessage::kTexts)) text = choice->texts[i];
+      if (i < std::min(choice->choiceCount + choice->extraCount, CChoicePage::kTexts)) text = choice->texts[i];
     } else if (message && i < message->lineCount) {
       text = message->lines[i];
     }
@@ -122,23 +120,23 @@ bool IsSavedText(const char* slot, size_t bytes, bool single_byte) {
 // the screens get empty texts and nothing of its bytes is printed.
 int CGameCallBack::LoadMessage(const char* c) {
   if (!c) return 0;
-  CCommonSelectMessage* choice = ChoiceScreen();
-  CCommonPrintMessage* message = MessageScreen();
+  CChoicePage* choice = ChoiceScreen();
+  CMessagePage* message = MessageScreen();
   bool text = true;
-  for (int i = 0; i < CCommonPrintMessage::kLines && text; ++i)
+  for (int i = 0; i < CMessagePage::kLines && text; ++i)
     text = IsSavedText(c + 32 + 256 * static_cast<size_t>(i), 255, setup_.SingleByteText());
   if (!text) {
     HostProblemLine("the saved message texts are not text; the page is left empty");
     loadRefused_ = 1;
     if (message) message->lineCount = 0;
   }
-  for (int i = 0; i < CCommonPrintMessage::kLines; ++i) {
+  for (int i = 0; i < CMessagePage::kLines; ++i) {
     const std::string line = text ? TakeText(c + 32 + 256 * static_cast<size_t>(i), 255) : std::string();
-    if (choice && i < CCommonSelectMessage::kTexts) choice->SetChoiceText(i, line.c_str(), false);
-    if (message) PutText(message->lines[i], line.c_str(), CCommonPrintMessage::kLineBytes - 1);
+    if (choice && i < CChoicePage::kTexts) choice->SetChoiceText(i, line.c_str(), false);
+    if (message) PutText(message->lines[i], line.c_str(), CMessagePage::kLineBytes - 1);
   }
   if (currentMode_ == 9 && choice) {
-    const int n = std::min(choice->choiceCount + choice->extraCount, CCommonSelectMessage::kTexts);
+    const int n = std::min(choice->choiceCount + choice->extraCount, CChoicePage::kTexts);
     for (int i = 0; i < n; ++i)
       if (choice->texts[i][0]) AddBackLog(choice->texts[i], 255, 255, 255);
   } else if (currentMode_ == 10 && message) {
@@ -149,12 +147,11 @@ int CGameCallBack::LoadMessage(const char* c) {
 
 // The page's lines in white, the speaker's name of a window page in its
 // colour, then the separators, as the message screen adds a message.
-void CGameCallBack::LogMessagePage(const CCommonPrintMessage& message) {
-  const CNameColorList* names = message.Setup().nameColorChangeFlag ? message.NameColors() : nullptr;
-  const bool window = message.commandKind == CCommonPrintMessage::kKindWindow;
-  const int count = std::clamp(message.lineCount, 0, CCommonPrintMessage::kLines);
+void CGameCallBack::LogMessagePage(const CMessagePage& message) {
+  const bool window = message.commandKind == CMessagePage::kKindWindow;
+  const int count = std::clamp(message.lineCount, 0, CMessagePage::kLines);
   for (int i = 0; i < count; ++i) {
-    const uint32_t c = i == 0 && window && names ? names->GetColor(message.lines[i]) : 0xFFFFFFu;
+    const uint32_t c = i == 0 && window ? message.NameColor(message.lines[i]) : 0xFFFFFFu;
     AddBackLog(message.lines[i], static_cast<int>(c >> 16 & 255), static_cast<int>(c >> 8 & 255),
                static_cast<int>(c & 255));
   }
@@ -180,7 +177,7 @@ int CGameCallBack::LoadOmakeClass(const char* body) {
 
 int CGameCallBack::SaveCutin(char* c) {
   if (!c) return 0;
-  if (const CCommonPrintMessage* m = MessageScreen()) {
+  if (const CMessagePage* m = MessageScreen()) {
     std::memcpy(c + 32, m->cutin, sizeof(m->cutin));
     Put(c, 1052, m->sceneMessageCounter);
   }
@@ -189,7 +186,7 @@ int CGameCallBack::SaveCutin(char* c) {
 
 int CGameCallBack::LoadCutin(const char* c) {
   if (!c) return 0;
-  if (CCommonPrintMessage* m = MessageScreen()) {
+  if (CMessagePage* m = MessageScreen()) {
     std::memcpy(m->cutin, c + 32, sizeof(m->cutin));
     m->sceneMessageCounter = Get(c, 1052);
   }

@@ -12,15 +12,15 @@
 #include "base/sound/music_control.h"
 #include "base/sound/se_control.h"
 #include "base/sound/voice_control.h"
+#include "core/common_general.h"
 #include "core/game_call_back.h"
 #include "core/game_lists.h"
 #include "core/mode_names.h"
 #include "core/save_record_bytes.h"
 #include "core/script_interpreter.h"
+#include "core/story_screens.h"
 #include "effects/effect_control.h"
 #include "host/host_dialog.h"
-#include "modes/story/common_print_message.h"
-#include "modes/story/common_select_message.h"
 #include "parts/window/common_message_window.h"
 #include "parts/window/game_mouse.h"
 #include "parts/window/message_cursor.h"
@@ -130,12 +130,12 @@ int CGameCallBack::SaveGameState(char* c) {
   Put(c, kScript2, s.scriptNumber[2]);
   Put(c, kScript3, s.scriptNumber[3]);
   Put(c, kLastMessage, script_.lastMessageNumber);
-  if (const CCommonPrintMessage* m = MessageScreen()) {
+  if (const CMessagePage* m = MessageScreen()) {
     Put(c, kLineCount, m->lineCount);
     Put(c, kCommandKind, m->commandKind);
   }
   Put(c, kChoiceKey, script_.choiceTimeLimit);
-  const CCommonSelectMessage* choice = ChoiceScreen();
+  const CChoicePage* choice = ChoiceScreen();
   if (choice) {
     Put(c, kChoiceTexts, choice->choiceCount + choice->extraCount);
     Put(c, kChoiceLeads, choice->extraCount);
@@ -288,15 +288,15 @@ int CGameCallBack::LoadGameState(const char* c) {
     }
   }
   // 5. Screens, frame time, music, the mode.
-  CCommonPrintMessage* message = MessageScreen();
+  CMessagePage* message = MessageScreen();
   if (message) {
-    message->lineCount = std::clamp(Get(c, kLineCount), 0, CCommonPrintMessage::kLines);
+    message->lineCount = std::clamp(Get(c, kLineCount), 0, CMessagePage::kLines);
     const int kind = Get(c, kCommandKind);
-    if (kind >= CCommonPrintMessage::kKindWindow && kind <= CCommonPrintMessage::kKindWipeWait) message->commandKind = kind;
+    if (kind >= CMessagePage::kKindWindow && kind <= CMessagePage::kKindWipeWait) message->commandKind = kind;
   }
-  CCommonSelectMessage* choice = ChoiceScreen();
+  CChoicePage* choice = ChoiceScreen();
   if (choice) {
-    const int texts = std::clamp(Get(c, kChoiceTexts), 0, CCommonSelectMessage::kTexts);
+    const int texts = std::clamp(Get(c, kChoiceTexts), 0, CChoicePage::kTexts);
     choice->extraCount = std::clamp(Get(c, kChoiceLeads), 0, texts);
     choice->choiceCount = texts - choice->extraCount;
   }

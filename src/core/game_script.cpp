@@ -17,9 +17,9 @@
 #include "core/game_call_back.h"
 #include "core/game_lists.h"
 #include "core/script_codes.h"
+#include "core/story_screens.h"
 #include "host/host_dialog.h"
 #include "host/host_text.h"
-#include "modes/story/common_print_message.h"
 #include "saves/common_system_file.h"
 #include "parts/buttons/scene_option_button.h"
 
@@ -46,7 +46,7 @@ void CGameCallBack::ScriptLoop() {
         if (sceneReplay_) {
           if (NextSceneSegment() == 1) break;
           // Back to the scene list.
-          if (CCommonPrintMessage* m = MessageScreen()) m->ResetMessage();
+          if (CMessagePage* m = MessageScreen()) m->ResetMessage();
           scriptRunFlag_ = 0;
           RequestMode(18);
           return;
@@ -184,7 +184,7 @@ int CGameCallBack::LoadSceneScript() {
     ReportScriptProblem(this, "scene not in the scene table", "spt\\scene.dat");
     return 0;
   }
-  if (CCommonPrintMessage* m = MessageScreen()) m->sceneMessageCounter = 0;
+  if (CMessagePage* m = MessageScreen()) m->sceneMessageCounter = 0;
   for (int b : {kOptionButton, kSceneButton, kSkipFilmButton})
     if (floatingButtons_[b]) floatingButtons_[b]->Init();
   // An entry without segments names no label: the error box of a label

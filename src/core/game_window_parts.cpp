@@ -7,12 +7,13 @@
 
 #include "base/graphics/screen_buffer.h"
 #include "base/input/mouse_status.h"
+#include "core/common_general.h"
 #include "core/game_call_back.h"
 #include "core/game_lists.h"
 #include "core/script_codes.h"
+#include "core/story_screens.h"
 #include "host/host_clock.h"
 #include "host/host_window.h"
-#include "modes/story/common_print_message.h"
 #include "parts/okikae_data.h"
 #include "parts/window/common_message_window.h"
 #include "parts/window/face_control.h"
@@ -133,7 +134,7 @@ void CGameCallBack::NoticeLoaded() { QueueNotice(setup_.loadNoticeNumber - 1); }
 void CGameCallBack::PrintCursors() {
   if (pointerPending_ && messageCursor_) {
     int kind = GetSystemParam(6) ? 1 : 0;
-    if (const CCommonPrintMessage* m = MessageScreen()) {
+    if (const CMessagePage* m = MessageScreen()) {
       const uint32_t k = static_cast<uint32_t>(m->commandKind);
       if (k == script::kMessageNoWindow || k == script::kMessageKeepWindow) kind += 2;
     }

@@ -3,7 +3,9 @@
 // window position, collects paint requests, and takes the close road (Esc,
 // F9 and the close box stop the music, store the close data and destroy the
 // window).
+#include "core/common_general.h"
 #include "core/game_window_proc.h"
+#include "core/story_screens.h"
 
 #include "base/graphics/direct_draw_screen.h"
 #include "base/graphics/screen_buffer.h"
@@ -15,7 +17,6 @@
 #include "effects/effect_control.h"
 #include "parts/text/edit_box.h"
 #include "host/host_window.h"
-#include "modes/story/common_print_message.h"
 #include "saves/common_system_file.h"
 
 namespace {
@@ -212,7 +213,7 @@ void CGameCallBack::OnKeyDown(int key) {
       if (!allowed || currentMode_ != kMessageMode || IsSceneReplay()) break;
       // The page on screen is read: its number carries its script above
       // the message number, and a page without a number is marked nowhere.
-      if (CCommonPrintMessage* m = MessageScreen(); m && m->messageId != -1)
+      if (CMessagePage* m = MessageScreen(); m && m->messageId != -1)
         SetMessageRead(m->messageId & 0xFFFF, static_cast<int>(static_cast<uint32_t>(m->messageId) >> 16));
       script_.fastForward = 1;
       script_.fastForwardSkipsScreen = 1;

@@ -82,9 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::atexit([] { std::filesystem::remove_all(g->dir); });
   }
   if (size < 4) return 0;
-  CCommonPrintMessage* m = g->game->MessageScreen();
-  CCommonBackLog* log = g->game->BackLogScreen();
-  CCommonSelectMessage* choice = g->game->ChoiceScreen();
+  CCommonPrintMessage* m = dynamic_cast<CCommonPrintMessage*>(g->game->ModeObject(10));
+  CCommonBackLog* log = dynamic_cast<CCommonBackLog*>(g->game->ModeObject(7));
+  CCommonSelectMessage* choice = dynamic_cast<CCommonSelectMessage*>(g->game->ModeObject(9));
   if (!m || !log || !choice) return 0;
   const std::string text(reinterpret_cast<const char*>(data + 4), size - 4);
   const int kind = CCommonPrintMessage::kKindWindow + data[0] % 3;

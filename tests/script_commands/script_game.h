@@ -206,8 +206,8 @@ struct ScriptGame {
     game->ScriptLoop();
   }
   ScriptLevelState& State() { return game->ScriptState(); }
-  CCommonPrintMessage* Message() { return game->MessageScreen(); }
-  CCommonSelectMessage* Choice() { return game->ChoiceScreen(); }
+  CCommonPrintMessage* Message() { return dynamic_cast<CCommonPrintMessage*>(game->ModeObject(10)); }
+  CCommonSelectMessage* Choice() { return dynamic_cast<CCommonSelectMessage*>(game->ModeObject(9)); }
   int Var(const char* name) { return game->GetVar(game->GetVarNumber(name)); }
 
   ScratchDir dir;

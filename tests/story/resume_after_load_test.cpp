@@ -32,7 +32,7 @@ void Load(ScriptGame& g, CCommonDataFile& slot, int mode) {
 // The backlog's lines, oldest first, as UTF-8.
 std::vector<std::string> LogLines(ScriptGame& g) {
   std::vector<std::string> out;
-  const CCommonBackLog* log = g.game->BackLogScreen();
+  const CCommonBackLog* log = dynamic_cast<CCommonBackLog*>(g.game->ModeObject(7));
   if (!log) return out;
   for (int back = log->Count(); back >= 1; --back) out.push_back(HostSjisToUtf8(log->Line(log->WritePosition() - back)));
   return out;
@@ -104,7 +104,7 @@ TEST(ResumeAfterLoad, TheBacklogKeepsItsLinesAndEndsWithThePageOnScreen) {
   std::vector<std::string> want = before;
   for (const char* line : {"案内役", "こんにちは。", "二行目です。"}) want.push_back(line);
   EXPECT_EQ(LogLines(g), want);
-  const CCommonBackLog& log = *g.game->BackLogScreen();
+  const CCommonBackLog& log = *dynamic_cast<CCommonBackLog*>(g.game->ModeObject(7));
   EXPECT_EQ(log.Color(log.WritePosition() - 3), 0xFFC478u) << "the speaker's name in her colour";
   EXPECT_EQ(log.Color(log.WritePosition() - 1), 0xFFFFFFu);
 }

@@ -51,9 +51,9 @@ class StoryGame {
   StoryGame(const StoryGame&) = delete;
   StoryGame& operator=(const StoryGame&) = delete;
 
-  CCommonPrintMessage& Message() { return *game->MessageScreen(); }
-  CCommonSelectMessage& Choice() { return *game->ChoiceScreen(); }
-  CCommonBackLog& Log() { return *game->BackLogScreen(); }
+  CCommonPrintMessage& Message() { return *dynamic_cast<CCommonPrintMessage*>(game->ModeObject(10)); }
+  CCommonSelectMessage& Choice() { return *dynamic_cast<CCommonSelectMessage*>(game->ModeObject(9)); }
+  CCommonBackLog& Log() { return *dynamic_cast<CCommonBackLog*>(game->ModeObject(7)); }
 
   // One frame of a mode: the input latched, then its step and its drawing;
   // the step's answer.

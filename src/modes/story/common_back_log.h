@@ -15,12 +15,13 @@
 #include <vector>
 
 #include "core/common_general.h"
+#include "core/story_screens.h"
 #include "modes/story/screen_filter_set.h"
 #include "parts/anime_rule.h"
 
 class CPicture;
 
-class CCommonBackLog : public CCommonGeneral {
+class CCommonBackLog : public CCommonGeneral, public CBackLogHistory {
  public:
   static constexpr int kSlots = 256;
   static constexpr int kLineBytes = 256;
@@ -38,16 +39,16 @@ class CCommonBackLog : public CCommonGeneral {
 
   // --- the history ---------------------------------------------------------
   // Appends a line (at most 254 bytes) in 0xRRGGBB; nothing for null.
-  void AddLine(const char* text, int red, int green, int blue);
+  void AddLine(const char* text, int red, int green, int blue) override;
   // The voice (at most 14 bytes) of the slot the next line takes; null
   // clears it only.
-  void SetLineVoice(const char* name);
+  void SetLineVoice(const char* name) override;
   // Empties the log and writes the first message and the bar line.
   void ClearLog();
   // The colour of the slot n places before the write position.
-  void RecolorLine(int n, int red, int green, int blue);
+  void RecolorLine(int n, int red, int green, int blue) override;
   // The separator lines, added after every message in their colour.
-  void AddSeparators();
+  void AddSeparators() override;
 
   int Count() const { return count_; }
   int WritePosition() const { return write_; }

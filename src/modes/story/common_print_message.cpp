@@ -101,6 +101,10 @@ bool CCommonPrintMessage::IsListedName(const char* line) const {
   return nameColors_ && nameColors_->Find(line) >= 0;
 }
 
+uint32_t CCommonPrintMessage::NameColor(const char* line) const {
+  return setup_.nameColorChangeFlag && nameColors_ ? nameColors_->GetColor(line) : 0xFFFFFFu;
+}
+
 void CCommonPrintMessage::DropFirstLine() {
   if (lineCount <= 0) return;
   std::memmove(lines[0], lines[1], sizeof(lines[0]) * (kLines - 1));

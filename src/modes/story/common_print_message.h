@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "core/common_general.h"
+#include "core/story_screens.h"
 #include "modes/story/print_message_setup.h"
 
 class CBackScriptAnime;
@@ -21,16 +22,8 @@ class CCutinWindow;
 class CNameColorList;
 class CPicture;
 
-class CCommonPrintMessage : public CCommonGeneral {
+class CCommonPrintMessage : public CCommonGeneral, public CMessagePage {
  public:
-  static constexpr int kLines = 64;
-  static constexpr int kLineBytes = 256;
-  static constexpr int kKindWindow = 0x22220001;
-  static constexpr int kKindPage = 0x22220002;
-  static constexpr int kKindContinue = 0x22220003;
-  static constexpr int kKindFrameWait = 0x22220004;
-  static constexpr int kKindWipeWait = 0x22220005;
-
   explicit CCommonPrintMessage(CGameCallBack* game);
   ~CCommonPrintMessage() override;
 
@@ -39,33 +32,11 @@ class CCommonPrintMessage : public CCommonGeneral {
   int Print() override;
   int Init() override;
 
-  // One message: kind 0x22220001..3, number (script << 16) | message, text
-  // with CR LF line ends, the cut-in character of the command (0 none).
-  void StartMessage(int kind, int number, const char* text, int cutin_character);
-  // Empties the page (the game object's reset of play).
-  void ResetMessage();
-  // The window with the whole page, for the screen captures of the
-  // transitions: nothing is revealed by it.
-  void PrintWindow();
-
-  // --- what the game object writes and reads ------------------------------
-  int commandKind = kKindWindow;  // the kind of the page
-  int waitLength = 1;             // frame-wait counter (kind 4)
-  int wipeNumber = 0, wipeLength = 0, wipeThird = 0;  // wipe type, total, elapsed (kind 5)
-  int lineCount = 0;
-  char lines[kLines][kLineBytes] = {};
-  int cutin[kLines][2] = {};  // per line {cut-in character, place from the message's last line}
-  int holdFlag = 0;
-  int pageMode = 0;   // the game saves cut-in data
-  int pageValue = 0;  // the cut-in display mode
-  int value6E = 0;    // pending one-shot print type
-  int value6F = 0;    // pending one-shot speed
-  int sceneMessageCounter = 0;
-  int frameCounter = 0;
-  int windowOff = 0;  // the player hid the window
-  int messageId = -1;
-  int extra = 0;
-  int fontSizeType = 0;  // entry of the per-font-size tables
+  // The page the game object writes and reads (core/story_screens.h).
+  void StartMessage(int kind, int number, const char* text, int cutin_character) override;
+  void ResetMessage() override;
+  void PrintWindow() override;
+  uint32_t NameColor(const char* line) const override;
 
   // --- state the tests read ------------------------------------------------
   int Shown(int line) const { return line >= 0 && line < kLines ? shown_[line] : 0; }

@@ -12,16 +12,15 @@
 #include <memory>
 
 #include "core/common_general.h"
+#include "core/story_screens.h"
 #include "modes/story/select_message_setup.h"
 #include "parts/anime_rule.h"
 
 class CNumberFont;
 class CPicture;
 
-class CCommonSelectMessage : public CCommonGeneral {
+class CCommonSelectMessage : public CCommonGeneral, public CChoicePage {
  public:
-  static constexpr int kTexts = 64;
-  static constexpr int kTextBytes = 256;
   // The line the backlog takes three times after a pick or a time-out.
   static const char* SeparatorLine();
 
@@ -35,24 +34,12 @@ class CCommonSelectMessage : public CCommonGeneral {
   void ExitDone() override;
   void MoveMouseTo(int item) override;
 
-  // The backlog lines that open a choice: a blank line and the heading.
-  void PrepareBacklog();
-  // Text i (at most 254 bytes, cut on a character boundary), also to the
-  // backlog (not the lead lines of special layout 2) unless told otherwise.
-  void SetChoiceText(int index, const char* text, bool to_backlog = true);
-  void ResetChoice();
+  // The answers the game object writes (core/story_screens.h).
+  void PrepareBacklog() override;
+  void SetChoiceText(int index, const char* text, bool to_backlog = true) override;
+  void ResetChoice() override;
   // The script goes on at the case of pick (from 1) in this frame.
   void Answer(int pick);
-
-  // --- written by the game object ------------------------------------------
-  int choiceCount = 0;    // the answers
-  int extraCount = 0;     // the lead lines, which come first
-  int timeLimit = 0;      // milliseconds; 0 none
-  int remainingTime = 0;  // milliseconds
-  int timeoutAnswer = 0;  // the pick on time-out, from 1
-  int furtherValue = 0;   // the layout number (0 the normal layout)
-  char texts[kTexts][kTextBytes] = {};
-  int answered = 0;  // the pick handed to the script, 0 none
 
   // --- state the tests read ------------------------------------------------
   int Cursor() const { return cursor_; }
