@@ -16,6 +16,8 @@ function setachievement
 // Scene replay enters the story here (the demo's scene table, scene 1).
 scene guide
 sys picture 0, "bg01"
+// The morning's piece plays on, over and over, until night falls.
+sys music 1, 0
 // The gallery counts what the player has seen: the scene, and each picture
 // (row, number from 1) as it appears.
 sys filmflag 1
@@ -75,6 +77,7 @@ if total == 6 {
 sys effect 12, 11, 30, 0, 0, 0
 wait 30
 sys picture 0, "bg02"
+sys music 2, 0
 sys cgflag 1, 2
 zukanon(3)
 sys effect 0, 0

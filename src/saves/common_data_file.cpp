@@ -169,6 +169,9 @@ int CCommonDataFile::LoadSlotInfo(int number) {
   std::memset(gameStatus, 0, sizeof(gameStatus));
   std::fill(thumbnail.begin(), thumbnail.end(), 0);
   std::fill(gameVar.begin(), gameVar.end(), 0);
+  // A slot never saved is empty, not an error: the screens and the quick
+  // load button (every frame) ask for slots that have no file yet.
+  if (!SaveFileExists(FileName(number))) return 0;
   std::vector<uint8_t> bytes;
   SlotFileSummary s;
   if (!ReadChecked(number, &bytes, &s)) return 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/files/file_access.h"
+#include "host/host_files.h"
 #include "saves/save_folder.h"
 
 namespace {
@@ -45,6 +46,11 @@ bool ReadSaveFile(const std::string& path, size_t max_bytes, std::vector<uint8_t
   if (whole_size) *whole_size = f ? size : 0;
   if (!f) return false;
   return ReadAll(f, size, max_bytes, out);
+}
+
+bool SaveFileExists(const std::string& path) {
+  char mapped[1024];
+  return !Refused(path) && MapWritePath(path.c_str(), mapped, sizeof(mapped)) && HostExists(mapped);
 }
 
 bool ReadDataFile(const std::string& path, size_t max_bytes, std::vector<uint8_t>* out) {

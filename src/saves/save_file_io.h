@@ -21,5 +21,9 @@ bool WriteSaveFile(const std::string& path, const void* data, size_t size);
 bool ReadSaveFile(const std::string& path, size_t max_bytes, std::vector<uint8_t>* out,
                   int64_t* whole_size = nullptr);
 
+// Whether the save folder holds a file at the path, asked without opening
+// it (and so without an open error for a file never written).
+bool SaveFileExists(const std::string& path);
+
 // Reads a data file (the archive when there is one) the same way.
 bool ReadDataFile(const std::string& path, size_t max_bytes, std::vector<uint8_t>* out);

@@ -68,12 +68,12 @@ TEST(DemoRun, BootsThroughTheBootScreenAndFadesInItsPicture) {
   // No box or missing file on the way.
   EXPECT_EQ(demo.errors.find('['), std::string::npos) << demo.errors;
   Picture bg, f1, f2, f11, f100;
-  ASSERT_TRUE(bg.Read("art/bg01.png"));
+  ASSERT_TRUE(bg.Read("art/logo1.png"));
   ASSERT_TRUE(f1.Read("f1.png") && f2.Read("f2.png") && f11.Read("f11.png") && f100.Read("f100.png"));
   ASSERT_EQ(f100.w, 800);
   ASSERT_EQ(f100.h, 600);
   // The first frame is the boot screen's white; the logo screen then fades
-  // from white to its back script's picture over 20 frames and keeps it.
+  // from white to the logo over 20 frames and keeps it.
   for (uint32_t p : f1.px) ASSERT_EQ(p, 0xFFFFFFu);
   EXPECT_EQ(f100.px, bg.px);
   struct Step {
@@ -126,7 +126,7 @@ TEST(DemoRun, OnSixteenAndTwentyFourBitDesktopsThePictureKeepsItsTopBits) {
   ASSERT_TRUE(demo.built);
   ASSERT_TRUE(demo.art);
   Picture bg;
-  ASSERT_TRUE(bg.Read("art/bg01.png"));
+  ASSERT_TRUE(bg.Read("art/logo1.png"));
   struct Case {
     int bits;
     bool is555;

@@ -37,12 +37,6 @@ size_t Count(const std::string& text, const std::string& part) {
   return n;
 }
 
-// Pictures the demo's scripts and screens ask for that its build does not
-// make yet: each is named on standard error, as a missing picture should be.
-// Remove a name here when the demo gains its picture.
-const char* const kDemoPicturesToCome[] = {"dwq\\sys\\ta_eff_saku.dwq", "dwq\\sys\\eff_saku.dwq",
-                                           "dwq\\sys\\kirakira.dwq", "dwq\\sys\\ta_congra.dwq"};
-
 TEST(Diagnostics, TheDemoPlayedThroughPrintsNothing) {
   ScratchDir dir;
   setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
@@ -55,13 +49,8 @@ TEST(Diagnostics, TheDemoPlayedThroughPrintsNothing) {
   for (int run = 0; run < 2; ++run) {
     EXPECT_EQ(RunZav("--frames 20000 --input " + kSource + "/demo/demo.input demo", &out, &err), 0) << err;
     EXPECT_EQ(out, "") << "run " << run;
-    std::istringstream lines(err);
-    for (std::string line; std::getline(lines, line);) {
-      bool coming = false;
-      for (const char* p : kDemoPicturesToCome)
-        coming = coming || line == std::string("zav: ") + p + ": picture not loaded: not in the archive iospack.qoz";
-      EXPECT_TRUE(coming) << "run " << run << ": " << line;
-    }
+    // Every picture the demo's scripts and screens name is in its archive.
+    EXPECT_EQ(err, "") << "run " << run;
   }
   // With the switch the developer's notes (the probes among them) are there.
   setenv("ZAV_DEBUG", "1", 1);

@@ -76,7 +76,7 @@ TEST(WindowRun, TheWindowShowsTheDemosPicture) {
   ASSERT_EQ(std::system((build + "/bin/zav-demoart art >/dev/null 2>&1").c_str()), 0);
   int w = 0, h = 0;
   std::vector<uint32_t> bg;
-  ASSERT_TRUE(ReadPngXrgb("art/bg01.png", &w, &h, &bg));
+  ASSERT_TRUE(ReadPngXrgb("art/logo1.png", &w, &h, &bg));
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) _exit(ShowDemo(dir.Path() + "/demo", bg));

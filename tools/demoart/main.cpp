@@ -18,6 +18,7 @@
 #include "name_art.h"
 #include "play_art.h"
 #include "select_art.h"
+#include "showcase_art.h"
 #include "story_pictures.h"
 #include "system_parts.h"
 #include "window_parts.h"
@@ -274,5 +275,6 @@ int main(int argc, char** argv) {
   ok = PaintChartArt(dir) && ok;
   ok = PaintSelectArt(dir) && ok;
   ok = PaintRecordsArt(dir) && ok;
+  ok = PaintShowcaseArt(dir) && ok;
   return ok ? 0 : 1;
 }
