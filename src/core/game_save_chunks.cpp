@@ -98,12 +98,12 @@ int CGameCallBack::SaveMessage(char* c) {
 namespace {
 
 // A saved line the printer can take: it ends within its slot and holds no
-// control byte and no lead byte without a trail byte.
+// control byte but the tab and no lead byte without a trail byte.
 bool IsSavedText(const char* slot, size_t bytes, bool single_byte) {
   const auto* p = reinterpret_cast<const unsigned char*>(slot);
   size_t i = 0;
   for (; i < bytes && p[i]; ++i) {
-    if (p[i] < 0x20 || p[i] == 0x7F) return false;
+    if ((p[i] < 0x20 && p[i] != '\t') || p[i] == 0x7F) return false;
     if (single_byte || !SjisIsLead(p[i])) continue;
     if (i + 1 >= bytes || p[i + 1] < 0x40 || p[i + 1] == 0x7F) return false;
     ++i;

@@ -106,4 +106,22 @@ TEST(RefusedLoad, TheStoryStartsFromAClearedScreenWithoutTheRefusedBytes) {
   }
 }
 
+// Saved text is taken as it was written, a tab included.
+TEST(RefusedLoad, APageWithATabIsText) {
+  ScriptGame g(ScriptSources{{"sys", "msg \"a\\tb\"\nmsg \"c\"\n"}}, "");
+  SetUpSaveFolder(0, nullptr, nullptr);
+  CCommonDataFile slot(g.game.get());
+  g.game->SetScriptRunFlag(1);
+  Frames(g, 3, false);
+  ASSERT_EQ(Page(g), "a\tb");
+  g.game->SnapshotState();
+  g.game->SetSaveModeNumber(10);
+  ASSERT_EQ(slot.Save(0), 0);
+  ASSERT_TRUE(ReadUntil(g, "c"));
+  ASSERT_EQ(slot.LoadSlotInfo(0), 1);
+  ASSERT_EQ(slot.Load(0), 10);
+  g.game->ReEnterModeAfterLoad();
+  EXPECT_EQ(Page(g), "a\tb");
+}
+
 }  // namespace
