@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test bench fuzz demo clean
+.PHONY: all deps build run test bench fuzz demo install clean
 
 all: build
 
@@ -30,6 +30,12 @@ bench: deps
 
 fuzz: deps
 	@FUZZ_SECONDS=$${FUZZ_SECONDS:-300} scripts/run-fuzz
+
+# make install PREFIX=/usr/local (the default): zav, the tools, the man page
+# and the guide, under PREFIX (DESTDIR is honoured for packaging).
+PREFIX ?= /usr/local
+install: build
+	@cmake --install build --prefix "$(PREFIX)"
 
 clean:
 	rm -rf build build-san build-fuzz

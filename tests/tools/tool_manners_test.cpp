@@ -120,4 +120,17 @@ TEST(ToolManners, ChartLayoutFaultsAreErrors) {
   EXPECT_EQ(r.status, 2);
 }
 
+TEST(ToolManners, TheInstallHoldsTheProgramToolsManPageAndGuide) {
+  ScratchDir dir;
+  ASSERT_EQ(std::system(("cmake --install " + kBuild + " --prefix " + dir.Path() + "/usr >install.log 2>&1").c_str()), 0)
+      << ReadText("install.log");
+  for (const char* f : {"bin/zav", "bin/zav-script", "bin/zav-dwq", "bin/zav-vaw", "bin/zav-pack",
+                        "share/man/man1/zav.1", "share/doc/zav/guide.md", "share/doc/zav/settings.md",
+                        "share/doc/zav/tools.md"})
+    EXPECT_TRUE(std::filesystem::exists(dir.Path() + "/usr/" + f)) << f;
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() + "/usr/bin/zav-demoart"));
+  const Result r = RunTool(dir.Path() + "/usr/bin/zav", "--version");
+  EXPECT_EQ(r.status, 0);
+}
+
 }  // namespace

@@ -26,9 +26,10 @@
 namespace {
 
 const ToolInfo kTool{"zav-dwq",
-                     "usage: zav-dwq make KIND IN.(png|jpg|bmp|ppm) [MASK.png] OUT.dwq [--margins] [--quality N]\n"
+                     "usage: zav-dwq make KIND IN.(png|jpg|bmp|ppm) [MASK.(png|ppm)] OUT.dwq [--margins] [--quality N]\n"
                      "         writes a picture file; KIND: bmp, bmp8, bmp-packed, jpeg, png; the mask\n"
-                     "         (or the PNG's alpha) is the picture's see-through part\n"
+                     "         (its red channel, or the PNG's alpha) says how opaque each pixel is;\n"
+                     "         buttons, windows and cursors are drawn through their mask\n"
                      "       zav-dwq pack PREFIX N OUT_DIR FILES... [--wide]\n"
                      "         writes the picture pack OUT_DIR/PREFIXN.gtb and .gpk of the .dwq FILES\n"};
 
@@ -186,8 +187,18 @@ int Make(const std::vector<std::string>& args) {
   if (pos.size() == 4) {
     int mw = 0, mh = 0;
     std::vector<uint32_t> mpx;
-    if (!ReadPngXrgb(pos[2], &mw, &mh, &mpx) || mw != img.w || mh != img.h) {
-      std::fprintf(stderr, "zav-dwq: the mask %s is not a PNG of %dx%d\n", pos[2].c_str(), img.w, img.h);
+    // The mask's red channel: a PNG, or a PPM as simple scripts write.
+    bool read = false;
+    if (EndsWith(pos[2], ".ppm")) {
+      std::vector<uint8_t> mbytes;
+      DwqImage m;
+      read = ReadFileBytes(pos[2], &mbytes) && ReadPpm(mbytes, &m);
+      mw = m.w, mh = m.h, mpx = std::move(m.px);
+    } else {
+      read = ReadPngXrgb(pos[2], &mw, &mh, &mpx);
+    }
+    if (!read || mw != img.w || mh != img.h) {
+      std::fprintf(stderr, "zav-dwq: the mask %s is not a PNG or PPM of %dx%d\n", pos[2].c_str(), img.w, img.h);
       return 1;
     }
     img.mask.resize(mpx.size());
