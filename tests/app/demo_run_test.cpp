@@ -111,6 +111,41 @@ TEST(DemoRun, F9AndTheCloseBoxEndTheGameButEscDoesNot) {
       << demo.errors;
 }
 
+// The title's buttons answer their short-cut keys: Return (or S) starts the
+// story, L opens the load screen; a key no button takes leaves the title.
+TEST(DemoRun, TheTitlesButtonsAnswerTheirKeys) {
+  Demo demo;
+  ASSERT_TRUE(demo.built);
+  ASSERT_TRUE(demo.art);
+  Picture load_bg;
+  ASSERT_TRUE(load_bg.Read("art/load_bg.png"));
+  ASSERT_EQ(demo.Run("--frames 300 --shot 290:title.png"), 3) << demo.errors;
+  Picture title;
+  ASSERT_TRUE(title.Read("title.png"));
+  struct Case {
+    const char* key;
+    const char* opens;
+  };
+  for (const Case& c : {Case{"Return", "story"}, Case{"S", "story"}, Case{"L", "load"}, Case{"Down", "nothing"}}) {
+    SCOPED_TRACE(c.key);
+    std::remove("key.png");
+    ASSERT_EQ(demo.Run("--frames 300 --shot 290:key.png", std::string("140 key ") + c.key + "\n"), 3) << demo.errors;
+    Picture shot;
+    ASSERT_TRUE(shot.Read("key.png"));
+    if (std::string(c.opens) == "nothing") {
+      EXPECT_EQ(shot.px, title.px);
+    } else if (std::string(c.opens) == "load") {
+      // The load screen's ground, where no slot lies.
+      EXPECT_EQ(shot.At(10, 590), load_bg.At(10, 590));
+      EXPECT_EQ(shot.At(400, 100), load_bg.At(400, 100));
+    } else {
+      // The story's first picture, the day sky, over the title's night.
+      EXPECT_GT(Channel(shot.At(400, 200), 0), 200);
+      EXPECT_LT(Channel(title.At(400, 200), 0), 100);
+    }
+  }
+}
+
 TEST(DemoRun, AShotOfTheSameFrameIsTheSamePictureEveryRun) {
   Demo demo;
   ASSERT_TRUE(demo.built);
