@@ -23,8 +23,8 @@ class CMessagePage {
   virtual void StartMessage(int kind, int number, const char* text, int cutin_character) = 0;
   // Empties the page (the game object's reset of play).
   virtual void ResetMessage() = 0;
-  // The window with the whole page, for the screen captures of the
-  // transitions: nothing is revealed by it.
+  // The window without its text, for the screen captures of the
+  // transitions.
   virtual void PrintWindow() = 0;
   // The colour (0xRRGGBB) the page gives a speaker's name line: the name's
   // own where the game colours names, else white.

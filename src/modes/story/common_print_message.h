@@ -74,7 +74,7 @@ class CCommonPrintMessage : public CCommonGeneral, public CMessagePage {
   void PrintWindowEffect();
   void PrintName(int kind, bool redraw);
   bool NameShown(int kind) const;
-  void PrintLines(int kind, bool redraw, bool reveal);
+  void PrintLines(int kind, bool redraw);
   void PrintCutinBox(int line, int font_size);
   void PlaceWaitCursor(int kind);
   void SelectFontType();

@@ -147,14 +147,14 @@ void CCommonPrintMessage::PrintCutinBox(int i, int font_size) {
   }
 }
 
-void CCommonPrintMessage::PrintLines(int kind, bool redraw, bool reveal) {
+void CCommonPrintMessage::PrintLines(int kind, bool redraw) {
   CTextDrawer* printer = game_->GetTextDrawer();
   CMyFont* font = game_->GetFont();
   if (!printer || !font) return;
   const bool cutinMode = pageMode && pageValue > 0 && cutinList_;
   const int first = NameShown(kind) && !cutinMode ? 1 : 0;
   const bool page = kind == kKindPage;
-  int budget = reveal ? budget_ : 0;
+  int budget = budget_;
   for (int i = first; i < lineCount; ++i) {
     const int k = i - first;
     int x = Place(page ? int64_t{setup_.lPrintX} + int64_t{k} * setup_.lNextX
@@ -173,14 +173,6 @@ void CCommonPrintMessage::PrintLines(int kind, bool redraw, bool reveal) {
     const int lineFeed = page ? setup_.lNextY : font_.nextY;
     const int r = setup_.color[0], g = setup_.color[1], b = setup_.color[2];
     if (total_[i] == -1 || shown_[i] < total_[i]) {
-      if (!reveal) {
-        // A capture shows what the player has seen, nothing more.
-        if (shown_[i] > 0) {
-          font->SetFontSize(size);
-          printer->Print(0, shown_[i], x, y, lines[i], size, r, g, b, font_.space, lineFeed, setup_.shadeColor, -1, 0);
-        }
-        continue;
-      }
       if (redraw) {
         budget += shown_[i];
         shown_[i] = 0;
@@ -223,7 +215,7 @@ void CCommonPrintMessage::PrintLines(int kind, bool redraw, bool reveal) {
     }
   }
   if (lineCount <= first) printing_ = 0;
-  if (reveal) budget_ = 0;
+  budget_ = 0;
 }
 
 void CCommonPrintMessage::PlaceWaitCursor(int kind) {
@@ -254,18 +246,20 @@ int CCommonPrintMessage::PrintMessageWindow(int force) {
   if (commandKind == kKindPage && setup_.lPrintBGMode > 0 && !windowOff) PrintWindowEffect();
   if (!windowOff) {
     PrintName(kind, redraw || IsFullUpdate());
-    PrintLines(kind, redraw || IsFullUpdate(), true);
+    PrintLines(kind, redraw || IsFullUpdate());
   }
   if (!force) PlaceWaitCursor(kind);
   return -1;
 }
 
+// A transition captures the message window as it stands between pages:
+// the window picture (or the page background), without the page that was
+// read before the transition, which the next message replaces.
 void CCommonPrintMessage::PrintWindow() {
   if (windowOff) return;
-  const int kind = commandKind == kKindPage ? kKindPage : kKindWindow;
-  if (kind == kKindWindow && !(pageMode && pageValue > 0)) game_->PrintMessageWindow(1, 0, 0);
-  const int drawn = nameDrawn_;
-  PrintName(kind, true);
-  nameDrawn_ = drawn;
-  PrintLines(kind, true, false);
+  if (commandKind == kKindPage) {
+    if (setup_.lPrintBGMode > 0) PrintWindowEffect();
+    return;
+  }
+  if (!(pageMode && pageValue > 0)) game_->PrintMessageWindow(1, 0, 0);
 }

@@ -1,7 +1,9 @@
-// The system menu's window-off on the demo, as a player sees it: at the
-// story's first line the M key opens the menu, its "ウィンドウを消す" hides
-// the message window and its text once the menu has closed, and the next
-// click brings both back on the same page, without going on.
+// The demo's message window as a player sees it. The system menu's
+// window-off: at the story's first line the M key opens the menu, its
+// "ウィンドウを消す" hides the message window and its text once the menu
+// has closed, and the next click brings both back on the same page, without
+// going on. The wipe into the next scene after the story shows the window
+// empty: the story's last line does not come back over it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -36,7 +38,7 @@ bool WindowAt(const std::vector<uint32_t>& px, int x, int y) {
   return blue > green + 10 && green < 90;
 }
 
-TEST(DemoWindowOff, TheMenusWindowOffHidesTheWindowUntilAClick) {
+TEST(DemoWindow, TheMenusWindowOffHidesTheWindowUntilAClick) {
   ScratchDir dir;
   setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
   const std::string build = kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1";
@@ -64,6 +66,32 @@ TEST(DemoWindowOff, TheMenusWindowOffHidesTheWindowUntilAClick) {
   // Back after the click, with the same line: the click did not go on.
   EXPECT_TRUE(WindowAt(back, 400, 540));
   EXPECT_EQ(Marks(back, 60, 478, 700, 510), line);
+}
+
+TEST(DemoWindow, TheStorysLastLineDoesNotComeBackOverTheNextScenesWipe) {
+  ScratchDir dir;
+  setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
+  const std::string build = kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1";
+  ASSERT_EQ(std::system(build.c_str()), 0);
+  // The story read as demo.input reads it; its end fades to black and the
+  // control script wipes in the night for its own first line.
+  std::string shots;
+  for (int f : {638, 642, 646, 650}) shots += " --shot " + std::to_string(f) + ":wipe" + std::to_string(f) + ".png";
+  const std::string run = kBuild + "/zav --headless --frames 665 --input " + kSource + "/demo/demo.input" + shots +
+                          " --shot 660:next.png demo >run.log 2>&1";
+  const int raw = std::system(run.c_str());
+  ASSERT_TRUE(WIFEXITED(raw)) << raw;
+  std::vector<uint32_t> px;
+  int w = 0, h = 0;
+  for (int f : {638, 642, 646, 650}) {
+    ASSERT_TRUE(ReadPngXrgb("wipe" + std::to_string(f) + ".png", &w, &h, &px));
+    ASSERT_EQ(w, 800);
+    EXPECT_TRUE(WindowAt(px, 400, 540)) << "frame " << f;
+    EXPECT_EQ(Marks(px, 60, 478, 700, 510), 0) << "frame " << f;
+  }
+  // After the wipe the control script's line is written in it.
+  ASSERT_TRUE(ReadPngXrgb("next.png", &w, &h, &px));
+  EXPECT_GT(Marks(px, 60, 478, 700, 510), 100);
 }
 
 }  // namespace
