@@ -68,7 +68,7 @@ while count < 3 {
 }
 if total == 6 {
   setachievement(1)
-  msg "案内役\x0D\n1 + 2 + 3 = 6。ちゃんと数えられました。"
+  msg "案内役\x0D\n1+2+3=6。ちゃんと数えられました。"
 } else {
   msg "数え間違えました。"
 }
