@@ -84,6 +84,9 @@ TEST(Diagnostics, SettingsValuesTheEngineDoesNotTakeAreNamedOnce) {
   };
   for (const auto& e : expected) EXPECT_EQ(Count(err, e.line), 1u) << e.line << err;
   EXPECT_EQ(Count(err, "zav: spt\\namecol.xtx: not Shift-JIS text"), 1u) << err;
+  // A list the game lacks is named once (its box), not once more by the
+  // reader.
+  EXPECT_EQ(Count(err, "init\\mainControl.xtx"), 1u) << err;
   // Each value is named once, though several readers look at it.
   for (const char* key : {"frameTime", "highVersion", "fontSize", "printX", "printY"})
     EXPECT_EQ(Count(err, std::string(" ") + key + " \""), 1u) << key << "\n" << err;

@@ -118,7 +118,11 @@ int CNameList::LoadFile(const char* path, int invert, int quiet) {
   FILE* f = OpenGameFile(path, &size);
   if (!f) {
     if (!quiet) {
-      ReportDataFileProblem(path, "list not read: " + DescribeGameFileFailure(path));
+      // The box names the file; a reason other than its absence (a folder,
+      // a link out of the game folder) is worth its own line.
+      const std::string why = DescribeGameFileFailure(path);
+      if (why != "no such file" && why.rfind("not in the archive", 0) != 0)
+        ReportDataFileProblem(path, "list not read: " + why);
       HostMessageBox("file not found", path, kHostBoxOk);
     }
     return 0;
