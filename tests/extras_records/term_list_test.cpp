@@ -52,6 +52,24 @@ TEST(TermList, FilterByTypeValuesAndSortByNameWithoutCase) {
   }
 }
 
+// Japanese names by their bytes: the second byte of a character is never
+// folded, though セ (83 5A) ends in the code of 'Z'; letters after a whole
+// character still are.
+TEST(TermList, JapaneseNamesSortByTheirBytes) {
+  const std::string save = "\x83\x5a\x81\x5b\x83\x75";                  // セーブ
+  const std::string backlog = "\x83\x6f\x83\x62\x83\x4e\x83\x8d\x83\x4f";  // バックログ
+  const std::string text = backlog + " 1 0 d0\n" + save + " 1 0 d1\nbeta 1 0 d2\n";
+  CNameList list;
+  list.AppendText(text.data(), static_cast<int64_t>(text.size()), "termList");
+  std::vector<int> got;
+  for (const TermRecord& t : FilterTerms(ReadTermList(list), {})) got.push_back(t.number);
+  EXPECT_EQ(got, (std::vector<int>{2, 1, 0}));
+  const TermRecord upper{0, 0, 0, "\x83\x5a" "A", ""}, lower{1, 0, 0, "\x83\x5a" "a", ""};
+  EXPECT_EQ(CompareTerms(upper, lower, 0, 0, 1), 0);
+  const TermRecord z{0, 0, 0, "\x83\x5a", ""}, lowZ{1, 0, 0, "\x83\x7a", ""};
+  EXPECT_LT(CompareTerms(z, lowZ, 0, 0, 1), 0);
+}
+
 TEST(TermList, WeightsApplyInOrder) {
   TermRecord a{0, 1, 5, "b", ""}, b{1, 2, 3, "a", ""};
   EXPECT_LT(CompareTerms(a, b, 1, 1, 1), 0);  // type decides first

@@ -9,11 +9,20 @@ namespace {
 
 int Fold(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; }
 
+bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+// ASCII letters without regard to case, every other byte as it is: the
+// second byte of a Shift-JIS character is not a letter even where its code
+// is one (セ is 83 5A). Up to a difference both names hold the same bytes,
+// so one walk tells the trail bytes of both.
 int CompareNames(const std::string& a, const std::string& b) {
   const size_t n = std::min(a.size(), b.size());
+  bool trail = false;
   for (size_t i = 0; i < n; ++i) {
-    const int x = Fold(static_cast<unsigned char>(a[i])), y = Fold(static_cast<unsigned char>(b[i]));
+    const unsigned char ca = static_cast<unsigned char>(a[i]), cb = static_cast<unsigned char>(b[i]);
+    const int x = trail ? ca : Fold(ca), y = trail ? cb : Fold(cb);
     if (x != y) return x - y;
+    trail = !trail && IsLeadByte(ca);
   }
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
