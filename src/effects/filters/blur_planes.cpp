@@ -12,15 +12,13 @@ void BlurPlanes::Reset(size_t n, BlurLanes lanes) {
   n_ = n;
   lanes_ = lanes;
   const size_t need = 4 * (n + 8);
-  if (lanes == BlurLanes::kMasked) {
-    if (sums32_.size() < need) sums32_.resize(need), totals32_.resize(need);
-    std::fill(sums32_.begin(), sums32_.begin() + static_cast<std::ptrdiff_t>(4 * n), 0u);
-    std::fill(totals32_.begin(), totals32_.begin() + 4, 0u);
-  } else {
-    if (sums16_.size() < need) sums16_.resize(need), totals16_.resize(need);
-    std::fill(sums16_.begin(), sums16_.begin() + static_cast<std::ptrdiff_t>(4 * n), uint16_t{0});
-    std::fill(totals16_.begin(), totals16_.begin() + 4, uint16_t{0});
-  }
+  auto clear = [&](std::vector<uint16_t>& sums, std::vector<uint16_t>& totals) {
+    if (sums.size() < need) sums.resize(need), totals.resize(need);
+    std::fill(sums.begin(), sums.begin() + static_cast<std::ptrdiff_t>(4 * n), uint16_t{0});
+    std::fill(totals.begin(), totals.begin() + 4, uint16_t{0});
+  };
+  clear(sums16_, totals16_);
+  if (lanes == BlurLanes::kMasked) clear(sumsHigh_, totalsHigh_);
 }
 
 void BlurPlanes::Contribution(const uint32_t* px, const uint8_t* m, size_t c, uint32_t out[4]) const {
@@ -32,13 +30,13 @@ void BlurPlanes::Contribution(const uint32_t* px, const uint8_t* m, size_t c, ui
 
 namespace {
 
-// s[c] += in - out and t[c + 1] = t[c] + s[c], lane by lane, in the lanes'
-// own width (the sums wrap as the packed ones do).
-template <typename T>
-void StepColumn(T* s, T* t, size_t c, const uint32_t in[4], const uint32_t out[4]) {
+// s[c] += in - out and t[c + 1] = t[c] + s[c], lane by lane, in 16 bits
+// (the sums wrap as the packed ones do); shift 8 takes the contributions'
+// high bytes.
+void StepColumn(uint16_t* s, uint16_t* t, size_t c, const uint32_t in[4], const uint32_t out[4], int shift) {
   for (int k = 0; k < 4; ++k) {
-    s[4 * c + k] = static_cast<T>(s[4 * c + k] + in[k] - out[k]);
-    t[4 * (c + 1) + k] = static_cast<T>(t[4 * c + k] + s[4 * c + k]);
+    s[4 * c + k] = static_cast<uint16_t>(s[4 * c + k] + (in[k] >> shift) - (out[k] >> shift));
+    t[4 * (c + 1) + k] = static_cast<uint16_t>(t[4 * c + k] + s[4 * c + k]);
   }
 }
 
@@ -46,26 +44,33 @@ void StepColumn(T* s, T* t, size_t c, const uint32_t in[4], const uint32_t out[4
 
 void BlurPlanes::Step(const uint32_t* leave, const uint8_t* leaveMask, const uint32_t* enter,
                       const uint8_t* enterMask) {
-  const bool wide = lanes_ == BlurLanes::kMasked;
+  const bool masked = lanes_ == BlurLanes::kMasked;
   size_t c = 0;
   if (BlurPacked())
-    c = wide ? BlurStep32Avx2(sums32_.data(), totals32_.data(), leave, leaveMask, enter, enterMask, n_)
-             : BlurStep16Avx2(sums16_.data(), totals16_.data(), lanes_ == BlurLanes::kCount, leave, enter, n_);
+    c = masked ? BlurStepMaskedAvx2(sums16_.data(), totals16_.data(), sumsHigh_.data(), totalsHigh_.data(), leave,
+                                    leaveMask, enter, enterMask, n_)
+               : BlurStep16Avx2(sums16_.data(), totals16_.data(), lanes_ == BlurLanes::kCount, leave, enter, n_);
   uint32_t out[4] = {0, 0, 0, 0}, in[4] = {0, 0, 0, 0};
   for (; c < n_; ++c) {
     if (leave) Contribution(leave, leaveMask, c, out);
     if (enter) Contribution(enter, enterMask, c, in);
-    if (wide)
-      StepColumn(sums32_.data(), totals32_.data(), c, in, out);
-    else
-      StepColumn(sums16_.data(), totals16_.data(), c, in, out);
+    if (!masked) {
+      StepColumn(sums16_.data(), totals16_.data(), c, in, out, 0);
+      continue;
+    }
+    uint32_t inLow[4], outLow[4];
+    for (int k = 0; k < 4; ++k) inLow[k] = in[k] & 0xFF, outLow[k] = out[k] & 0xFF;
+    StepColumn(sums16_.data(), totals16_.data(), c, inLow, outLow, 0);
+    StepColumn(sumsHigh_.data(), totalsHigh_.data(), c, in, out, 8);
   }
 }
 
 void BlurPlanes::WindowSum(size_t lo, size_t hi, uint32_t S[4]) const {
-  for (int k = 0; k < 4; ++k)
-    S[k] = lanes_ == BlurLanes::kMasked ? totals32_[4 * hi + k] - totals32_[4 * lo + k]
-                                        : static_cast<uint16_t>(totals16_[4 * hi + k] - totals16_[4 * lo + k]);
+  for (int k = 0; k < 4; ++k) {
+    S[k] = static_cast<uint16_t>(totals16_[4 * hi + k] - totals16_[4 * lo + k]);
+    if (lanes_ == BlurLanes::kMasked)
+      S[k] += 256u * static_cast<uint16_t>(totalsHigh_[4 * hi + k] - totalsHigh_[4 * lo + k]);
+  }
 }
 
 uint32_t BlurCountPixel(const uint32_t S[4], uint32_t screen, const int32_t* recip) {
@@ -105,7 +110,9 @@ void BlurCountPixels(uint32_t* out, const BlurPlanes& p, size_t lo, size_t hi, s
 
 void BlurMaskedPixels(uint32_t* out, const BlurPlanes& p, size_t lo, size_t hi, size_t n, int32_t recip) {
   uint32_t S[4];
-  size_t x = BlurPacked() ? BlurMaskedPixelsAvx2(out, p.Totals32() + 4 * lo, p.Totals32() + 4 * hi, n, recip) : 0;
+  size_t x = BlurPacked() ? BlurMaskedPixelsAvx2(out, p.Totals16() + 4 * lo, p.Totals16() + 4 * hi, p.TotalsHigh() + 4 * lo,
+                                                 p.TotalsHigh() + 4 * hi, n, recip)
+                           : 0;
   for (; x < n; ++x) {
     p.WindowSum(lo + x, hi + x, S);
     out[x] = BlurMaskedPixel(S, out[x], recip);

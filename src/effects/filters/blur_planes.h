@@ -2,12 +2,13 @@
 // sums (blue, green, red and a fourth lane) of the window's rows, side by
 // side, so that one register holds every lane of several columns. A
 // window's sums are the differences of two running totals of the column
-// sums across the row. The lanes are 16 bits wide where every window sum
-// fits in 16 bits (the bytes and the counted blurs: at most 256 pixels of
-// at most 255), 32 bits for the mask-weighted colours; either way a
-// difference of totals is exact, whatever the totals wrap to. Each loop has
-// a plain form (the reference) and an AVX2 form that gives the same sums and
-// bytes, chosen when the processor has AVX2 and the packed paths are on.
+// sums across the row. The lanes are 16 bits wide, and every window sum
+// fits in them (at most 256 pixels of at most 255), so a difference of
+// totals is exact whatever the totals wrap to. A mask-weighted colour (up to
+// 65025 a pixel) is summed as its low and its high byte apart, each in its
+// own 16-bit sums. Each loop has a plain form (the reference) and an AVX2
+// form that gives the same sums and bytes, chosen when the processor has
+// AVX2 and the packed paths are on.
 #pragma once
 
 #include <cstddef>
@@ -18,7 +19,7 @@
 enum class BlurLanes {
   kBytes,   // its four bytes (16-bit lanes)
   kCount,   // blue, green, red and 1 (16-bit lanes)
-  kMasked,  // blue, green and red times the mask byte, and the mask byte (32-bit lanes)
+  kMasked,  // blue, green and red times the mask byte, and the mask byte (low and high bytes apart)
 };
 
 class BlurPlanes {
@@ -38,16 +39,16 @@ class BlurPlanes {
   // The four sums of the columns lo..hi - 1 (0 <= lo <= hi <= n).
   void WindowSum(size_t lo, size_t hi, uint32_t S[4]) const;
   // The running totals, four lanes an entry: entry i holds the sums of the
-  // first i columns (i = 0..n).
+  // first i columns (i = 0..n); for kMasked those of the products' low
+  // bytes, and in TotalsHigh those of their high bytes.
   const uint16_t* Totals16() const { return totals16_.data(); }
-  const uint32_t* Totals32() const { return totals32_.data(); }
+  const uint16_t* TotalsHigh() const { return totalsHigh_.data(); }
 
  private:
   void Contribution(const uint32_t* px, const uint8_t* m, size_t c, uint32_t out[4]) const;
   size_t n_ = 0;
   BlurLanes lanes_ = BlurLanes::kBytes;
-  std::vector<uint16_t> sums16_, totals16_;
-  std::vector<uint32_t> sums32_, totals32_;
+  std::vector<uint16_t> sums16_, totals16_, sumsHigh_, totalsHigh_;
 };
 
 // The pixel loops, for screen pixels X = 0..n - 1 whose windows run from
@@ -79,12 +80,15 @@ bool BlurPacked();
 // entering rows (each may be null), and their totals t (t[0..3] given,
 // entry i + 1 = entry i + column i).
 size_t BlurStep16Avx2(uint16_t* s, uint16_t* t, bool count, const uint32_t* leave, const uint32_t* enter, size_t n);
-size_t BlurStep32Avx2(uint32_t* s, uint32_t* t, const uint32_t* leave, const uint8_t* leaveMask,
-                      const uint32_t* enter, const uint8_t* enterMask, size_t n);
+// The masked form: the sums and totals of the products' low bytes (sLow,
+// tLow) and of their high bytes (sHigh, tHigh).
+size_t BlurStepMaskedAvx2(uint16_t* sLow, uint16_t* tLow, uint16_t* sHigh, uint16_t* tHigh, const uint32_t* leave,
+                          const uint8_t* leaveMask, const uint32_t* enter, const uint8_t* enterMask, size_t n);
 // The pixel loops on the totals from entries lo and hi on; the counted one
 // takes one reciprocal q for every window (a run of whole windows counts
 // the same pixels) and stops at the first group whose count differs.
 size_t BlurCountPixelsAvx2(uint32_t* out, const uint16_t* lo, const uint16_t* hi, size_t n, uint32_t count,
                            int32_t q);
-size_t BlurMaskedPixelsAvx2(uint32_t* out, const uint32_t* lo, const uint32_t* hi, size_t n, int32_t recip);
+size_t BlurMaskedPixelsAvx2(uint32_t* out, const uint16_t* lowLo, const uint16_t* lowHi, const uint16_t* highLo,
+                            const uint16_t* highHi, size_t n, int32_t recip);
 size_t BlurWindowValuesAvx2(uint32_t* out, const uint16_t* lo, const uint16_t* hi, size_t n, int32_t recip);

@@ -1,8 +1,7 @@
-// The AVX2 forms of the blur loops. The 16-bit sums hold four columns of
-// four lanes in a register, the 32-bit ones two; every product is taken in
-// a width where it is exact (or, for the colour of the mask-weighted blur,
-// modulo 65536 as the rule itself reduces it), so the sums and bytes are
-// the plain loops' own.
+// The AVX2 forms of the blur loops. A register holds four columns of four
+// 16-bit lanes; every product is taken in a width where it is exact (or,
+// for the colour of the mask-weighted blur, modulo 65536 as the rule itself
+// reduces it), so the sums and bytes are the plain loops' own.
 #include <immintrin.h>
 
 #include <cstring>
@@ -70,75 +69,54 @@ size_t Step16Of(uint16_t* s, uint16_t* t, const uint32_t* leave, const uint32_t*
 }
 
 // Four pixels' blue, green and red times their mask byte, and the mask
-// byte, in 16-bit lanes (each product at most 65025), widened to 32 bits:
-// pixels 0 and 1 in lo, 2 and 3 in hi.
-inline void Masked32(const uint32_t* px, const uint8_t* m, __m256i& lo, __m256i& hi) {
-  const __m128i v = _mm_or_si128(_mm_and_si128(Load4(px), _mm_set1_epi32(0x00FFFFFF)), _mm_set1_epi32(0x01000000));
+// byte (each product at most 65025), split into their low bytes (low) and
+// their high bytes (high), in 16-bit lanes.
+inline void Masked16(const uint32_t* px, const uint8_t* m, __m256i& low, __m256i& high) {
+  const __m256i v = _mm256_or_si256(_mm256_and_si256(Bytes16(px), ColourLanes16()), CountLane16());
   int32_t m4;
   std::memcpy(&m4, m, 4);
-  const __m128i spread = _mm_shuffle_epi8(_mm_cvtsi32_si128(m4), _mm_setr_epi8(0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3));
-  const __m256i product = _mm256_mullo_epi16(_mm256_cvtepu8_epi16(v), _mm256_cvtepu8_epi16(spread));
-  lo = _mm256_cvtepu16_epi32(_mm256_castsi256_si128(product));
-  hi = _mm256_cvtepu16_epi32(_mm256_extracti128_si256(product, 1));
-}
-
-// Running totals of two columns of 32-bit lanes (128 bits a column).
-inline __m256i Running32(__m256i x, __m256i& carry) {
-  x = _mm256_add_epi32(x, _mm256_permute2x128_si256(x, x, 0x08));
-  const __m256i t = _mm256_add_epi32(x, carry);
-  carry = _mm256_add_epi32(carry, _mm256_permute4x64_epi64(x, 0xEE));
-  return t;
-}
-
-// The change of four columns when one row leaves and another enters, in
-// one multiply-add a lane: the entering and the leaving bytes side by side
-// (the fourth 1), times the entering mask byte and the leaving one negated.
-// Columns 0 and 1 in lo, 2 and 3 in hi.
-inline void MaskedChange32(const uint32_t* leave, const uint8_t* leaveMask, const uint32_t* enter,
-                           const uint8_t* enterMask, __m256i& lo, __m256i& hi) {
-  const __m128i e = Load4(enter), l = Load4(leave);
-  const __m256i ones = _mm256_set1_epi16(1);
-  const __m256i a = _mm256_blend_epi16(_mm256_cvtepu8_epi16(_mm_unpacklo_epi8(e, l)), ones, 0xC0);
-  const __m256i b = _mm256_blend_epi16(_mm256_cvtepu8_epi16(_mm_unpackhi_epi8(e, l)), ones, 0xC0);
-  int32_t me, ml;
-  std::memcpy(&me, enterMask, 4);
-  std::memcpy(&ml, leaveMask, 4);
-  const __m128i w = _mm_sign_epi16(_mm_cvtepu8_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(me), _mm_cvtsi32_si128(ml))),
-                                   _mm_setr_epi16(1, -1, 1, -1, 1, -1, 1, -1));
-  const __m256i w256 = _mm256_castsi128_si256(w);
-  lo = _mm256_madd_epi16(a, _mm256_permutevar8x32_epi32(w256, _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1)));
-  hi = _mm256_madd_epi16(b, _mm256_permutevar8x32_epi32(w256, _mm256_setr_epi32(2, 2, 2, 2, 3, 3, 3, 3)));
+  const char z = static_cast<char>(0x80);
+  const __m256i w = _mm256_shuffle_epi8(_mm256_set1_epi32(m4), _mm256_setr_epi8(0, z, 0, z, 0, z, 0, z, 1, z, 1, z, 1, z, 1, z,  //
+                                                                                2, z, 2, z, 2, z, 2, z, 3, z, 3, z, 3, z, 3, z));
+  const __m256i product = _mm256_mullo_epi16(v, w);
+  low = _mm256_and_si256(product, _mm256_set1_epi16(0xFF));
+  high = _mm256_srli_epi16(product, 8);
 }
 
 template <bool kLeave, bool kEnter>
-size_t Step32Run(uint32_t* s, uint32_t* t, const uint32_t* leave, const uint8_t* leaveMask, const uint32_t* enter,
-                 const uint8_t* enterMask, size_t n) {
-  __m256i carry = _mm256_broadcastsi128_si256(Load4(t));
+size_t StepMaskedRun(uint16_t* sLow, uint16_t* tLow, uint16_t* sHigh, uint16_t* tHigh, const uint32_t* leave,
+                     const uint8_t* leaveMask, const uint32_t* enter, const uint8_t* enterMask, size_t n) {
+  uint64_t firstLow, firstHigh;
+  std::memcpy(&firstLow, tLow, 8);
+  std::memcpy(&firstHigh, tHigh, 8);
+  __m256i carryLow = _mm256_set1_epi64x(static_cast<long long>(firstLow));
+  __m256i carryHigh = _mm256_set1_epi64x(static_cast<long long>(firstHigh));
   size_t c = 0;
   for (; c + 4 <= n; c += 4) {
-    __m256i x0 = Load(s + 4 * c), x1 = Load(s + 4 * c + 8);
+    __m256i xl = Load(sLow + 4 * c), xh = Load(sHigh + 4 * c);
     if constexpr (kLeave && kEnter) {
-      __m256i lo, hi;
-      MaskedChange32(leave + c, leaveMask + c, enter + c, enterMask + c, lo, hi);
-      x0 = _mm256_add_epi32(x0, lo);
-      x1 = _mm256_add_epi32(x1, hi);
-    } else if constexpr (kLeave) {
-      __m256i lo, hi;
-      Masked32(leave + c, leaveMask + c, lo, hi);
-      x0 = _mm256_sub_epi32(x0, lo);
-      x1 = _mm256_sub_epi32(x1, hi);
+      __m256i el, eh, ll, lh;
+      Masked16(enter + c, enterMask + c, el, eh);
+      Masked16(leave + c, leaveMask + c, ll, lh);
+      xl = _mm256_add_epi16(xl, _mm256_sub_epi16(el, ll));
+      xh = _mm256_add_epi16(xh, _mm256_sub_epi16(eh, lh));
     } else if constexpr (kEnter) {
-      __m256i lo, hi;
-      Masked32(enter + c, enterMask + c, lo, hi);
-      x0 = _mm256_add_epi32(x0, lo);
-      x1 = _mm256_add_epi32(x1, hi);
+      __m256i el, eh;
+      Masked16(enter + c, enterMask + c, el, eh);
+      xl = _mm256_add_epi16(xl, el);
+      xh = _mm256_add_epi16(xh, eh);
+    } else if constexpr (kLeave) {
+      __m256i ll, lh;
+      Masked16(leave + c, leaveMask + c, ll, lh);
+      xl = _mm256_sub_epi16(xl, ll);
+      xh = _mm256_sub_epi16(xh, lh);
     }
     if constexpr (kLeave || kEnter) {
-      Store(s + 4 * c, x0);
-      Store(s + 4 * c + 8, x1);
+      Store(sLow + 4 * c, xl);
+      Store(sHigh + 4 * c, xh);
     }
-    Store(t + 4 * (c + 1), Running32(x0, carry));
-    Store(t + 4 * (c + 3), Running32(x1, carry));
+    Store(tLow + 4 * (c + 1), Running16(xl, carryLow));
+    Store(tHigh + 4 * (c + 1), Running16(xh, carryHigh));
   }
   return c;
 }
@@ -204,45 +182,39 @@ size_t WindowValues(uint32_t* out, const uint16_t* lo, const uint16_t* hi, size_
   return x;
 }
 
-// Four masked windows from their 32-bit sums (pixels 0, 1 in s0 and 2, 3 in
-// s1) over the screen's pixels d (16-bit lanes in the order 0, 2, 1, 3, as
-// the packs leave them). Every step is the plain rule in 16 bits: a window's
-// sums are below 2^24, so S >> 16 is below 256 and the mask sum below
-// 65536; the colour is taken modulo 65536 as the rule says; the sum of the
-// colour and the screen's share saturates at 65535, whose high byte is the
-// 255 the rule holds the byte to.
-inline __m256i Masked4(__m256i s0, __m256i s1, __m256i d, __m256i q) {
-  const __m256i low = _mm256_set1_epi32(0xFFFF);
-  const __m256i lo = _mm256_packus_epi32(_mm256_and_si256(s0, low), _mm256_and_si256(s1, low));
-  const __m256i hi = _mm256_packus_epi32(_mm256_srli_epi32(s0, 16), _mm256_srli_epi32(s1, 16));
+// Four masked windows from the window sums of the products' low bytes L
+// and high bytes H over the screen's pixels d (16-bit lanes). The colour
+// sum S = L + 256 H is below 2^24: its low 16 bits are L + (H << 8) taken
+// modulo 65536, and S >> 16 is H >> 8 plus the carry of that addition.
+// Every step after is the plain rule in 16 bits: the colour is taken
+// modulo 65536 as the rule says; the sum of the colour and the screen's
+// share saturates at 65535, whose high byte is the 255 the rule holds the
+// byte to. The mask sum stands in the fourth lane of L (H is 0 there).
+inline __m256i Masked4(__m256i L, __m256i H, __m256i d, __m256i q) {
+  const __m256i lo = _mm256_add_epi16(L, _mm256_slli_epi16(H, 8));
+  const __m256i noCarry = _mm256_cmpeq_epi16(_mm256_max_epu16(lo, L), lo);
+  const __m256i hi = _mm256_add_epi16(_mm256_add_epi16(_mm256_srli_epi16(H, 8), _mm256_set1_epi16(1)), noCarry);
   // 2 x (((lo >> 1) x q) >> 16): the colour's second term in the colour
   // lanes, the average mask a in the fourth.
   const __m256i part = _mm256_slli_epi16(_mm256_mulhi_epu16(_mm256_srli_epi16(lo, 1), q), 1);
   const __m256i fourth = _mm256_setr_epi8(6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15,  //
                                           6, 7, 6, 7, 6, 7, 6, 7, 14, 15, 14, 15, 14, 15, 14, 15);
   const __m256i a = _mm256_shuffle_epi8(part, fourth);
-  const __m256i colourLanes = _mm256_set1_epi64x(0x0000FFFFFFFFFFFFll);
-  const __m256i colour = _mm256_and_si256(_mm256_add_epi16(_mm256_mullo_epi16(hi, q), part), colourLanes);
+  const __m256i colour = _mm256_and_si256(_mm256_add_epi16(_mm256_mullo_epi16(hi, q), part), ColourLanes16());
   const __m256i behind = _mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(254), a));
   const __m256i v = _mm256_srli_epi16(_mm256_adds_epu16(colour, behind), 8);
   const __m256i empty = _mm256_shuffle_epi8(_mm256_cmpeq_epi16(lo, _mm256_setzero_si256()), fourth);
   return _mm256_blendv_epi8(v, d, empty);
 }
 
-size_t MaskedPixels(uint32_t* out, const uint32_t* lo, const uint32_t* hi, size_t n, int32_t recip) {
+size_t MaskedPixels(uint32_t* out, const uint16_t* lowLo, const uint16_t* lowHi, const uint16_t* highLo,
+                    const uint16_t* highHi, size_t n, int32_t recip) {
   const __m256i q = _mm256_set1_epi16(static_cast<short>(recip));
-  // Screen pixels to the order of the packs: 0, 2, 4, 6, 1, 3, 5, 7.
-  const __m256i spread = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7), gather = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
-  const __m256i zero = _mm256_setzero_si256();
   size_t x = 0;
   for (; x + 8 <= n; x += 8) {
-    const uint32_t *l = lo + 4 * x, *h = hi + 4 * x;
-    const __m256i d = _mm256_permutevar8x32_epi32(Load(out + x), spread);
-    const __m256i a = Masked4(_mm256_sub_epi32(Load(h), Load(l)), _mm256_sub_epi32(Load(h + 8), Load(l + 8)),
-                              _mm256_unpacklo_epi8(d, zero), q);
-    const __m256i b = Masked4(_mm256_sub_epi32(Load(h + 16), Load(l + 16)), _mm256_sub_epi32(Load(h + 24), Load(l + 24)),
-                              _mm256_unpackhi_epi8(d, zero), q);
-    Store(out + x, _mm256_permutevar8x32_epi32(_mm256_packus_epi16(a, b), gather));
+    const __m256i a = Masked4(Window16(lowLo, lowHi, x), Window16(highLo, highHi, x), Bytes16(out + x), q);
+    const __m256i b = Masked4(Window16(lowLo, lowHi, x + 4), Window16(highLo, highHi, x + 4), Bytes16(out + x + 4), q);
+    Store(out + x, Pack8(a, b));
   }
   return x;
 }
@@ -255,12 +227,12 @@ size_t BlurStep16Avx2(uint16_t* s, uint16_t* t, bool count, const uint32_t* leav
   return count ? Step16Of<true>(s, t, leave, enter, n) : Step16Of<false>(s, t, leave, enter, n);
 }
 
-size_t BlurStep32Avx2(uint32_t* s, uint32_t* t, const uint32_t* leave, const uint8_t* leaveMask,
-                      const uint32_t* enter, const uint8_t* enterMask, size_t n) {
-  if (leave && enter) return Step32Run<true, true>(s, t, leave, leaveMask, enter, enterMask, n);
-  if (leave) return Step32Run<true, false>(s, t, leave, leaveMask, enter, enterMask, n);
-  if (enter) return Step32Run<false, true>(s, t, leave, leaveMask, enter, enterMask, n);
-  return Step32Run<false, false>(s, t, leave, leaveMask, enter, enterMask, n);
+size_t BlurStepMaskedAvx2(uint16_t* sLow, uint16_t* tLow, uint16_t* sHigh, uint16_t* tHigh, const uint32_t* leave,
+                          const uint8_t* leaveMask, const uint32_t* enter, const uint8_t* enterMask, size_t n) {
+  if (leave && enter) return StepMaskedRun<true, true>(sLow, tLow, sHigh, tHigh, leave, leaveMask, enter, enterMask, n);
+  if (leave) return StepMaskedRun<true, false>(sLow, tLow, sHigh, tHigh, leave, leaveMask, enter, enterMask, n);
+  if (enter) return StepMaskedRun<false, true>(sLow, tLow, sHigh, tHigh, leave, leaveMask, enter, enterMask, n);
+  return StepMaskedRun<false, false>(sLow, tLow, sHigh, tHigh, leave, leaveMask, enter, enterMask, n);
 }
 
 size_t BlurCountPixelsAvx2(uint32_t* out, const uint16_t* lo, const uint16_t* hi, size_t n, uint32_t count,
@@ -268,8 +240,9 @@ size_t BlurCountPixelsAvx2(uint32_t* out, const uint16_t* lo, const uint16_t* hi
   return CountPixels(out, lo, hi, n, count, q);
 }
 
-size_t BlurMaskedPixelsAvx2(uint32_t* out, const uint32_t* lo, const uint32_t* hi, size_t n, int32_t recip) {
-  return MaskedPixels(out, lo, hi, n, recip);
+size_t BlurMaskedPixelsAvx2(uint32_t* out, const uint16_t* lowLo, const uint16_t* lowHi, const uint16_t* highLo,
+                            const uint16_t* highHi, size_t n, int32_t recip) {
+  return MaskedPixels(out, lowLo, lowHi, highLo, highHi, n, recip);
 }
 
 size_t BlurWindowValuesAvx2(uint32_t* out, const uint16_t* lo, const uint16_t* hi, size_t n, int32_t recip) {
