@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/demo_run.h"
 #include "support/scratch.h"
 #include "writers/png_io.h"
 
@@ -34,9 +35,7 @@ RowLight Light(const std::vector<uint32_t>& px, int w, int y) {
 
 TEST(DemoWipe, NightComesInFromTheLeft) {
   ScratchDir dir;
-  setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
-  const std::string build = kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1";
-  ASSERT_EQ(std::system(build.c_str()), 0);
+  ASSERT_TRUE(BuildDemo(dir));
   // The story starts 137 frames in, after the logo and a click on the title.
   constexpr int kFirst = 597, kLast = 717, kStep = 2;
   std::string shots;

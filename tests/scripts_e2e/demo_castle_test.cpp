@@ -4,33 +4,14 @@
 // decided by the tag beside her favourite and the script says so; the run
 // ends on the title without an error.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/demo_run.h"
 #include "support/scratch.h"
-#include "writers/png_io.h"
 
 namespace {
-
-const std::string kBuild = ZAV_BINARY_DIR;
-const std::string kSource = ZAV_SOURCE_DIR;
-
-struct Shot {
-  int w = 0, h = 0;
-  std::vector<uint32_t> px;
-  uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
-};
-
-bool Near(uint32_t p, int r, int g, int b, int tolerance = 12) {
-  return std::abs(static_cast<int>(p >> 16 & 255) - r) <= tolerance &&
-         std::abs(static_cast<int>(p >> 8 & 255) - g) <= tolerance &&
-         std::abs(static_cast<int>(p & 255) - b) <= tolerance;
-}
 
 // The hall's wall; the dress of the lady at the front; the gift screen's
 // wall and its sweets button.
@@ -50,28 +31,14 @@ bool LongLine(const Shot& s) {
 
 TEST(DemoCastle, TheCarouselTurnsAndTheTagChoosesTheGift) {
   ScratchDir dir;
-  setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
-  const std::string build = kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1";
-  ASSERT_EQ(std::system(build.c_str()), 0);
-  std::string shots;
+  ASSERT_TRUE(BuildDemo(dir));
   constexpr int kFirst = 1380, kLast = 1720;
-  for (int f = kFirst; f <= kLast; f += 10) shots += " --shot " + std::to_string(f) + ":s" + std::to_string(f) + ".png";
-  const std::string run = kBuild + "/zav --headless --frames 20000 --input " + kSource + "/demo/castle.input" +
-                          shots + " demo >/dev/null 2>errors.txt";
-  const int raw = std::system(run.c_str());
-  ASSERT_TRUE(WIFEXITED(raw));
-  std::stringstream errors;
-  errors << std::ifstream("errors.txt").rdbuf();
-  EXPECT_EQ(WEXITSTATUS(raw), 0) << errors.str();
-  EXPECT_EQ(errors.str().find('['), std::string::npos) << errors.str();
-
-  std::vector<Shot> run_shots;
-  for (int f = kFirst; f <= kLast; f += 10) {
-    Shot s;
-    ASSERT_TRUE(ReadPngXrgb("s" + std::to_string(f) + ".png", &s.w, &s.h, &s.px)) << f;
-    ASSERT_EQ(s.w, 800);
-    run_shots.push_back(std::move(s));
-  }
+  const RunResult run = RunDemo("--input " + DemoInput("castle.input") + ShotArgs(kFirst, kLast, 10));
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors.find('['), std::string::npos) << run.errors;
+  const std::vector<Shot> run_shots = ReadShots(kFirst, kLast, 10);
+  ASSERT_FALSE(run_shots.empty());
+  ASSERT_EQ(run_shots[0].w, 800);
   struct Step {
     const char* what;
     bool (*seen)(const Shot&);

@@ -22,12 +22,6 @@
 
 namespace {
 
-bool Near(uint32_t p, int r, int g, int b, int tolerance) {
-  return std::abs(static_cast<int>(p >> 16 & 255) - r) <= tolerance &&
-         std::abs(static_cast<int>(p >> 8 & 255) - g) <= tolerance &&
-         std::abs(static_cast<int>(p & 255) - b) <= tolerance;
-}
-
 int Count(const DemoShot& s, int x0, int y0, int x1, int y1, int r, int g, int b, int tolerance = 20) {
   int n = 0;
   for (int y = y0; y < y1; ++y)

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/demo_run.h"
 #include "support/scratch.h"
 #include "writers/png_io.h"
 
@@ -18,20 +19,12 @@ namespace {
 const std::string kBuild = ZAV_BINARY_DIR;
 const std::string kSource = ZAV_SOURCE_DIR;
 
-struct Shot {
-  int w = 0, h = 0;
-  std::vector<uint32_t> px;
-  uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
-};
-
 int Red(uint32_t c) { return static_cast<int>(c >> 16 & 255); }
 int Blue(uint32_t c) { return static_cast<int>(c & 255); }
 
 TEST(DemoExtras, GalleriesViewerAndSceneReplayFromTheTitle) {
   ScratchDir dir;
-  setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
-  const std::string build = kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1";
-  ASSERT_EQ(std::system(build.c_str()), 0);
+  ASSERT_TRUE(BuildDemo(dir));
   const std::string run = kBuild + "/zav --headless --frames 1640 --input " + kSource +
                           "/demo/extras.input --shot 250:menu.png --shot 355:grid.png --shot 395:viewer.png "
                           "--shot 900:replay.png --shot 1450:list.png --shot 1635:title.png demo >/dev/null 2>&1";

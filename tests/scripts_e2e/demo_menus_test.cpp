@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/demo_run.h"
 #include "support/scratch.h"
 #include "writers/png_io.h"
 
@@ -33,9 +34,7 @@ int RunDemo(const std::string& args) {
 
 TEST(DemoMenus, TheWalkThroughTheMenusEndsAtTheTitlesQuitAndKeepsTheTextSpeed) {
   ScratchDir dir;
-  setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
-  const std::string build = kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1";
-  ASSERT_EQ(std::system(build.c_str()), 0);
+  ASSERT_TRUE(BuildDemo(dir));
   ASSERT_EQ(RunDemo("--input " + kSource + "/demo/menus.input --shot 420:config.png --shot 560:warning.png"), 0);
 
   std::ifstream in("demo/sav/sysfile.sav", std::ios::binary);

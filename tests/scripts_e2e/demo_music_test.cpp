@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/demo_run.h"
 #include "support/scratch.h"
 #include "writers/png_io.h"
 
@@ -17,12 +18,6 @@ namespace {
 
 const std::string kBuild = ZAV_BINARY_DIR;
 const std::string kSource = ZAV_SOURCE_DIR;
-
-struct Shot {
-  int w = 0, h = 0;
-  std::vector<uint32_t> px;
-  uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x] & 0xFFFFFFu; }
-};
 
 int Ch(uint32_t c, int shift) { return static_cast<int>(c >> shift & 255); }
 
@@ -53,9 +48,7 @@ bool HasInk(const std::vector<uint32_t>& area) {
 
 TEST(DemoMusic, ATrackPlaysWithTheSpectrumPausesStopsAndTheRoomReturns) {
   ScratchDir dir;
-  setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
-  const std::string build = kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1";
-  ASSERT_EQ(std::system(build.c_str()), 0);
+  ASSERT_TRUE(BuildDemo(dir));
   const std::string run = kBuild + "/zav --headless --frames 620 --input " + kSource +
                           "/demo/music.input --shot 300:stopped.png --shot 400:playing.png --shot 460:paused.png "
                           "--shot 520:again.png --shot 610:menu.png demo >/dev/null 2>&1";

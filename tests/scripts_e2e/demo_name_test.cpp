@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/demo_run.h"
 #include "support/scratch.h"
 #include "writers/png_io.h"
 
@@ -21,7 +22,7 @@ namespace {
 const std::string kBuild = ZAV_BINARY_DIR;
 const std::string kSource = ZAV_SOURCE_DIR;
 
-struct Shot {
+struct PageShot {
   int w = 0, h = 0;
   std::vector<uint32_t> px;
   bool White(int x, int y) const {
@@ -36,8 +37,8 @@ struct Shot {
   }
 };
 
-Shot Read(const std::string& name) {
-  Shot s;
+PageShot Read(const std::string& name) {
+  PageShot s;
   EXPECT_TRUE(ReadPngXrgb(name, &s.w, &s.h, &s.px)) << name;
   if (s.px.empty()) s.w = s.h = 0;
   return s;
@@ -45,9 +46,7 @@ Shot Read(const std::string& name) {
 
 TEST(DemoName, TheTypedNameShowsInTheBoxAndTheGreetingAndIsKept) {
   ScratchDir dir;
-  setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
-  const std::string build = kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1";
-  ASSERT_EQ(std::system(build.c_str()), 0);
+  ASSERT_TRUE(BuildDemo(dir));
   const std::string run = kBuild + "/zav --headless --frames 20000 --input " + kSource +
                           "/demo/name.input --shot 790:empty.png --shot 820:family.png --shot 880:given.png"
                           " --shot 1090:greeting.png demo >/dev/null 2>errors.txt";
@@ -57,7 +56,7 @@ TEST(DemoName, TheTypedNameShowsInTheBoxAndTheGreetingAndIsKept) {
 
   // The family name's box (the dialog at (200, 170), the box 40..190 x
   // 80..120 inside it): empty before the text event, the name after it.
-  const Shot empty = Read("empty.png"), family = Read("family.png"), given = Read("given.png");
+  const PageShot empty = Read("empty.png"), family = Read("family.png"), given = Read("given.png");
   ASSERT_EQ(family.w, 800);
   EXPECT_EQ(empty.WhiteIn(240, 250, 390, 290), 0);
   EXPECT_GT(family.WhiteIn(240, 250, 390, 290), 40);
@@ -67,7 +66,7 @@ TEST(DemoName, TheTypedNameShowsInTheBoxAndTheGreetingAndIsKept) {
   // The greeting "よろしくお願いします、山田花子さん。" is 18 characters: its
   // text ends well inside the window, where the name marks' own texts
   // would have run on past it.
-  const Shot greeting = Read("greeting.png");
+  const PageShot greeting = Read("greeting.png");
   ASSERT_EQ(greeting.w, 800);
   int right = 0;
   for (int y = 470; y < 510; ++y)

@@ -6,34 +6,15 @@
 // results reached are announced in order and then described; the close box on the
 // title screen ends the program.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/demo_run.h"
 #include "support/scratch.h"
-#include "writers/png_io.h"
 
 namespace {
-
-const std::string kBuild = ZAV_BINARY_DIR;
-const std::string kSource = ZAV_SOURCE_DIR;
-
-struct Shot {
-  int frame = 0;
-  int w = 0, h = 0;
-  std::vector<uint32_t> px;
-  uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
-};
-
-bool Near(uint32_t p, int r, int g, int b, int tolerance = 12) {
-  return std::abs(static_cast<int>(p >> 16 & 255) - r) <= tolerance &&
-         std::abs(static_cast<int>(p >> 8 & 255) - g) <= tolerance &&
-         std::abs(static_cast<int>(p & 255) - b) <= tolerance;
-}
 
 // Each screen's wall below its title bar.
 bool Status(const Shot& s) { return Near(s.At(5, 40), 31, 26, 45); }
@@ -103,29 +84,14 @@ bool ResultsSeen(const Shot& s) { return Results(s) && !Dialog(s) && GoldMedal(s
 
 TEST(DemoPlay, TheInputListBuysAnItemOpensItAndPicksAPlace) {
   ScratchDir dir;
-  setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
-  const std::string build = kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1";
-  ASSERT_EQ(std::system(build.c_str()), 0);
-  std::string shots;
+  ASSERT_TRUE(BuildDemo(dir));
   constexpr int kFirst = 700, kLast = 1600;
-  for (int f = kFirst; f <= kLast; f += 10) shots += " --shot " + std::to_string(f) + ":s" + std::to_string(f) + ".png";
-  const std::string run = kBuild + "/zav --headless --frames 20000 --input " + kSource + "/demo/play.input" + shots +
-                          " demo >/dev/null 2>errors.txt";
-  const int raw = std::system(run.c_str());
-  ASSERT_TRUE(WIFEXITED(raw));
-  std::stringstream errors;
-  errors << std::ifstream("errors.txt").rdbuf();
-  EXPECT_EQ(WEXITSTATUS(raw), 0) << errors.str();
-  EXPECT_EQ(errors.str().find('['), std::string::npos) << errors.str();
-
-  std::vector<Shot> run_shots;
-  for (int f = kFirst; f <= kLast; f += 10) {
-    Shot s;
-    s.frame = f;
-    ASSERT_TRUE(ReadPngXrgb("s" + std::to_string(f) + ".png", &s.w, &s.h, &s.px)) << f;
-    ASSERT_EQ(s.w, 800);
-    run_shots.push_back(std::move(s));
-  }
+  const RunResult run = RunDemo("--input " + DemoInput("play.input") + ShotArgs(kFirst, kLast, 10));
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors.find('['), std::string::npos) << run.errors;
+  const std::vector<Shot> run_shots = ReadShots(kFirst, kLast, 10);
+  ASSERT_FALSE(run_shots.empty());
+  ASSERT_EQ(run_shots[0].w, 800);
   struct Step {
     const char* what;
     bool (*seen)(const Shot&);

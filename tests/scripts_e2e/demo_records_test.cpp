@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/demo_run.h"
 #include "support/scratch.h"
 #include "writers/png_io.h"
 
@@ -24,7 +25,7 @@ int Red(uint32_t c) { return static_cast<int>(c >> 16 & 255); }
 int Green(uint32_t c) { return static_cast<int>(c >> 8 & 255); }
 int Blue(uint32_t c) { return static_cast<int>(c & 255); }
 
-struct Shot {
+struct PageShot {
   int w = 0, h = 0;
   std::vector<uint32_t> px;
   uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
@@ -44,7 +45,7 @@ struct Shot {
 // cells lie 464 right of the plate and 20 down.
 constexpr int kPlateX = 120;
 int PlateY(int k) { return 92 + 72 * k; }
-bool StarLit(const Shot& s, int k) {
+bool StarLit(const PageShot& s, int k) {
   const uint32_t c = s.At(kPlateX + 36, PlateY(k) + 31);
   return Red(c) > 200 && Green(c) > 160 && Blue(c) < 140;
 }
@@ -52,14 +53,14 @@ bool StarLit(const Shot& s, int k) {
 // an empty place stays dark green.
 int CellX(int k) { return 95 + 160 * (k % 4); }
 int CellY(int k) { return 120 + 180 * (k / 4); }
-bool CellSeen(const Shot& s, int k) { return Red(s.At(CellX(k) + 12, CellY(k) + 140)) > 190; }
+bool CellSeen(const PageShot& s, int k) { return Red(s.At(CellX(k) + 12, CellY(k) + 140)) > 190; }
 // The glossary's row i and the new mark at its place + (240, 9), 48 x 22.
-bool NewMark(const Shot& s, int row) {
+bool NewMark(const PageShot& s, int row) {
   const uint32_t c = s.At(100 + 30 * row + 240 + 40, 200 + 50 * row + 9 + 16);
   return Red(c) > 170 && Green(c) < 110 && Blue(c) < 110;
 }
 // Any white text where the description's first line goes.
-bool DescriptionShown(const Shot& s) {
+bool DescriptionShown(const PageShot& s) {
   for (int y = 200; y < 216; ++y)
     for (int x = 402; x < 640; ++x)
       if (Green(s.At(x, y)) > 200) return true;
@@ -77,9 +78,7 @@ bool RunDemo(const std::string& input, int frames, const std::string& shots, int
 
 TEST(DemoRecords, TheStoryFillsAchievementsPictureBookAndGlossaryAndTheyStayForTheNextStart) {
   ScratchDir dir;
-  setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
-  const std::string build = kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1";
-  ASSERT_EQ(std::system(build.c_str()), 0);
+  ASSERT_TRUE(BuildDemo(dir));
   int status = -1;
   ASSERT_TRUE(RunDemo("records.input", 2800,
                   " --shot 1880:menu.png --shot 1960:ach.png --shot 2110:book.png --shot 2180:entry.png"
@@ -88,7 +87,7 @@ TEST(DemoRecords, TheStoryFillsAchievementsPictureBookAndGlossaryAndTheyStayForT
                   &status));
   // The close box on the title ends the run, which saves the system file.
   EXPECT_EQ(status, 0);
-  Shot menu, ach, book, entry, back, left, terms, read, page2, menu2;
+  PageShot menu, ach, book, entry, back, left, terms, read, page2, menu2;
   for (auto [name, shot] :
        {std::pair{"menu.png", &menu}, {"ach.png", &ach}, {"book.png", &book}, {"entry.png", &entry},
         {"back.png", &back}, {"left.png", &left}, {"terms.png", &terms}, {"read.png", &read}, {"page2.png", &page2},
@@ -142,7 +141,7 @@ TEST(DemoRecords, TheStoryFillsAchievementsPictureBookAndGlossaryAndTheyStayForT
   EXPECT_GT(Blue(menu2.At(570, 324)), Red(menu2.At(570, 324)) + 20);
 
   // A new start: the book's entries and the term read are kept.
-  Shot book2, terms2;
+  PageShot book2, terms2;
   ASSERT_TRUE(RunDemo("records_again.input", 600, " --shot 330:book2.png --shot 470:terms2.png", &status));
   EXPECT_EQ(status, 0);
   ASSERT_TRUE(ReadPngXrgb("book2.png", &book2.w, &book2.h, &book2.px));

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/demo_run.h"
 #include "support/scratch.h"
 #include "writers/png_io.h"
 
@@ -22,19 +23,6 @@ namespace {
 
 const std::string kBuild = ZAV_BINARY_DIR;
 const std::string kSource = ZAV_SOURCE_DIR;
-
-struct Shot {
-  int frame = 0;
-  int w = 0, h = 0;
-  std::vector<uint32_t> px;
-  uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
-};
-
-bool Near(uint32_t p, int r, int g, int b, int tolerance = 12) {
-  return std::abs(static_cast<int>(p >> 16 & 255) - r) <= tolerance &&
-         std::abs(static_cast<int>(p >> 8 & 255) - g) <= tolerance &&
-         std::abs(static_cast<int>(p & 255) - b) <= tolerance;
-}
 
 // White glyph pixels on the line of the message window.
 int TextPixels(const Shot& s) {
@@ -113,9 +101,7 @@ bool TitleMenu(const Shot& s) {
 
 TEST(DemoStory, TheInputListPlaysTheStoryToItsEnd) {
   ScratchDir dir;
-  setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
-  const std::string build = kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1";
-  ASSERT_EQ(std::system(build.c_str()), 0);
+  ASSERT_TRUE(BuildDemo(dir));
   std::string shots;
   constexpr int kLast = 1217;  // the story starts 137 frames in
   for (int f = 20; f <= kLast; f += 20) shots += " --shot " + std::to_string(f) + ":s" + std::to_string(f) + ".png";

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "support/demo_run.h"
 #include "support/scratch.h"
 #include "writers/png_io.h"
 
 namespace {
 
 const std::string kBuild = ZAV_BINARY_DIR;
-const std::string kSource = ZAV_SOURCE_DIR;
 
 int RunDemo(const std::string& input, const std::string& shots, int frames) {
   const std::string run = kBuild + "/zav --headless --frames " + std::to_string(frames) + " --input " + input + " " +
@@ -39,9 +39,7 @@ int Marks(const std::vector<uint32_t>& px, int x0, int y0, int x1, int y1) {
 
 TEST(DemoVoice, TheGuidesHeardLineUnlocksHerRowInTheGallery) {
   ScratchDir dir;
-  setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
-  const std::string build = kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1";
-  ASSERT_EQ(std::system(build.c_str()), 0);
+  ASSERT_TRUE(BuildDemo(dir));
   // The title's new game, a click to her voiced line, and the close box.
   dir.Write("story.input", std::string("130 click left 400 276\n300 click left 400 300\n420 close\n"));
   ASSERT_EQ(RunDemo("story.input", "", 2000), 0);

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "support/demo_run.h"
 #include "support/scratch.h"
 #include "writers/png_io.h"
 
 namespace {
 
 const std::string kBuild = ZAV_BINARY_DIR;
-const std::string kSource = ZAV_SOURCE_DIR;
 
 // Near-white pixels (the text) in a rectangle of an 800-wide picture.
 int Marks(const std::vector<uint32_t>& px, int x0, int y0, int x1, int y1) {
@@ -40,9 +40,7 @@ bool WindowAt(const std::vector<uint32_t>& px, int x, int y) {
 
 TEST(DemoWindow, TheMenusWindowOffHidesTheWindowUntilAClick) {
   ScratchDir dir;
-  setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
-  const std::string build = kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1";
-  ASSERT_EQ(std::system(build.c_str()), 0);
+  ASSERT_TRUE(BuildDemo(dir));
   // The title's new game, the menu at the first line, its fourth option,
   // then a click on the story.
   dir.Write("off.input", "130 click left 400 276\n300 key M\n340 click left 660 255\n400 click left 400 320\n");

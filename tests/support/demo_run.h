@@ -1,11 +1,11 @@
-// The demo game built from its sources into a scratch folder and played
-// headless over as many starts as a test wants. Each start runs the program
-// on an input list (a text, one event a line) and keeps the screenshots it
-// asked for; the save folder with its slots and the system file with its
-// read marks carry over from one start to the next, as on a player's disk.
+// Runs of the demo game for the end-to-end tests: the demo built from its
+// sources into the test's scratch folder, the program run headless on it,
+// and its screenshots read back and looked at. DemoGame plays one folder
+// over as many starts as a test wants: the save folder with its slots and
+// the system file with its read marks carry over from one start to the
+// next, as on a player's disk.
 #pragma once
 
-#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdint>
@@ -14,20 +14,53 @@
 #include <vector>
 
 #include "support/scratch.h"
-#include "writers/png_io.h"
 
-struct DemoShot {
+// A screenshot as 0xXXRRGGBB pixels, rows top down.
+struct Shot {
+  int frame = 0;
   int w = 0, h = 0;
   std::vector<uint32_t> px;
-  uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)]; }
+  uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
 };
+
+// The pixel is within tolerance of the colour in each channel.
+bool Near(uint32_t p, int r, int g, int b, int tolerance = 12);
+// The pixels of [x0, x1) x [y0, y1) near the colour.
+int CountNear(const Shot& s, int x0, int y0, int x1, int y1, int r, int g, int b, int tolerance = 16);
+// The number of pixels that differ (colour only) and the box around them;
+// empty when the shots are equal.
+std::string Difference(const Shot& a, const Shot& b);
+
+// Reads a PNG written by --shot; false (with a test failure) when it cannot.
+bool ReadShot(const std::string& path, Shot* shot);
+Shot ReadShot(const std::string& path);
+// " --shot F:<prefix>F.png" for F = first, first + step, ... up to last.
+std::string ShotArgs(int first, int last, int step, const std::string& prefix = "s");
+// The shots ShotArgs names, with their frames; empty when one is missing.
+std::vector<Shot> ReadShots(int first, int last, int step, const std::string& prefix = "s");
+
+// Builds the demo into <dir>/demo (the scratch folder is the current one,
+// so the game folder is "demo") and points the instance lock's folder at the
+// scratch folder. false when the build fails (its output is in build.log).
+bool BuildDemo(const ScratchDir& dir);
+
+struct RunResult {
+  int status = -1;     // the exit status, -1 when the program did not exit
+  std::string errors;  // what it wrote on standard error
+};
+// The program run headless on the game folder "demo" for at most frames
+// frames with the given arguments ("--input ... --shot ..."); the input
+// lists of demo/ are named by their file name alone ("demo.input").
+RunResult RunDemo(const std::string& args, int frames = 20000);
+// The path of a demo input list in the source tree.
+std::string DemoInput(const std::string& name);
+
+using DemoShot = Shot;
 
 class DemoGame {
  public:
   DemoGame() {
-    setenv("XDG_RUNTIME_DIR", dir_.Path().c_str(), 1);
-    const std::string build = Source() + "/scripts/build-demo " + Build() + " " + dir_.Path() + "/demo >build.log 2>&1";
-    built_ = std::system(build.c_str()) == 0;
+    built_ = BuildDemo(dir_);
   }
   bool Built() const { return built_; }
   const ScratchDir& Dir() const { return dir_; }
@@ -45,9 +78,7 @@ class DemoGame {
   }
   // A screenshot a start took (empty when there is none).
   DemoShot Shot(const std::string& name, int frame) const {
-    DemoShot s;
-    EXPECT_TRUE(ReadPngXrgb(ShotName(name, frame), &s.w, &s.h, &s.px)) << name << " " << frame;
-    return s;
+    return ReadShot(ShotName(name, frame));
   }
 
   static std::string Source() { return ZAV_SOURCE_DIR; }
