@@ -77,13 +77,15 @@ TEST(EndSignal, EndsTheGameAsTheCloseBoxDoesWithTheSystemFileWritten) {
     ASSERT_EQ(kill(pid, sig), 0);
     int status = 0;
     pid_t done = 0;
-    // Gone within a second.
-    for (int i = 0; i < 10 && (done = waitpid(pid, &status, WNOHANG)) == 0; ++i)
+    // Gone soon: a second on an idle machine; the bound is wider so that a
+    // loaded test machine does not turn a slow exit into a failure, while a
+    // game that ignores the signal still fails.
+    for (int i = 0; i < 150 && (done = waitpid(pid, &status, WNOHANG)) == 0; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (done == 0) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
-      FAIL() << "still running a second after the signal";
+      FAIL() << "still running 15 seconds after the signal";
     }
     EXPECT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
     if (WIFEXITED(status)) {
