@@ -109,6 +109,28 @@ bool ExtrasHeading(const std::string& dir) {
   return s.Save(dir, "title_bg2");
 }
 
+// A card or tile game's intro page: a green table, the game's name and its
+// rule in two lines, and how to go on.
+bool Intro(const std::string& dir, const char* name, const char* title, const char* rule1, const char* rule2) {
+  Sheet s(800, 600);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) {
+      const double r = std::sqrt((x - 400.0) * (x - 400.0) + (y - 300.0) * (y - 300.0)) / 500;
+      s.Put(x, y, Lerp({40, 120, 70}, {10, 50, 30}, std::clamp(r, 0.0, 1.0)), 1);
+    }
+  for (int y = 150; y < 450; ++y)
+    for (int x = 120; x < 680; ++x) {
+      const double d = RoundRect(x + 0.5 - 400, y + 0.5 - 300, 278, 148, 18);
+      s.Put(x, y, {10, 30, 20}, Soft(d) * 0.45);
+      s.Put(x, y, {235, 200, 110}, Soft(std::fabs(d + 6) - 1.5) * 0.8);
+    }
+  Text(s, title, 44, 400, 215, {255, 240, 190});
+  Text(s, rule1, 22, 400, 300, {240, 245, 235});
+  Text(s, rule2, 22, 400, 340, {240, 245, 235});
+  Text(s, "クリックで始めます", 18, 400, 410, {200, 220, 200});
+  return s.Save(dir, name);
+}
+
 }  // namespace
 
 bool PaintShowcaseArt(const std::string& dir) {
@@ -126,5 +148,10 @@ bool PaintShowcaseArt(const std::string& dir) {
     const std::string name = "ta_minigame" + std::to_string(k + 2);
     ok = PlayButton(dir, name.c_str(), 180, 34, kGames[k], {90, 70, 150}) && ok;
   }
+  ok = Intro(dir, "bg_desc2", "モンテ", "となり合う同じ数の札を二枚ずつ取ります", "山札をクリックすると札が詰まり、補われます") && ok;
+  ok = Intro(dir, "bg_desc3", "ピラミッド", "足して13になる二枚を取ります（Ｋは一枚で）", "山札は一枚ずつめくれます") && ok;
+  ok = Intro(dir, "bg_desc4", "ゴルフ", "台札と数が一つ違う札を列から重ねます", "山札をクリックすると台札が替わります") && ok;
+  ok = Intro(dir, "bg_desc5", "二角取り", "同じ牌を、曲がり二回までの線で結んで取ります", "線は空いたところだけを通ります") && ok;
+  ok = Intro(dir, "bg_desc6", "串刺し", "縦か横に並んだ同じ牌を、間の牌ごと取ります", "残った牌は下へ落ちます") && ok;
   return ExtrasHeading(dir) && ok;
 }
