@@ -68,14 +68,12 @@ TEST(DemoWindow, TheMenusWindowOffHidesTheWindowUntilAClick) {
 
 TEST(DemoWindow, TheStorysLastLineDoesNotComeBackOverTheNextScenesWipe) {
   ScratchDir dir;
-  setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
-  const std::string build = kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1";
-  ASSERT_EQ(std::system(build.c_str()), 0);
+  ASSERT_TRUE(BuildDemo(dir));
   // The story read as demo.input reads it; its end fades to black and the
   // control script wipes in the night for its own first line.
   std::string shots;
   for (int f : {638, 642, 646, 650}) shots += " --shot " + std::to_string(f) + ":wipe" + std::to_string(f) + ".png";
-  const std::string run = kBuild + "/zav --headless --frames 665 --input " + kSource + "/demo/demo.input" + shots +
+  const std::string run = kBuild + "/zav --headless --frames 665 --input " + DemoInput("demo.input") + shots +
                           " --shot 660:next.png demo >run.log 2>&1";
   const int raw = std::system(run.c_str());
   ASSERT_TRUE(WIFEXITED(raw)) << raw;
