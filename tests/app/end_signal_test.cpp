@@ -101,4 +101,48 @@ TEST(EndSignal, EndsTheGameAsTheCloseBoxDoesWithTheSystemFileWritten) {
   }
 }
 
+// The same in a real window (SDL), where the window library would turn only
+// some of the signals into a close: each of the three closes the game with
+// its system file written. Needs an X display (CI runs it under Xvfb).
+TEST(EndSignal, EndsTheGameInAWindowToo) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
+  ScratchDir dir;
+  setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
+  ASSERT_EQ(std::system((kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1").c_str()), 0);
+  const std::string zav = kBuild + "/zav";
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(sig);
+    std::remove("demo/sav/sysfile.sav");
+    std::vector<std::string> args = {zav, "demo"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    posix_spawn_file_actions_t io;
+    posix_spawn_file_actions_init(&io);
+    posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
+    ASSERT_EQ(posix_spawn(&pid, zav.c_str(), &io, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&io);
+    // Running: the start has passed its checks by now.
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    ASSERT_EQ(waitpid(pid, nullptr, WNOHANG), 0) << "the game did not start";
+    ASSERT_EQ(kill(pid, sig), 0);
+    int status = 0;
+    pid_t done = 0;
+    // The exit path itself lets the music fade for 0.6 s of real time (0.7 s
+    // in all on an idle machine); a loaded test machine gets some slack.
+    for (int i = 0; i < 30 && (done = waitpid(pid, &status, WNOHANG)) == 0; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (done == 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      FAIL() << "still running three seconds after the signal";
+    }
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
+    EXPECT_EQ(ReadFile("demo/sav/sysfile.sav").size(), CCommonSystemFile::kFileBytes);
+  }
+}
+
 }  // namespace
