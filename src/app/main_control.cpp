@@ -258,12 +258,13 @@ int CMainControl::CheckWindowSize() {
   // Sizes divide in the pointer mapping and the present: at least 1.
   screenWidth = std::max(screenWidth, 1);
   screenHeight = std::max(screenHeight, 1);
-  const int choice = (systemFile ? systemFile->windowSizeChoice : 0) + 1;
+  // In 64 bits: the choice comes from the system file as it is.
+  const long long choice = (systemFile ? static_cast<long long>(systemFile->windowSizeChoice) : 0) + 1;
   int realWidth = screenWidth, realHeight = screenHeight;
   char key[64];
-  std::snprintf(key, sizeof(key), "realWindowSizeX%d", choice);
+  std::snprintf(key, sizeof(key), "realWindowSizeX%lld", choice);
   MainInt(&realWidth, key);
-  std::snprintf(key, sizeof(key), "realWindowSizeY%d", choice);
+  std::snprintf(key, sizeof(key), "realWindowSizeY%lld", choice);
   MainInt(&realHeight, key);
   realWidth = std::max(realWidth, 1);
   realHeight = std::max(realHeight, 1);

@@ -1,5 +1,7 @@
 // The main window: its title with the version, its place on the desktop,
 // its icon, the first fill of its client area and the full-screen start.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -63,13 +65,15 @@ const char* CMainControl::ReadWindowTitle() {
   int middleOff = 0, lowOff = 0;
   MainInt(&middleOff, "middleVersionNotPrintFlag");
   MainInt(&lowOff, "lowVersionNotPrintFlag");
-  // The high number is shown plus one: 0, 2, 5 reads 1.25.
+  // The high number is shown plus one: 0, 2, 5 reads 1.25 (in 64 bits: the
+  // number comes from the list as it is).
+  const long long shownHigh = static_cast<long long>(highVersion) + 1;
   if (middleOff)
-    std::snprintf(titleBuffer, sizeof(titleBuffer), "%s %s%d", title, prefix, highVersion + 1);
+    std::snprintf(titleBuffer, sizeof(titleBuffer), "%s %s%lld", title, prefix, shownHigh);
   else if (lowOff)
-    std::snprintf(titleBuffer, sizeof(titleBuffer), "%s %s%d.%d", title, prefix, highVersion + 1, middleVersion);
+    std::snprintf(titleBuffer, sizeof(titleBuffer), "%s %s%lld.%d", title, prefix, shownHigh, middleVersion);
   else
-    std::snprintf(titleBuffer, sizeof(titleBuffer), "%s %s%d.%d%d", title, prefix, highVersion + 1, middleVersion,
+    std::snprintf(titleBuffer, sizeof(titleBuffer), "%s %s%lld.%d%d", title, prefix, shownHigh, middleVersion,
                   lowVersion);
   return titleBuffer;
 }
@@ -83,27 +87,31 @@ CHostWindow* CMainControl::CreateGameWindow() {
 
   const int realWidth = windowFit.realWidth > 0 ? windowFit.realWidth : screenWidth;
   const int realHeight = windowFit.realHeight > 0 ? windowFit.realHeight : screenHeight;
-  int x = systemFile ? systemFile->windowX : 0;
-  int y = systemFile ? systemFile->windowY : 0;
+  // In 64 bits: the stored place comes from the system file as it is.
+  int64_t x = systemFile ? systemFile->windowX : 0;
+  int64_t y = systemFile ? systemFile->windowY : 0;
   // The window has no frame around its client area here.
-  const int outerWidth = realWidth, outerHeight = realHeight;
-  if (x + realWidth > virtualWidth) x = virtualWidth - outerWidth;
-  if (y + realHeight > virtualHeight) y = virtualHeight - outerHeight;
+  const int64_t outerWidth = realWidth, outerHeight = realHeight;
+  if (x + realWidth > virtualWidth) x = int64_t{virtualWidth} - outerWidth;
+  if (y + realHeight > virtualHeight) y = int64_t{virtualHeight} - outerHeight;
   if (x < 0) x = 0;
   if (y < 0) y = 0;
   const bool fullScreen = systemFile && systemFile->fullScreen;
   if (fullScreen) x = y = 0;
+  // Now on the desktop's side of the int range.
+  const int placeX = static_cast<int>(std::min<int64_t>(x, INT32_MAX));
+  const int placeY = static_cast<int>(std::min<int64_t>(y, INT32_MAX));
 
   if (!window) {
     window = HostCreateWindow();
-    if (window && !window->Create(title, x, y, realWidth, realHeight)) {
+    if (window && !window->Create(title, placeX, placeY, realWidth, realHeight)) {
       delete window;
       window = nullptr;
     }
   } else {
     window->SetTitle(title);
     window->Resize(realWidth, realHeight);
-    window->Move(x, y);
+    window->Move(placeX, placeY);
   }
   if (!window) {
     std::fprintf(stderr, "zav: the game window cannot be made\n");

@@ -2,6 +2,7 @@
 // owns, the numbered system settings, variables, names, registrations and
 // the forwarders whose objects may be absent.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -134,7 +135,9 @@ const char* CGameCallBack::GetSaveHeaderName() { return setup_.saveHeaderName.c_
 
 int CGameCallBack::GetVersion() { return version_; }
 int CGameCallBack::SetVersion(int high, int middle, int low) {
-  version_ = (high << 16) | (middle << 8) | low;
+  // The bits of the shifted numbers, as the settings give them.
+  version_ = static_cast<int>((static_cast<uint32_t>(high) << 16) | (static_cast<uint32_t>(middle) << 8) |
+                              static_cast<uint32_t>(low));
   return version_;
 }
 
@@ -258,7 +261,8 @@ void CGameCallBack::SetSystemParam(int number, int value) {
   if (number == 100 && musicControl_) {
     musicControl_->SetVolume(value);
   } else if (number == 106 && messageWindow_) {
-    messageWindow_->percent = std::clamp(100 - value, 0, 100);
+    // In 64 bits: the transparency may come from a script or the system file.
+    messageWindow_->percent = static_cast<int>(std::clamp<int64_t>(100 - int64_t{value}, 0, 100));
   } else if (number == 108 && volumeMixer_) {
     volumeMixer_->SetVolume(value, 0);
   } else if (number == 200 || number == 208) {

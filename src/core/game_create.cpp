@@ -3,6 +3,7 @@
 // log how far creation came. An object the game does not create is left
 // absent; everything that uses it tests for it.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -213,13 +214,15 @@ void CGame::CreateState() {
     // A saved position off the desktop is moved back onto it.
     if (setup_.windowAdjustFlag != 0 && mainControl_) {
       const CMainControl& mc = *mainControl_;
-      int x = systemFile_->windowX, y = systemFile_->windowY;
-      if (x + screenWidth_ >= mc.virtualLeft + mc.virtualWidth) x = mc.virtualLeft + mc.virtualWidth - screenWidth_;
-      x = std::max(x, mc.virtualLeft);
-      if (y + screenHeight_ >= mc.virtualTop + mc.virtualHeight) y = mc.virtualTop + mc.virtualHeight - screenHeight_;
-      y = std::max(y, mc.virtualTop);
-      systemFile_->windowX = x;
-      systemFile_->windowY = y;
+      // In 64 bits: the stored place comes from the file as it is.
+      int64_t x = systemFile_->windowX, y = systemFile_->windowY;
+      const int64_t right = int64_t{mc.virtualLeft} + mc.virtualWidth, bottom = int64_t{mc.virtualTop} + mc.virtualHeight;
+      if (x + screenWidth_ >= right) x = right - screenWidth_;
+      x = std::max<int64_t>(x, mc.virtualLeft);
+      if (y + screenHeight_ >= bottom) y = bottom - screenHeight_;
+      y = std::max<int64_t>(y, mc.virtualTop);
+      systemFile_->windowX = static_cast<int32_t>(std::clamp<int64_t>(x, INT32_MIN, INT32_MAX));
+      systemFile_->windowY = static_cast<int32_t>(std::clamp<int64_t>(y, INT32_MIN, INT32_MAX));
     }
   }
   DebugLog("CGame::log5");

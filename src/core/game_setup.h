@@ -253,7 +253,10 @@ struct CGameSetup {
 
   // Derived values.
   bool SingleByteText() const { return codeByte == 1; }
-  int PackedVersion() const { return (highVersion << 16) | (middleVersion << 8) | lowVersion; }
+  int PackedVersion() const {
+    return static_cast<int>((static_cast<uint32_t>(highVersion) << 16) | (static_cast<uint32_t>(middleVersion) << 8) |
+                            static_cast<uint32_t>(lowVersion));
+  }
   int LayerCount() const { return layerExpand; }
 };
 

@@ -4,6 +4,7 @@
 // the two meters, the save sub-data they answer for, and their part of the
 // frame.
 #include <algorithm>
+#include <cstdint>
 
 #include "base/graphics/screen_buffer.h"
 #include "base/input/mouse_status.h"
@@ -25,7 +26,8 @@
 
 namespace {
 
-int WindowPercent(int transparency) { return std::clamp(100 - transparency, 0, 100); }
+// In 64 bits: the transparency comes from the system file as it is.
+int WindowPercent(int transparency) { return static_cast<int>(std::clamp<int64_t>(100 - int64_t{transparency}, 0, 100)); }
 
 // The movie screen presents through its player, not the back buffer.
 constexpr int kMovieMode = 27;

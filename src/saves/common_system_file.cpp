@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -276,7 +277,8 @@ int CCommonSystemFile::Load(int show_message) {
 
 int CCommonSystemFile::Save(int show_message) {
   StampTime(&Data(kTime));
-  ++saveCount;
+  // A count read from the file at the int limit stays there.
+  if (saveCount < INT32_MAX) ++saveCount;
   At<int32_t>(kChunkHeaderBytes) = kBlockCount;
   WriteHeaders();
   if (WriteSaveFile(FilePath(), Image(), kFileBytes)) return 1;

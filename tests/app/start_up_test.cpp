@@ -55,6 +55,7 @@ TEST(StartUp, TheWindowTitleCarriesTheVersion) {
       {"windowTitle デモ middleVersionNotPrintFlag 1", "highVersion 1 middleVersion 2", "デモ 2"},
       {"windowTitle デモ lowVersionNotPrintFlag 1", "middleVersion 2 lowVersion 5", "デモ 1.2"},
       {"windowTitle デモ versionTitleMessage ver", "lowVersion 3", "デモ ver1.03"},
+      {"windowTitle デモ middleVersionNotPrintFlag 1", "highVersion 2147483647", "デモ 2147483648"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
@@ -173,6 +174,33 @@ TEST(StartUp, TheWindowFitRecordIsFilledByTheSizeCheck) {
   EXPECT_EQ(mc.virtualWidth, 1920);
   EXPECT_EQ(mc.virtualBottom, 1080);
   mc.Cleanup();
+}
+
+// A window place and size choice read from the system file at the ends of
+// the int range: the window comes up on the desktop in the game's size.
+TEST(StartUp, TheWindowPlaceAndSizeChoiceAtTheIntLimitsStayOnTheDesktop) {
+  const struct {
+    int32_t x, y, choice;
+    int wantX, wantY;
+  } cases[] = {{INT32_MAX, INT32_MIN, INT32_MAX, 1280, 0}, {INT32_MIN, INT32_MAX, INT32_MIN, 0, 600}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    StartUp s("windowSizeX 640 windowSizeY 480 realWindowSizeX1 1280 realWindowSizeY1 720", "");
+    CMainControl mc;
+    mc.StartUp();
+    mc.systemFile->windowX = c.x;
+    mc.systemFile->windowY = c.y;
+    mc.systemFile->windowSizeChoice = c.choice;
+    ASSERT_EQ(mc.RunChecks(), 1);
+    EXPECT_EQ(mc.windowFit.realWidth, 640);
+    auto* window = static_cast<CHeadlessWindow*>(mc.CreateGameWindow());
+    ASSERT_NE(window, nullptr);
+    int x = 0, y = 0;
+    window->GetPosition(&x, &y);
+    EXPECT_EQ(x, c.wantX);
+    EXPECT_EQ(y, c.wantY);
+    mc.Cleanup();
+  }
 }
 
 TEST(StartUp, PictureListsAndScriptsAreCounted) {

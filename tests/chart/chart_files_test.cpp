@@ -3,6 +3,7 @@
 // slot files, and the seen and passed tables.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -119,6 +120,28 @@ TEST(ChartLayoutBlock, PositionsAndLinksByBlock) {
   chart.SetNodePos(5, 1, 1);                    // ignored
   chart.SetNodePos(1002, 9, 9);
   EXPECT_EQ(chart.GetNodePos(1002).y, 9);
+}
+
+// Places the screen adds scroll, offsets and sizes to, and the height it
+// adds the bottom space to: held to the settings' place range, at the int
+// limits and beyond them, with one line naming the layout.
+TEST(ChartLayoutBlock, PlacesAndHeightAtTheIntLimitsAreHeld) {
+  ScratchDir dir;
+  dir.Write("chart/chart1.xtx",
+            "2147483647 @1 1 2147483647 -2147483648 2 @2 1 99999999999 -99999999999 @3 1 65536 -65536");
+  testing::internal::CaptureStderr();
+  CChartData chart(0, 0);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(chart.Height(), 65536);
+  for (int id : {1, 2, 3}) {
+    EXPECT_EQ(chart.GetNodePos(id).x, 65536) << id;
+    EXPECT_EQ(chart.GetNodePos(id).y, -65536) << id;
+  }
+  EXPECT_NE(err.find("height 2147483647 is held to 65536"), std::string::npos) << err;
+  EXPECT_NE(err.find("node places beyond 65536 pixels are held to it"), std::string::npos) << err;
+  chart.SetNodePos(3, INT32_MIN, INT32_MAX);
+  EXPECT_EQ(chart.GetNodePos(3).x, -65536);
+  EXPECT_EQ(chart.GetNodePos(3).y, 65536);
 }
 
 TEST(ChartLayoutBlock, InvertedFileIsSavedPlain) {

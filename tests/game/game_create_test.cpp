@@ -457,6 +457,9 @@ TEST(GameCreate, AnOffScreenWindowPositionIsMovedBack) {
       {"", 5000, -40, 1120, 0},
       {"", 100, 200, 100, 200},
       {"windowAdjustFlag 0", 5000, -40, 5000, -40},
+      // Places read from the system file at the ends of the int range.
+      {"", INT32_MAX, INT32_MIN, 1120, 0},
+      {"", INT32_MIN, INT32_MAX, 0, 480},
   };
   for (const Case& c : cases) {
     WriteGame(std::string("noScriptFlag 1 ") + c.list);

@@ -79,7 +79,9 @@ TEST(LogoScreen, AClickSkipsOnlyFromTheThresholdsStartOn) {
     int threshold, startCount;
     bool skips;
   };
-  for (const Case& c : {Case{1, 0, true}, Case{2, 0, false}, Case{2, 1, true}, Case{0, 5, false}}) {
+  // A start count read at the int limit counts as that many starts.
+  for (const Case& c : {Case{1, 0, true}, Case{2, 0, false}, Case{2, 1, true}, Case{0, 5, false},
+                        Case{2, INT32_MAX, true}}) {
     SCOPED_TRACE(testing::Message() << c.threshold << " " << c.startCount);
     GameFixture fx;
     fx.WriteList("logo", "logoNumber 2 useCustomSkipFlag 1 skipOK1 " + std::to_string(c.threshold) +

@@ -238,6 +238,11 @@ TEST(GameWindowParts, ServicesAndCommandsReachTheParts) {
   EXPECT_EQ(g.MessageWindow()->percent, 70);
   g.SetSystemParam(106, 130);
   EXPECT_EQ(g.MessageWindow()->percent, 0);
+  // At the ends of the int range: fully opaque and fully clear.
+  g.SetSystemParam(106, INT32_MIN);
+  EXPECT_EQ(g.MessageWindow()->percent, 100);
+  g.SetSystemParam(106, INT32_MAX);
+  EXPECT_EQ(g.MessageWindow()->percent, 0);
   // The script's choices of window, mouse and cursor, and the font type held
   // below its count.
   int args[2] = {0, 0};

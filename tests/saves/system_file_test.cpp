@@ -177,6 +177,12 @@ TEST(SystemFile, SaveLoadSaveGivesTheSameBytesButTimeAndCount) {
   std::memcpy(&second[96], &first[96], 32);
   std::memcpy(&second[96 + 60], &first[96 + 60], 4);
   EXPECT_TRUE(second == first);
+  // A count read at the int limit stays there.
+  b.saveCount = INT32_MAX;
+  ASSERT_EQ(b.Save(0), 1);
+  EXPECT_EQ(Get32(&ReadFile("sav/sysfile.sav")[96 + 60]), static_cast<uint32_t>(INT32_MAX));
+  ASSERT_EQ(b.Save(0), 1);
+  EXPECT_EQ(b.saveCount, INT32_MAX);
 }
 
 TEST(SystemFile, FlagGroupSizesFollowTheScriptAndListCounts) {

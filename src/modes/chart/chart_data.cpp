@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "base/files/file_access.h"
+#include "base/lists/list_atoi.h"
+#include "base/lists/setting_range.h"
 #include "host/host_clock.h"
 #include "host/host_files.h"
 #include "saves/save_file_io.h"
@@ -47,9 +49,16 @@ void CChartData::Fill() {
   highest_id_ = first_id_;
   height_ = kMinHeight;
   if (n > 0) {
-    const int h = std::atoi(list_->GetName(0));
+    const int h = ListAtoi(list_->GetName(0));
     height_ = h < kMinHeight ? kMinHeight : h;
+    // The screen adds the bottom space and scrolls through it.
+    if (height_ > kPlaceLimit) {
+      ReportDataFileProblem(LayoutPath(k_).c_str(), "height " + std::to_string(h) + " is held to " +
+                                                        std::to_string(kPlaceLimit));
+      height_ = kPlaceLimit;
+    }
   }
+  bool far = false;
   int nodes = 0;
   int link_words = 0;
   for (int i = 1; i < n; ++i) {
@@ -85,7 +94,7 @@ void CChartData::Fill() {
     if (IsNodeWord(w)) {
       if (node + 1 >= nodes) break;
       ++node;
-      const int id = std::atoi(w + 1);
+      const int id = ListAtoi(w + 1);
       ids_[node] = id;
       if (InBlock(id)) {
         index_of_[id - first_id_] = node;
@@ -94,18 +103,22 @@ void CChartData::Fill() {
                               "node " + std::to_string(id) + " lies outside the chart's id block");
       }
       if (id > highest_id_) highest_id_ = id;
-      int weight = std::atoi(word_at(i + 1));
+      int weight = ListAtoi(word_at(i + 1));
       if (weight < 1) weight = 1;
       if (weight > kMaxWeight) weight = kMaxWeight;  // a seen byte has 8 parts
       weight_[node] = weight;
-      pos_[node] = {std::atoi(word_at(i + 2)), std::atoi(word_at(i + 3))};
+      // Places the screen adds scroll, offsets and sizes to: held to the
+      // range of places of the settings.
+      const int x = ListAtoi(word_at(i + 2)), y = ListAtoi(word_at(i + 3));
+      pos_[node] = {ClampPlace(x), ClampPlace(y)};
+      far = far || pos_[node].x != x || pos_[node].y != y;
       links_[node].first = next_target;
       i += 3;
       continue;
     }
     if (node < 0) continue;  // words before the first node belong to none
     if (IsLinkWord(w)) {
-      targets_[next_target++] = std::atoi(w);
+      targets_[next_target++] = ListAtoi(w);
       ++links_[node].count;
     } else if (w[0] == '$') {
       cond_token_[node] = i;
@@ -118,6 +131,9 @@ void CChartData::Fill() {
     }
   }
   node_count_ = node + 1;
+  if (far)
+    ReportDataFileProblem(LayoutPath(k_).c_str(), "node places beyond " + std::to_string(kPlaceLimit) +
+                                                      " pixels are held to it");
 }
 
 int CChartData::FindNode(int id) const {
@@ -132,7 +148,7 @@ ChartPoint CChartData::GetNodePos(int id) const {
 
 void CChartData::SetNodePos(int id, int x, int y) {
   const int i = IndexOf(id);
-  if (i >= 0) pos_[i] = {x, y};
+  if (i >= 0) pos_[i] = {ClampPlace(x), ClampPlace(y)};
 }
 
 int CChartData::GetLink(int id, int i) const {

@@ -9,6 +9,7 @@
 #include "base/graphics/system_picture_list.h"
 #include "base/input/mouse_status.h"
 #include "base/lists/name_list.h"
+#include "base/lists/setting_range.h"
 #include "base/text/my_font.h"
 #include "base/text/text_drawer.h"
 #include "core/game_call_back.h"
@@ -71,6 +72,8 @@ void CCommonPrintTerm::ReadKeys() {
   GetValueString(&mark, "newMark");
   GetValueInt(&markDeltaX_, "newMarkPrintDeltaX");
   GetValueInt(&markDeltaY_, "newMarkPrintDeltaY");
+  // Added to a row's place when the mark is drawn.
+  ClampPlaces(&markDeltaX_, &markDeltaY_);
   if (markOn && mark) {
     newMark_ = std::make_unique<CAnimePicture>();
     newMark_->LoadSetup(mark, setupList_);

@@ -1,10 +1,12 @@
 #include "modes/minigame/mini_game_mahjong_common.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/graphics/all_geo.h"
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
+#include "base/lists/setting_range.h"
 #include "effects/game_random.h"
 #include "modes/minigame/all_mini_game.h"
 
@@ -15,12 +17,14 @@ CMiniGameMahjongCommon::CMiniGameMahjongCommon(CAllMiniGame* owner, int paramCou
       drop(new int32_t[kCells]()),
       offset(new int32_t[kCells]()),
       mark(new int32_t[kCells]()),
-      startX(Param(2, 0)),
-      startY(Param(3, 0)) {
+      // The board's place and the tile size are added up and multiplied by
+      // cell counts: held to the range of places of the settings.
+      startX(ClampPlace(Param(2, 0))),
+      startY(ClampPlace(Param(3, 0))) {
   if (owner) {
     tilePicture = owner->kindPictures[1];
-    tw = owner->kindSize[1][0] < 1 ? 1 : owner->kindSize[1][0];
-    th = owner->kindSize[1][1] < 1 ? 1 : owner->kindSize[1][1];
+    tw = std::clamp(owner->kindSize[1][0], 1, kPlaceLimit);
+    th = std::clamp(owner->kindSize[1][1], 1, kPlaceLimit);
   }
   for (int e = 0; e < 256; ++e) sheet[e][0] = 8 * tw, sheet[e][1] = 6 * th;
   sheet[0][0] = 0;

@@ -1,6 +1,7 @@
 #include "modes/system/common_logo.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -165,7 +166,7 @@ int CCommonLogo::Calcu() {
   const bool clicked = mouse_ && (mouse_->trig[kMouseLeft] || mouse_->trig[kMouseRight]);
   // A threshold of 1 lets every run skip, 2 only from the second start on,
   // 0 never (the count is the runs before this one).
-  if (l.skipThreshold != 0 && l.skipThreshold <= StartCount() + 1 && clicked) {
+  if (l.skipThreshold != 0 && l.skipThreshold <= int64_t{StartCount()} + 1 && clicked) {
     SetFullRedraw();
     return NextLogo();
   }
