@@ -75,6 +75,14 @@ class CCommonPrintMessage : public CCommonGeneral, public CMessagePage {
   void PrintName(int kind, bool redraw);
   bool NameShown(int kind) const;
   void PrintLines(int kind, bool redraw);
+  // Where a face drawn this frame stands to the right of a window line's
+  // row, the characters that would reach under it go on in the next row
+  // from the line's start: the first character of each row, the row count.
+  static constexpr int kFoldRows = 8;
+  int FoldLine(int line, int x, int y, int size, int starts[kFoldRows]) const;
+  // Characters from..to-1 of a line over its rows (the printer's answer).
+  int PrintFolded(int line, int from, int to, int x, int y, int size, int lineFeed, int reveal, const int* starts,
+                  int rows);
   void PrintCutinBox(int line, int font_size);
   void PlaceWaitCursor(int kind);
   void SelectFontType();

@@ -18,6 +18,7 @@
 #include "modes/story/cutin_chara_list.h"
 #include "modes/story/name_color_list.h"
 #include "parts/anime_picture.h"
+#include "parts/window/face_control.h"
 
 namespace {
 
@@ -147,6 +148,59 @@ void CCommonPrintMessage::PrintCutinBox(int i, int font_size) {
   }
 }
 
+int CCommonPrintMessage::FoldLine(int i, int x, int y, int size, int starts[kFoldRows]) const {
+  starts[0] = 0;
+  const CFaceControl* face = game_->FaceControl();
+  CTextDrawer* printer = game_->GetTextDrawer();
+  if (!face || !printer || !(face->drawn[0] || face->drawn[1])) return 1;
+  const int unit = std::max((g_MyFontConfig.textMode == 1 ? size / 2 : size) + font_.space, 1);
+  const int length = printer->GetPrintLength(lines[i]);
+  int rows = 1;
+  for (int c = 0; rows < kFoldRows;) {
+    const int64_t rowX = int64_t{x} + int64_t{rows - 1} * font_.nextX;
+    const int64_t rowY = int64_t{y} + int64_t{rows - 1} * font_.nextY;
+    int64_t room = length;
+    for (int p = 0; p < 2; ++p) {
+      if (!face->drawn[p] || face->x[p] <= rowX) continue;
+      if (face->y[p] >= rowY + size || int64_t{face->y[p]} + face->height <= rowY) continue;
+      room = std::min<int64_t>(room, (face->x[p] - rowX) / unit);
+    }
+    if (room < 1 || c + room >= length) break;
+    c += static_cast<int>(room);
+    starts[rows++] = c;
+  }
+  return rows;
+}
+
+int CCommonPrintMessage::PrintFolded(int i, int from, int to, int x, int y, int size, int lineFeed, int reveal,
+                                     const int* starts, int rows) {
+  CTextDrawer* printer = game_->GetTextDrawer();
+  const int r = setup_.color[0], g = setup_.color[1], b = setup_.color[2];
+  auto print = [&](int a, int z, int px, int py) {
+    return reveal ? printer->PrintReveal(a, z - a, px, py, lines[i], size, r, g, b, font_.space, lineFeed,
+                                         setup_.shadeColor, oneShotType_, remainder_)
+                  : printer->Print(a, z, px, py, lines[i], size, r, g, b, font_.space, lineFeed, setup_.shadeColor,
+                                   -1, 0);
+  };
+  if (rows <= 1) return print(from, to, x, y);
+  // Each row shows its own characters of the line, moved back to the line's
+  // start; the printer's answer (characters of the line beyond `to`) is
+  // worked out from the last row printed.
+  const int unit = std::max((g_MyFontConfig.textMode == 1 ? size / 2 : size) + font_.space, 1);
+  int64_t beyond = 0;
+  bool printed = false;
+  for (int j = 0; j < rows; ++j) {
+    const int a = std::max(from, starts[j]);
+    const int z = j + 1 < rows ? std::min(to, starts[j + 1]) : to;
+    if (a >= z) continue;
+    const int px = Place(int64_t{x} + int64_t{j} * font_.nextX - int64_t{starts[j]} * unit);
+    const int py = Place(int64_t{y} + int64_t{j} * font_.nextY);
+    beyond = int64_t{print(a, z, px, py)} + z - to;
+    printed = true;
+  }
+  return printed ? static_cast<int>(std::clamp<int64_t>(beyond, INT32_MIN, INT32_MAX)) : print(from, to, x, y);
+}
+
 void CCommonPrintMessage::PrintLines(int kind, bool redraw) {
   CTextDrawer* printer = game_->GetTextDrawer();
   CMyFont* font = game_->GetFont();
@@ -155,8 +209,9 @@ void CCommonPrintMessage::PrintLines(int kind, bool redraw) {
   const int first = NameShown(kind) && !cutinMode ? 1 : 0;
   const bool page = kind == kKindPage;
   int budget = budget_;
+  int folded = 0;  // rows that lines above took beyond their own
   for (int i = first; i < lineCount; ++i) {
-    const int k = i - first;
+    const int k = i - first + folded;
     int x = Place(page ? int64_t{setup_.lPrintX} + int64_t{k} * setup_.lNextX
                          : int64_t{font_.printX} + int64_t{k} * font_.nextX);
     int y = Place(page ? int64_t{setup_.lPrintY} + int64_t{k} * setup_.lNextY
@@ -171,7 +226,9 @@ void CCommonPrintMessage::PrintLines(int kind, bool redraw) {
       size = static_cast<int>(std::clamp<int64_t>(int64_t{size} + row.fontDelta, 1, 72));
     }
     const int lineFeed = page ? setup_.lNextY : font_.nextY;
-    const int r = setup_.color[0], g = setup_.color[1], b = setup_.color[2];
+    int starts[kFoldRows];
+    const int rows = page || (cutinMode && cutin[i][0] > 0) ? (starts[0] = 0, 1) : FoldLine(i, x, y, size, starts);
+    folded += rows - 1;
     if (total_[i] == -1 || shown_[i] < total_[i]) {
       if (redraw) {
         budget += shown_[i];
@@ -182,11 +239,7 @@ void CCommonPrintMessage::PrintLines(int kind, bool redraw) {
       if (budget >= 0 && mayStart) {
         font->SetFontSize(size);
         const int from = shown_[i];
-        const int res = oneShotType_ > 0
-                            ? printer->PrintReveal(from, budget, x, y, lines[i], size, r, g, b, font_.space, lineFeed,
-                                                   setup_.shadeColor, oneShotType_, remainder_)
-                            : printer->Print(from, from + budget, x, y, lines[i], size, r, g, b, font_.space, lineFeed,
-                                             setup_.shadeColor, -1, 0);
+        const int res = PrintFolded(i, from, from + budget, x, y, size, lineFeed, oneShotType_ > 0, starts, rows);
         revealLine_ = i;
         if (res == 0) {
           shown_[i] = total_[i] = from + budget;
@@ -208,7 +261,7 @@ void CCommonPrintMessage::PrintLines(int kind, bool redraw) {
     } else {
       if (redraw) {
         font->SetFontSize(size);
-        printer->PrintColor(x, y, lines[i], size, r, g, b, font_.space, lineFeed, setup_.shadeColor);
+        PrintFolded(i, 0, 1000, x, y, size, lineFeed, 0, starts, rows);
       }
       revealLine_ = i;
       if (i == lineCount - 1) printing_ = 0;

@@ -187,6 +187,7 @@ void CFaceControl::Draw(int i, int s, const AnimeFrame& f) {
 }
 
 void CFaceControl::Print(const char* speaker) {
+  drawn[0] = drawn[1] = 0;
   const int face = forced > 0 ? forced : FaceByName(speaker);
   if (face < 1 || face > count || types[static_cast<size_t>(face)] < 1) return;
   if (leadPending) {
@@ -217,9 +218,12 @@ void CFaceControl::Print(const char* speaker) {
     }
   }
   Draw(0, s, f);
+  drawn[s] = 1;
   const int shown = at[other];
-  if (printNumber >= 2 && shown >= 1 && shown <= count && LoadFace(1, shown))
+  if (printNumber >= 2 && shown >= 1 && shown <= count && LoadFace(1, shown)) {
     Draw(1, other, AnimeFrame());
+    drawn[other] = 1;
+  }
 }
 
 void CFaceControl::SaveData(char* destination, int) {

@@ -72,6 +72,7 @@ class CFaceControl : public CAutoSaveSubData {
   int typeSetFace = -1, typeSetFlag = 0;
   CPicture* pictures[2] = {};
   int held[2][2] = {{-1, -1}, {-1, -1}};  // (face, type) each picture holds
+  int drawn[2] = {0, 0};  // 1 at the positions the last Print drew a face
 
  private:
   int Position(int face) const;
