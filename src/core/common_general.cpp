@@ -90,11 +90,14 @@ int CCommonGeneral::LoadSetup(const char* name, int size) {
     setupList_ = new (std::nothrow) CNameList(std::max(size, 1) * 2);
     if (!setupList_) return 0;
   }
+  if (name) setupName_ = name;
+  if (game_ && game_->RecordsSettingReads()) setupList_->RecordReads();
   return setupList_->LoadInit(name) ? 1 : 0;
 }
 
 int CCommonGeneral::GetValueString(const char** value, const char* key) const {
   if (!setupList_) return 0;
+  if (setupList_->Reads()) setupList_->NoteRead(key, "text", "");
   const int i = setupList_->SearchName(key);
   if (i < 0) return 0;
   *value = setupList_->GetName(i + 1);
@@ -103,6 +106,7 @@ int CCommonGeneral::GetValueString(const char** value, const char* key) const {
 
 int CCommonGeneral::GetValueInt(int* value, const char* key) const {
   if (!setupList_) return 0;
+  if (setupList_->Reads() && value) setupList_->NoteRead(key, "number", std::to_string(*value));
   const int i = setupList_->SearchName(key);
   if (i < 0) return 0;
   *value = SettingAtoi(setupList_, i);

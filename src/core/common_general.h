@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class CBackScriptAnime;
 class CCommonBackButton;
@@ -150,6 +151,8 @@ class CCommonGeneral {
   int CursorIndex() const { return cursorIndex_; }
   int KeyMoved() const { return keyMoved_; }
   CNameList* SetupList() const { return setupList_; }
+  // The name of the settings list the mode read ("title"), empty if none.
+  const std::string& SetupName() const { return setupName_; }
   const int* QuickTable() const { return quickTable_; }
   const int* FreeTable() const { return freeTable_; }
   CCommonBackButton* BackButton() const { return backButton_; }
@@ -181,6 +184,7 @@ class CCommonGeneral {
   int modeNumber_ = -1;
   int param_ = 0;
   CNameList* setupList_ = nullptr;
+  std::string setupName_;
   CPicture* commonPicture_ = nullptr;
   CPicture* commonPicture2_ = nullptr;
   CPicture* fadePicture0_ = nullptr;

@@ -681,6 +681,10 @@ class CGameCallBack : public CScriptCallBack, public CSlotGame {
   int DebugTextsOn() const { return debugTexts_; }
   int VariableOverlayOn() const { return variableOverlay_; }
   void SetMainControl(CMainControl* main_control) { mainControl_ = main_control; }
+  // Set before GeneralCreate: the screens' settings lists record the keys
+  // they are asked for, for the settings reference (zav-settings).
+  void RecordSettingReads() { recordSettingReads_ = true; }
+  bool RecordsSettingReads() const { return recordSettingReads_; }
   // How the game picture sits in the window (null before the main control is set).
   const WindowFit* GetWindowFit() const { return windowFit_; }
 
@@ -920,6 +924,7 @@ class CGameCallBack : public CScriptCallBack, public CSlotGame {
   char (*answerStrings_)[128] = nullptr;
   char (*renameTags_)[64] = nullptr;
   int expOptionCount_ = 0;
+  bool recordSettingReads_ = false;
   int* expOptionMode_ = nullptr;
   int* expOptionCommand_ = nullptr;
   int* expOptionKey_ = nullptr;

@@ -214,8 +214,26 @@ const char* CNameList::GetName(int index) const {
   return Entry(index);
 }
 
+void CNameList::RecordReads() {
+  if (!reads_) reads_ = std::make_unique<std::vector<KeyRead>>();
+}
+
+void CNameList::NoteRead(const char* key, const char* type, const std::string& def) const {
+  if (!reads_ || !key) return;
+  for (KeyRead& r : *reads_) {
+    if (SjisCompareNoCase(r.key, key) != 0) continue;
+    if (r.type.empty() && type) {
+      r.type = type;
+      r.def = def;
+    }
+    return;
+  }
+  reads_->push_back({key, type ? type : "", def});
+}
+
 int CNameList::SearchName(const char* key) const {
   if (!key) return -1;
+  if (reads_) NoteRead(key, nullptr, "");
   for (int i = 0; i + 1 < count_; i += 2) {
     const char* e = Entry(i);
     if (e[0] != '\0' && SjisCompareNoCase(e, key) == 0) return i;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,18 @@ class CNameList {
   // given once however often the word is read.
   bool FirstNote(int index) const;
 
+  // The keys asked for by SearchName, with the type and default their
+  // reader gave, kept for the settings reference once RecordReads is called
+  // (before the list's owner reads it); off otherwise.
+  struct KeyRead {
+    std::string key;
+    std::string type;  // "number", "text" or "" when the reader did not say
+    std::string def;
+  };
+  void RecordReads();
+  const std::vector<KeyRead>* Reads() const { return reads_.get(); }
+  void NoteRead(const char* key, const char* type, const std::string& def) const;
+
   int Capacity() const { return capacity_; }
   int Count() const { return count_; }
 
@@ -58,4 +71,5 @@ class CNameList {
   std::vector<uint16_t> source_of_;
   std::vector<int> line_of_;
   mutable std::vector<bool> noted_;
+  mutable std::unique_ptr<std::vector<KeyRead>> reads_;
 };
