@@ -176,11 +176,13 @@ int CCommonPrintMessage::PrintFolded(int i, int from, int to, int x, int y, int 
                                      const int* starts, int rows) {
   CTextDrawer* printer = game_->GetTextDrawer();
   const int r = setup_.color[0], g = setup_.color[1], b = setup_.color[2];
-  auto print = [&](int a, int z, int px, int py) {
-    return reveal ? printer->PrintReveal(a, z - a, px, py, lines[i], size, r, g, b, font_.space, lineFeed,
-                                         setup_.shadeColor, oneShotType_, remainder_)
-                  : printer->Print(a, z, px, py, lines[i], size, r, g, b, font_.space, lineFeed, setup_.shadeColor,
-                                   -1, 0);
+  // Only the row where the shown characters end draws the reveal of the
+  // next one.
+  auto print = [&](int a, int z, int px, int py, bool last = true) {
+    return reveal && last
+               ? printer->PrintReveal(a, z - a, px, py, lines[i], size, r, g, b, font_.space, lineFeed,
+                                      setup_.shadeColor, oneShotType_, remainder_)
+               : printer->Print(a, z, px, py, lines[i], size, r, g, b, font_.space, lineFeed, setup_.shadeColor, -1, 0);
   };
   if (rows <= 1) return print(from, to, x, y);
   // Each row shows its own characters of the line, moved back to the line's
@@ -195,7 +197,7 @@ int CCommonPrintMessage::PrintFolded(int i, int from, int to, int x, int y, int 
     if (a >= z) continue;
     const int px = Place(int64_t{x} + int64_t{j} * font_.nextX - int64_t{starts[j]} * unit);
     const int py = Place(int64_t{y} + int64_t{j} * font_.nextY);
-    beyond = int64_t{print(a, z, px, py)} + z - to;
+    beyond = int64_t{print(a, z, px, py, z == to)} + z - to;
     printed = true;
   }
   return printed ? static_cast<int>(std::clamp<int64_t>(beyond, INT32_MIN, INT32_MAX)) : print(from, to, x, y);
