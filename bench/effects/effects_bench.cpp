@@ -15,6 +15,7 @@
 
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
+#include "bench_support.h"
 #include "effects/effect_control.h"
 #include "effects/game_random.h"
 #include "writers/dwq_writer.h"
@@ -140,14 +141,7 @@ void ZavEffect(benchmark::State& state, int number, int w, int h) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * w * h * 4);
 }
 
-void RefEffect(benchmark::State& state, int w, int h) {
-  std::vector<uint32_t> a(static_cast<size_t>(w) * h, 1), b(a.size());
-  for (auto _ : state) {
-    std::memcpy(b.data(), a.data(), a.size() * 4);
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * w * h * 4);
-}
+void RefEffect(benchmark::State& state, int w, int h) { BackBufferCopy(state, w, h); }
 
 // The effect numbers the table fills.
 std::vector<int> BuiltNumbers() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/graphics/screen_buffer.h"
+#include "bench_support.h"
 #include "modes/chart/chart_data.h"
 #include "modes/chart/common_chart_menu.h"
 #include "writers/dwq_writer.h"
@@ -41,7 +42,7 @@ void WriteSys(const std::string& name, int w, int h, uint32_t color) {
   img.h = h;
   img.px.assign(static_cast<size_t>(w) * h, color);
   img.mask.assign(img.px.size(), 255);
-  WriteIdleGameFile("dwq/sys/" + name + ".dwq", BuildDwq(DwqKind::kBmp, img));
+  WriteGameFile("dwq/sys/" + name + ".dwq", BuildDwq(DwqKind::kBmp, img));
 }
 
 void WriteChartPictures(int w, int h, int nodes) {
@@ -73,20 +74,10 @@ void ChartFrame(benchmark::State& state, int w, int h, int nodes) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * nodes);
 }
 
-void Copy(benchmark::State& state, int w, int h) {
-  std::vector<uint32_t> a(static_cast<size_t>(w) * h, 0x123456), b(a.size());
-  for (auto _ : state) {
-    std::memcpy(b.data(), a.data(), a.size() * 4);
-    benchmark::DoNotOptimize(b.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * w * h * 4);
-}
-
 void zav_chart_frame_800(benchmark::State& s) { ChartFrame(s, 800, 600, 50); }
-void ref_chart_frame_800(benchmark::State& s) { Copy(s, 800, 600); }
+void ref_chart_frame_800(benchmark::State& s) { BackBufferCopy(s, 800, 600); }
 void zav_chart_frame_1080(benchmark::State& s) { ChartFrame(s, 1920, 1080, 50); }
-void ref_chart_frame_1080(benchmark::State& s) { Copy(s, 1920, 1080); }
+void ref_chart_frame_1080(benchmark::State& s) { BackBufferCopy(s, 1920, 1080); }
 void zav_chart_frame_300_nodes(benchmark::State& s) { ChartFrame(s, 800, 600, 300); }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "base/sound/music_control.h"
 #include "base/sound/music_stream.h"
 #include "base/tables/spectrum.h"
+#include "bench_support.h"
 #include "host/headless/headless_backend.h"
 #include "modes/extras/listen_bgm_spectrum.h"
 #include "writers/sound_writer.h"
@@ -60,14 +61,7 @@ void SpectrumFrame(benchmark::State& state, int n) {
 void zav_listen_bgm_spectrum_256(benchmark::State& s) { SpectrumFrame(s, 256); }
 void zav_listen_bgm_spectrum_1024(benchmark::State& s) { SpectrumFrame(s, 1024); }
 
-void ref_listen_bgm_spectrum(benchmark::State& state) {
-  std::vector<uint32_t> from(static_cast<size_t>(kWidth) * kHeight, 0x123456), to(from.size());
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), from.size() * 4);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-}
+void ref_listen_bgm_spectrum(benchmark::State& state) { BackBufferCopy(state, kWidth, kHeight, false); }
 
 BENCHMARK(zav_listen_bgm_spectrum_256)->Unit(benchmark::kMicrosecond);
 BENCHMARK(zav_listen_bgm_spectrum_1024)->Unit(benchmark::kMicrosecond);

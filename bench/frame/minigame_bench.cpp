@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/graphics/picture.h"
+#include "bench_support.h"
 #include "base/graphics/screen_buffer.h"
 #include "base/input/input_status.h"
 #include "base/input/mouse_status.h"
@@ -18,15 +19,6 @@
 #include "modes/minigame/all_mini_game.h"
 
 namespace {
-
-std::unique_ptr<CPicture> Picture(int w, int h, uint32_t seed) {
-  auto p = std::make_unique<CPicture>();
-  p->Init();
-  p->Resize(w, h);
-  for (int i = 0; i < w * h; ++i) p->pixels[i] = static_cast<uint32_t>(i) * 2654435761u + seed;
-  p->loaded = 1;
-  return p;
-}
 
 // One game of the type on a screen of its own; the pointer moves each frame
 // with the left button held, as a player's stroke or chase does.
@@ -39,7 +31,7 @@ void MiniGameFrames(benchmark::State& state, int type, int w, int h) {
   CAllMiniGame table(&input);
   table.CreateMiniGame(type, 0, nullptr);
   CMiniGameBase* g = table.Game(0);
-  auto a = Picture(w, h, 1), b = Picture(w, h, 2);
+  auto a = SeededPicture(w, h, 1), b = SeededPicture(w, h, 2);
   CPicture canvas;
   canvas.Init();
   g->pictureA = a.get();
@@ -63,19 +55,9 @@ void MiniGameFrames(benchmark::State& state, int type, int w, int h) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * w * h * 4);
 }
 
-void ScreenCopy(benchmark::State& state, int w, int h) {
-  std::vector<uint32_t> from(static_cast<size_t>(w) * h, 0x123456), to(from.size());
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), from.size() * 4);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * w * h * 4);
-}
-
 #define MINIGAME_CASE(name, type, w, h)                                    \
   void zav_##name(benchmark::State& s) { MiniGameFrames(s, type, w, h); } \
-  void ref_##name(benchmark::State& s) { ScreenCopy(s, w, h); }          \
+  void ref_##name(benchmark::State& s) { BackBufferCopy(s, w, h); }          \
   BENCHMARK(zav_##name)->Unit(benchmark::kMicrosecond);                  \
   BENCHMARK(ref_##name)->Unit(benchmark::kMicrosecond);
 

@@ -11,6 +11,7 @@
 
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
+#include "bench_support.h"
 #include "base/input/input_status.h"
 #include "base/input/mouse_status.h"
 #include "base/input/my_key_status.h"
@@ -24,14 +25,7 @@ namespace {
 
 constexpr int kW = 800, kH = 600;
 
-std::unique_ptr<CPicture> Picture(int w, int h, uint32_t seed) {
-  auto p = std::make_unique<CPicture>();
-  p->Init();
-  p->Resize(w, h);
-  for (int i = 0; i < w * h; ++i) p->pixels[i] = static_cast<uint32_t>(i) * 2654435761u + seed;
-  p->loaded = 1;
-  return p;
-}
+std::unique_ptr<CPicture> Picture(int w, int h, uint32_t seed) { return SeededPicture(w, h, seed); }
 
 struct Bench {
   explicit Bench(int type) : mouse(0), input(&mouse, &key), table(&input) {
@@ -107,14 +101,7 @@ void TileFall(benchmark::State& state) {
   }
 }
 
-void ScreenCopy(benchmark::State& state) {
-  std::vector<uint32_t> from(static_cast<size_t>(kW) * kH, 0x123456), to(from.size());
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), from.size() * 4);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-}
+void ScreenCopy(benchmark::State& state) { BackBufferCopy(state, kW, kH, false); }
 
 void zav_nikaku_move_full(benchmark::State& s) { MoveExists(s, 8, false); }
 void zav_nikaku_move_sparse(benchmark::State& s) { MoveExists(s, 8, true); }
