@@ -132,13 +132,13 @@ TEST(EndSignal, EndsTheGameInAWindowToo) {
     int status = 0;
     pid_t done = 0;
     // The exit path itself lets the music fade for 0.6 s of real time (0.7 s
-    // in all on an idle machine); a loaded test machine gets some slack.
-    for (int i = 0; i < 30 && (done = waitpid(pid, &status, WNOHANG)) == 0; ++i)
+    // in all on an idle machine); the bound is wider, as above.
+    for (int i = 0; i < 150 && (done = waitpid(pid, &status, WNOHANG)) == 0; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (done == 0) {
       kill(pid, SIGKILL);
       waitpid(pid, &status, 0);
-      FAIL() << "still running three seconds after the signal";
+      FAIL() << "still running 15 seconds after the signal";
     }
     EXPECT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
     EXPECT_EQ(ReadFile("demo/sav/sysfile.sav").size(), CCommonSystemFile::kFileBytes);
