@@ -92,10 +92,11 @@ TEST(DemoEvening, SkipPassesWhatWasReadAndASaveAtTheWelcomeLoadsOnToTheChoice) {
   EXPECT_EQ(WindowText(demo.Shot("skip", 560)), detour) << "skip passed a page never read";
 
   // 3. Read to the welcome page and saved there: the system menu (M), its
-  // save option, the first slot, the save screen's back button.
-  const std::string save =
-      DemoInputUpTo(588) + "700 key M\n740 click left 660 111\n800 click left 170 205\n860 click left 720 560\n"
-                           "900 move 400 320\n960 close\n";
+  // save option, the first slot, the comment dialog's save button, the save
+  // screen's back button.
+  const std::string save = DemoInputUpTo(588) +
+                           "700 key M\n740 click left 660 111\n800 click left 170 205\n820 click left 330 336\n"
+                           "870 click left 720 560\n910 move 400 320\n960 close\n";
   ASSERT_EQ(demo.Start("save", save, 2000, {695}), 0) << Log(demo, "save");
   const std::vector<bool> welcome = WindowText(demo.Shot("save", 695));
   ASSERT_GT(Marks(welcome), 200);

@@ -131,6 +131,26 @@ bool Intro(const std::string& dir, const char* name, const char* title, const ch
   return s.Save(dir, name);
 }
 
+// The save screen's comment dialog: a plate with its question and a field
+// for the line the slot keeps.
+bool CommentDialog(const std::string& dir) {
+  const int w = 340, h = 170;
+  Sheet s(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double d = RoundRect(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0, w / 2.0 - 2, h / 2.0 - 2, 14);
+      Rgb c = Lerp({40, 52, 100}, {20, 26, 56}, y / double(h));
+      if (d > -3) c = {200, 210, 240};
+      s.Put(x, y, c, Soft(d) * 0.95);
+      // The field: x 24 to 316, y 58 to 92.
+      const double f = RoundRect(x + 0.5 - 170, y + 0.5 - 75, 146, 17, 5);
+      s.Put(x, y, {10, 12, 28}, Soft(f) * 0.9);
+      s.Put(x, y, {150, 160, 200}, Soft(std::fabs(f + 0.5) - 0.75));
+    }
+  Text(s, "ひとことを残して保存します", 17, w / 2.0, 32, {240, 244, 255});
+  return s.Save(dir, "ta_dialog_comment");
+}
+
 }  // namespace
 
 bool PaintShowcaseArt(const std::string& dir) {
@@ -139,6 +159,9 @@ bool PaintShowcaseArt(const std::string& dir) {
   ok = Mark(dir, "ta_auto_mark", "AUTO", {120, 210, 255}, 1) && ok;
   ok = Mark(dir, "ta_skip_mark", "SKIP", {255, 190, 110}, 2) && ok;
   ok = VersionMark(dir) && ok;
+  ok = CommentDialog(dir) && ok;
+  ok = PlayButton(dir, "ta_cmt_ok", 120, 40, "保存する", {60, 110, 80}) && ok;
+  ok = PlayButton(dir, "ta_cmt_cancel", 120, 40, "やめる", {110, 70, 60}) && ok;
   // The story's quick save and quick load buttons over the message window.
   ok = PlayButton(dir, "ta_qsave", 88, 28, "Qセーブ", {60, 90, 140}) && ok;
   ok = PlayButton(dir, "ta_qload", 88, 28, "Qロード", {60, 90, 140}) && ok;
