@@ -56,8 +56,13 @@ Folder* MakeFolder() {
                 "realWindowSizeY2 480",
                 false);
   WriteListFile(f->dir + "/init/game.xtx", "windowAdjustFlag 1 highVersion 1", false);
+  // The configuration with every slider, so that each setting is shown.
+  WriteListFile(f->dir + "/init/Config.xtx",
+                "volumeNumber 9 volumeSizeX 60 volumeSizeY 4 windowPercentVolumeExistFlag 1 autoSpeedVolumeExistFlag 1 "
+                "totalVolumeExistFlag 1",
+                false);
   for (const char* name : {"init/miniGame", "init/PrintMessage", "init/SelectMessage", "init/BackLog", "init/logo",
-                           "init/title", "init/Config", "spt/facelist", "spt/selist", "spt/bgmlist", "spt/charaname",
+                           "init/title", "spt/facelist", "spt/selist", "spt/bgmlist", "spt/charaname",
                            "qoz/systemse", "spt/command", "spt/function"})
     WriteListFile(f->dir + "/" + name + ".xtx", "", false);
   std::string errors;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/graphics/screen_buffer.h"
@@ -116,6 +118,14 @@ TEST(ConfigScreen, AStoredVolumeBelowTheRealRangeShowsPositionNought) {
   c->ClassInit();
   EXPECT_EQ(c->SliderAt(CCommonConfig::kVoice).slider.value, 0);
   EXPECT_EQ(c->SliderAt(CCommonConfig::kWindowPercent).slider.value, 75);
+  // A transparency read from the system file at the ends of the int range:
+  // the window fully opaque (the slider's end) or fully clear.
+  const int divisions = c->SliderAt(CCommonConfig::kWindowPercent).divisions;
+  for (const auto& [transparency, position] : {std::pair{INT32_MIN, divisions}, std::pair{INT32_MAX, 0}}) {
+    fx.game->SetSystemParam(106, transparency);
+    c->ClassInit();
+    EXPECT_EQ(c->SliderAt(CCommonConfig::kWindowPercent).slider.value, position) << transparency;
+  }
 }
 
 TEST(ConfigScreen, VolumeNumberAboveNineIsNine) {

@@ -140,7 +140,9 @@ void CCommonPrintMessage::PrintCutinBox(int i, int font_size) {
                  row.blue, row.level);
   } else if (row.box < 0 && cutinWindow_) {
     if (cutinWindow_->Select(-row.box)) {
-      cutinWindow_->opacity = 100 - game_->GetSystemParam(106);
+      // In 64 bits: the transparency comes from the system file as it is.
+      cutinWindow_->opacity =
+          static_cast<int>(std::clamp<int64_t>(100 - int64_t{game_->GetSystemParam(106)}, INT32_MIN, INT32_MAX));
       int x = 0, y = 0;
       cutinList_->GetWindowPos(c, &x, &y);
       cutinWindow_->Print(x, y);

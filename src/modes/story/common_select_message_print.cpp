@@ -189,7 +189,8 @@ int CCommonSelectMessage::Print() {
   const bool redraw = IsFullUpdate() != 0;
   if (!windowOff_) {
     const SelectWindowSetup& w = WindowSetup();
-    const int opacity = std::clamp(100 - game_->GetSystemParam(106), 0, 100);
+    // In 64 bits: the transparency comes from the system file as it is.
+    const int opacity = static_cast<int>(std::clamp<int64_t>(100 - int64_t{game_->GetSystemParam(106)}, 0, 100));
     if (w.flag && window_ && window_->loaded && opacity > 0 && redraw) {
       if (opacity >= 100) {
         window_->Blt(w.x, w.y, 0, 0, w.width, w.height, 1);

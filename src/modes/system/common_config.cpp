@@ -1,6 +1,7 @@
 #include "modes/system/common_config.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "base/graphics/picture.h"
@@ -308,7 +309,8 @@ void CCommonConfig::ReadStates() {
         position = game_->GetSystemParam(105);
         break;
       case kWindowPercent:
-        position = 100 - game_->GetSystemParam(106);
+        // In 64 bits: the transparency comes from the system file as it is.
+        position = static_cast<int>(std::clamp<int64_t>(100 - int64_t{game_->GetSystemParam(106)}, INT32_MIN, INT32_MAX));
         break;
       case kAutoSpeed:
         position = game_->GetSystemParam(107);

@@ -2,6 +2,7 @@
 // on/off button per character with an optional volume slider, the sample
 // sounds the sliders play, and the reset to the game's initial values.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "base/graphics/picture.h"
@@ -192,7 +193,12 @@ void CCommonConfig::PlaySample(int slider, int position) {
     return;
   }
   // The voice slider's samples follow the voice volume.
-  const int offset = slider == kVoice ? game_->GetSystemParam(102) - game_->GetSystemParam(101) : 0;
+  // In 64 bits: the volumes come from the system file as they are.
+  const int offset =
+      slider == kVoice
+          ? static_cast<int>(std::clamp<int64_t>(int64_t{game_->GetSystemParam(102)} - game_->GetSystemParam(101),
+                                                 INT32_MIN, INT32_MAX))
+          : 0;
   game_->PlaySystemSound(name, offset);
 }
 
@@ -248,7 +254,8 @@ void CCommonConfig::EnterVoiceButtons() {
     v.button->SetState(game_->IsCharaVoiceOn(static_cast<int>(i)) ? 1 : 0);
     v.button->Init();
     if (v.slider) {
-      v.slider->value = std::clamp(game_->GetSystemParam(500 + static_cast<int>(i)) - charaMin_, 0, v.slider->steps);
+      v.slider->value = static_cast<int>(std::clamp<int64_t>(
+          int64_t{game_->GetSystemParam(500 + static_cast<int>(i))} - charaMin_, 0, v.slider->steps));
       v.slider->previousValue = -1;
     }
   }
