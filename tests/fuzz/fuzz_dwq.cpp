@@ -7,15 +7,11 @@
 
 #include "base/graphics/picture.h"
 #include "base/graphics/picture_load.h"
+#include "fuzz_support.h"
 #include "host/host_dialog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool quiet = [] {
-    HostSetBoxEcho(false);
-    HostSetProblemEcho(false);
-    HostSetDebugEcho(false);
-    return true;
-  }();
+  static const bool quiet = (FuzzQuiet(), true);
   (void)quiet;
   if (size == 0) return 0;
   for (int variant = 0; variant < 4; ++variant) {

@@ -8,21 +8,12 @@
 #include <vector>
 
 #include "base/lists/name_list.h"
+#include "fuzz_support.h"
 #include "host/host_dialog.h"
 #include "modes/extras/cg_voice_list.h"
 #include "modes/extras/common_select_cg.h"
 #include "modes/extras/gallery_grid.h"
 #include "modes/extras/print_cg_layout.h"
-
-namespace {
-
-int Take(const uint8_t* data, size_t size, size_t at) {
-  uint32_t v = 0;
-  for (size_t k = 0; k < 4; ++k) v = v << 8 | (at + k < size ? data[at + k] : 0u);
-  return static_cast<int>(v);
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   HostSetBoxEcho(false);
@@ -37,21 +28,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)IsAnimationEntry(w);
   }
   CCGVoiceList voices;
-  voices.LoadWords(words, Take(data, size, 0) % 300);
+  voices.LoadWords(words, FuzzTakeInt(data, size, 0) % 300);
   for (int r = -1; r <= voices.RowCount(); ++r)
     for (int p = -1; p < 8; ++p) (void)voices.GetVoice(r, p);
   const CellTable t = BuildCellTable(names);
   for (int j = -1; j <= t.entries; ++j) (void)FindCellIndex(t, j);
-  (void)GridPageCount(t.Cells(), Take(data, size, 4));
+  (void)GridPageCount(t.Cells(), FuzzTakeInt(data, size, 4));
   GridGeometry g;
-  g.printX = Take(data, size, 8), g.printY = Take(data, size, 12);
-  g.nextX = Take(data, size, 16), g.nextY = Take(data, size, 20);
-  g.sizeX = Take(data, size, 24), g.sizeY = Take(data, size, 28);
-  g.columns = Take(data, size, 32) % 64 + 1, g.rows = Take(data, size, 36) % 64 + 1;
-  (void)GridHitCell(g, Take(data, size, 40), Take(data, size, 44));
-  (void)ScrollOffset(Take(data, size, 48), Take(data, size, 52), Take(data, size, 56), Take(data, size, 60),
-                     Take(data, size, 64));
-  int across = Take(data, size, 68), down = Take(data, size, 72);
+  g.printX = FuzzTakeInt(data, size, 8), g.printY = FuzzTakeInt(data, size, 12);
+  g.nextX = FuzzTakeInt(data, size, 16), g.nextY = FuzzTakeInt(data, size, 20);
+  g.sizeX = FuzzTakeInt(data, size, 24), g.sizeY = FuzzTakeInt(data, size, 28);
+  g.columns = FuzzTakeInt(data, size, 32) % 64 + 1, g.rows = FuzzTakeInt(data, size, 36) % 64 + 1;
+  (void)GridHitCell(g, FuzzTakeInt(data, size, 40), FuzzTakeInt(data, size, 44));
+  (void)ScrollOffset(FuzzTakeInt(data, size, 48), FuzzTakeInt(data, size, 52), FuzzTakeInt(data, size, 56), FuzzTakeInt(data, size, 60),
+                     FuzzTakeInt(data, size, 64));
+  int across = FuzzTakeInt(data, size, 68), down = FuzzTakeInt(data, size, 72);
   (void)ClampPieces(&across, &down);
   return 0;
 }

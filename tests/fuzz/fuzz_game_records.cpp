@@ -4,59 +4,22 @@
 // level and scripts this game has, so that the status record is taken);
 // the game then runs a few frames. No read outside a record, no crash, no
 // hang.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "app/main_control.h"
-#include "core/game.h"
-#include "host/headless/headless_backend.h"
-#include "host/host_dialog.h"
-#include "host/host_files.h"
-#include "saves/common_system_file.h"
+#include "fuzz_game.h"
 #include "saves/slot_file_layout.h"
-#include "writers/list_writer.h"
-#include "writers/script_compiler.h"
 
 namespace {
 
-struct Game {
-  std::string dir;
-  CCommonSystemFile file;
-  CMainControl mainControl;
-  std::unique_ptr<CGame> game;
-};
-
-Game* MakeGame() {
-  char tmpl[] = "/tmp/zav-fuzz-records-XXXXXX";
-  if (!mkdtemp(tmpl)) return nullptr;
-  Game* g = new Game;
-  g->dir = tmpl;
-  WriteListFile(g->dir + "/init/game.xtx", "useCutinFlag 1", false);
-  for (const char* name : {"init/mainControl", "init/miniGame", "init/PrintMessage", "init/SelectMessage",
-                           "init/BackLog", "spt/facelist", "spt/selist", "spt/bgmlist", "spt/charaname",
-                           "qoz/systemse", "spt/command", "spt/function", "spt/cutinChara"})
-    WriteListFile(g->dir + "/" + name + ".xtx", "", false);
-  std::string errors;
-  BuildScripts(g->dir,
-               {{"sys", "sys.zs", "end\n"},
-                {"a", "a.zs", "msg \"one\"\nwait 1\nmsg \"two\"\nend\n"}},
-               &errors);
-  HostSetCurrentFolder(g->dir.c_str());
-  HostUseHeadless(HostHeadlessOptions());
-  g->file.Load(0);
-  g->game = std::make_unique<CGame>(nullptr, &g->file, 320, 240, 32);
-  g_pGame = g->game.get();
-  g->game->SetMainControl(&g->mainControl);
-  g->game->GeneralCreate();
-  g->game->PostCreate();
-  return g;
+FuzzRun<CGame>* MakeGame() {
+  const std::string dir = FuzzFolder("records");
+  if (dir.empty()) return nullptr;
+  FuzzStartLists(dir);
+  WriteListFile(dir + "/init/game.xtx", "useCutinFlag 1", false);
+  WriteListFile(dir + "/spt/cutinChara.xtx", "", false);
+  return MakeFuzzGame(dir, {{"sys", "sys.zs", "end\n"}, {"a", "a.zs", "msg \"one\"\nwait 1\nmsg \"two\"\nend\n"}});
 }
 
 void Put32(std::vector<char>* chunk, size_t at, int32_t v) {
@@ -66,14 +29,11 @@ void Put32(std::vector<char>* chunk, size_t at, int32_t v) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Game* g = nullptr;
+  static FuzzRun<CGame>* g = nullptr;
   if (!g) {
-    HostSetBoxEcho(false);
-    HostSetProblemEcho(false);
-    HostSetDebugEcho(false);
+    FuzzQuiet();
     g = MakeGame();
     if (!g) return 0;
-    std::atexit([] { std::filesystem::remove_all(g->dir); });
   }
   if (size < 2) return 0;
   // Each chunk starts at its own place in the repeated bytes.

@@ -8,15 +8,11 @@
 #include "base/lists/name_list.h"
 #include "effects/wipes/polygon_scan.h"
 #include "effects/wipes/shatter_mesh_builder.h"
+#include "fuzz_support.h"
 #include "host/host_dialog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool quiet = [] {
-    HostSetBoxEcho(false);
-    HostSetProblemEcho(false);
-    HostSetDebugEcho(false);
-    return true;
-  }();
+  static const bool quiet = (FuzzQuiet(), true);
   (void)quiet;
   CNameList list(16);
   list.AppendText(reinterpret_cast<const char*>(data), static_cast<int64_t>(size), "fuzz");

@@ -3,48 +3,22 @@
 // GAMESTATUS records and its thumbnail; the slot is then drawn with each
 // cursor for a few frames. No read outside a picture or record, no
 // overflow, no crash.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "base/graphics/screen_buffer.h"
 #include "base/lists/name_list.h"
-#include "host/host_dialog.h"
-#include "host/host_files.h"
+#include "fuzz_support.h"
 #include "saves/data_file_setup.h"
 #include "modes/loadsave/load_save_slot.h"
-#include "writers/dwq_writer.h"
 
 namespace {
 
-// The picture names the seeds and the defaults ask for.
-const char* const kPictures[] = {"ta_sl_font", "slot_pic", "slot_cur"};
-
-// A scratch game folder with one small picture under each name.
+// A scratch game folder with one small picture under each name the seeds
+// and the defaults ask for.
 std::string MakeFolder() {
-  char tmpl[] = "/tmp/zav-fuzz-slot-XXXXXX";
-  if (!mkdtemp(tmpl)) return "";
-  const std::string dir = tmpl;
-  HostCreateFolders((dir + "/dwq/sys").c_str());
-  DwqImage img;
-  img.w = 40;
-  img.h = 24;
-  for (int i = 0; i < img.w * img.h; ++i) {
-    img.px.push_back(0x00203040u * static_cast<uint32_t>(i % 5));
-    img.mask.push_back(static_cast<uint8_t>(i * 29));
-  }
-  const std::vector<uint8_t> dwq = BuildDwq(DwqKind::kBmp, img);
-  for (const char* p : kPictures) {
-    FILE* f = std::fopen((dir + "/dwq/sys/" + p + ".dwq").c_str(), "wb");
-    if (!f) continue;
-    std::fwrite(dwq.data(), 1, dwq.size(), f);
-    std::fclose(f);
-  }
+  const std::string dir = FuzzFolder("slot");
+  if (!dir.empty()) FuzzPictures(dir, {40, 24, 0x00203040u, 5, 29}, {"ta_sl_font", "slot_pic", "slot_cur"});
   return dir;
 }
 
@@ -54,12 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static std::string dir, back;
   static CScreenBuffer* screen = nullptr;
   if (dir.empty()) {
-    HostSetBoxEcho(false);
-    HostSetProblemEcho(false);
-    HostSetDebugEcho(false);
+    FuzzQuiet();
     dir = MakeFolder();
     if (dir.empty()) return 0;
-    std::atexit([] { std::filesystem::remove_all(dir); });
     back = HostCurrentFolder();
     screen = new CScreenBuffer;
     screen->Create(64, 48, 0);

@@ -4,67 +4,33 @@
 // over a few frames (a click among them), and the backlog and the choice
 // screen take the same text. No read outside a slot, no crash, every line
 // slot and backlog slot ends in two zero bytes.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "app/main_control.h"
 #include "base/input/mouse_status.h"
-#include "core/game.h"
-#include "host/headless/headless_backend.h"
-#include "host/host_dialog.h"
-#include "host/host_files.h"
+#include "fuzz_game.h"
 #include "modes/story/common_back_log.h"
 #include "modes/story/common_print_message.h"
 #include "modes/story/common_select_message.h"
-#include "saves/common_system_file.h"
-#include "writers/list_writer.h"
-#include "writers/script_compiler.h"
 
 namespace {
 
-struct Game {
-  std::string dir;
-  CCommonSystemFile file;
-  CMainControl mainControl;
-  std::unique_ptr<CGame> game;
-};
-
-Game* MakeGame() {
-  char tmpl[] = "/tmp/zav-fuzz-story-XXXXXX";
-  if (!mkdtemp(tmpl)) return nullptr;
-  Game* g = new Game;
-  g->dir = tmpl;
-  WriteListFile(g->dir + "/init/game.xtx", "useCutinFlag 1", false);
-  WriteListFile(g->dir + "/init/PrintMessage.xtx", "autoNameWindowFlag 1 fullMessageNumber 6", false);
-  WriteListFile(g->dir + "/init/BackLog.xtx", "addSeparator 2 separatorType1 1 separatorType2 -1", false);
-  for (const char* name : {"init/mainControl", "init/miniGame", "init/SelectMessage", "spt/facelist", "spt/selist",
-                           "spt/bgmlist", "spt/charaname", "qoz/systemse", "spt/command", "spt/function"})
-    WriteListFile(g->dir + "/" + name + ".xtx", "", false);
-  WriteListFile(g->dir + "/spt/namecol.xtx", "a 1 2 3 b 300 -4 70000 \x88\xc4 9 9 9", false);
-  WriteListFile(g->dir + "/spt/cutinChara.xtx",
+FuzzRun<CGame>* MakeGame() {
+  const std::string dir = FuzzFolder("story");
+  if (dir.empty()) return nullptr;
+  FuzzStartLists(dir);
+  WriteListFile(dir + "/init/game.xtx", "useCutinFlag 1", false);
+  WriteListFile(dir + "/init/PrintMessage.xtx", "autoNameWindowFlag 1 fullMessageNumber 6", false);
+  WriteListFile(dir + "/init/BackLog.xtx", "addSeparator 2 separatorType1 1 separatorType2 -1", false);
+  WriteListFile(dir + "/spt/namecol.xtx", "a 1 2 3 b 300 -4 70000 \x88\xc4 9 9 9", false);
+  WriteListFile(dir + "/spt/cutinChara.xtx",
                 "h 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 "
                 "a 0 10 20 0 30 1 8 6 1 2 3 40 2 0 0 "
                 "* 0 300 40 5 30 -3 4 2 128 255 192 50 -99 0 0 "
                 "c 0 -5 -5 0 -2147483648 2147483647 0 0 0 0 0 0 99 0 0",
                 false);
-  std::string errors;
-  BuildScripts(g->dir, {{"sys", "sys.zs", "end\n"}}, &errors);
-  HostSetCurrentFolder(g->dir.c_str());
-  HostUseHeadless(HostHeadlessOptions());
-  g->file.Load(0);
-  g->game = std::make_unique<CGame>(nullptr, &g->file, 320, 240, 32);
-  g_pGame = g->game.get();
-  g->game->SetMainControl(&g->mainControl);
-  g->game->GeneralCreate();
-  g->game->PostCreate();
-  return g;
+  return MakeFuzzGame(dir);
 }
 
 bool Ends(const char* slot, size_t size) { return slot[size - 1] == 0 && slot[size - 2] == 0; }
@@ -72,14 +38,11 @@ bool Ends(const char* slot, size_t size) { return slot[size - 1] == 0 && slot[si
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Game* g = nullptr;
+  static FuzzRun<CGame>* g = nullptr;
   if (!g) {
-    HostSetBoxEcho(false);
-    HostSetProblemEcho(false);
-    HostSetDebugEcho(false);
+    FuzzQuiet();
     g = MakeGame();
     if (!g) return 0;
-    std::atexit([] { std::filesystem::remove_all(g->dir); });
   }
   if (size < 4) return 0;
   CCommonPrintMessage* m = dynamic_cast<CCommonPrintMessage*>(g->game->ModeObject(10));

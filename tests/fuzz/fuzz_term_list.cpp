@@ -8,18 +8,9 @@
 #include <vector>
 
 #include "base/lists/name_list.h"
+#include "fuzz_support.h"
 #include "host/host_dialog.h"
 #include "modes/extras/term_list.h"
-
-namespace {
-
-int Take(const uint8_t* data, size_t size, size_t at) {
-  uint32_t v = 0;
-  for (size_t k = 0; k < 4; ++k) v = v << 8 | (at + k < size ? data[at + k] : 0u);
-  return static_cast<int>(v);
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   HostSetBoxEcho(false);
@@ -42,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (i && CompareTerms(shown[i - 1], shown[i], 0, 0, 1) > 0) std::abort();
   }
 
-  const int wt = Take(data, size, 0), ws = Take(data, size, 4), wn = Take(data, size, 8);
+  const int wt = FuzzTakeInt(data, size, 0), ws = FuzzTakeInt(data, size, 4), wn = FuzzTakeInt(data, size, 8);
   for (size_t i = 0; i + 1 < terms.size() && i < 64; ++i)
     if (CompareTerms(terms[i], terms[i + 1], wt, ws, wn) != -CompareTerms(terms[i + 1], terms[i], wt, ws, wn))
       std::abort();

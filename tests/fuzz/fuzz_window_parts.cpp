@@ -4,21 +4,15 @@
 // notices taken from the bytes; then the bytes as the face and okikae
 // records of a save slot: no read outside a table, no crash, and every
 // replacement string ends inside its entry.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <utility>
 
 #include "base/graphics/all_geo.h"
 #include "base/graphics/screen_buffer.h"
 #include "base/lists/name_list.h"
-#include "host/host_dialog.h"
-#include "host/host_files.h"
+#include "fuzz_support.h"
 #include "parts/floating_layer_back.h"
 #include "parts/okikae_data.h"
 #include "parts/window/common_message_window.h"
@@ -26,37 +20,18 @@
 #include "parts/window/game_mouse.h"
 #include "parts/window/message_cursor.h"
 #include "parts/window/notice.h"
-#include "writers/dwq_writer.h"
 
 namespace {
 
 const char* const kLists[] = {"messageWindow", "messageCursor", "gameMouse", "face", "notice"};
-const char* const kPictures[] = {"ta_meswin", "ta_namewin", "mes_cur", "ta_mouse", "ta_sys_face1", "ta_notice"};
-
-bool WriteFile(const std::string& path, const void* data, size_t size) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  if (size) std::fwrite(data, 1, size, f);
-  std::fclose(f);
-  return true;
-}
 
 // A scratch game folder with small pictures of the default names.
 std::string MakeFolder() {
-  char tmpl[] = "/tmp/zav-fuzz-window-XXXXXX";
-  if (!mkdtemp(tmpl)) return "";
-  const std::string dir = tmpl;
+  const std::string dir = FuzzFolder("window");
+  if (dir.empty()) return "";
   HostCreateFolders((dir + "/init").c_str());
-  HostCreateFolders((dir + "/dwq/sys").c_str());
-  DwqImage img;
-  img.w = 24;
-  img.h = 16;
-  for (int i = 0; i < img.w * img.h; ++i) {
-    img.px.push_back(0x00102030u * static_cast<uint32_t>(i % 7));
-    img.mask.push_back(static_cast<uint8_t>(i * 37));
-  }
-  const std::vector<uint8_t> dwq = BuildDwq(DwqKind::kBmp, img);
-  for (const char* p : kPictures) WriteFile(dir + "/dwq/sys/" + p + ".dwq", dwq.data(), dwq.size());
+  FuzzPictures(dir, {24, 16, 0x00102030u, 7, 37},
+               {"ta_meswin", "ta_namewin", "mes_cur", "ta_mouse", "ta_sys_face1", "ta_notice"});
   return dir;
 }
 
@@ -67,19 +42,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static CScreenBuffer* screen = nullptr;
   static CAllGeo* geo = nullptr;
   if (dir.empty()) {
-    HostSetBoxEcho(false);
-    HostSetProblemEcho(false);
-    HostSetDebugEcho(false);
+    FuzzQuiet();
     dir = MakeFolder();
     if (dir.empty()) return 0;
-    std::atexit([] { std::filesystem::remove_all(dir); });
     back = HostCurrentFolder();
     screen = new CScreenBuffer;
     screen->Create(64, 48, 0);
     geo = new CAllGeo;  // the sparks' box painter
   }
   (void)geo;
-  for (const char* l : kLists) WriteFile(dir + "/init/" + l + ".xtx", data, size);
+  for (const char* l : kLists) FuzzWriteFile(dir + "/init/" + l + ".xtx", data, size);
   auto byte = [&](size_t i) { return size ? data[i % size] : 0; };
 
   CNameList faces(64);
