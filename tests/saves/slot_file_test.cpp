@@ -281,6 +281,27 @@ TEST(SlotFile, AFileMadeFromTheLayoutLoads) {
   EXPECT_EQ(game.ext, 0x11223344);
 }
 
+// The screens and the quick load button (every frame) ask for slots never
+// saved: such a slot is empty without an open error, and a slot file that is
+// there but damaged is still named.
+TEST(SlotFile, ASlotNeverSavedIsEmptyWithoutAnOpenError) {
+  ScratchDir dir;
+  SetUpSaveFolder(0, nullptr, nullptr);
+  CCommonSystemFile file;
+  CRecordingGame game(&file);
+  CCommonDataFile data(&game, 2, 1, 1);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(data.LoadSlotInfo(3), 0);
+  EXPECT_EQ(data.hasData, 0);
+  EXPECT_EQ(data.broken, 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  WriteFile("sav/data3.sav", std::vector<uint8_t>(40, 7));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(data.LoadSlotInfo(3), 0);
+  EXPECT_EQ(data.broken, 1);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("data3.sav"), std::string::npos);
+}
+
 TEST(SlotFile, SaveLoadSaveGivesTheSameBytes) {
   Slots s;
   s.game.seed = 5;
