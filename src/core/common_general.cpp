@@ -97,7 +97,8 @@ int CCommonGeneral::LoadSetup(const char* name, int size) {
 
 int CCommonGeneral::GetValueString(const char** value, const char* key) const {
   if (!setupList_) return 0;
-  if (setupList_->Reads()) setupList_->NoteRead(key, "text", "");
+  // The default is what the caller holds; only the settings reference asks.
+  if (setupList_->Reads() && value) setupList_->NoteRead(key, "text", *value ? std::string("\"") + *value + "\"" : "none");
   const int i = setupList_->SearchName(key);
   if (i < 0) return 0;
   *value = setupList_->GetName(i + 1);

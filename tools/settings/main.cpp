@@ -107,7 +107,8 @@ void ScreensReference() {
                 "Each screen reads its own list (\"init\\NAME.xtx\") when the game starts. The keys are those\n"
                 "a screen asks for when it is made with an empty list, in that order; a type and default\n"
                 "are given where the screen reads the key itself (\"-\" where a part of the screen, such as a\n"
-                "button, reads it). Keys read later (on entering the screen) or only when another key is\n"
+                "button, reads it). A picture the game names as missing can be looked up here by its default\n"
+                "name to find the key that sets it. Keys read later (on entering the screen) or only when another key is\n"
                 "set are not listed. The parts' own lists (\"messageWindow\", \"messageCursor\", \"gameMouse\",\n"
                 "\"face\", \"notice\", \"optionButton\") are described in the guide and the README.\n");
     std::set<std::string> done;
@@ -125,7 +126,7 @@ void ScreensReference() {
           key = family;
         }
         std::printf("| %s | %s | %s |\n", key.c_str(), r.type.empty() ? "-" : r.type.c_str(),
-                    r.type == "number" ? r.def.c_str() : "-");
+                    r.type.empty() ? "-" : HostSjisToUtf8(r.def).c_str());
       }
     }
     game.reset();
