@@ -2,9 +2,9 @@
 // patches laid over a whole file of defaults (each one names a block, a
 // place in it and the bytes to put there), the file is read as a start
 // reads it, the main window is placed and sized from it, a game is made
-// over it, a screen chosen by the first byte is entered and the game runs a
-// few frames, and the file is written back (first byte's top bit). No overflow, no read outside a
-// table, no crash, no hang.
+// over it, a screen chosen by the first byte is entered and kept for a few
+// frames, and the file is written back (the first byte's top bit). No
+// overflow, no read outside a table, no crash, no hang.
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +23,7 @@
 #include "app/main_window.cpp"
 #include "base/input/mouse_status.h"
 #include "base/lists/name_list.h"
+#include "core/common_general.h"
 #include "core/game.h"
 #include "host/headless/headless_backend.h"
 #include "host/host_dialog.h"
@@ -136,7 +137,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game->GeneralCreate();
     game->PostCreate();
     const int mode = kModes[(data[0] & 0x7F) % (sizeof kModes / sizeof kModes[0])];
-    if (mode != 1) game->RequestMode(mode);
+    // The screen is entered at once and kept for the frames (the start's
+    // own screens would lead elsewhere first).
+    CCommonGeneral* screen = mode > 1 ? game->ModeObject(mode) : nullptr;
+    if (screen) {
+      game->SetCurrentMode(mode);
+      screen->ClassInit();
+    }
     CMouseStatus* mouse = game->GetMouseStatus();
     for (int frame = 0; frame < 6; ++frame) {
       if (mouse) {
@@ -145,6 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         mouse->trig[kMouseLeft] = mouse->button[kMouseLeft] = frame % 2 == 1;
       }
       game->GameFrame(50);
+      if (screen) game->SetCurrentMode(mode);
     }
     // Written back (the save count goes up) for half the inputs: a write
     // syncs the disk and costs more than the frames.
