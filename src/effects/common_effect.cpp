@@ -8,6 +8,8 @@ void CCommonEffect::FrameEnd(EffectLayer&, int) {}
 void CCommonEffect::Init(EffectLayer*, int) {}
 void CCommonEffect::Calcu(EffectLayer&, int) {}
 void CCommonEffect::Print(EffectLayer&, int) {}
+int CCommonEffect::PrintsByRows(EffectLayer&, int) { return 0; }
+void CCommonEffect::PrintRows(EffectLayer&, int, int, int) {}
 int CCommonEffect::CheckPut(EffectLayer&, int) { return 1; }
 int CCommonEffect::CheckChange(EffectLayer&, int) { return 1; }
 void CCommonEffect::ReSetParam(EffectLayer&, int) {}

@@ -28,6 +28,13 @@ class CCommonEffect {
   virtual void Init(EffectLayer* record, int layer);
   virtual void Calcu(EffectLayer& record, int layer);
   virtual void Print(EffectLayer& record, int layer);
+  // Non-zero when Print changes each screen row from that row alone (and
+  // from pictures, never from other rows of the screen) and changes nothing
+  // else: the manager may then put the layer and print a band of rows at a
+  // time, the put rows still in the cache, through PrintRows.
+  virtual int PrintsByRows(EffectLayer& record, int layer);
+  // Print restricted to the screen rows top <= y < bottom.
+  virtual void PrintRows(EffectLayer& record, int layer, int top, int bottom);
   // Non-zero: the manager puts the layer picture before Print.
   virtual int CheckPut(EffectLayer& record, int layer);
   virtual int CheckChange(EffectLayer& record, int layer);

@@ -253,11 +253,37 @@ void CEffectControl::PutLayer(int i) {
   if (r[kLayerActive] == 0) return;
   CCommonEffect* e = GetEffect(r[kLayerEffect]);
   if (!e) return;
-  if (r[kLayerPicture] != -1 && e->CheckPut(r, i)) {
+  const bool put = r[kLayerPicture] != -1 && e->CheckPut(r, i);
+  if (put && printInBands && e->PrintsByRows(r, i) && PutAndPrintInBands(i, *e)) return;
+  if (put) {
     pictures_[i]->Blt(r[kLayerDst], r[kLayerDst + 1], r[kLayerSrc], r[kLayerSrc + 1], r[kLayerSrc + 2],
                       r[kLayerSrc + 3], IsOpaqueLayer(i) ? 0 : 1);
   }
   e->Print(r, i);
+}
+
+bool CEffectControl::PutAndPrintInBands(int i, CCommonEffect& e) {
+  // Rows of a band: the screen's and the picture's rows of a band of a
+  // 1920-wide screen stay within the second-level cache.
+  constexpr int kBandRows = 16;
+  EffectLayer& r = layers[i];
+  CPicture* picture = pictures_[i];
+  if (!ScreenPixels || ScreenHeight <= 0) return false;
+  int dx = r[kLayerDst], dy = r[kLayerDst + 1], sx = r[kLayerSrc], sy = r[kLayerSrc + 1];
+  int w = r[kLayerSrc + 2], h = r[kLayerSrc + 3];
+  // The rectangle clipped as the put clips it; a clipped rectangle clips to
+  // itself, so the put of any band of its rows is those rows of the whole
+  // put.
+  const bool drawn = picture->Clip(dx, dy, sx, sy, w, h) != 0;
+  if (drawn && (dy < 0 || int64_t{dy} + h > ScreenHeight)) return false;
+  const int transparent = IsOpaqueLayer(i) ? 0 : 1;
+  for (int top = 0; top < ScreenHeight; top += kBandRows) {
+    const int bottom = std::min(top + kBandRows, ScreenHeight);
+    const int first = std::max(dy, top), last = std::min(dy + h, bottom);
+    if (drawn && first < last) picture->Blt(dx, first, sx, sy + (first - dy), w, last - first, transparent);
+    e.PrintRows(r, i, top, bottom);
+  }
+  return true;
 }
 
 void CEffectControl::Print(int part, int onlyShown) {

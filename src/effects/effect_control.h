@@ -101,9 +101,16 @@ class CEffectControl {
   int32_t mouseX = 0;
   int32_t mouseY = 0;
   int32_t voicePlaying = 1;
+  // Layers whose effect prints by rows are put and printed in bands of
+  // rows; off, the whole layer is put before the effect prints (the same
+  // pixels, for the tests to compare).
+  bool printInBands = true;
 
  private:
   void PutLayer(int layer);
+  // The put and the print of a layer band by band; false when the layer's
+  // rectangle does not allow it (the caller then puts and prints whole).
+  bool PutAndPrintInBands(int layer, CCommonEffect& effect);
   // Makes a record from a save safe to run: an unknown effect resets the
   // layer, a picture word outside -1..31 becomes -1, rectangles are held to
   // +-2^24 and the frame counter to 0..total, and the effect checks its own

@@ -1,6 +1,7 @@
 #include "effects/effect_fadein.h"
 
 #include "base/graphics/all_graphics.h"
+#include "base/graphics/screen_buffer.h"
 #include "base/graphics/screen_filters.h"
 #include "effects/effect_ease.h"
 
@@ -28,7 +29,11 @@ int CEffectFadein::SetParam(EffectLayer& r, int count, const int32_t* params, in
 
 int CEffectFadein::CountIsEnd(EffectLayer& r, int layer) { return EndToStill(r, layer); }
 
-void CEffectFadein::Print(EffectLayer& r, int) {
+void CEffectFadein::Print(EffectLayer& r, int layer) { PrintRows(r, layer, 0, ScreenHeight); }
+
+int CEffectFadein::PrintsByRows(EffectLayer&, int) { return 1; }
+
+void CEffectFadein::PrintRows(EffectLayer& r, int, int top, int bottom) {
   const int p = FadePercent(r);
-  if (g_pFade) g_pFade->Apply(p, r[30], r[31], r[32], 100 - p);
+  if (g_pFade) g_pFade->ApplyRows(top, bottom, p, r[30], r[31], r[32], 100 - p);
 }

@@ -16,4 +16,6 @@ class CEffectFadein : public CCommonEffect {
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   int CountIsEnd(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
+  int PrintsByRows(EffectLayer& record, int layer) override;
+  void PrintRows(EffectLayer& record, int layer, int top, int bottom) override;
 };

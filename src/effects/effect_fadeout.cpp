@@ -1,6 +1,7 @@
 #include "effects/effect_fadeout.h"
 
 #include "base/graphics/all_graphics.h"
+#include "base/graphics/screen_buffer.h"
 #include "base/graphics/screen_filters.h"
 #include "effects/effect_fadein.h"
 #include "effects/effect_fill.h"
@@ -15,7 +16,11 @@ int CEffectFadeout::CountIsEnd(EffectLayer& r, int) {
   return 1;
 }
 
-void CEffectFadeout::Print(EffectLayer& r, int) {
+void CEffectFadeout::Print(EffectLayer& r, int layer) { PrintRows(r, layer, 0, ScreenHeight); }
+
+int CEffectFadeout::PrintsByRows(EffectLayer&, int) { return 1; }
+
+void CEffectFadeout::PrintRows(EffectLayer& r, int, int top, int bottom) {
   const int p = FadePercent(r);
-  if (g_pFade) g_pFade->Apply(100 - p, r[30], r[31], r[32], p);
+  if (g_pFade) g_pFade->ApplyRows(top, bottom, 100 - p, r[30], r[31], r[32], p);
 }

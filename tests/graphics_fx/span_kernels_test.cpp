@@ -111,6 +111,9 @@ TEST(SpanKernels, FadePackedEqualsPlain) {
   for (const auto& c : cases) {
     ExpectSameBytes("fade", [&](uint32_t* p, size_t n) { FadeSpanScalar(p, n, c); },
                     [&](uint32_t* p, size_t n) { FadeSpanSse2(p, n, c); });
+    if (CpuHasAvx2())
+      ExpectSameBytes("fade avx2", [&](uint32_t* p, size_t n) { FadeSpanScalar(p, n, c); },
+                      [&](uint32_t* p, size_t n) { FadeSpanAvx2(p, n, c); });
   }
 }
 

@@ -109,6 +109,13 @@ void CLayerGrey::Apply(int level) {
 }
 
 void CFade::Apply(int screenLevel, int red, int green, int blue, int colourLevel) {
+  ApplyRows(0, ScreenHeight, screenLevel, red, green, blue, colourLevel);
+}
+
+void CFade::ApplyRows(int top, int bottom, int screenLevel, int red, int green, int blue, int colourLevel) {
+  top = std::max(top, 0);
+  bottom = std::min(bottom, ScreenHeight);
+  if (!ScreenPixels || ScreenWidth <= 0 || top >= bottom) return;
   if (green == -1) green = red;
   if (blue == -1) blue = green;
   const int a = Percent(screenLevel);
@@ -123,7 +130,8 @@ void CFade::Apply(int screenLevel, int red, int green, int blue, int colourLevel
     const int64_t share = (2 * static_cast<int64_t>(k[i]) * big_e) >> 16;
     args.colour[i] = static_cast<int16_t>(std::clamp<int64_t>(share, -255, 255));
   }
-  OverScreen([&](uint32_t* p, size_t n) { FadeSpan(p, n, args); });
+  FadeSpan(ScreenPixels + static_cast<size_t>(top) * static_cast<size_t>(ScreenWidth),
+           static_cast<size_t>(bottom - top) * static_cast<size_t>(ScreenWidth), args);
 }
 
 void CFillScreen::Apply(int red, int green, int blue) {

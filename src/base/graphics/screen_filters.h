@@ -61,6 +61,8 @@ class CFade {
  public:
   virtual ~CFade() = default;
   virtual void Apply(int screenLevel, int red, int green, int blue, int colourLevel);
+  // The same over the screen rows top <= y < bottom only.
+  virtual void ApplyRows(int top, int bottom, int screenLevel, int red, int green, int blue, int colourLevel);
 };
 
 // Fills the screen with one colour. green -1 takes the red value, blue -1

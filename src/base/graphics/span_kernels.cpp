@@ -232,7 +232,8 @@ void FadeSpanSse2(uint32_t* p, size_t n, const FadeArgs& a) {
 }
 
 void FadeSpan(uint32_t* p, size_t n, const FadeArgs& a) {
-  BlitSimd() ? FadeSpanSse2(p, n, a) : FadeSpanScalar(p, n, a);
+  if (!BlitSimd()) return FadeSpanScalar(p, n, a);
+  CpuHasAvx2() ? FadeSpanAvx2(p, n, a) : FadeSpanSse2(p, n, a);
 }
 
 // ---- invert bits, fill ----

@@ -65,6 +65,7 @@ void GreyTintSpanScalar(uint32_t* p, size_t n, const GreyTintArgs& a);
 void GreyTintSpanSse2(uint32_t* p, size_t n, const GreyTintArgs& a);
 // Only for a processor with AVX2 (CpuHasAvx2, blit_kernels.h).
 void GreyTintSpanAvx2(uint32_t* p, size_t n, const GreyTintArgs& a);
+void FadeSpanAvx2(uint32_t* p, size_t n, const FadeArgs& a);
 void FadeSpanScalar(uint32_t* p, size_t n, const FadeArgs& a);
 void FadeSpanSse2(uint32_t* p, size_t n, const FadeArgs& a);
 void XorSpanScalar(uint32_t* p, size_t n, uint32_t bits);

@@ -101,7 +101,11 @@ void CEffectBeach::Calcu(EffectLayer& r, int) {
 
 uint32_t CEffectBeach::Foam(uint32_t pixel, uint32_t colour, int a) { return FoamSpan(colour, a).One(pixel); }
 
-void CEffectBeach::Print(EffectLayer& r, int) {
+void CEffectBeach::Print(EffectLayer& r, int layer) { PrintRows(r, layer, 0, ScreenHeight); }
+
+int CEffectBeach::PrintsByRows(EffectLayer&, int) { return 1; }
+
+void CEffectBeach::PrintRows(EffectLayer& r, int, int first, int last) {
   const int W = ScreenWidth, H = ScreenHeight;
   if (!ScreenPixels || H < 1) return;
   const int top = std::clamp(r[34], 0, H - 1);
@@ -117,7 +121,7 @@ void CEffectBeach::Print(EffectLayer& r, int) {
   const FoamSpan one(colour, a), two(colour, a2);
   const double f = r[43] / 100.0;
   auto clampToInt = [](double v) { return static_cast<int64_t>(std::clamp(v, -1e12, 1e12)); };
-  for (int i = 0; i < rows; ++i) {
+  for (int i = std::max(first - top, 0), end = std::min(rows, last - top); i < end; ++i) {
     const double P = f + (1 - f) * (static_cast<double>(r[34]) + i) / H;
     const double X = (r[42] - W / 2) * P + W / 2;
     const double u = static_cast<double>(i) / H;

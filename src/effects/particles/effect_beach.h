@@ -19,6 +19,8 @@ class CEffectBeach : public CCommonEffect {
   int CountIsEnd(EffectLayer& record, int layer) override;
   void Calcu(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
+  int PrintsByRows(EffectLayer& record, int layer) override;
+  void PrintRows(EffectLayer& record, int layer, int top, int bottom) override;
   int GetKind() override;
   int QueryA() override;
   int QueryB() override;

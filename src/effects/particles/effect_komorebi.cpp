@@ -61,7 +61,11 @@ int CEffectKomorebi::CheckRecord(EffectLayer& r, int) {
   return 1;
 }
 
-void CEffectKomorebi::Print(EffectLayer& r, int layer) {
+void CEffectKomorebi::Print(EffectLayer& r, int layer) { PrintRows(r, layer, 0, ScreenHeight); }
+
+int CEffectKomorebi::PrintsByRows(EffectLayer&, int) { return 1; }
+
+void CEffectKomorebi::PrintRows(EffectLayer& r, int layer, int top, int bottom) {
   if (layer < 0) layer = 0;
   int32_t T = r[kLayerTotal], F = std::clamp(r[kLayerFrame], 0, std::max(T, 0));
   if (T < 1) {
@@ -77,8 +81,8 @@ void CEffectKomorebi::Print(EffectLayer& r, int layer) {
   const int at = r[37] == -1 ? layer : std::clamp(r[37], 0, 15);
   Placed pa, pb;
   if (!Place(a, control_->layers[at], &pa) || !Place(b, control_->layers[target], &pb)) return;
-  const int x0 = std::max(pa.dx, pb.dx), y0 = std::max(pa.dy, pb.dy);
-  const int x1 = std::min(pa.dx + pa.w, pb.dx + pb.w), y1 = std::min(pa.dy + pa.h, pb.dy + pb.h);
+  const int x0 = std::max(pa.dx, pb.dx), y0 = std::max({pa.dy, pb.dy, top});
+  const int x1 = std::min(pa.dx + pa.w, pb.dx + pb.w), y1 = std::min({pa.dy + pa.h, pb.dy + pb.h, bottom});
   if (x0 >= x1 || y0 >= y1) return;
   // Red, green, blue into bytes 2, 1, 0: added where positive, taken where
   // negative.

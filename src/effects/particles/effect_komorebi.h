@@ -15,5 +15,7 @@ class CEffectKomorebi : public CCommonEffect {
   using CCommonEffect::CCommonEffect;
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Print(EffectLayer& record, int layer) override;
+  int PrintsByRows(EffectLayer& record, int layer) override;
+  void PrintRows(EffectLayer& record, int layer, int top, int bottom) override;
   int CheckRecord(EffectLayer& record, int layer) override;
 };
