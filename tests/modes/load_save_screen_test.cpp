@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -419,6 +420,11 @@ TEST(LoadSaveScreen, ASlotWithPlacesAtTheEndsOfIntIsDrawn) {
   slot->gameStatus[32 + 155] = 0x7F;
   slot->PrintSlot(CLoadSaveSlot::kSaveCursor, 0, 0, 1, 0);
   EXPECT_EQ(slot->x, 1 << 16);
+  // The slot saved last, read from the system file at the int limit, names
+  // no slot (the sanitizer build stops on an overflow).
+  s.fx.game->SystemFile()->lastSavedSlot = INT32_MIN;
+  s.Enter(s.loadScreen);
+  s.loadScreen->Print();
 }
 
 TEST(LoadSaveScreen, TheThumbnailPrintTypeChoosesACopyOrTheLuminanceTransfer) {

@@ -1,6 +1,7 @@
 #include "modes/loadsave/common_load_save.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -395,7 +396,8 @@ int CCommonLoadSave::Print() {
   if (full && !backScriptFlag_ && commonPicture_ && commonPicture_->PixelsUsable()) commonPicture_->Put(0, 0, 0);
   if (dialog_ == kNoDialog || mustAllPrint_ || backScriptFlag_ || full) {
     const CCommonSystemFile* sys = game_->SystemFile();
-    const int lastSaved = sys ? sys->lastSavedSlot - 1 : -2;
+    // In 64 bits: the slot saved last comes from the system file as it is.
+    const int64_t lastSaved = sys ? int64_t{sys->lastSavedSlot} - 1 : -2;
     for (int i = 0; i < SlotCount(); ++i) {
       const bool active = i == hovered_ || (waiting_ && i == chosen_);
       const bool last = lastSelectFlag_ && FileNumber(i) == lastSaved;
