@@ -43,7 +43,10 @@ if answer == 2 {
     selectchart()
   }
 }
+// The name dialog opens over the story's page, not over the answered
+// choice: one frame of the message screen first.
 if answer == 3 {
+  wait 0
   nameinput()
   if namestatus == 1: msg "よろしくお願いします、#姓#名さん。"
 }
