@@ -4,15 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "effects/effect_control.h"
 #include "writers/picture_fill.h"
+
+// Where an effect keeps parameter 1 and how many parameters it takes.
+struct Stored {
+  int effect;
+  int firstWord;
+  int cap;
+};
 
 class EffectTest : public testing::Test {
  protected:
@@ -71,6 +81,20 @@ class EffectTest : public testing::Test {
     for (int i = 0; i < n; ++i) Frame();
   }
 
+  // Started with params and then again from its own stored words, the
+  // effect leaves the layer's first `words` words as the first start did.
+  void ExpectStartsAgainUnchanged(int layer, const Stored& s, const std::vector<int32_t>& params,
+                                  size_t words = kEffectLayerWords) {
+    // Garbage in the effect's words shows a word that SetParam leaves unset.
+    for (int k = 29; k <= 252; ++k) L(layer)[k] = 0x5A5A0000 + k;
+    ASSERT_EQ(Start(layer, s.effect, params), 1) << s.effect;
+    const EffectLayer first = L(layer);
+    std::vector<int32_t> again(first.word + s.firstWord, first.word + s.firstWord + s.cap);
+    ASSERT_EQ(Start(layer, s.effect, again), 1) << s.effect;
+    EXPECT_EQ(std::memcmp(&first, &L(layer), words * 4), 0)
+        << "effect " << s.effect << " with " << params.size() << " parameters";
+  }
+
   uint32_t At(int x, int y) const { return ScreenPixels[static_cast<size_t>(y) * ScreenWidth + x]; }
   void FillScreen(uint32_t v) {
     for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) ScreenPixels[i] = v;
@@ -97,4 +121,42 @@ class EffectTest : public testing::Test {
 inline uint32_t Coded(int x, int y) {
   return (static_cast<uint32_t>(x * 13 + 7) << 16) | (static_cast<uint32_t>(y * 29 + 3) << 8) |
          static_cast<uint32_t>((x * 7 + y * 11) & 0xFF);
+}
+
+// The frame steps, every print and the end checks over the whole table, the
+// clock jumping far every third frame.
+inline void RunRecordFrames(CEffectControl& c, int n) {
+  for (int i = 0; i < n; ++i) {
+    c.Calcu();
+    c.FrameEnd();
+    c.CheckRedraw();
+    c.Print(0, 1);
+    c.Print(1, 1);
+    c.PrintLayers(0, 31);
+    c.CheckEnd();
+    c.CountUp(i % 3 == 0 ? 1000000 : 1);
+  }
+}
+
+// The effect records of a hostile save, 32 layers: every word drawn from
+// the extremes, small numbers or anything, each record on and naming the
+// effect `effect` draws after its words.
+inline std::vector<uint8_t> HostileEffectRecords(std::mt19937& rng, const std::function<int32_t()>& effect) {
+  const int32_t extremes[] = {0, 1, -1, 2, 31, 32, 40, 255, 256, 9999, INT_MAX, INT_MIN, INT_MAX - 1, INT_MIN + 1};
+  std::vector<uint8_t> body(32 * 1024);
+  for (int l = 0; l < 32; ++l) {
+    for (int k = 0; k < 256; ++k) {
+      int32_t v;
+      switch (rng() % 3) {
+        case 0: v = extremes[rng() % std::size(extremes)]; break;
+        case 1: v = static_cast<int32_t>(rng() % 64) - 16; break;
+        default: v = static_cast<int32_t>(rng()); break;
+      }
+      std::memcpy(&body[l * 1024 + k * 4], &v, 4);
+    }
+    const int32_t e = effect(), on = 1;
+    std::memcpy(&body[l * 1024 + 2 * 4], &e, 4);
+    std::memcpy(&body[l * 1024], &on, 4);
+  }
+  return body;
 }

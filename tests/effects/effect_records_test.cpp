@@ -13,12 +13,6 @@
 
 namespace {
 
-// Where an effect keeps parameter 1 and how many it takes.
-struct Stored {
-  int effect;
-  int firstWord;
-  int cap;
-};
 const Stored kStored[] = {
     {0, 29, 0},   {2, 29, 16},  {10, 29, 6},  {11, 29, 6},  {17, 29, 6},   {32, 29, 3},  {40, 29, 8},
     {54, 29, 4},  {66, 28, 1},  {73, 29, 16}, {75, 29, 16}, {95, 29, 3},   {105, 29, 16}, {113, 29, 4},
@@ -38,29 +32,8 @@ TEST_F(Records, SetParamOfItsOwnStoredParametersChangesNothing) {
   for (const Stored& s : kStored) {
     for (const auto& params : lists) {
       if (s.effect == 40 && params.size() < 2) continue;  // refused, tested elsewhere
-      // Garbage in the effect's words shows a word that SetParam leaves unset.
-      for (int k = 29; k <= 252; ++k) L(3)[k] = 0x5A5A0000 + k;
-      ASSERT_EQ(Start(3, s.effect, params), 1) << s.effect;
-      const EffectLayer first = L(3);
-      std::vector<int32_t> again(first.word + s.firstWord, first.word + s.firstWord + s.cap);
-      ASSERT_EQ(Start(3, s.effect, again), 1) << s.effect;
-      EXPECT_EQ(std::memcmp(&first, &L(3), sizeof first), 0)
-          << "effect " << s.effect << " with " << params.size() << " parameters";
+      ExpectStartsAgainUnchanged(3, s, params);
     }
-  }
-}
-
-// The frame steps, the prints and the end checks over the whole table.
-void RunFrames(CEffectControl& c, int n) {
-  for (int i = 0; i < n; ++i) {
-    c.Calcu();
-    c.FrameEnd();
-    c.CheckRedraw();
-    c.Print(0, 1);
-    c.Print(1, 1);
-    c.PrintLayers(0, 31);
-    c.CheckEnd();
-    c.CountUp(i % 3 == 0 ? 1000000 : 1);
   }
 }
 
@@ -81,37 +54,23 @@ void ExpectUsable(const CEffectControl& c) {
 TEST_F(Records, HostileRecordsFromASaveNeverCrash) {
   Make(24, 12, 32);
   for (int l = 0; l < 32; l += 3) SetPicture(l, 6 + l % 5, 4 + l % 3, Coded, l % 2 == 0);
-  const int32_t extremes[] = {0, 1, -1, 2, 31, 32, 40, 255, 256, 9999, INT_MAX, INT_MIN, INT_MAX - 1, INT_MIN + 1};
   const int known[] = {0, 2, 10, 11, 17, 32, 40, 54, 66, 73, 75, 95, 105, 113};
   std::mt19937 rng(8);
   for (int round = 0; round < 60; ++round) {
-    std::vector<uint8_t> body(32 * 1024);
-    for (int l = 0; l < 32; ++l) {
-      for (int k = 0; k < 256; ++k) {
-        int32_t v;
-        switch (rng() % 3) {
-          case 0: v = extremes[rng() % std::size(extremes)]; break;
-          case 1: v = static_cast<int32_t>(rng() % 64) - 16; break;
-          default: v = static_cast<int32_t>(rng()); break;
-        }
-        std::memcpy(&body[l * 1024 + k * 4], &v, 4);
-      }
-      // Most records name a real effect, so that its own words are reached.
-      int32_t effect = round % 4 == 0 ? static_cast<int32_t>(rng()) : known[rng() % std::size(known)];
-      int32_t on = 1;
-      std::memcpy(&body[l * 1024 + 2 * 4], &effect, 4);
-      std::memcpy(&body[l * 1024], &on, 4);
-    }
+    // Most records name a real effect, so that its own words are reached.
+    const std::vector<uint8_t> body = HostileEffectRecords(rng, [&] {
+      return round % 4 == 0 ? static_cast<int32_t>(rng()) : known[rng() % std::size(known)];
+    });
     ASSERT_EQ(C().LoadRecords(body.data(), body.size()), 1);
     C().ReSetParams();
     ExpectUsable(C());
-    RunFrames(C(), 6);
+    RunRecordFrames(C(), 6);
     C().SkipAll();
     C().CheckEnd();
-    RunFrames(C(), 2);
+    RunRecordFrames(C(), 2);
     C().TakeSnapshot();
     C().RestoreLayers();
-    RunFrames(C(), 1);
+    RunRecordFrames(C(), 1);
   }
 }
 

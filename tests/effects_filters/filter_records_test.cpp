@@ -12,12 +12,6 @@
 
 namespace {
 
-// Where an effect keeps parameter 1 and how many parameters it takes.
-struct Stored {
-  int effect;
-  int firstWord;
-  int cap;
-};
 const Stored kStored[] = {
     {20, 29, 6}, {31, 29, 5}, {33, 29, 5}, {50, 29, 18}, {128, 29, 8}, {129, 29, 5},
     {8, 29, 2}, {9, 29, 23}, {99, 29, 10}, {131, 29, 5}, {124, 29, 5}, {127, 29, 8}, {90, 29, 6},
@@ -40,31 +34,11 @@ TEST_F(FilterRecords, SetParamOfItsOwnStoredParametersChangesNothing) {
   for (const Stored& s : kStored) {
     for (const auto& params : lists) {
       if (s.effect == 123 && params.size() < 2) continue;  // refused without its order layer
-      for (int k = 29; k <= 252; ++k) L(4)[k] = 0x5A5A0000 + k;
-      ASSERT_EQ(Start(4, s.effect, params), 1) << s.effect;
-      const EffectLayer first = L(4);
-      std::vector<int32_t> again(first.word + s.firstWord, first.word + s.firstWord + s.cap);
-      ASSERT_EQ(Start(4, s.effect, again), 1) << s.effect;
       // Effects that draw their random state when started compare their
       // parameter words only.
       const bool drawn = s.effect == 106 || s.effect == 132 || s.effect == 55;
-      const size_t words = drawn ? static_cast<size_t>(s.firstWord + s.cap) : 256;
-      EXPECT_EQ(std::memcmp(&first, &L(4), words * 4), 0)
-          << "effect " << s.effect << " with " << params.size() << " parameters";
+      ExpectStartsAgainUnchanged(4, s, params, drawn ? static_cast<size_t>(s.firstWord + s.cap) : 256);
     }
-  }
-}
-
-void RunFrames(CEffectControl& c, int n) {
-  for (int i = 0; i < n; ++i) {
-    c.Calcu();
-    c.FrameEnd();
-    c.CheckRedraw();
-    c.Print(0, 1);
-    c.Print(1, 1);
-    c.PrintLayers(0, 31);
-    c.CheckEnd();
-    c.CountUp(i % 3 == 0 ? 1000000 : 1);
   }
 }
 
@@ -85,7 +59,7 @@ TEST_F(FilterRecords, PicturesAcrossTheScreenEdgesDrawSafely) {
         for (int k : {8, 16, 24}) L(l + 4)[k] = places[l][1];
         Start(l + 4, s.effect, params);
       }
-      RunFrames(C(), 4);
+      RunRecordFrames(C(), 4);
     }
   }
 }
@@ -93,30 +67,16 @@ TEST_F(FilterRecords, PicturesAcrossTheScreenEdgesDrawSafely) {
 TEST_F(FilterRecords, HostileRecordsFromASaveNeverCrash) {
   Make(24, 12, 32);
   for (int l = 0; l < 32; l += 3) SetPicture(l, 6 + l % 5, 4 + l % 3, Coded, l % 2 == 0);
-  const int32_t extremes[] = {0, 1, -1, 2, 31, 32, 40, 255, 256, 9999, INT_MAX, INT_MIN, INT_MAX - 1, INT_MIN + 1};
   std::mt19937 rng(8);
   for (int round = 0; round < 80; ++round) {
-    std::vector<uint8_t> body(32 * 1024);
-    for (int l = 0; l < 32; ++l) {
-      for (int k = 0; k < 256; ++k) {
-        int32_t v;
-        switch (rng() % 3) {
-          case 0: v = extremes[rng() % std::size(extremes)]; break;
-          case 1: v = static_cast<int32_t>(rng() % 64) - 16; break;
-          default: v = static_cast<int32_t>(rng()); break;
-        }
-        std::memcpy(&body[l * 1024 + k * 4], &v, 4);
-      }
-      const int32_t effect = kStored[rng() % std::size(kStored)].effect, on = 1;
-      std::memcpy(&body[l * 1024 + 2 * 4], &effect, 4);
-      std::memcpy(&body[l * 1024], &on, 4);
-    }
+    const std::vector<uint8_t> body =
+        HostileEffectRecords(rng, [&] { return static_cast<int32_t>(kStored[rng() % std::size(kStored)].effect); });
     ASSERT_EQ(C().LoadRecords(body.data(), body.size()), 1);
     C().ReSetParams();
-    RunFrames(C(), 4);
+    RunRecordFrames(C(), 4);
     C().SkipAll();
     C().CheckEnd();
-    RunFrames(C(), 2);
+    RunRecordFrames(C(), 2);
   }
 }
 
