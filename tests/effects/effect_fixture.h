@@ -63,6 +63,19 @@ class EffectTest : public testing::Test {
     SetPicture(layer, kW, kH, [colour](int, int) { return colour; }, masked);
   }
 
+  // A 29 x 17 picture of colour(x, y) on the layer, its mask see-through
+  // in a pattern and soft elsewhere, placed at (11, -3) so that the top edge
+  // cuts it.
+  void SetPlacedMaskedPicture(int layer, const std::function<uint32_t(int, int)>& colour) {
+    SetPicture(layer, 29, 17, colour);
+    CPicture* p = C().GetLayerPicture(layer);
+    for (int y = 0; y < 17; ++y)
+      for (int x = 0; x < 29; ++x)
+        p->mask[y * 29 + x] = static_cast<uint8_t>((x * 37 + y * 11) % 3 == 0 ? 0 : (x * 9 + y * 23) & 0xFF);
+    for (int k : {7, 15, 23}) L(layer)[k] = 11;
+    for (int k : {8, 16, 24}) L(layer)[k] = -3;
+  }
+
   int Start(int layer, int effect, std::vector<int32_t> params = {}) {
     return C().SetEffect(layer, effect, static_cast<int>(params.size()), params.data());
   }

@@ -29,13 +29,7 @@ TEST_F(PackedParticleRows, EffectsEqualTheirPlainPath) {
         GameSrand(77);
         Make(83, 47, 16);
         SetPicture(0, 83, 47, Coded, false);
-        SetPicture(5, 29, 17, [](int x, int y) { return Coded(y, x) | 0x3F000000u; });
-        CPicture* p = C().GetLayerPicture(5);
-        for (int y = 0; y < 17; ++y)
-          for (int x = 0; x < 29; ++x)
-            p->mask[y * 29 + x] = static_cast<uint8_t>((x * 37 + y * 11) % 3 == 0 ? 0 : (x * 9 + y * 23) & 0xFF);
-        for (int k : {7, 15, 23}) L(5)[k] = 11;
-        for (int k : {8, 16, 24}) L(5)[k] = -3;
+        SetPlacedMaskedPicture(5, [](int x, int y) { return Coded(y, x) | 0x3F000000u; });
         std::vector<int32_t> params(run.begin() + 1, run.end());
         ASSERT_EQ(Start(5, run[0], params), 1);
         Frames(frame + 1);

@@ -19,6 +19,7 @@
 #include "host/host_display.h"
 #include "host/host_text.h"
 #include "host/host_window.h"
+#include "host/sdl_test_support.h"
 #include "host/sdl/sdl_backend.h"
 
 namespace {
@@ -34,19 +35,7 @@ void Pump(CHostWindow* w) {
 // Presents one frame of a single colour.
 void Present(CHostWindow* window, CDirectDrawScreen* screen, uint32_t color) {
   std::vector<uint32_t> back(kW * kH, color);
-  CPixelConverter conv;
-  conv.order32 = screen->order32;
-  conv.dstWidth = kW;
-  conv.dstHeight = kH;
-  ASSERT_EQ(screen->Lock(), 1);
-  conv.srcPixels = back.data();
-  conv.srcStride = kW * 4;
-  conv.srcWidth = kW;
-  conv.srcHeight = kH;
-  conv.dstBits = screen->lockedBits;
-  conv.dstPitch = screen->lockedPitch;
-  conv.Convert(32, 0, 0, kW, kH);
-  screen->Unlock();
+  ConvertInto(screen, back.data(), kW, kH);
   ASSERT_EQ(screen->BltRect(0, 0, kW, kH, 0, 0, kW, kH, 0), 1);
   Pump(window);
 }

@@ -19,6 +19,7 @@
 #include "host/host_backend.h"
 #include "host/host_dialog.h"
 #include "host/host_window.h"
+#include "host/sdl_test_support.h"
 #include "host/sdl/sdl_backend.h"
 #include "modes/input/common_name_input.h"
 #include "saves/common_system_file.h"
@@ -114,25 +115,6 @@ void TheNameEntryShowsTypedText() {
     g_pGame = nullptr;
   }
 }
-
-// Runs body in a child that prints its own failures (the display libraries
-// keep allocations to the end of a process).
-#define IN_CHILD(body)                                                                                    \
-  do {                                                                                                    \
-    const char* display = std::getenv("DISPLAY");                                                         \
-    if (!display || !*display) GTEST_SKIP() << "no DISPLAY";                                              \
-    std::fflush(nullptr);                                                                                 \
-    const pid_t pid = fork();                                                                             \
-    ASSERT_GE(pid, 0);                                                                                    \
-    if (pid == 0) {                                                                                       \
-      body;                                                                                               \
-      std::fflush(nullptr);                                                                               \
-      _exit(testing::Test::HasFailure() ? 1 : 0);                                                         \
-    }                                                                                                     \
-    int status = -1;                                                                                      \
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);                                                             \
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the window test failed in its process"; \
-  } while (0)
 
 TEST(SdlTextInput, TypedTextReachesTheBox) { IN_CHILD(TypedTextReachesTheBox()); }
 TEST(SdlTextInput, TheNameEntryShowsTypedText) { IN_CHILD(TheNameEntryShowsTypedText()); }

@@ -24,6 +24,7 @@
 #include "host/host_display.h"
 #include "host/host_text.h"
 #include "host/host_window.h"
+#include "host/sdl_test_support.h"
 #include "host/sdl/sdl_backend.h"
 #include "host/sdl/sdl_render_choice.h"
 #include "host/sdl/sdl_window.h"
@@ -67,23 +68,6 @@ class SdlWindow : public testing::Test {
   std::unique_ptr<CHostWindow> window_;
 };
 
-// Runs body in a child that prints its own failures; the test passes when
-// the child saw none.
-#define IN_CHILD(body)                                                       \
-  do {                                                                       \
-    std::fflush(nullptr);                                                    \
-    const pid_t pid = fork();                                                \
-    ASSERT_GE(pid, 0);                                                       \
-    if (pid == 0) {                                                          \
-      body;                                                                  \
-      std::fflush(nullptr);                                                  \
-      _exit(testing::Test::HasFailure() ? 1 : 0);                            \
-    }                                                                        \
-    int status = -1;                                                         \
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);                                \
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the window test failed in its process"; \
-  } while (0)
-
 TEST_F(SdlWindow, ShowsWhatTheBackBufferHolds) { IN_CHILD(ShowsWhatTheBackBufferHolds()); }
 TEST_F(SdlWindow, EveryFrameFormatUploadsExactly) { IN_CHILD(EveryFrameFormatUploadsExactly()); }
 TEST_F(SdlWindow, WindowCalls) { IN_CHILD(WindowCalls()); }
@@ -120,19 +104,7 @@ void SdlWindow::ShowsWhatTheBackBufferHolds() {
     for (int y = 0; y < kH; ++y)
       for (int x = 0; x < kW; ++x)
         back[y * kW + x] = 0xFF000000u | static_cast<uint32_t>((x * 2 + frame * 40) << 16 | (y * 3) << 8 | (x ^ y));
-    CPixelConverter conv;
-    conv.order32 = screen->order32;
-    conv.dstWidth = kW;
-    conv.dstHeight = kH;
-    ASSERT_EQ(screen->Lock(), 1);
-    conv.srcPixels = back.data();
-    conv.srcStride = kW * 4;
-    conv.srcWidth = kW;
-    conv.srcHeight = kH;
-    conv.dstBits = screen->lockedBits;
-    conv.dstPitch = screen->lockedPitch;
-    conv.Convert(32, 0, 0, kW, kH);
-    screen->Unlock();
+    ConvertInto(screen.get(), back.data(), kW, kH);
     screen->fullScreen = 1;  // client coordinates as they are, whatever the window manager did
     ASSERT_EQ(screen->BltRect(0, 0, kW, kH, 0, 0, kW, kH, 0), 1);
     Pump();

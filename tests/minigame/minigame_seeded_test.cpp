@@ -14,21 +14,12 @@
 
 #include "support/crossing_solver.h"
 #include "support/scratch.h"
+#include "support/tool_run.h"
 #include "writers/dwq_writer.h"
 
 namespace {
 
-std::string RunTool(const std::string& args, int* status) {
-  const std::string cmd = std::string(ZAV_BINARY_DIR) + "/bin/zav-minigame " + args + " 2>/dev/null";
-  std::string out;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return out;
-  char buf[1024];
-  while (std::fgets(buf, sizeof buf, p)) out += buf;
-  const int rc = pclose(p);
-  *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  return out;
-}
+std::string RunTool(const std::string& args, int* status) { return RunToolProgram("minigame", args, status); }
 
 // The integers of the line "NAME ..." of frame f's block; empty when the
 // block or the line is missing.

@@ -22,6 +22,7 @@
 #include "saves/save_folder.h"
 #include "saves/slot_file_layout.h"
 #include "support/scratch.h"
+#include "support/tool_run.h"
 
 namespace {
 
@@ -501,16 +502,9 @@ TEST(SlotFile, AChildKilledWhileSavingOverAndOverLeavesALoadableSlot) {
 
 namespace {
 
+// zav-save with its standard error in the output.
 std::string RunTool(const std::string& args, int* status) {
-  std::string out;
-  FILE* p = popen((std::string(ZAV_BINARY_DIR) + "/bin/zav-save " + args + " 2>&1").c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof(buf), p)) > 0) out.append(buf, n);
-  const int rc = pclose(p);
-  *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  return out;
+  return RunCommand(std::string(ZAV_BINARY_DIR) + "/bin/zav-save " + args + " 2>&1", status);
 }
 
 TEST(SaveTool, ListsASlotsChunksAndSaysWhatIsWrongWithADamagedOne) {

@@ -10,25 +10,13 @@
 #include <vector>
 
 #include "support/scratch.h"
+#include "support/tool_run.h"
 #include "writers/jpeg_writer.h"
 #include "writers/list_writer.h"
 
 namespace {
 
 std::string Tool(const char* name) { return std::string(ZAV_BINARY_DIR) + "/bin/" + name; }
-
-// Runs a command line and returns its standard output; status gets the exit code.
-std::string RunCommand(const std::string& cmd, int* status) {
-  std::string out;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof(buf), p)) > 0) out.append(buf, n);
-  const int rc = pclose(p);
-  *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-  return out;
-}
 
 std::string Quote(const std::string& s) { return "'" + s + "'"; }
 
