@@ -30,6 +30,10 @@ TEST_F(TiledSheet, EqualsTheScaledBlitOfEachTile) {
       {0, 0, 9, 6, 100},   {-4, -3, 9, 6, 100},  {7, 5, 5, 4, 50},     {-13, -7, 40, 30, 73},
       {3, -20, 80, 70, 1}, {-50, 10, 23, 17, 100}, {2, 2, 1, 1, 30},   {-1, -1, 61, 37, 99},
       {20, 11, 3, 50, 100}, {-7, 30, 11, 2, 64},
+      // grown a little, shrunk to about half and just below: eight screen
+      // columns reach 8 to 17 source ones
+      {0, 0, 26, 19, 100}, {-5, -2, 25, 18, 60}, {1, 0, 24, 17, 100},
+      {0, 0, 12, 9, 100}, {-3, 4, 11, 8, 45}, {2, -1, 15, 10, 100},
   };
   for (const auto& c : cases) {
     // Columns and rows reaching the screen from the tile around (x0, y0).

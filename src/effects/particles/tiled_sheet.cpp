@@ -63,7 +63,7 @@ void CTiledSheet::Fetch(const CPicture& pic, int64_t sy, const Columns& c, uint3
   int i = c.lo;
   // Four-byte mask reads stay inside the plane on every row but the last.
   if ((pic.height - 1 - sy) * pic.width >= 3 && BlitSimd() && CpuHasAvx2())
-    i += TiledFetchAvx2(px + i, m + i, row, mask, c.idx.data() + i, c.hi - c.lo);
+    i += TiledFetchAvx2(px + i, m + i, row, mask, c.idx.data() + i, c.hi - c.lo, pic.width);
   for (; i < c.hi; ++i) {
     px[i] = row[c.idx[static_cast<size_t>(i)]];
     m[i] = mask[c.idx[static_cast<size_t>(i)]];

@@ -67,9 +67,11 @@ class CTiledSheet {
 void TiledMixRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int L);
 // The AVX2 forms: whole groups of eight, each returns how many it did.
 int TiledMixRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int L);
-// px[i] = row[idx[i]] and m[i] = mask[idx[i]]; the mask is read four bytes
-// at a time, so three bytes after the last one read must be in the plane.
-int TiledFetchAvx2(uint32_t* px, uint8_t* m, const uint32_t* row, const uint8_t* mask, const int32_t* idx, int n);
+// px[i] = row[idx[i]] and m[i] = mask[idx[i]] for the idx within a row of
+// width pixels; the mask is read four bytes at a time, so three bytes after
+// the last one read must be in the plane.
+int TiledFetchAvx2(uint32_t* px, uint8_t* m, const uint32_t* row, const uint8_t* mask, const int32_t* idx, int n,
+                   int width);
 
 // The layer rows of a swaying picture, each row r of the source rectangle
 // moved right by offsets[r], as BltLayerToScreen draws them: through the
