@@ -95,6 +95,8 @@ TEST(ToolManners, MissingInputsAreNamedAndNoFolderIsMadeUnasked) {
       {bin + "zav-chart layout nosuch.xtx", "zav-chart: no file nosuch.xtx"},
       {bin + "zav-blitsheet newdir/sheet.png", "zav-blitsheet: no folder newdir"},
       {bin + "zav-save --defaults newdir/sysfile.sav", "zav-save: no folder newdir"},
+      {bin + "zav-text a newdir/a.png", "zav-text: no folder newdir"},
+      {bin + "zav-vaw make nosuch.wav newdir/a.vaw", "zav-vaw: no file nosuch.wav"},
   };
   for (const auto& c : cases) {
     const Result r = RunTool(c.cmd, "");

@@ -229,6 +229,7 @@ int main(int argc, char** argv) {
   }
   if (frames < 1) return Usage("--frames is required");
   if (out.empty()) return Usage("OUT is required");
+  if (!ToolOutputFolder(kTool, out)) return 1;
   const int64_t shown = pick.empty() ? frames : static_cast<int64_t>(pick.size());
   if (sheet && static_cast<int64_t>(width / shrink) * (height / shrink) * shown > 400000000)
     return Usage("the sheet would be too large: use --shrink");

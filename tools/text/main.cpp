@@ -164,6 +164,7 @@ int main(int argc, char** argv) {
   }
   if (messageFile.empty() ? rest.size() != 2 : rest.size() != 1) return Usage();
   out = rest.back();
+  if (!ToolOutputFolder(kTool, out)) return 1;
   if (!messageFile.empty()) {
     std::ifstream in(messageFile, std::ios::binary);
     if (!in) {
