@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -69,6 +70,21 @@ TEST(TileGames, DealFromTheGeneratorRevealAndSheetCells) {
   EXPECT_EQ(CMiniGameMahjongCommon::Kind(137), CMiniGameMahjongCommon::Kind(140));
   EXPECT_EQ(CMiniGameMahjongCommon::Kind(141), CMiniGameMahjongCommon::Kind(144));
   EXPECT_NE(CMiniGameMahjongCommon::Kind(140), CMiniGameMahjongCommon::Kind(141));
+}
+
+// A board placed at the ends of the int range by the list: held to the
+// settings' place range, so that the cells worked out from it (a start plus
+// columns of tiles) do not overflow; the game is drawn and clicked.
+TEST(TileGames, ABoardPlacedAtTheIntLimitsKeepsItsCellsInOrder) {
+  for (int type : {8, 9}) {
+    CardTilePlay p;
+    const MiniGameParam params[2] = {{2, INT32_MAX}, {3, INT32_MIN}};
+    auto* g = p.Start<CMiniGameMahjongCommon>(type, 1, 2, params);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->startX, 65536);
+    EXPECT_EQ(g->startY, -65536);
+    for (int frame = 0; frame < 4; ++frame) p.Frame(g, 5, 5, frame == 2 ? 0 : -1);
+  }
 }
 
 TEST(TwoCornerGame, JoinTestOnCraftedBoards) {

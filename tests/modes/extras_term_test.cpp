@@ -105,6 +105,23 @@ TEST(Glossary, TypeKeysDecideTheShownTermsAndPages) {
   EXPECT_EQ(m.TypeCount() + CCommonPrintTerm::kFirstTypePicture, 200);
 }
 
+// The new mark's offsets at the ends of the int range are added to a row's
+// place when it is drawn: held, so the sanitizer build finds no overflow.
+TEST(Glossary, NewMarkOffsetsAtTheIntLimitsAreDrawnWithoutOverflow) {
+  TermGame g(kTerms, "createNewMark 1\nnewMark mk\nfilenamemk mark\nmkSizeX 8\nmkSizeY 8\n"
+                     "newMarkPrintDeltaX 2147483647\nnewMarkPrintDeltaY -2147483648\n");
+  DwqImage mark;
+  mark.w = mark.h = 8;
+  mark.px.assign(64, 0xFF0000);
+  g.fx.dir.Write("dwq/sys/mark.dwq", BuildDwq(DwqKind::kBmp, mark));
+  g.Sys().SetTermFlag(0, 1);
+  g.Sys().SetTermFlag(1, 1);
+  CCommonPrintTerm s(g.fx.game.get());
+  s.Init();
+  ASSERT_TRUE(s.ShowsNewMark(0));
+  s.Print();
+}
+
 TEST(Glossary, AClickOpensAnUnlockedTermAndMarksItReadAtOnce) {
   // Terms 0..2 of type 1, fillers of type 2 up to number 1023, then term
   // 1024 of type 1, which sorts first.
