@@ -1,0 +1,61 @@
+// The effects page of the author's guide cannot drift from the engine: every
+// number the effect table holds has its entry in docs/effects.md, and the
+// page describes no number the table leaves empty.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "base/graphics/screen_buffer.h"
+#include "effects/effect_control.h"
+
+namespace {
+
+const std::string kSource = ZAV_SOURCE_DIR;
+
+// The effects whose entries are still to be written; the list only shrinks.
+const std::set<int> kStillToCome = {
+    8,   9,   12,  13,  14,  15,  18,  19,  20,  22,  23,  24,  26,  27,  28,  29,  31,  33,  36,  37,
+    39,  42,  43,  48,  50,  51,  52,  55,  56,  57,  59,  60,  61,  62,  63,  64,  65,  67,  68,  69,
+    70,  71,  72,  74,  76,  77,  78,  79,  80,  81,  82,  83,  84,  85,  86,  87,  88,  89,  90,  91,
+    92,  93,  94,  96,  97,  98,  99,  100, 101, 102, 103, 104, 106, 107, 108, 109, 110, 111, 112, 114,
+    115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 136,
+    137};
+
+// The numbers of the entries: the headings "### NUMBER: what it shows".
+std::set<int> DescribedNumbers() {
+  std::ifstream f(kSource + "/docs/effects.md");
+  std::set<int> numbers;
+  const std::regex heading(R"(^### (\d+): .+)");
+  std::string line;
+  std::smatch m;
+  while (std::getline(f, line))
+    if (std::regex_match(line, m, heading)) {
+      EXPECT_TRUE(numbers.insert(std::stoi(m[1])).second) << "two entries: " << line;
+    }
+  return numbers;
+}
+
+TEST(Guide, TheEffectsPageHasAnEntryForEveryEffectNumber) {
+  CScreenBuffer screen;
+  screen.Create(16, 8, 0);
+  const auto control = std::make_unique<CEffectControl>();
+  const std::set<int> described = DescribedNumbers();
+  ASSERT_FALSE(described.empty()) << "docs/effects.md has no entries";
+  for (int n = 0; n < CEffectControl::kEffectSlots; ++n) {
+    const bool exists = control->GetEffect(n) != nullptr;
+    const bool entry = described.count(n) == 1;
+    EXPECT_EQ(entry, exists && !kStillToCome.count(n))
+        << (exists ? "effect " + std::to_string(n) + " has no entry in docs/effects.md (or is still listed to come)"
+                   : "docs/effects.md describes effect " + std::to_string(n) + ", which the engine lacks");
+  }
+  ScreenWidth = 800;
+  ScreenHeight = 600;
+  ScreenClip = {0, 0, 800, 600};
+}
+
+}  // namespace
