@@ -38,3 +38,15 @@ void CMiniGameBase::PrintSolved(CPicture* picture) {
   SetFullRedraw();
   if (picture) picture->Put(0, 0, 0);
 }
+
+bool CMiniGameBase::BeginTableFrame(CPicture* picture, bool moving, const std::function<void()>& ended, bool* redraw) {
+  if (clear || endFlag) {
+    PrintSolved(picture);
+    if (!clear) ended();
+    return false;
+  }
+  if (moving) SetFullRedraw();
+  *redraw = RedrawPending();
+  if (*redraw && picture) picture->Put(0, 0, 0);
+  return true;
+}

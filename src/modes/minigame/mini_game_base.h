@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 class CAllMiniGame;
 class CInputStatus;
@@ -75,4 +76,10 @@ class CMiniGameBase {
   static bool RedrawPending();
   // Picture A whole at (0, 0), opaque, with a full redraw: a cleared game.
   void PrintSolved(CPicture* picture);
+  // The start of a card table's frame. A cleared game shows the picture
+  // whole, an ended one the picture with `ended` drawing its cards over it
+  // (both whole): false, the frame is done. Else the frame is drawn whole
+  // while a card moves (`moving`) or when one was asked for, the picture
+  // first; *redraw says whether.
+  bool BeginTableFrame(CPicture* picture, bool moving, const std::function<void()>& ended, bool* redraw);
 };

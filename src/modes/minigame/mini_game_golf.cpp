@@ -130,21 +130,13 @@ void CMiniGameGolf::PrintPiles(int percent) const {
 }
 
 int CMiniGameGolf::Print() {
-  if (clear) {
-    PrintSolved(pictureA);
-    return -1;
-  }
-  if (endFlag) {
-    SetFullRedraw();
-    if (pictureA) pictureA->Put(0, 0, 0);
+  bool redraw = false;
+  const auto ended = [&] {
     PrintPiles(60);
     for (int k = 0; k < 35; ++k)
       if (tableau[k] >= 0) sheet.Draw(tableau[k], placeX[k], placeY[k], 60);
-    return -1;
-  }
-  if (phase != 0) SetFullRedraw();
-  const bool redraw = RedrawPending();
-  if (redraw && pictureA) pictureA->Put(0, 0, 0);
+  };
+  if (!BeginTableFrame(pictureA, phase != 0, ended, &redraw)) return -1;
   switch (phase) {
     case 0:
       if (!redraw) break;

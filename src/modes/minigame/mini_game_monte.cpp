@@ -196,21 +196,13 @@ void CMiniGameMonte::PrintStock(int percent) const {
 }
 
 int CMiniGameMonte::Print() {
-  if (clear) {
-    PrintSolved(pictureA);
-    return -1;
-  }
-  if (endFlag) {
-    SetFullRedraw();
-    if (pictureA) pictureA->Put(0, 0, 0);
+  bool redraw = false;
+  const auto ended = [&] {
     PrintStock(100);
     for (int i = 0; i < 24; ++i)
       if (grid[i] >= 0) sheet.Draw(grid[i], PlaceX(i), PlaceY(i), 60);
-    return -1;
-  }
-  if (phase != 0) SetFullRedraw();
-  const bool redraw = RedrawPending();
-  if (redraw && pictureA) pictureA->Put(0, 0, 0);
+  };
+  if (!BeginTableFrame(pictureA, phase != 0, ended, &redraw)) return -1;
   // Picture A back under a cell that is repainted alone.
   auto restore = [&](int x, int y) {
     if (pictureA) pictureA->Blt(x, y, x, y, sheet.cw, sheet.ch, 0);

@@ -197,22 +197,14 @@ void CMiniGamePyramid::PrintStock(int percent) const {
 }
 
 int CMiniGamePyramid::Print() {
-  if (clear) {
-    PrintSolved(pictureA);
-    return -1;
-  }
-  if (endFlag) {
-    SetFullRedraw();
-    if (pictureA) pictureA->Put(0, 0, 0);
+  bool redraw = false;
+  const auto ended = [&] {
     PrintStock(60);
     sheet.Draw(wasteCount > 0 ? waste[wasteCount - 1] : kCardEmpty, wasteX, wasteY, 60);
     for (int k = 0; k < 28; ++k)
       if (pyramid[k] >= 0) sheet.Draw(pyramid[k], placeX[k], placeY[k], 60);
-    return -1;
-  }
-  if (phase != 0) SetFullRedraw();
-  const bool redraw = RedrawPending();
-  if (redraw && pictureA) pictureA->Put(0, 0, 0);
+  };
+  if (!BeginTableFrame(pictureA, phase != 0, ended, &redraw)) return -1;
   auto pyramidCards = [&](int fade) {
     for (int k = 0; k < 28; ++k)
       if (pyramid[k] >= 0) sheet.Draw(pyramid[k], placeX[k], placeY[k], first == 2 + k || second == 2 + k ? fade : 100);
