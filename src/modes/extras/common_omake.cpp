@@ -12,6 +12,7 @@
 #include "base/tables/scene_progress.h"
 #include "core/game_call_back.h"
 #include "modes/minigame/common_mini_game.h"
+#include "modes/system/menu_screen_setup.h"
 #include "parts/buttons/common_button.h"
 #include "parts/buttons/common_button_group.h"
 #include "parts/buttons/menu_button_panel.h"
@@ -39,29 +40,11 @@ CPicture* PictureNumber(int n) { return n >= 0 && n < kSystemPictures ? GetSyste
 CCommonOmake::CCommonOmake(CGameCallBack* game) : CCommonGeneral(game) {
   modeNumber_ = kMode;
   g_currentModeNumber = kMode;
-  LoadSetup("omake", 512);
-  GetValueInt(&basicCount_, "basicButtonNumber");
-  basicCount_ = std::max(basicCount_, 0);
-  setup_ = std::make_unique<CMenuButtonSetup>(setupList_, basicCount_);
-  ReadBackScriptSetup();
-  ReadMustAllPrintFlag();
-  GetValueInt(&miniGameFlag_, "miniGameFlag");
-  if (miniGameFlag_) mustAllPrint_ = 1;
-  GetValueInt(&openWait_, "menuStartWaitTime");
-  GetValueInt(&openTime_, "menuStartEffectTime");
+  const MenuScreenFields fields{basicCount_, extCount_, extModeCount_, checkVar_,  returnVar_, setup_,
+                               openWait_,   openTime_, openType_,     openDeltaX_, openDeltaY_};
   // Times of the opening, in frames: their sum is the opening's length.
-  openWait_ = std::clamp(openWait_, 0, INT32_MAX / 2);
-  openTime_ = std::clamp(openTime_, 0, INT32_MAX / 2);
-  GetValueInt(&openType_, "menuStartEffectType");
-  GetValueInt(&openDeltaX_, "menuStartDeltaX");
-  GetValueInt(&openDeltaY_, "menuStartDeltaY");
-  extModeCount_ = setup_->extModeCount;
-  basicCount_ = setup_->basicCount;
-  extCount_ = setup_->extCount;
-  if (extModeCount_ > 0) {
-    if (setup_->checkVarName) checkVar_ = game_->GetVarNumber(setup_->checkVarName);
-    if (setup_->returnVarName) returnVar_ = game_->GetVarNumber(setup_->returnVarName);
-  }
+  ReadMenuScreenStart(*this, "omake", INT32_MAX / 2, &miniGameFlag_, &mustAllPrint_, fields);
+  TakeMenuCounts(game_, fields);
   GetValueInt(&autoCGChara_, "autoCGCharaFlag");
   GetValueInt(&autoSceneChara_, "autoSceneCharaFlag");
   GetValueInt(&existFlag_[kPictures], "cgModeExistFlag");

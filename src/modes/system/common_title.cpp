@@ -11,6 +11,7 @@
 #include "core/game_call_back.h"
 #include "core/mode_names.h"
 #include "modes/story/common_back_log.h"
+#include "modes/system/menu_screen_setup.h"
 #include "parts/buttons/common_button.h"
 #include "parts/buttons/menu_button_panel.h"
 #include "parts/buttons/menu_button_setup.h"
@@ -27,22 +28,11 @@ constexpr int kStartCountLimit = 2147483646;
 CCommonTitle::CCommonTitle(CGameCallBack* game) : CCommonGeneral(game) {
   modeNumber_ = kMode;
   g_currentModeNumber = kMode;
-  LoadSetup("title", 512);
-  GetValueInt(&basicCount_, "basicButtonNumber");
-  basicCount_ = std::max(basicCount_, 0);
-  setup_ = std::make_unique<CMenuButtonSetup>(setupList_, basicCount_);
-  ReadBackScriptSetup();
-  ReadMustAllPrintFlag();
-  GetValueInt(&miniGameFlag_, "miniGameFlag");
-  if (miniGameFlag_) mustAllPrint_ = 1;
-  GetValueInt(&menuStartWait_, "menuStartWaitTime");
-  GetValueInt(&menuStartEffectTime_, "menuStartEffectTime");
-  // Frame counts whose sum the menu start counts up to.
-  menuStartWait_ = std::clamp(menuStartWait_, 0, kMaxFrames);
-  menuStartEffectTime_ = std::clamp(menuStartEffectTime_, 0, kMaxFrames);
-  GetValueInt(&menuStartEffectType_, "menuStartEffectType");
-  GetValueInt(&menuStartDeltaX_, "menuStartDeltaX");
-  GetValueInt(&menuStartDeltaY_, "menuStartDeltaY");
+  const MenuScreenFields fields{basicCount_,    extCount_,           extModeCount_,        checkVar_,
+                               returnVar_,     setup_,              menuStartWait_,       menuStartEffectTime_,
+                               menuStartEffectType_, menuStartDeltaX_, menuStartDeltaY_};
+  // The menu start counts up to the sum of its two frame counts.
+  ReadMenuScreenStart(*this, "title", kMaxFrames, &miniGameFlag_, &mustAllPrint_, fields);
   GetValueInt(&autoRestartTime_, "autoRestartTime");
   GetValueString(&backgroundName_, "filenameBG");
   GetValueInt(&scriptEndIsModeEnd_, "scriptEndIsModeEnd");
@@ -51,13 +41,7 @@ CCommonTitle::CCommonTitle(CGameCallBack* game) : CCommonGeneral(game) {
     const int n = ModeNameToNumber(restart);
     if (n > 0) restartMode_ = n;
   }
-  basicCount_ = setup_->basicCount;
-  extCount_ = setup_->extCount;
-  extModeCount_ = setup_->extModeCount;
-  if (extModeCount_ > 0) {
-    if (setup_->checkVarName) checkVar_ = game_->GetVarNumber(setup_->checkVarName);
-    if (setup_->returnVarName) returnVar_ = game_->GetVarNumber(setup_->returnVarName);
-  }
+  TakeMenuCounts(game_, fields);
   panel_ = std::make_unique<CMenuButtonPanel>(setup_.get(), backScriptFlag_ ? nullptr : commonPicture_);
   // Menu position i shares system picture 3 + i on every page, behind the
   // mini-game screen's area buttons when those take the first numbers.

@@ -1,0 +1,36 @@
+// What the title and the extras menu set up alike from their lists: the
+// menu buttons' setup with its counts and variables, and the menu's opening.
+#pragma once
+
+#include <memory>
+
+class CCommonGeneral;
+class CGameCallBack;
+class CMenuButtonSetup;
+
+// The screen's own fields the steps below fill.
+struct MenuScreenFields {
+  int& basicCount;
+  int& extCount;
+  int& extModeCount;
+  int& checkVar;
+  int& returnVar;
+  std::unique_ptr<CMenuButtonSetup>& setup;
+  // The opening: frames waited, frames of the effect, its type and shift.
+  int& openWait;
+  int& openTime;
+  int& openType;
+  int& openDeltaX;
+  int& openDeltaY;
+};
+
+// Reads, in this order, the list (512 entries), the basic button count (0 at
+// the least) and the menu buttons' setup, the back script, the must-print
+// switch, the mini-game switch (it makes the screen print whole) and the
+// opening, whose two frame counts are held to 0..frameLimit.
+void ReadMenuScreenStart(CCommonGeneral& screen, const char* list, int frameLimit, int* miniGameFlag,
+                         int* mustAllPrint, const MenuScreenFields& fields);
+
+// The counts the setup settled, and the variables it names for the extra
+// modes when there are any.
+void TakeMenuCounts(CGameCallBack* game, const MenuScreenFields& fields);
