@@ -8,6 +8,7 @@
 #include "base/graphics/screen_buffer.h"
 #include "core/game_call_back.h"
 #include "modes/story/common_print_message.h"
+#include "modes/story/story_free_buttons.h"
 #include "parts/part_code.h"
 
 namespace {
@@ -165,33 +166,15 @@ int CCommonPrintMessage::StepMessage(int b) {
   const bool offClick = m && offButton >= 0 && offButton <= 2 && m->trig[offButton];
   // 1. A free button.
   if (b != -1) {
-    switch (DecodeButtonResult(b)) {
-      case 0:
-        return OpenSubScreen(13);
-      case 1:
-        game_->SetModeParam(12, 10);
-        return OpenSubScreen(12);
-      case 2:
-        return OpenSubScreen(7);
-      case 3:
-        return OpenSubScreen(6);
-      case 4:
-        return OpenSubScreen(5);
-      case 5:
-        game_->SetSystemParam(6, 1 - game_->GetSystemParam(6));
-        break;
-      case 6:
-        game_->SetShiftSkip(1);
-        break;
-      case 7:
-        if (toggleAllowed) {
-          windowOff = 1;
-          game_->SetSystemParam(6, 0);
-          SetFullRedraw();
-        }
-        break;
-      default:
-        break;
+    const int index = DecodeButtonResult(b);
+    if (const int screen = FreeButtonScreen(index); screen >= 0) {
+      if (screen == 12) game_->SetModeParam(12, 10);
+      return OpenSubScreen(screen);
+    }
+    if (!FreeButtonSwitch(game_, index) && index == 7 && toggleAllowed) {
+      windowOff = 1;
+      game_->SetSystemParam(6, 0);
+      SetFullRedraw();
     }
     if (PartCode::IsKind(b, PartCode::kPressed) || PartCode::IsKind(b, PartCode::kBusy)) return -1;
   }

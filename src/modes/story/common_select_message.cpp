@@ -17,6 +17,7 @@
 #include "core/script_interpreter.h"
 #include "host/host_text.h"
 #include "host/host_window.h"
+#include "modes/story/story_free_buttons.h"
 #include "modes/story/text_slot.h"
 #include "parts/buttons/page_up_down.h"
 #include "parts/part_code.h"
@@ -236,37 +237,17 @@ int CCommonSelectMessage::FreeButtons() {
   const int b = game_->CheckFreeButtons();
   if (b == -1) return -1;
   const int index = DecodeButtonResult(b);
-  auto open = [&](int mode) {
+  if (const int mode = FreeButtonScreen(index); mode >= 0) {
     if (mode == 12) game_->SetModeParam(12, 9);
     game_->PrepareMenuOpen(mode, 9);
     game_->SetModeParam(mode, 9);
     return ChangeMode(mode);
-  };
-  switch (index) {
-    case 0:
-      return open(13);
-    case 1:
-      return open(12);
-    case 2:
-      return open(7);
-    case 3:
-      return open(6);
-    case 4:
-      return open(5);
-    case 5:
-      game_->SetSystemParam(6, 1 - game_->GetSystemParam(6));
-      break;
-    case 6:
-      game_->SetShiftSkip(1);
-      break;
-    case 7:
-      if (setup_.useScrollFlag && positions_ > 1 && upDown_) upDown_->Init();
-      if (setup_.windowOffSound > 0) game_->PlaySystemSe(setup_.windowOffSound - 1, 0);
-      windowOff_ = 1;
-      SetFullRedraw();
-      break;
-    default:
-      break;
+  }
+  if (!FreeButtonSwitch(game_, index) && index == 7) {
+    if (setup_.useScrollFlag && positions_ > 1 && upDown_) upDown_->Init();
+    if (setup_.windowOffSound > 0) game_->PlaySystemSe(setup_.windowOffSound - 1, 0);
+    windowOff_ = 1;
+    SetFullRedraw();
   }
   if (PartCode::IsKind(b, PartCode::kPressed) || PartCode::IsKind(b, PartCode::kBusy)) return -2;
   return -1;
