@@ -124,20 +124,30 @@ void PrintAnimeFrames(CPicture* picture, int x, int y, int w, int h, int columns
     KeyedCrossFade(*picture, x, y, w, h, ax, ay, bx, by, f.percent);
 }
 
+namespace {
+
+// The keys of the picture `name` read into a part's own fields.
+template <class Part>
+void ReadAnimeKeys(Part* part, CNameList* list, const char* name) {
+  AnimePictureKeys k;
+  k.Read(list, name);
+  part->anime = k.anime;
+  part->sizeX = k.sizeX;
+  part->sizeY = k.sizeY;
+  part->x = k.x;
+  part->y = k.y;
+  part->fileName = k.fileName;
+}
+
+}  // namespace
+
 // --- CAnimePicture -------------------------------------------------------------
 
 CAnimePicture::~CAnimePicture() { delete picture; }
 
 void CAnimePicture::LoadSetup(const char* name, CNameList* l) {
   list = l;
-  AnimePictureKeys k;
-  k.Read(l, name);
-  anime = k.anime;
-  sizeX = k.sizeX;
-  sizeY = k.sizeY;
-  x = k.x;
-  y = k.y;
-  fileName = k.fileName;
+  ReadAnimeKeys(this, l, name);
   cycle = AnimeCycleLength(anime);
   once = AnimeIsOnce(anime.type) ? 1 : 0;
   delete picture;
@@ -158,14 +168,7 @@ void CAnimePicture::Advance(int d) { count = AnimeAdvance(anime, count, d); }
 CBackScriptAnime::CBackScriptAnime(CNameList* l, const char* name, CPicture* back, CFloatingLayerBack* st, int sl,
                                    int ld)
     : background(back), load(ld), list(l), store(st), slot(sl) {
-  AnimePictureKeys k;
-  k.Read(l, name);
-  anime = k.anime;
-  sizeX = k.sizeX;
-  sizeY = k.sizeY;
-  x = k.x;
-  y = k.y;
-  fileName = k.fileName;
+  ReadAnimeKeys(this, l, name);
   CSetupList s(l);
   char key[300];
   std::snprintf(key, sizeof key, "%sVarName", name ? name : "");
