@@ -41,4 +41,29 @@ TEST_F(PackedParticleRows, EffectsEqualTheirPlainPath) {
   }
 }
 
+// Dappled light where both masks are opaque over whole groups of eight, one
+// mask is, or neither: the packed row's short cut for opaque groups against
+// the plain loop.
+TEST_F(PackedParticleRows, DappledLightOverOpaqueRunsEqualsThePlainPath) {
+  const std::vector<std::vector<int32_t>> runs = {{20, 5}, {20, 5, 255, -90, 40, -200, 30, 0}, {20, 5, -255, 0, 255}};
+  for (const auto& params : runs) {
+    std::vector<uint32_t> screens[2];
+    for (int simd = 0; simd < 2; ++simd) {
+      SetBlitSimd(simd == 1);
+      Make(83, 47, 16);
+      SetPicture(0, 83, 47, Coded, false);
+      SetPicture(5, 83, 47, [](int x, int y) { return Coded(y, x); });
+      CPicture* p = C().GetLayerPicture(5);
+      for (int y = 0; y < 47; ++y)
+        for (int x = 0; x < 83; ++x)
+          p->mask[y * 83 + x] = static_cast<uint8_t>(y % 3 == 0 ? (x * 9 + y * 23) & 0xFF : (x + y) % 29 < 20 ? 255 : x % 2 * 200);
+      ASSERT_EQ(Start(5, 78, params), 1);
+      Frames(8);
+      screens[simd].assign(ScreenPixels, ScreenPixels + 83 * 47);
+    }
+    SetBlitSimd(true);
+    EXPECT_EQ(screens[0], screens[1]) << params.size() << " words";
+  }
+}
+
 }  // namespace

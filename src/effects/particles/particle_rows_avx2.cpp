@@ -44,12 +44,20 @@ int DappleRow(uint32_t* px, const uint8_t* ma, const uint8_t* mb, int n, const i
   for (int k = 0; k < 4; ++k) adding |= (sub[k] == 0 ? 0xFF : 0) << (8 * k);
   const __m256i up = _mm256_set1_epi32(adding);
   const __m256i full = _mm256_set1_epi16(255), w256 = _mm256_set1_epi16(256);
+  // Where both masks are 255 the scale is 256 for all eight pixels.
+  const __m256i fullSize = Scaled(sizeE, sizeO, w256);
+  const __m256i fullPlus = _mm256_and_si256(fullSize, up), fullMinus = _mm256_andnot_si256(up, fullSize);
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     uint64_t a8, b8;
     std::memcpy(&a8, ma + i, 8);
     std::memcpy(&b8, mb + i, 8);
     if (a8 == 0 || b8 == 0) continue;
+    if ((a8 & b8) == ~uint64_t{0}) {
+      __m256i* q = reinterpret_cast<__m256i*>(px + i);
+      _mm256_storeu_si256(q, _mm256_subs_epu8(_mm256_adds_epu8(_mm256_loadu_si256(q), fullPlus), fullMinus));
+      continue;
+    }
     // The scale: 256 where both masks are 255, the other mask where one
     // is, else (a b) >> 8; 0 where either is 0, which changes nothing.
     const __m256i va = MaskPairs(ma + i), vb = MaskPairs(mb + i);
