@@ -41,8 +41,7 @@
 #include "modes/minigame/all_mini_game.h"
 #include "modes/minigame/mini_game_area.h"
 #include "modes/minigame/mini_game_setup.h"
-#include "writers/png_io.h"
-#include "writers/tool_args.h"
+#include "writers/tool_run.h"
 
 namespace {
 
@@ -77,10 +76,11 @@ bool LoadPuzzlePicture(CPicture* p, const std::string& name) {
 
 int main(int argc, char** argv) {
   if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
-  std::string gameDir, inputPath, setPath, nameA, nameB;
-  long number = -1, seed = -1, frames = 0;
+  std::string gameDir, setPath, nameA, nameB;
+  long number = -1, seed = -1;
   bool board = false, haveNumber = false;
-  std::vector<ToolShot> shots;
+  ToolRunOptions run;
+  run.firstShotFrame = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     std::string v;
@@ -89,7 +89,10 @@ int main(int argc, char** argv) {
       v = argv[++i];
       return true;
     };
-    if (a == "--seed") {
+    std::string why;
+    if (const int taken = TakeToolRunOption(argc, argv, &i, &run, &why); taken != 0) {
+      if (taken < 0) return Usage(why.c_str());
+    } else if (a == "--seed") {
       if (!next() || !ParseToolNumber(v, 0, 0xFFFFFFFFL, &seed)) return Usage("--seed takes a number");
     } else if (a == "--pictures") {
       if (i + 2 >= argc) return Usage("--pictures takes two names");
@@ -98,15 +101,6 @@ int main(int argc, char** argv) {
     } else if (a == "--set") {
       if (!next()) return Usage("--set takes a file");
       setPath = ToolAbsolutePath(v);
-    } else if (a == "--input") {
-      if (!next()) return Usage("--input takes a file");
-      inputPath = ToolAbsolutePath(v);
-    } else if (a == "--frames") {
-      if (!next() || !ParseToolNumber(v, 1, 1000000, &frames)) return Usage("--frames takes a count");
-    } else if (a == "--shot") {
-      ToolShot s;
-      if (!next() || !ParseToolShot(v, 0, &s)) return Usage("--shot takes FRAME:OUT.png");
-      shots.push_back(s);
     } else if (a == "--board") {
       board = true;
     } else if (!a.empty() && a[0] == '-') {
@@ -123,7 +117,7 @@ int main(int argc, char** argv) {
   if (gameDir.empty() || !haveNumber) return Usage("GAMEDIR and NUMBER are required");
 
   std::vector<HostInputEvent> events;
-  if (!ReadToolInput("zav-minigame", inputPath, &events)) return 1;
+  if (!ReadToolRun(kTool, &run, &events)) return 1;
   std::vector<std::string> setLines;
   if (!setPath.empty()) {
     std::ifstream in(setPath);
@@ -133,26 +127,12 @@ int main(int argc, char** argv) {
     }
     for (std::string line; std::getline(in, line);) setLines.push_back(line);
   }
-  if (frames == 0) frames = ToolFrameCount(events, shots);
-  if (!HostSetCurrentFolder(gameDir.c_str())) {
-    std::fprintf(stderr, "zav-minigame: no folder %s\n", gameDir.c_str());
-    return 1;
-  }
-  InitArchive();
+  if (!EnterToolGame(kTool, gameDir)) return 1;
   int rc = 0;
   {
-    CSetupList game;
-    game.Load("game");
-    int width = 800, height = 600;
-    game.GetInt(&width, "windowSizeX");
-    game.GetInt(&height, "windowSizeY");
-    if (width < 1 || height < 1 || width > 8192 || height > 8192) width = 800, height = 600;
     CScreenBuffer screen;
-    screen.Create(width, height, 0);
-    if (!ScreenPixels) {
-      std::fprintf(stderr, "zav-minigame: no memory for a %dx%d screen\n", width, height);
-      return 1;
-    }
+    int width = 0, height = 0;
+    if (!CreateToolScreen(kTool, &screen, &width, &height)) return 1;
     CSetupList list;
     list.Load("miniGame");
     CMouseStatus mouse;
@@ -212,7 +192,7 @@ int main(int argc, char** argv) {
     };
     printBoard(0);
     size_t next = 0;
-    for (long f = 1; f <= frames; ++f) {
+    for (long f = 1; f <= run.frames; ++f) {
       for (int k = 0; k < 3; ++k) mouse.trig[k] = 0;
       for (; next < events.size() && std::max(events[next].frame, 1) <= f; ++next) {
         const HostInputEvent& e = events[next];
@@ -230,13 +210,7 @@ int main(int argc, char** argv) {
       g->Calcu();
       g->Print();
       printBoard(f);
-      for (const ToolShot& s : shots) {
-        if (s.frame != f) continue;
-        if (!WritePngXrgb(s.path, ScreenWidth, ScreenHeight, ScreenPixels, ScreenWidth)) {
-          std::fprintf(stderr, "zav-minigame: cannot write %s\n", s.path.c_str());
-          rc = 1;
-        }
-      }
+      if (!WriteToolShots(kTool, run.shots, f)) rc = 1;
     }
     g_kindPictures.clear();
   }

@@ -21,8 +21,7 @@
 #include "host/host_files.h"
 #include "host/host_input_list.h"
 #include "parts_scene.h"
-#include "writers/png_io.h"
-#include "writers/tool_args.h"
+#include "writers/tool_run.h"
 
 namespace {
 
@@ -37,27 +36,14 @@ int Usage(const char* why) { return ToolUsageError(kTool, why); }
 
 int main(int argc, char** argv) {
   if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
-  std::string gameDir, listName, inputPath;
-  std::vector<ToolShot> shots;
-  int frames = 0;
+  std::string gameDir, listName;
+  ToolRunOptions run;
   bool codes = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    std::string v;
-    auto next = [&]() {
-      if (i + 1 >= argc) return false;
-      v = argv[++i];
-      return true;
-    };
-    if (a == "--input") {
-      if (!next()) return Usage("--input takes a file");
-      inputPath = ToolAbsolutePath(v);
-    } else if (a == "--frames") {
-      if (!next() || !ParseToolNumber(v, 1, 1000000, &frames)) return Usage("--frames takes a count");
-    } else if (a == "--shot") {
-      ToolShot s;
-      if (!next() || !ParseToolShot(v, 1, &s)) return Usage("--shot takes FRAME:OUT.png");
-      shots.push_back(s);
+    std::string why;
+    if (const int taken = TakeToolRunOption(argc, argv, &i, &run, &why); taken != 0) {
+      if (taken < 0) return Usage(why.c_str());
     } else if (a == "--codes") {
       codes = true;
     } else if (!a.empty() && a[0] == '-') {
@@ -73,27 +59,13 @@ int main(int argc, char** argv) {
   if (gameDir.empty() || listName.empty()) return Usage("GAMEDIR and LIST are required");
 
   std::vector<HostInputEvent> events;
-  if (!ReadToolInput("zav-parts", inputPath, &events)) return 1;
-  if (frames == 0) frames = ToolFrameCount(events, shots);
-  if (!HostSetCurrentFolder(gameDir.c_str())) {
-    std::fprintf(stderr, "zav-parts: no folder %s\n", gameDir.c_str());
-    return 1;
-  }
-  InitArchive();
+  if (!ReadToolRun(kTool, &run, &events)) return 1;
+  if (!EnterToolGame(kTool, gameDir)) return 1;
   int rc = 0;
   {
-    CSetupList game;
-    game.Load("game");
-    int width = 800, height = 600;
-    game.GetInt(&width, "windowSizeX");
-    game.GetInt(&height, "windowSizeY");
-    if (width < 1 || height < 1 || width > 8192 || height > 8192) width = 800, height = 600;
     CScreenBuffer screen;
-    screen.Create(width, height, 0);
-    if (!ScreenPixels) {
-      std::fprintf(stderr, "zav-parts: no memory for a %dx%d screen\n", width, height);
-      return 1;
-    }
+    int width = 0, height = 0;
+    if (!CreateToolScreen(kTool, &screen, &width, &height)) return 1;
     CSetupList list;
     if (!list.Load(listName.c_str())) {
       std::fprintf(stderr, "zav-parts: no settings list %s\n", listName.c_str());
@@ -102,7 +74,7 @@ int main(int argc, char** argv) {
       PartsScene scene(list.List());
       std::fprintf(stderr, "zav-parts: %s\n", scene.Describe());
       size_t next = 0;
-      for (int f = 1; f <= frames; ++f) {
+      for (int f = 1; f <= run.frames; ++f) {
         scene.BeginFrame();
         for (; next < events.size() && std::max(events[next].frame, 1) <= f; ++next) scene.Apply(events[next]);
         const int code = scene.Step();
@@ -112,13 +84,7 @@ int main(int argc, char** argv) {
           else
             std::printf("%d %08X\n", f, static_cast<unsigned>(code));
         }
-        for (const ToolShot& s : shots) {
-          if (s.frame != f) continue;
-          if (!WritePngXrgb(s.path, ScreenWidth, ScreenHeight, ScreenPixels, ScreenWidth)) {
-            std::fprintf(stderr, "zav-parts: cannot write %s\n", s.path.c_str());
-            rc = 1;
-          }
-        }
+        if (!WriteToolShots(kTool, run.shots, f)) rc = 1;
       }
     }
   }
