@@ -19,9 +19,8 @@ const std::string kSource = ZAV_SOURCE_DIR;
 
 // The effects whose entries are still to be written; the list only shrinks.
 const std::set<int> kStillToCome = {
-    12, 13, 14, 15, 18, 19, 22, 24, 27, 29, 36, 37, 39, 42, 51, 52, 56, 57, 62, 63,
-    64, 65, 67, 69, 70, 71, 74, 78, 79, 80, 82, 83, 85, 87, 88, 89, 91, 92, 93, 94,
-    96, 97, 98, 100, 102, 104, 108, 111, 114, 115, 116, 117, 118, 119, 122, 133, 137};
+    12, 13, 14, 15, 24, 27, 29, 42, 56, 57, 70, 71, 78, 82, 83, 85, 91, 92, 93, 102,
+    104, 108, 111};
 
 // The numbers of the entries: the headings "### NUMBER: what it shows".
 std::set<int> DescribedNumbers() {
