@@ -3,13 +3,36 @@
 #include <algorithm>
 #include <cmath>
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
+#include "base/graphics/avx2_target.h"
 #include "base/graphics/blit_kernels.h"
 #include "base/graphics/screen_buffer.h"
 #include "effects/particles/particle_util.h"
 
 namespace {
+
+ZAV_AVX2_BEGIN
+
+// The foam's packed steps on eight pixels at once, from x while eight are
+// left before `to`; returns where it stopped.
+int64_t FoamEightsAvx2(uint32_t* px, int64_t x, int64_t to, uint32_t keep, const uint16_t* add) {
+  const __m256i k = _mm256_set1_epi16(static_cast<int16_t>(keep));
+  const __m256i c = _mm256_set1_epi64x(static_cast<int64_t>(static_cast<uint64_t>(add[0]) | static_cast<uint64_t>(add[1]) << 16 |
+                                                            static_cast<uint64_t>(add[2]) << 32 |
+                                                            static_cast<uint64_t>(add[3]) << 48));
+  const __m256i zero = _mm256_setzero_si256();
+  for (; x + 8 <= to; x += 8) {
+    __m256i* at = reinterpret_cast<__m256i*>(px + x);
+    const __m256i v = _mm256_loadu_si256(at);
+    const __m256i lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(v, zero), k), c), 7);
+    const __m256i hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(v, zero), k), c), 7);
+    _mm256_storeu_si256(at, _mm256_packus_epi16(lo, hi));
+  }
+  return x;
+}
+
+ZAV_AVX2_END
 
 struct Component {
   double amplitude, frequency;
@@ -38,6 +61,7 @@ struct FoamSpan {
   }
   void Apply(uint32_t* px, int64_t from, int64_t to) const {
     int64_t x = std::max<int64_t>(from, 0);
+    if (BlitSimd() && CpuHasAvx2()) x = FoamEightsAvx2(px, x, to, keep, add);
     if (BlitSimd()) {
       const __m128i k = _mm_set1_epi16(static_cast<int16_t>(keep));
       const __m128i c = _mm_setr_epi16(static_cast<int16_t>(add[0]), static_cast<int16_t>(add[1]),
