@@ -9,6 +9,7 @@
 
 #include "art_sheet.h"
 #include "art_text.h"
+#include "play_art.h"
 #include "writers/png_io.h"
 
 namespace {
@@ -43,24 +44,10 @@ bool Dialog(const std::string& dir, const char* name, int lit) {
   return s.Save(dir, name);
 }
 
-// A button of four looks side by side (normal, over, pressed, inactive).
+// A button of four looks, 120 x 40, its inactive look darker than the play
+// scene's.
 bool Button(const std::string& dir, const char* name, const char* label, Rgb base) {
-  const int w = 120, h = 40;
-  Sheet s(w * 4, h);
-  const Rgb looks[4] = {base, Lerp(base, {255, 240, 200}, 0.35), Lerp(base, {0, 0, 0}, 0.3), {110, 110, 116}};
-  for (int k = 0; k < 4; ++k) {
-    const int press = k == 2 ? 2 : 0;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        const double cx = x + 0.5 - w / 2.0, cy = y + 0.5 - h / 2.0 - press;
-        const double d = RoundRect(cx, cy, w / 2.0 - 3, h / 2.0 - 3, 10);
-        Rgb c = Lerp(Lerp(looks[k], {255, 255, 255}, 0.25), Lerp(looks[k], {0, 0, 0}, 0.35), (cy + h / 2.0) / h);
-        if (d > -2.5) c = Lerp(c, {250, 235, 190}, k == 3 ? 0.2 : 0.7);
-        s.Put(k * w + x, y, c, Soft(d));
-      }
-    Text(s, label, h / 2, k * w + w / 2.0, h / 2.0 + press, k == 3 ? Rgb{170, 170, 170} : Rgb{255, 255, 255});
-  }
-  return s.Save(dir, name);
+  return PlayButton(dir, name, 120, 40, label, base, {110, 110, 116}, {170, 170, 170});
 }
 
 }  // namespace

@@ -16,9 +16,10 @@ namespace {
 using namespace demoart;
 
 // A button of four looks side by side (normal, over, pressed, inactive).
-bool Button(const std::string& dir, const char* name, int w, int h, const char* label, Rgb base) {
+bool Button(const std::string& dir, const char* name, int w, int h, const char* label, Rgb base,
+            Rgb inactive = {120, 120, 126}, Rgb inactiveInk = {190, 190, 190}) {
   Sheet s(w * 4, h);
-  const Rgb looks[4] = {base, Lerp(base, {255, 240, 200}, 0.35), Lerp(base, {0, 0, 0}, 0.3), {120, 120, 126}};
+  const Rgb looks[4] = {base, Lerp(base, {255, 240, 200}, 0.35), Lerp(base, {0, 0, 0}, 0.3), inactive};
   for (int k = 0; k < 4; ++k) {
     const int press = k == 2 ? 2 : 0;
     for (int y = 0; y < h; ++y)
@@ -29,7 +30,7 @@ bool Button(const std::string& dir, const char* name, int w, int h, const char* 
         if (d > -2.5) c = Lerp(c, {250, 235, 190}, k == 3 ? 0.2 : 0.7);
         s.Put(k * w + x, y, c, Soft(d));
       }
-    Text(s, label, h / 2, k * w + w / 2.0, h / 2.0 + press, k == 3 ? Rgb{190, 190, 190} : Rgb{255, 255, 255});
+    Text(s, label, h / 2, k * w + w / 2.0, h / 2.0 + press, k == 3 ? inactiveInk : Rgb{255, 255, 255});
   }
   return s.Save(dir, name);
 }
@@ -305,8 +306,9 @@ bool PaintPlayArt(const std::string& dir) {
 namespace demoart {
 
 
-bool PlayButton(const std::string& dir, const char* name, int w, int h, const char* label, Rgb base) {
-  return Button(dir, name, w, h, label, base);
+bool PlayButton(const std::string& dir, const char* name, int w, int h, const char* label, Rgb base, Rgb inactive,
+                Rgb inactiveInk) {
+  return Button(dir, name, w, h, label, base, inactive, inactiveInk);
 }
 
 bool PlayBackground(const std::string& dir, const char* name, const char* title, Rgb top, Rgb bottom) {

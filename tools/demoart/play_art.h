@@ -12,8 +12,11 @@ bool PaintPlayArt(const std::string& dir);
 namespace demoart {
 
 // The play scene's painters, shared with the other screens' art: a button
-// of four looks side by side, and a screen background with a title bar.
-bool PlayButton(const std::string& dir, const char* name, int w, int h, const char* label, Rgb base);
+// of four looks side by side (normal, over, pressed, inactive: grey, or
+// `inactive` with its label in `inactiveInk`), and a screen background with
+// a title bar.
+bool PlayButton(const std::string& dir, const char* name, int w, int h, const char* label, Rgb base,
+                Rgb inactive = {120, 120, 126}, Rgb inactiveInk = {190, 190, 190});
 bool PlayBackground(const std::string& dir, const char* name, const char* title, Rgb top, Rgb bottom);
 
 }  // namespace demoart

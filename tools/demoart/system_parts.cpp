@@ -10,44 +10,11 @@
 #include <cstdio>
 #include <vector>
 
-#include "menu_buttons.h"
-#include "writers/png_io.h"
+#include "flat_sheet.h"
 
 namespace {
 
-uint32_t Rgb(int r, int g, int b) {
-  auto c = [](int v) { return uint32_t(std::clamp(v, 0, 255)); };
-  return (c(r) << 16) | (c(g) << 8) | c(b);
-}
-
-uint32_t Mix(uint32_t a, uint32_t b, double t) {
-  auto ch = [&](int s) { return int(((a >> s) & 255) * (1 - t) + ((b >> s) & 255) * t + 0.5); };
-  return Rgb(ch(16), ch(8), ch(0));
-}
-
-struct Sheet {
-  int w, h;
-  std::vector<uint32_t> px;
-  std::vector<uint8_t> alpha;
-  Sheet(int width, int height, uint8_t a) : w(width), h(height), px(size_t(width) * height), alpha(px.size(), a) {}
-  bool Save(const std::string& path) const {
-    if (WritePngXrgb(path, w, h, px.data(), w, alpha.data(), w)) return true;
-    std::fprintf(stderr, "zav-demoart: cannot write %s\n", path.c_str());
-    return false;
-  }
-  // Text of the given size centred in the box (x, y, bw, bh).
-  void Text(const char* utf8, int x, int y, int bw, int bh, int size, uint32_t ink) {
-    const std::vector<uint8_t> m = LabelMask(utf8, bw + 18, bh, 0, size);
-    for (int j = 0; j < bh; ++j)
-      for (int i = 0; i < bw; ++i) {
-        const int a = m[size_t(j) * (bw + 18) + i];
-        const int px_x = x + i, px_y = y + j;
-        if (a == 0 || px_x < 0 || px_y < 0 || px_x >= w || px_y >= h) continue;
-        uint32_t& p = px[size_t(px_y) * w + px_x];
-        p = Mix(p, ink, a / 255.0);
-      }
-  }
-};
+using namespace flatart;
 
 double RoundRect(double x, double y, double hw, double hh, double r) {
   const double qx = std::fabs(x) - (hw - r), qy = std::fabs(y) - (hh - r);
