@@ -482,8 +482,14 @@ void CGameCallBack::SetFilmFlagCommand(int count, const int* args) {
 // The player's hiding of the message window (the menu's window-off): the
 // message screen's own switch, which a click or Space clears again; the
 // script's window switch is left as it is. Only a change asks for a whole
-// new frame.
+// new frame. A menu opened over the choice hides the choice's window
+// instead, when the choice comes back.
 void CGameCallBack::SetMessageWindowOff(int flag) {
+  CCommonGeneral* menu = ModeObject(13);
+  if (CChoicePage* c = ChoiceScreen(); c && menu && menu->GetParam() == 9) {
+    c->windowOffOnReturn = flag ? 1 : 0;
+    return;
+  }
   CMessagePage* m = MessageScreen();
   const int off = flag ? 1 : 0;
   if (!m || m->windowOff == off) return;

@@ -75,6 +75,9 @@ class CChoicePage {
   int furtherValue = 0;   // the layout number (0 the normal layout)
   char texts[kTexts][kTextBytes] = {};
   int answered = 0;  // the pick handed to the script, 0 none
+  // The menu's window-off, opened over the choice: the screen comes back
+  // to it with its window hidden (a click or Space shows it again).
+  int windowOffOnReturn = 0;
 
  protected:
   ~CChoicePage() = default;

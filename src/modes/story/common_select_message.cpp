@@ -106,7 +106,7 @@ void CCommonSelectMessage::ResetChoice() {
   choiceCount = extraCount = 0;
   timeLimit = remainingTime = timeoutAnswer = furtherValue = 0;
   std::memset(texts, 0, sizeof(texts));
-  answered = 0;
+  answered = windowOffOnReturn = 0;
 }
 
 void CCommonSelectMessage::Answer(int pick) {
@@ -127,7 +127,8 @@ int CCommonSelectMessage::Init() {
   inputDelay_ = kInputDelay;
   autoCountdown_ = game_->Setup().autoDebugWait;
   anime_.Init();
-  windowOff_ = 0;
+  windowOff_ = windowOffOnReturn;
+  windowOffOnReturn = 0;
   game_->ResetFreeButtons();
   scroll_ = 0;
   answered = 0;

@@ -1,0 +1,122 @@
+// The demo played as a player plays it, at its timed choice: the system menu
+// opened over the choice (the M key), its options used there, a save made at
+// the choice and loaded again from the title, over two starts of one game
+// folder, judged on the screen.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/demo_run.h"
+
+namespace {
+
+int Count(const DemoShot& s, int x0, int y0, int x1, int y1, int r, int g, int b, int tolerance = 20) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) n += Near(s.At(x, y), r, g, b, tolerance);
+  return n;
+}
+
+// The timed choice: its time bar under the answers, green turning red.
+bool Choice(const DemoShot& s) {
+  int n = 0;
+  for (int y = 374; y < 386; ++y)
+    for (int x = 150; x < 650; ++x) {
+      const uint32_t p = s.At(x, y);
+      n += (p >> 16 & 255) + (p >> 8 & 255) > 150 && (p & 255) < 60;
+    }
+  return n > 200;
+}
+// The choice's white answers in its window.
+int ChoiceText(const DemoShot& s) { return Count(s, 160, 220, 640, 372, 255, 255, 255, 30); }
+
+// The system menu: its column of blue buttons on the right.
+bool Menu(const DemoShot& s) {
+  int n = 0;
+  for (int y = 90; y < 520; ++y)
+    for (int x = 575; x < 745; ++x) {
+      const int r = s.At(x, y) >> 16 & 255, b = s.At(x, y) & 255;
+      n += b > r + 60 && b > 120;
+    }
+  return n > 15000;
+}
+
+// The save and load screens' six slots over their coloured grounds.
+bool SlotScreen(const DemoShot& s) { return Count(s, 100, 20, 700, 60, 255, 255, 255, 30) > 100; }
+
+// The backlog: its orange title over the darkened story.
+bool BackLog(const DemoShot& s) { return Count(s, 300, 6, 500, 34, 240, 130, 30, 40) > 20; }
+
+// The route chart the answer "おしまい" leads to: its node of that answer,
+// lit as the road taken.
+bool Chart(const DemoShot& s) { return Count(s, 440, 200, 560, 230, 184, 127, 98, 30) > 1000; }
+
+std::string Log(const DemoGame& demo, const std::string& name) {
+  std::stringstream text;
+  text << std::ifstream(demo.Dir().Path() + "/" + name + ".log").rdbuf();
+  return text.str();
+}
+
+// demo.input's events up to frame `last`: the story read to the timed
+// choice, which is on the screen from frame 670 on.
+std::string DemoInputUpTo(int last) {
+  std::stringstream text;
+  text << std::ifstream(DemoGame::Source() + "/demo/demo.input").rdbuf();
+  std::stringstream in(text.str());
+  std::string line, out;
+  while (std::getline(in, line))
+    if (!line.empty() && line[0] != '#' && std::atoi(line.c_str()) <= last) out += line + "\n";
+  return out;
+}
+
+// The menu's option i, from the top (save, load, configuration, window off,
+// skip, backlog, automatic reading, back, title).
+std::string Option(int frame, int i) {
+  return std::to_string(frame) + " click left 660 " + std::to_string(111 + 48 * i) + "\n";
+}
+
+TEST(DemoPlayer, TheTimedChoiceTakesTheMenuItsWindowOffAndASaveThatLoadsBackToIt) {
+  DemoGame demo;
+  ASSERT_TRUE(demo.Built());
+  // 1. At the choice: the menu, its window-off (the choice's window goes and
+  // a click brings it back without answering), the menu again and its save
+  // in the first slot (the comment dialog's save button), the save screen's
+  // back button.
+  const std::string play = DemoInputUpTo(667) + "690 key M\n" + Option(730, 3) + "800 move 400 330\n"
+                           "810 click left 400 330\n840 key M\n" + Option(880, 0) +
+                           "940 click left 170 205\n960 click left 330 336\n1000 click left 720 560\n1040 move 400 450\n"
+                           "1100 close\n";
+  ASSERT_EQ(demo.Start("choice", play, 1500, {685, 720, 780, 830, 870, 920, 1030}), 0) << Log(demo, "choice");
+  ASSERT_TRUE(Choice(demo.Shot("choice", 685)));
+  EXPECT_TRUE(Menu(demo.Shot("choice", 720))) << "M opened no menu over the timed choice";
+  const DemoShot off = demo.Shot("choice", 780);
+  EXPECT_FALSE(Choice(off)) << "the menu's window-off left the choice's window on";
+  EXPECT_LT(ChoiceText(off), 50) << "the menu's window-off left the answers on";
+  const DemoShot back = demo.Shot("choice", 830);
+  EXPECT_TRUE(Choice(back)) << "a click did not bring the choice's window back";
+  EXPECT_GT(ChoiceText(back), 500);
+  EXPECT_TRUE(Menu(demo.Shot("choice", 870)));
+  EXPECT_TRUE(SlotScreen(demo.Shot("choice", 920))) << "the menu's save opened no save screen";
+  EXPECT_TRUE(Choice(demo.Shot("choice", 1030))) << "the save screen did not return to the choice";
+  std::ifstream slot(demo.Dir().Path() + "/demo/sav/data0.sav");
+  ASSERT_TRUE(slot.good()) << "nothing saved at the choice";
+
+  // 2. Loaded from the title: the choice with its time bar, the backlog over
+  // it ending in the answers, and a click on "おしまい" goes on to the chart.
+  const std::string load = "130 click left 400 340\n200 click left 170 205\n262 move 400 320\n280 wheel 1\n"
+                           "330 click right 400 320\n380 click left 400 320\n600 close\n";
+  ASSERT_EQ(demo.Start("load", load, 1000, {260, 310, 360, 450}), 0) << Log(demo, "load");
+  EXPECT_TRUE(Choice(demo.Shot("load", 260))) << "the loaded save is not the choice";
+  const DemoShot log = demo.Shot("load", 310);
+  ASSERT_TRUE(BackLog(log)) << "the wheel over the loaded choice opened no backlog";
+  // Below the header and its rule the lead line and the three answers.
+  EXPECT_GT(Count(log, 90, 156, 400, 270, 255, 255, 255, 30), 400) << "the choice is not the backlog's last entry";
+  // (The time bar has run on since the save: only the answers are looked at.)
+  EXPECT_GT(ChoiceText(demo.Shot("load", 360)), 500) << "the backlog did not return to the choice";
+  EXPECT_TRUE(Chart(demo.Shot("load", 450))) << "the answer after the load did not lead to the chart";
+}
+
+}  // namespace
