@@ -17,11 +17,6 @@ namespace {
 
 const std::string kSource = ZAV_SOURCE_DIR;
 
-// The effects whose entries are still to be written; the list only shrinks.
-const std::set<int> kStillToCome = {
-    12, 13, 14, 15, 24, 27, 29, 42, 56, 57, 70, 71, 78, 82, 83, 85, 91, 92, 93, 102,
-    104, 108, 111};
-
 // The numbers of the entries: the headings "### NUMBER: what it shows".
 std::set<int> DescribedNumbers() {
   std::ifstream f(kSource + "/docs/effects.md");
@@ -45,8 +40,8 @@ TEST(Guide, TheEffectsPageHasAnEntryForEveryEffectNumber) {
   for (int n = 0; n < CEffectControl::kEffectSlots; ++n) {
     const bool exists = control->GetEffect(n) != nullptr;
     const bool entry = described.count(n) == 1;
-    EXPECT_EQ(entry, exists && !kStillToCome.count(n))
-        << (exists ? "effect " + std::to_string(n) + " has no entry in docs/effects.md (or is still listed to come)"
+    EXPECT_EQ(entry, exists)
+        << (exists ? "effect " + std::to_string(n) + " has no entry in docs/effects.md"
                    : "docs/effects.md describes effect " + std::to_string(n) + ", which the engine lacks");
   }
   ScreenWidth = 800;
