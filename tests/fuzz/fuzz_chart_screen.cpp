@@ -7,10 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "base/input/mouse_status.h"
 #include "base/lists/name_list.h"
-#include "core/common_general.h"
-#include "core/mode_factory.h"
 #include "fuzz_game.h"
 
 namespace {
@@ -60,33 +57,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CNameList::ResetInit2State();
   FuzzGame* game = g->game.get();
   game->SetVar(game->GetVarNumber("slot"), data[0] >> 1);
-  game->Replace(kChartMode, NewModeObject(kChartMode, game));
-  game->SetCurrentMode(kChartMode);
-  if (CCommonGeneral* m = game->ModeObject(kChartMode)) {
-    m->ClassInit();
-    CMouseStatus* mouse = game->GetMouseStatus();
-    auto byte = [&](size_t i) { return data[i % size]; };
-    for (int frame = 0; frame < 10; ++frame) {
-      const uint8_t b = byte(static_cast<size_t>(frame) * 7 + 1), c = byte(static_cast<size_t>(frame) * 11 + 2);
-      if (mouse) {
-        mouse->x = b * 320 / 256;
-        mouse->y = c * 240 / 256;
-        // Pressed on frame 1 and held to frame 3 (a drag), clicked on 6.
-        mouse->button[kMouseLeft] = frame >= 1 && frame <= 3;
-        mouse->trig[kMouseLeft] = frame == 1 || frame == 6;
-        mouse->trig[kMouseRight] = mouse->button[kMouseRight] = frame == 8 && (b & 1);
-        mouse->wheel = frame == 4 ? (c & 1 ? 3 : -3) : 0;
-      }
-      game->GameFrame(50);
-      game->SetCurrentMode(kChartMode);
-    }
-    if (mouse) {
-      mouse->trig[kMouseLeft] = mouse->button[kMouseLeft] = mouse->trig[kMouseRight] = mouse->button[kMouseRight] = 0;
-      mouse->wheel = 0;
-    }
-  }
-  game->Replace(kChartMode, nullptr);
-  game->SetCurrentMode(1);
+  auto byte = [&](size_t i) { return data[i % size]; };
+  RunFreshScreen(game, kChartMode, 10, [&](int frame, CMouseStatus* mouse) {
+    const uint8_t b = byte(static_cast<size_t>(frame) * 7 + 1), c = byte(static_cast<size_t>(frame) * 11 + 2);
+    mouse->x = b * 320 / 256;
+    mouse->y = c * 240 / 256;
+    // Pressed on frame 1 and held to frame 3 (a drag), clicked on 6.
+    mouse->button[kMouseLeft] = frame >= 1 && frame <= 3;
+    mouse->trig[kMouseLeft] = frame == 1 || frame == 6;
+    mouse->trig[kMouseRight] = mouse->button[kMouseRight] = frame == 8 && (b & 1);
+    mouse->wheel = frame == 4 ? (c & 1 ? 3 : -3) : 0;
+  });
   // The editor backs the layout up at every entry: the copies would pile up
   // and slow every later backup's search for a free name.
   std::error_code ec;

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "app/main_control.h"
+#include "base/input/mouse_status.h"
+#include "core/common_general.h"
 #include "core/game.h"
 #include "fuzz_support.h"
+#include "core/mode_factory.h"
 #include "host/headless/headless_backend.h"
 #include "saves/common_system_file.h"
 #include "writers/list_writer.h"
@@ -32,6 +35,31 @@ class FuzzGame : public CGame {
     modes_[mode] = object;
   }
 };
+
+// The screen `mode` made anew, entered and run for `frames` frames, kept
+// current whatever it asks (the harness only looks at it), `point(frame,
+// mouse)` setting the pointer before each frame; then the pointer is let go
+// and the screen goes, the boot screen current.
+template <class Point>
+void RunFreshScreen(FuzzGame* game, int mode, int frames, Point point) {
+  game->Replace(mode, NewModeObject(mode, game));
+  game->SetCurrentMode(mode);
+  if (CCommonGeneral* m = game->ModeObject(mode)) {
+    m->ClassInit();
+    CMouseStatus* mouse = game->GetMouseStatus();
+    for (int frame = 0; frame < frames; ++frame) {
+      if (mouse) point(frame, mouse);
+      game->GameFrame(50);
+      game->SetCurrentMode(mode);
+    }
+    if (mouse) {
+      mouse->trig[kMouseLeft] = mouse->button[kMouseLeft] = mouse->trig[kMouseRight] = mouse->button[kMouseRight] = 0;
+      mouse->wheel = 0;
+    }
+  }
+  game->Replace(mode, nullptr);
+  game->SetCurrentMode(1);
+}
 
 template <class G>
 struct FuzzRun {

@@ -6,9 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "base/input/mouse_status.h"
 #include "base/lists/name_list.h"
-#include "core/common_general.h"
 #include "core/mode_factory.h"
 #include "fuzz_game.h"
 
@@ -49,33 +47,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzWriteFile(g->dir + "/init/" + entry->listName + ".xtx", data + 1, size - 1);
   CNameList::ResetInit2State();
   FuzzGame* game = g->game.get();
-  game->Replace(mode, NewModeObject(mode, game));
-  game->SetCurrentMode(mode);
-  if (CCommonGeneral* m = game->ModeObject(mode)) {
-    m->ClassInit();
-    CMouseStatus* mouse = game->GetMouseStatus();
-    auto byte = [&](size_t i) { return data[i % size]; };
-    for (int frame = 0; frame < 8; ++frame) {
-      const uint8_t b = byte(static_cast<size_t>(frame) * 7 + 1), c = byte(static_cast<size_t>(frame) * 11 + 2);
-      if (mouse) {
-        mouse->x = b * 320 / 256;
-        mouse->y = c * 240 / 256;
-        mouse->trig[kMouseLeft] = mouse->button[kMouseLeft] = frame % 3 == 1;
-        mouse->trig[kMouseRight] = mouse->button[kMouseRight] = frame == 6 && (b & 1);
-        mouse->wheel = frame == 4 ? (c & 1 ? 1 : -1) : 0;
-      }
-      game->GameFrame(50);
-      // A screen that asked to leave stays: the harness only looks at it.
-      game->SetCurrentMode(mode);
-    }
-    if (mouse) {
-      mouse->trig[kMouseLeft] = mouse->button[kMouseLeft] = mouse->trig[kMouseRight] = mouse->button[kMouseRight] = 0;
-      mouse->wheel = 0;
-    }
-  }
-  // The next input makes its screen anew; this one goes now.
-  game->Replace(mode, nullptr);
-  game->SetCurrentMode(1);
+  auto byte = [&](size_t i) { return data[i % size]; };
+  // The next input makes its screen anew; this one goes at the end.
+  RunFreshScreen(game, mode, 8, [&](int frame, CMouseStatus* mouse) {
+    const uint8_t b = byte(static_cast<size_t>(frame) * 7 + 1), c = byte(static_cast<size_t>(frame) * 11 + 2);
+    mouse->x = b * 320 / 256;
+    mouse->y = c * 240 / 256;
+    mouse->trig[kMouseLeft] = mouse->button[kMouseLeft] = frame % 3 == 1;
+    mouse->trig[kMouseRight] = mouse->button[kMouseRight] = frame == 6 && (b & 1);
+    mouse->wheel = frame == 4 ? (c & 1 ? 1 : -1) : 0;
+  });
   HostSetCurrentFolder(back.c_str());
   HostTakeBoxes();
   HostTakeDebugLines();

@@ -11,6 +11,7 @@
 #include "base/input/mouse_status.h"
 #include "base/input/my_key_status.h"
 #include "base/lists/name_list.h"
+#include "fuzz_support.h"
 #include "host/host_dialog.h"
 #include "parts/buttons/common_button.h"
 #include "parts/buttons/common_button_group.h"
@@ -21,13 +22,8 @@
 #include "writers/picture_fill.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static CScreenBuffer* screen = [] {
-    HostSetBoxEcho(false);
-    auto* s = new CScreenBuffer;
-    s->Create(64, 48, 0);
-    return s;
-  }();
-  (void)screen;
+  static const bool ready = (HostSetBoxEcho(false), FuzzScreen(), true);
+  (void)ready;
   static CPicture* look = [] {
     auto* p = new CPicture;
     p->Init();

@@ -7,6 +7,7 @@
 
 #include "base/graphics/screen_buffer.h"
 #include "base/lists/name_list.h"
+#include "fuzz_support.h"
 #include "host/host_dialog.h"
 #include "modes/play/have_item_list.h"
 #include "modes/play/item_words.h"
@@ -15,13 +16,8 @@
 #include "parts/status/status_graph.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static CScreenBuffer* screen = [] {
-    HostSetBoxEcho(false);
-    auto* s = new CScreenBuffer;
-    s->Create(64, 48, 0);
-    return s;
-  }();
-  (void)screen;
+  static const bool ready = (HostSetBoxEcho(false), FuzzScreen(), true);
+  (void)ready;
   const char* text = reinterpret_cast<const char*>(data);
   ItemWords words;
   words.path = "fuzz";

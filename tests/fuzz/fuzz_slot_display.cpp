@@ -26,14 +26,12 @@ std::string MakeFolder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static std::string dir, back;
-  static CScreenBuffer* screen = nullptr;
   if (dir.empty()) {
     FuzzQuiet();
     dir = MakeFolder();
     if (dir.empty()) return 0;
     back = HostCurrentFolder();
-    screen = new CScreenBuffer;
-    screen->Create(64, 48, 0);
+    FuzzScreen();
   }
   auto byte = [&](size_t i) { return size ? data[i % size] : uint8_t{0}; };
   // In the scratch folder while the pictures load; back before libFuzzer

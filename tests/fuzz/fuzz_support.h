@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/graphics/screen_buffer.h"
 #include "host/host_dialog.h"
 #include "host/host_files.h"
 #include "writers/dwq_writer.h"
@@ -20,6 +21,16 @@ inline void FuzzQuiet() {
   HostSetBoxEcho(false);
   HostSetProblemEcho(false);
   HostSetDebugEcho(false);
+}
+
+// A back buffer of 64 x 48, made once, for the parts a harness draws.
+inline void FuzzScreen() {
+  static CScreenBuffer* screen = [] {
+    auto* s = new CScreenBuffer;
+    s->Create(64, 48, 0);
+    return s;
+  }();
+  (void)screen;
 }
 
 inline bool FuzzWriteFile(const std::string& path, const void* data, size_t size) {

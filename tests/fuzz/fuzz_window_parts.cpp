@@ -39,15 +39,13 @@ std::string MakeFolder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static std::string dir, back;
-  static CScreenBuffer* screen = nullptr;
   static CAllGeo* geo = nullptr;
   if (dir.empty()) {
     FuzzQuiet();
     dir = MakeFolder();
     if (dir.empty()) return 0;
     back = HostCurrentFolder();
-    screen = new CScreenBuffer;
-    screen->Create(64, 48, 0);
+    FuzzScreen();
     geo = new CAllGeo;  // the sparks' box painter
   }
   (void)geo;
