@@ -65,16 +65,7 @@ void CEffectColorBalance::FreeTables() { tables_.reset(); }
 // numbers, 42 keep the luminance.
 int CEffectColorBalance::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 14);
-  r[29] = p.Get(1, 20);
-  r[30] = p.Get(2, 0);
-  r[31] = p.Get(3, r[30]);
-  r[32] = p.Get(4, r[31]);
-  r[33] = p.Get(5, r[30]);
-  r[34] = p.Get(6, r[31]);
-  r[35] = p.Get(7, r[32]);
-  r[36] = p.Get(8, 1);
-  r[37] = p.Get(9, 0);
-  r[38] = p.Get(10, 0);
+  StoreColourRunParam(r, p);
   for (int k = 11; k <= 14; ++k) r[28 + k] = p.Get(k, 0);
   Start(r, kNumber, r[29]);
   return 1;

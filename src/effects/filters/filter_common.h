@@ -66,5 +66,11 @@ uint32_t PackColour(int64_t red, int64_t green, int64_t blue);
 // 34-36 the tint red, green, blue. The caller starts the record with the
 // total of word 29.
 void StoreGreyLookParam(EffectLayer& r, const EffectParams& p, bool tint);
+// A colour run's first ten words, as the colour shift and the colour
+// balance store them: 29 total, 30-32 red, green, blue at the end (green and
+// blue default to the one before), 33-35 at the start (default: the end),
+// 36 through the mask (non-zero, default 1) or the colour key, 37/38 ease
+// mode/period. The caller starts the record with the total of word 29.
+void StoreColourRunParam(EffectLayer& r, const EffectParams& p);
 // The look's level of the frame, 0..256.
 inline int32_t GreyLookLevel(const EffectLayer& r) { return EaseLevel(r, r[33], r[32], r[31], r[30]); }
