@@ -18,6 +18,7 @@
 #include "parts/buttons/menu_button_panel.h"
 #include "parts/buttons/menu_button_setup.h"
 #include "parts/part_code.h"
+#include "parts/window/sys_picture.h"
 
 namespace {
 
@@ -25,13 +26,6 @@ constexpr int kCharaCGMode = 16, kSelectCGMode = 17, kSelectSceneMode = 18, kCha
 constexpr int kMusicMode = 8, kTitleMode = 4, kMiniGameMode = 40;
 // System pictures stop at 199; a button past them draws nothing.
 constexpr int kSystemPictures = 200;
-
-void LoadSys(CPicture* picture, const char* name) {
-  if (!picture || !name || !*name) return;
-  char path[300];
-  std::snprintf(path, sizeof(path), "sys\\%s", name);
-  picture->LoadDWQ(path, 0);
-}
 
 CPicture* PictureNumber(int n) { return n >= 0 && n < kSystemPictures ? GetSystemPicture(n) : nullptr; }
 
@@ -135,7 +129,7 @@ int CCommonOmake::Init() {
   panel_->currentMode = menuPage_;
   game_->StopFastForward();
   game_->SetStoryStartFlag(0);
-  if (!backScriptFlag_ && commonPicture_) LoadSys(commonPicture_, backgroundName_);
+  if (!backScriptFlag_ && commonPicture_) LoadNamedSysPicture(commonPicture_, backgroundName_);
   const int n = panel_->ButtonCount();
   for (int p = 0; p < 3; ++p)
     if (!existFlag_[p] && p < n)
@@ -145,17 +139,17 @@ int CCommonOmake::Init() {
       }
   panel_->Init();
   for (int b = 0; b < n; ++b)
-    if (CCommonButton* button = panel_->ModeButton(b)) LoadSys(button->picture, button->fileName);
+    if (CCommonButton* button = panel_->ModeButton(b)) LoadNamedSysPicture(button->picture, button->fileName);
   if (OpeningTotal() == 0) ShowAreas();
   CloseDialog();
   allOnShown_ = allOnUse_ && (allOnCheckVar_ < 0 || game_->GetVar(allOnCheckVar_) != 0) ? 1 : 0;
   if (allOnShown_ && allOnButton_) {
     allOnButton_->Init();
-    LoadSys(allOnButton_->picture, allOnButton_->fileName);
+    LoadNamedSysPicture(allOnButton_->picture, allOnButton_->fileName);
     if (allOnWarning_ && dialog_) {
-      LoadSys(commonPicture2_ ? commonPicture2_ : &dialogPicture_, dialogName_);
+      LoadNamedSysPicture(commonPicture2_ ? commonPicture2_ : &dialogPicture_, dialogName_);
       for (int i = 0; i < 2; ++i)
-        if (CCommonButton* b = dialog_->Button(i)) LoadSys(b->picture, b->fileName);
+        if (CCommonButton* b = dialog_->Button(i)) LoadNamedSysPicture(b->picture, b->fileName);
     }
   }
   SetFullRedraw();

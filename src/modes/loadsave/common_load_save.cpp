@@ -15,6 +15,7 @@
 #include "host/host_dialog.h"
 #include "host/host_text.h"
 #include "effects/game_random.h"
+#include "parts/window/sys_picture.h"
 #include "saves/data_file_setup.h"
 #include "parts/buttons/common_button.h"
 #include "parts/buttons/common_button_group.h"
@@ -31,13 +32,6 @@ constexpr int kMaxBlocks = 64;
 constexpr int kMaxPages = 100;
 constexpr int kFar = 1 << 16;
 constexpr int kFirstTabPicture = 7;
-
-void LoadSys(CPicture* picture, const char* name) {
-  if (!picture || !name || !*name) return;
-  char path[300];
-  std::snprintf(path, sizeof(path), "sys\\%s", name);
-  picture->LoadDWQ(path, 0);
-}
 
 }  // namespace
 
@@ -181,8 +175,8 @@ void CCommonLoadSave::SetPage(int page) {
 int CCommonLoadSave::Init() {
   if (dataSetup_->lastSave) dataSetup_->lastSave->count = 0;
   game_->StopSeAndVoice();
-  if (!backScriptFlag_ && commonPicture_) LoadSys(commonPicture_, bgName_);
-  if (warningFlag_) LoadSys(&warningPicture_, warningFileName_);
+  if (!backScriptFlag_ && commonPicture_) LoadNamedSysPicture(commonPicture_, bgName_);
+  if (warningFlag_) LoadNamedSysPicture(&warningPicture_, warningFileName_);
   ResetPageButtons();
   for (size_t i = 0; i < slots_.size(); ++i) {
     CLoadSaveSlot& s = *slots_[i];
@@ -192,11 +186,11 @@ int CCommonLoadSave::Init() {
     s.ResetCursorAnime();
   }
   if (back_) {
-    LoadSys(back_->picture, back_->fileName);
+    LoadNamedSysPicture(back_->picture, back_->fileName);
     back_->Init();
   }
   if (pages_)
-    for (CCommonButton* b : pages_->buttons) LoadSys(b->picture, b->fileName);
+    for (CCommonButton* b : pages_->buttons) LoadNamedSysPicture(b->picture, b->fileName);
   // The mode's own places win over those of the game's common setups.
   if (back_ && back_ == builtBackButton_) SetBackButtonPosition();
   if (pages_ && pages_ == builtUpDown_) LoadUpDownPictures();
@@ -204,11 +198,11 @@ int CCommonLoadSave::Init() {
     for (int i = 0; i < tabs_->count; ++i)
       for (int s = 0; s < CCommonMultiStateButton::kStateCount; ++s) {
         CCommonButton* b = tabs_->radios[i]->buttons[s];
-        LoadSys(b->picture, b->fileName);
+        LoadNamedSysPicture(b->picture, b->fileName);
       }
   if (warningButtons_)
     for (int i = 0; i < 2; ++i)
-      if (CCommonButton* b = warningButtons_->Button(i)) LoadSys(b->picture, b->fileName);
+      if (CCommonButton* b = warningButtons_->Button(i)) LoadNamedSysPicture(b->picture, b->fileName);
   hovered_ = previousHovered_ = -1;
   waiting_ = 0;
   chosen_ = -1;

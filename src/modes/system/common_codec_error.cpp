@@ -8,17 +8,7 @@
 #include "core/mode_names.h"
 #include "parts/buttons/common_button.h"
 #include "parts/buttons/common_button_group.h"
-
-namespace {
-
-void LoadSys(CPicture* picture, const char* name) {
-  if (!picture || !name || !*name) return;
-  char path[300];
-  std::snprintf(path, sizeof(path), "sys\\%s", name);
-  picture->LoadDWQ(path, 0);
-}
-
-}  // namespace
+#include "parts/window/sys_picture.h"
 
 CCommonCodecError::CCommonCodecError(CGameCallBack* game) : CCommonGeneral(game) {
   modeNumber_ = kMode;
@@ -52,12 +42,12 @@ int CCommonCodecError::Init() {
   dialogX_ = dialogKeyX_;
   dialogY_ = dialogKeyY_;
   if (dialogFlag_) {
-    LoadSys(&dialog_, dialogName_);
+    LoadNamedSysPicture(&dialog_, dialogName_);
     if (dialogX_ == -999) dialogX_ = (ScreenWidth - dialog_.width) / 2;
     if (dialogY_ == -999) dialogY_ = (ScreenHeight - dialog_.height) / 2;
   }
   if (!backScriptFlag_ && commonPicture_) {
-    LoadSys(commonPicture_, backgroundName_);
+    LoadNamedSysPicture(commonPicture_, backgroundName_);
     commonPicture_->Put(0, 0, 0);
     if (dialogFlag_) dialog_.Put(dialogX_, dialogY_, 1);
     commonPicture_->Resize(ScreenWidth, ScreenHeight);
@@ -65,7 +55,7 @@ int CCommonCodecError::Init() {
     commonPicture_->loaded = 1;
   }
   for (int i = 0; i < 3; ++i)
-    if (CCommonButton* b = group_->Button(i)) LoadSys(b->picture, b->fileName);
+    if (CCommonButton* b = group_->Button(i)) LoadNamedSysPicture(b->picture, b->fileName);
   codecLevel_ = game_->GetCodecCheckResult();
   if (CCommonButton* can = group_->Button(kWithMovies)) can->enabled = codecLevel_ == 0 ? 0 : 1;
   group_->Init();

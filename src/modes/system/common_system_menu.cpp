@@ -15,6 +15,7 @@
 #include "parts/buttons/common_button_group.h"
 #include "parts/buttons/menu_button_panel.h"
 #include "parts/buttons/menu_button_setup.h"
+#include "parts/window/sys_picture.h"
 
 namespace {
 
@@ -27,13 +28,6 @@ constexpr int kQuickLoad = 5;
 // The standard options' default keys (Windows key codes): S, L, C, Space,
 // Shift, Up, A; return and end have none.
 constexpr int kDefaultKeys[CCommonSystemMenu::kStandardOptions] = {0x53, 0x4C, 0x43, 0x20, 0x10, 0x26, 0x41, -1, -1};
-
-void LoadSys(CPicture* picture, const char* name) {
-  if (!picture || !name || !*name) return;
-  char path[300];
-  std::snprintf(path, sizeof(path), "sys\\%s", name);
-  picture->LoadDWQ(path, 0);
-}
 
 }  // namespace
 
@@ -182,10 +176,10 @@ void CCommonSystemMenu::DrawBackScreen() {
     if (effectMulti_) CMulti().Apply(multi_[0], multi_[1], multi_[2]);
     if (effectAddSub_) CAddSub().Apply(color_[0], color_[1], color_[2]);
   } else if (backScreenType_ == 1) {
-    LoadSys(&backPicture_, backScreenFileName_);
+    LoadNamedSysPicture(&backPicture_, backScreenFileName_);
     backPicture_.Put(0, 0, 0);
   }
-  LoadSys(&basePicture_, menuBaseFileName_);
+  LoadNamedSysPicture(&basePicture_, menuBaseFileName_);
   basePicture_.Put(baseX_, baseY_, 1);
   // From now on this capture is the menu's background.
   if (commonPicture_) {
@@ -197,14 +191,14 @@ void CCommonSystemMenu::DrawBackScreen() {
 void CCommonSystemMenu::LoadButtonPictures() {
   if (dialog_)
     for (int i = 0; i < 2; ++i)
-      if (CCommonButton* b = dialog_->Button(i)) LoadSys(b->picture, b->fileName);
+      if (CCommonButton* b = dialog_->Button(i)) LoadNamedSysPicture(b->picture, b->fileName);
   for (int i = 0; i < optionCount_; ++i) {
     CCommonButton* b = panel_->ModeButton(i);
     if (!b) continue;
     const char* name = b->fileName;
     if (sceneReplay_ && i == kReturn && sceneBackFileName_) name = sceneBackFileName_;
     if (sceneReplay_ && i == kEnd && sceneEndFileName_) name = sceneEndFileName_;
-    LoadSys(b->picture, name);
+    LoadNamedSysPicture(b->picture, name);
   }
 }
 
@@ -305,7 +299,7 @@ int CCommonSystemMenu::OpenWarning() {
   SetFullRedraw();
   game_->EraseFloatingParts();
   if (mustAllPrint_ == 1 && !backScriptFlag_ && commonPicture_) commonPicture_->Put(0, 0, 0);
-  LoadSys(&dialogPicture_, dialogFileName_);
+  LoadNamedSysPicture(&dialogPicture_, dialogFileName_);
   // The capture holds the dialog in every case: its buttons copy the
   // capture under themselves, so they stand on the dialog, not on the story.
   dialogPicture_.Put(dialogX_, dialogY_, 1);

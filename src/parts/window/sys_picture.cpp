@@ -12,6 +12,10 @@ int LoadSysPicture(CPicture* picture, const char* name) {
   return picture->LoadDWQ(path, 0);
 }
 
+void LoadNamedSysPicture(CPicture* picture, const char* name) {
+  if (picture && name && *name) LoadSysPicture(picture, name);
+}
+
 CPicture* NewSysPicture(const char* name) {
   CPicture* p = new (std::nothrow) CPicture;
   if (!p) return nullptr;

@@ -8,3 +8,5 @@ class CPicture;
 CPicture* NewSysPicture(const char* name);
 // Loads "sys\<name>" into the picture; the loader's answer.
 int LoadSysPicture(CPicture* picture, const char* name);
+// The same when a name is given: none, or an empty one, loads nothing.
+void LoadNamedSysPicture(CPicture* picture, const char* name);
