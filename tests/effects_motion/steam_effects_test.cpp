@@ -160,31 +160,43 @@ TEST_F(Steam, RippleCrossFadesToAnotherLayer) {
 // width is no multiple of eight, a wave strong enough to push samples off
 // the pictures, with and without a cross-fade to another layer, pictures
 // placed off the origin and smaller than the screen.
+// Over a small screen the rings fill it; over the larger one the packed
+// rows read only the columns within reach of the front, the centre inside,
+// at a corner and off the screen.
 TEST_F(Steam, RipplePackedRowsEqualThePlainRows) {
   if (!CpuHasAvx2()) GTEST_SKIP() << "no AVX2";
-  Make(61, 37, 16);
-  SetPicture(5, 55, 33, [](int x, int y) { return Coded(x, y) ^ 0xA5000000u; });
-  SetPicture(0, 61, 37, [](int x, int y) { return Coded(y, x) * 7u; }, false);
-  L(0)[7] = L(0)[15] = L(0)[23] = -3;
-  L(5)[7] = L(5)[15] = L(5)[23] = 4;
-  L(5)[8] = L(5)[16] = L(5)[24] = -2;
-  const std::vector<std::vector<int32_t>> runs = {
-      {20, -1, 30, 18, 40, 12, 3, 8}, {20, 0, 10, 30, 60, 9, 2, 5, 100, 100, 0, 4}, {16, 0, 0, 0, 25, 7, 4, 3}};
-  for (const auto& params : runs)
-    for (int frame : {0, 3, 9, 15}) {
-      std::vector<uint32_t> screens[2];
-      for (bool simd : {false, true}) {
-        SetBlitSimd(simd);
-        ASSERT_EQ(Start(5, 69, params), 1);
-        L(5)[27] = frame;
-        FillScreen(0x00123456);
-        Frame();
-        screens[simd].assign(ScreenPixels, ScreenPixels + 61 * 37);
+  const struct {
+    int w, h;
+    std::vector<std::vector<int32_t>> runs;
+  } screens_[] = {
+      {61, 37, {{20, -1, 30, 18, 40, 12, 3, 8}, {20, 0, 10, 30, 60, 9, 2, 5, 100, 100, 0, 4}, {16, 0, 0, 0, 25, 7, 4, 3}}},
+      {203, 151, {{20, -1, 100, 70, 40, 12, 6, 8, 100, 100, 0, 0, 20}, {20, 0, 0, 150, 30, 9, 9, 5, 50, 100, 0, 4, 30},
+                  {16, -1, 260, -40, 25, 7, 12, 3, 100, 100, 0, 0, 10}}},
+  };
+  for (const auto& sc : screens_) {
+    const int w = sc.w, h = sc.h;
+    Make(w, h, 16);
+    SetPicture(5, w - 6, h - 4, [](int x, int y) { return Coded(x, y) ^ 0xA5000000u; });
+    SetPicture(0, w, h, [](int x, int y) { return Coded(y, x) * 7u; }, false);
+    L(0)[7] = L(0)[15] = L(0)[23] = -3;
+    L(5)[7] = L(5)[15] = L(5)[23] = 4;
+    L(5)[8] = L(5)[16] = L(5)[24] = -2;
+    for (const auto& params : sc.runs)
+      for (int frame : {0, 3, 9, 15}) {
+        std::vector<uint32_t> screens[2];
+        for (bool simd : {false, true}) {
+          SetBlitSimd(simd);
+          ASSERT_EQ(Start(5, 69, params), 1);
+          L(5)[27] = frame;
+          FillScreen(0x00123456);
+          Frame();
+          screens[simd].assign(ScreenPixels, ScreenPixels + w * h);
+        }
+        SetBlitSimd(true);
+        ASSERT_EQ(screens[0], screens[1]) << w << " x " << h << " run " << params[1] << " frame " << frame;
+        ASSERT_LT(std::count(screens[0].begin(), screens[0].end(), 0x00123456u), w * h / 2) << "the ripple drew";
       }
-      SetBlitSimd(true);
-      ASSERT_EQ(screens[0], screens[1]) << "run " << params[1] << " frame " << frame;
-      ASSERT_LT(std::count(screens[0].begin(), screens[0].end(), 0x00123456u), 61 * 37 / 2) << "the ripple drew";
-    }
+  }
 }
 
 }  // namespace

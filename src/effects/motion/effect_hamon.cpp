@@ -36,6 +36,7 @@ struct RippleRow {
   const int32_t* byDistance;
   int64_t bandLow, bandHigh;  // the distances that may move a pixel; the others' displacement is 0
   int y, w;
+  int ringFrom, ringTo;  // the columns whose rings may lie in the band; the others stand still
   const CPicture* source;
   int32_t sx, sy;
   const CPicture* faded;
@@ -99,6 +100,12 @@ int RippleRowAvx2(uint32_t* dst, const RippleRow& j) {
       none ? -1 : static_cast<int32_t>(std::min<int64_t>(j.bandHigh, INT32_MAX) - std::max<int64_t>(j.bandLow, 0)));
   int x = 0;
   for (; x + 8 <= j.w; x += 8) {
+    if (x + 8 <= j.ringFrom || x >= j.ringTo) {
+      const __m256i s = Straight8(*j.source, x, j.y, j.sx, j.sy, lane);
+      const __m256i t = j.b == 0 ? zero : same ? s : Straight8(*j.faded, x, j.y, j.fx, j.fy, lane);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), Pair8(s, wa, t, wb));
+      continue;
+    }
     const __m256 r0 = _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(j.ring + 8 * x)));
     const __m256 r1 = _mm256_castsi256_ps(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(j.ring + 8 * x + 32)));
     // The rings' direction words and distances, each in pixel order.
@@ -231,11 +238,27 @@ void CEffectHamon::Print(EffectLayer& r, int layer) {
   const bool packed = BlitSimd() && CpuHasAvx2() && small(sx) && small(sy) && small(fx) && small(fy) && small(w) &&
                       small(h) && int64_t{source->width} * source->height <= (int64_t{1} << 30) &&
                       int64_t{faded->width} * faded->height <= (int64_t{1} << 30);
+  const int64_t bandHigh = front, last = static_cast<int64_t>(byDistance_.size()) - 1;
   for (int y = 0; y < h; ++y) {
     uint32_t* dst = ScreenPixels + static_cast<size_t>(y) * w;
     const PixelRing* ring = &pixels_[static_cast<size_t>(y) * w];
+    // A pixel further than bandHigh + 1 from the centre has a ring past the
+    // band (below the table's last distance, where the table holds them),
+    // so only the columns within that circle need their rings read.
+    int ringFrom = 0, ringTo = w;
+    if (packed && bandHigh < last) {
+      const double reach = static_cast<double>(std::max<int64_t>(bandHigh + 1, 0));
+      const double dy = static_cast<double>(y - keyY_), rest = reach * reach - dy * dy;
+      if (rest <= 0) {
+        ringFrom = ringTo = 0;
+      } else {
+        const double r = std::ceil(std::sqrt(rest)) + 1, cx = static_cast<double>(keyX_);
+        ringFrom = static_cast<int>(std::clamp(cx - r, 0.0, static_cast<double>(w)));
+        ringTo = static_cast<int>(std::clamp(cx + r + 1, 0.0, static_cast<double>(w)));
+      }
+    }
     const int done = packed ? RippleRowAvx2(dst, {reinterpret_cast<const uint8_t*>(ring), byDistance_.data(),
-                                                  front - band - 9, front, y, w, source,
+                                                  front - band - 9, front, y, w, ringFrom, ringTo, source,
                                                   static_cast<int32_t>(sx), static_cast<int32_t>(sy), faded,
                                                   static_cast<int32_t>(fx), static_cast<int32_t>(fy), a, b})
                             : 0;
