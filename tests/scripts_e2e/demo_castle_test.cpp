@@ -33,28 +33,16 @@ TEST(DemoCastle, TheCarouselTurnsAndTheTagChoosesTheGift) {
   ScratchDir dir;
   ASSERT_TRUE(BuildDemo(dir));
   constexpr int kFirst = 1380, kLast = 1720;
-  const RunResult run = RunDemo("--input " + DemoInput("castle.input") + ShotArgs(kFirst, kLast, 10));
-  EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(run.errors.find('['), std::string::npos) << run.errors;
-  const std::vector<Shot> run_shots = ReadShots(kFirst, kLast, 10);
+  const std::vector<Shot> run_shots = RunDemoShots("castle.input", kFirst, kLast, 10);
   ASSERT_FALSE(run_shots.empty());
-  ASSERT_EQ(run_shots[0].w, 800);
-  struct Step {
-    const char* what;
-    bool (*seen)(const Shot&);
-  };
-  const Step steps[] = {
+  const std::vector<SeenStep> steps = {
       {"the first lady at the front of the carousel", AlisaInFront},
       {"the third lady at the front after one turn", KanonInFront},
       {"the line naming カノン", LongLine},
       {"the gift choice", Gifts},
       {"the line for her favourite gift", LongLine},
   };
-  size_t at = 0;
-  for (const Step& step : steps) {
-    while (at < run_shots.size() && !step.seen(run_shots[at])) ++at;
-    ASSERT_LT(at, run_shots.size()) << "not seen: " << step.what;
-  }
+  ASSERT_EQ(SeenInOrder(run_shots, steps).size(), steps.size());
 }
 
 }  // namespace

@@ -29,17 +29,9 @@ TEST(DemoChart, AJumpBackBringsTheGameBackToTheNode) {
   ScratchDir dir;
   ASSERT_TRUE(BuildDemo(dir));
   constexpr int kFirst = 700, kLast = 1200, kStep = 5;
-  const RunResult run = RunDemo("--input " + DemoInput("chart.input") + ShotArgs(kFirst, kLast, kStep));
-  EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(run.errors.find('['), std::string::npos) << run.errors;
-  const std::vector<Shot> run_shots = ReadShots(kFirst, kLast, kStep);
+  const std::vector<Shot> run_shots = RunDemoShots("chart.input", kFirst, kLast, kStep);
   ASSERT_FALSE(run_shots.empty());
-  ASSERT_EQ(run_shots[0].w, 800);
-  struct Step {
-    const char* what;
-    bool (*seen)(const Shot&);
-  };
-  const Step steps[] = {
+  const std::vector<SeenStep> steps = {
       {"the chart at the end node", ChartAtEnd},
       {"the epilogue", Message},
       {"the chart at the epilogue", ChartAtEpilogue},
@@ -50,12 +42,7 @@ TEST(DemoChart, AJumpBackBringsTheGameBackToTheNode) {
       {"the last line", Message},
       {"the title", Title},
   };
-  size_t at = 0;
-  for (const Step& step : steps) {
-    while (at < run_shots.size() && !step.seen(run_shots[at])) ++at;
-    ASSERT_LT(at, run_shots.size()) << "not seen: " << step.what;
-    ++at;
-  }
+  ASSERT_EQ(SeenInOrder(run_shots, steps, true).size(), steps.size());
   // Seen: the start (marked by the script), the end node, the epilogue and
   // the last node, one byte each.
   std::ifstream mita("demo/sav/mita.dat", std::ios::binary);

@@ -86,17 +86,9 @@ TEST(DemoPlay, TheInputListBuysAnItemOpensItAndPicksAPlace) {
   ScratchDir dir;
   ASSERT_TRUE(BuildDemo(dir));
   constexpr int kFirst = 700, kLast = 1600;
-  const RunResult run = RunDemo("--input " + DemoInput("play.input") + ShotArgs(kFirst, kLast, 10));
-  EXPECT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(run.errors.find('['), std::string::npos) << run.errors;
-  const std::vector<Shot> run_shots = ReadShots(kFirst, kLast, 10);
+  const std::vector<Shot> run_shots = RunDemoShots("play.input", kFirst, kLast, 10);
   ASSERT_FALSE(run_shots.empty());
-  ASSERT_EQ(run_shots[0].w, 800);
-  struct Step {
-    const char* what;
-    bool (*seen)(const Shot&);
-  };
-  const Step steps[] = {
+  const std::vector<SeenStep> steps = {
       {"the status bars growing", BarGrowing},
       {"the status bars grown to value x width / max", BarFull},
       {"the shop", Shop},
@@ -109,13 +101,8 @@ TEST(DemoPlay, TheInputListBuysAnItemOpensItAndPicksAPlace) {
       {"the second new result announced over the first plate", SecondAnnounced},
       {"both plates seen, the first one's description under the pointer", ResultsSeen},
   };
-  size_t at = 0;
-  std::vector<size_t> found;
-  for (const Step& step : steps) {
-    while (at < run_shots.size() && !step.seen(run_shots[at])) ++at;
-    ASSERT_LT(at, run_shots.size()) << "not seen: " << step.what;
-    found.push_back(at);
-  }
+  const std::vector<size_t> found = SeenInOrder(run_shots, steps);
+  ASSERT_EQ(found.size(), steps.size());
   // The points: 50 in the shop's first shot, 20 once the sword is sold out;
   // the units digit stays 0.
   const Shot& before = run_shots[found[2]];

@@ -125,11 +125,7 @@ TEST(DemoStory, TheInputListPlaysTheStoryToItsEnd) {
     run_shots.push_back(std::move(s));
   }
   // Each step is met after the one before it.
-  struct Step {
-    const char* what;
-    bool (*seen)(const Shot&);
-  };
-  const Step steps[] = {
+  const std::vector<SeenStep> steps = {
       {"the first picture alone", [](const Shot& s) { return Day(s) && TextPixels(s) == 0 && !FirstLook(s); }},
       {"a line of text on it", [](const Shot& s) { return Day(s) && TextPixels(s) > 50; }},
       {"the character", [](const Shot& s) { return Day(s) && FirstLook(s); }},
@@ -142,11 +138,7 @@ TEST(DemoStory, TheInputListPlaysTheStoryToItsEnd) {
       {"the choice", [](const Shot& s) { return Choice(s) && Timer(s); }},
       {"the title's menu over its back script", TitleMenu},
   };
-  size_t at = 0;
-  for (const Step& step : steps) {
-    while (at < run_shots.size() && !step.seen(run_shots[at])) ++at;
-    ASSERT_LT(at, run_shots.size()) << "not seen: " << step.what;
-  }
+  ASSERT_EQ(SeenInOrder(run_shots, steps).size(), steps.size());
   // Snow falls over the night of the story: many more white pixels above
   // the message window than the night picture's stars, and not in the same
   // places from one shot to the next.

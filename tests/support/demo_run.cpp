@@ -93,3 +93,31 @@ RunResult RunDemo(const std::string& args, int frames) {
 }
 
 std::string DemoInput(const std::string& name) { return kSource + "/demo/" + name; }
+
+std::vector<Shot> RunDemoShots(const std::string& input, int first, int last, int step) {
+  const RunResult run = RunDemo("--input " + DemoInput(input) + ShotArgs(first, last, step));
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors.find('['), std::string::npos) << run.errors;
+  std::vector<Shot> shots = ReadShots(first, last, step);
+  EXPECT_FALSE(shots.empty()) << input;
+  if (!shots.empty() && shots[0].w != 800) {
+    ADD_FAILURE() << input << ": shots " << shots[0].w << " wide";
+    shots.clear();
+  }
+  return shots;
+}
+
+std::vector<size_t> SeenInOrder(const std::vector<Shot>& shots, const std::vector<SeenStep>& steps, bool later) {
+  std::vector<size_t> found;
+  size_t at = 0;
+  for (const SeenStep& step : steps) {
+    while (at < shots.size() && !step.seen(shots[at])) ++at;
+    if (at >= shots.size()) {
+      ADD_FAILURE() << "not seen: " << step.what;
+      break;
+    }
+    found.push_back(at);
+    if (later) ++at;
+  }
+  return found;
+}

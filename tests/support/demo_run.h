@@ -55,6 +55,24 @@ RunResult RunDemo(const std::string& args, int frames = 20000);
 // The path of a demo input list in the source tree.
 std::string DemoInput(const std::string& name);
 
+// The demo played on its input list `input` (a name of demo/) with a shot
+// every `step` frames from first to last: the run must end with 0 and print
+// no line about the game's data ("[...]"), and its shots are read back, all
+// 800 pixels wide. Empty (with a test failure) when a shot is missing or
+// of another width.
+std::vector<Shot> RunDemoShots(const std::string& input, int first, int last, int step);
+
+// Something a run must show: what it is, and whether a shot shows it.
+struct SeenStep {
+  const char* what;
+  bool (*seen)(const Shot& s);
+};
+// The index of the shot each step is first seen in, each no earlier than
+// the one before (`later`: strictly after it). A step never seen is a test
+// failure ("not seen: ..."), and the list stops before it.
+std::vector<size_t> SeenInOrder(const std::vector<Shot>& shots, const std::vector<SeenStep>& steps,
+                                bool later = false);
+
 using DemoShot = Shot;
 
 class DemoGame {
