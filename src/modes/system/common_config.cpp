@@ -358,6 +358,12 @@ int CCommonConfig::Init() {
   if (pageMode_ == 1) page_ = std::clamp(page_, 1, pageCount_);
   ReadStates();
   EnterVoiceButtons();
+  ShowPage();
+  SetFullRedraw();
+  return 0;
+}
+
+void CCommonConfig::ShowPage() {
   LoadPagePictures();
   back_->Init();
   if (pageButtons_) {
@@ -365,8 +371,6 @@ int CCommonConfig::Init() {
     pageButtons_->Init();
   }
   if (tabs_) tabs_->SetSelect(page_ - 1);
-  SetFullRedraw();
-  return 0;
 }
 
 void CCommonConfig::ApplyPendingPage() {
@@ -374,13 +378,7 @@ void CCommonConfig::ApplyPendingPage() {
   pageRequested_ = 0;
   page_ = std::clamp(pendingPage_, 1, pageCount_);
   LoadBackground();
-  LoadPagePictures();
-  back_->Init();
-  if (pageButtons_) {
-    pageButtons_->SetPage(page_ - 1);
-    pageButtons_->Init();
-  }
-  if (tabs_) tabs_->SetSelect(page_ - 1);
+  ShowPage();
   if (backScriptFlag_) {
     SetPageVariable();
     if (changePageRestartScript_) game_->RestartBackScript();

@@ -125,6 +125,9 @@ class CCommonConfig : public CCommonGeneral, public CScreenModeButtons {
   // Entry and page changes.
   void ReadStates();
   void LoadPagePictures();
+  // The page's pictures, the back button and the page buttons and tabs on
+  // the current page.
+  void ShowPage();
   void AssignPictures();
   void LoadBackground();
   void ApplyPendingPage();
