@@ -94,12 +94,8 @@ void CMiniGameKushi::ReturnDrop() {
 void CMiniGameKushi::AfterMoves() {
   if (ReturnCheck()) {
     ReturnDrop();
-  } else if (MoveExists()) {
-    selected = partner = -1;
-    phase = kPlay;
-    SetFullRedraw();
   } else {
-    Lose();
+    PlayOnOrLose();
   }
 }
 
@@ -164,12 +160,8 @@ int CMiniGameKushi::Calcu() {
     for (int c = 0; c < kColumns; ++c) board[CellOf(c, 0)] = 0;
     if (returnLength > 0) {
       ReturnDrop();
-    } else if (MoveExists()) {
-      selected = partner = -1;
-      phase = kPlay;
-      SetFullRedraw();
     } else {
-      Lose();
+      PlayOnOrLose();
     }
   }
   return -1;

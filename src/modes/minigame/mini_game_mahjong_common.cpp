@@ -105,6 +105,16 @@ void CMiniGameMahjongCommon::Lose() {
   RequestSound(kMiniGameSoundGameOver);
 }
 
+void CMiniGameMahjongCommon::PlayOnOrLose() {
+  if (MoveExists()) {
+    selected = partner = -1;
+    phase = kPlay;
+    SetFullRedraw();
+  } else {
+    Lose();
+  }
+}
+
 bool CMiniGameMahjongCommon::CalcuCommon() {
   if (phase == kReveal) {
     ++revealCounter;

@@ -75,6 +75,9 @@ class CMiniGameMahjongCommon : public CMiniGameBase {
   // its offset (dx = -1: moved left by it).
   void PrintMoving(int first, int dx);
   void Lose();
+  // After a board change: back to play, nothing selected, while a move
+  // exists; else the game is lost.
+  void PlayOnOrLose();
   bool ClickAny() const { return Click(0) || Click(1); }
 
  private:

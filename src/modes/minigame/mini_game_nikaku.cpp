@@ -104,13 +104,7 @@ int CMiniGameNikaku::Calcu() {
     phase = kFall;
   } else if (phase == kFall) {
     if (!FallStep(1, &fallStep)) return -1;
-    if (MoveExists()) {
-      selected = partner = -1;
-      phase = kPlay;
-      SetFullRedraw();
-    } else {
-      Lose();
-    }
+    PlayOnOrLose();
   }
   return -1;
 }
