@@ -208,6 +208,28 @@ TEST_F(Animation, MovieFramesAreNamedByMovieAndPicture) {
   EXPECT_STREQ(name, "dwq\\an\\an012007.dwq");
 }
 
+// Rows long enough for the decoder's groups of eight, with a tail, and
+// every colour of a full table.
+TEST_F(Animation, MovieDecodesLongRowsThroughTheWholeTable) {
+  constexpr int kWidth = 37, kHeight = 4, kStride = 40;
+  std::vector<uint32_t> colours(256);
+  for (uint32_t i = 0; i < 256; ++i) colours[i] = (i * 0x010307u + 0x00405060u) & 0x00FFFFFFu;
+  auto index = [](int x, int y) { return static_cast<uint8_t>(x * 7 + y * 61 + 3); };
+  std::vector<uint8_t> rows;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kStride; ++x) rows.push_back(x < kWidth ? index(x, y) : 0xEE);
+  for (const int screenWidth : {45, 30}) {
+    Make(screenWidth, 6, 16);
+    dir_.Write("dwq/an/an003000.dwq", MovieFrame(kWidth, kHeight, 8, 0, colours, rows));
+    ASSERT_EQ(Start(0, 79, {20, 3}), 1);
+    FillScreen(0x00777777);
+    C().PrintLayers(0, 0);
+    ExpectScreen(
+        [&](int x, int y) { return x >= kWidth || y >= kHeight ? 0x00777777u : colours[index(x, y)]; },
+        ("the frame on a screen " + std::to_string(screenWidth) + " wide").c_str());
+  }
+}
+
 TEST_F(Animation, MovieDecodesItsFrameIntoTheScreen) {
   // 5 x 3, stride 8: rows 0 1 0 1 0 | 1 1 1 1 1 | 0 0 0 0 1.
   const std::vector<uint8_t> rows = {0, 1, 0, 1, 0, 9, 9, 9, 1, 1, 1, 1, 1, 9, 9, 9, 0, 0, 0, 0, 1, 9, 9, 9};

@@ -44,6 +44,25 @@ void CEffectFullAnime::Print(EffectLayer& r, int) {
   std::fclose(file);
 }
 
+namespace {
+
+// A row of colour indices through the table: eight indices read at once
+// and the colours stored in pairs.
+void MapRow(uint32_t* dst, const uint8_t* from, int n, const uint32_t* colours) {
+  int x = 0;
+  for (; x + 8 <= n; x += 8) {
+    uint64_t b;
+    std::memcpy(&b, from + x, 8);
+    for (int k = 0; k < 8; k += 2) {
+      const uint64_t pair = colours[(b >> (8 * k)) & 255] | uint64_t{colours[(b >> (8 * k + 8)) & 255]} << 32;
+      std::memcpy(dst + x + k, &pair, 8);
+    }
+  }
+  for (; x < n; ++x) dst[x] = colours[from[x]];
+}
+
+}  // namespace
+
 bool CEffectFullAnime::Decode(FILE* f) {
   uint8_t head[64 + 14 + 40];
   if (std::fread(head, 1, sizeof head, f) != sizeof head || !ScreenPixels) return false;
@@ -72,8 +91,7 @@ bool CEffectFullAnime::Decode(FILE* f) {
   if (block < 1) {
     for (int y = 0; y < rows; ++y) {
       if (std::fread(bytes, 1, static_cast<size_t>(columns), f) != static_cast<size_t>(columns)) return true;
-      uint32_t* dst = ScreenPixels + static_cast<size_t>(y) * ScreenWidth;
-      for (int x = 0; x < columns; ++x) dst[x] = colours[bytes[x]];
+      MapRow(ScreenPixels + static_cast<size_t>(y) * ScreenWidth, bytes, columns, colours);
       if (stride > columns && std::fseek(f, static_cast<long>(stride - columns), SEEK_CUR) != 0) return true;
     }
     return true;
@@ -84,8 +102,7 @@ bool CEffectFullAnime::Decode(FILE* f) {
     for (int64_t k = 0; k < n; ++k, ++y) {
       if (static_cast<int64_t>(got) < k * stride + columns) return true;
       const uint8_t* from = bytes + k * stride;
-      uint32_t* dst = ScreenPixels + static_cast<size_t>(y) * ScreenWidth;
-      for (int x = 0; x < columns; ++x) dst[x] = colours[from[x]];
+      MapRow(ScreenPixels + static_cast<size_t>(y) * ScreenWidth, from, columns, colours);
     }
   }
   return true;
