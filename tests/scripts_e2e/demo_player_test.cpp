@@ -1,13 +1,15 @@
-// The demo played as a player plays it, at its timed choice: the system menu
-// opened over the choice (the M key), its options used there, a save made at
-// the choice and loaded again from the title, over two starts of one game
-// folder, judged on the screen.
+// The demo played as a player plays it, judged on the screen: the system
+// menu's every option from the story's first page, each start of one game
+// folder whose story was read once; and at the timed choice the menu opened
+// over it (the M key), its window-off, a save made there and loaded again
+// from the title.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/demo_run.h"
 
@@ -76,6 +78,76 @@ std::string DemoInputUpTo(int last) {
 // skip, backlog, automatic reading, back, title).
 std::string Option(int frame, int i) {
   return std::to_string(frame) + " click left 660 " + std::to_string(111 + 48 * i) + "\n";
+}
+
+// The white text of the message window's first line, as a pixel mask.
+std::vector<bool> WindowText(const DemoShot& s) {
+  std::vector<bool> mask;
+  for (int y = 472; y < 510; ++y)
+    for (int x = 40; x < 760; ++x) mask.push_back(Near(s.At(x, y), 255, 255, 255, 30));
+  return mask;
+}
+int Marks(const std::vector<bool>& mask) {
+  int n = 0;
+  for (bool b : mask) n += b;
+  return n;
+}
+
+TEST(DemoPlayer, EveryOptionOfTheMenuOverAPageDoesWhatItSaysAndComesBackToThePage) {
+  DemoGame demo;
+  ASSERT_TRUE(demo.Built());
+  std::stringstream read;
+  read << std::ifstream(DemoGame::Source() + "/demo/demo.input").rdbuf();
+  ASSERT_EQ(demo.Start("read", read.str(), 20000, {}), 0) << Log(demo, "read");
+  // A new game; on its first page, complete at frame 276, the menu (M) at 280
+  // and one option at 320; then what the option needs to come back.
+  struct Case {
+    int option;
+    std::string then;  // events after the option
+    int shot;          // the frame looked at
+    enum { kPage, kChoice, kBackLog, kNextPage, kTitle } expect;
+  };
+  const Case cases[] = {
+      {1, "380 click left 720 560\n", 440, Case::kPage},    // load screen, its back button
+      {2, "380 click left 690 521\n", 440, Case::kPage},    // configuration, its back button
+      {4, "", 440, Case::kChoice},                           // skip: the read pages pass to the choice
+      {5, "", 370, Case::kBackLog},                          // backlog
+      {5, "380 click right 400 320\n", 440, Case::kPage},   // backlog, closed with a right click
+      {6, "", 520, Case::kNextPage},                         // automatic reading: the page goes on
+      {7, "", 380, Case::kPage},                             // back
+      {8, "380 click left 470 330\n", 440, Case::kPage},    // title, the warning cancelled
+      {8, "380 click left 330 330\n", 460, Case::kTitle},   // title, the warning answered yes
+  };
+  for (const Case& c : cases) {
+    const std::string name = "option" + std::to_string(c.option) + "-" + std::to_string(c.shot);
+    SCOPED_TRACE(name);
+    const std::string input = "130 click left 400 276\n280 key M\n" + Option(320, c.option) + c.then + "700 close\n";
+    ASSERT_EQ(demo.Start(name, input, 1000, {278, 300, c.shot}), 0) << Log(demo, name);
+    const std::vector<bool> page = WindowText(demo.Shot(name, 278));
+    ASSERT_GT(Marks(page), 200);
+    ASSERT_TRUE(Menu(demo.Shot(name, 300))) << "M opened no menu";
+    const DemoShot s = demo.Shot(name, c.shot);
+    switch (c.expect) {
+      case Case::kPage:
+        EXPECT_EQ(WindowText(s), page) << "not back on the page";
+        break;
+      case Case::kChoice:
+        EXPECT_TRUE(Choice(s)) << "skip did not pass the read pages to the choice";
+        break;
+      case Case::kBackLog:
+        EXPECT_TRUE(BackLog(s));
+        break;
+      case Case::kNextPage:
+        EXPECT_NE(WindowText(s), page) << "automatic reading did not go on";
+        break;
+      case Case::kTitle:
+        // The title's buttons in place of the page and the menu.
+        EXPECT_NE(WindowText(s), page) << "the story's page is still there";
+        EXPECT_FALSE(Menu(s));
+        EXPECT_GT(Count(s, 330, 250, 470, 550, 255, 255, 255, 40), 300) << "no title buttons";
+        break;
+    }
+  }
 }
 
 TEST(DemoPlayer, TheTimedChoiceTakesTheMenuItsWindowOffAndASaveThatLoadsBackToIt) {
