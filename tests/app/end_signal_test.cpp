@@ -43,6 +43,36 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0 && st.st_size > 0;
 }
 
+// The program started on the arguments, its standard output dropped and
+// its standard error into the file; 0 when it could not be started.
+pid_t Spawn(std::vector<std::string> args, const char* errors) {
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  posix_spawn_file_actions_t io;
+  posix_spawn_file_actions_init(&io);
+  posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&io, 2, errors, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int rc = posix_spawn(&pid, argv[0], &io, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&io);
+  return rc == 0 ? pid : 0;
+}
+
+// Waits for the program to end, at most 15 seconds: false when it was still
+// running (it is then killed). The bound is wide, so that a loaded test
+// machine does not turn a slow exit into a failure, while a game that
+// ignores the signal still fails.
+bool EndsSoon(pid_t pid, int* status) {
+  pid_t done = 0;
+  for (int i = 0; i < 150 && (done = waitpid(pid, status, WNOHANG)) == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  if (done != 0) return true;
+  kill(pid, SIGKILL);
+  waitpid(pid, status, 0);
+  return false;
+}
+
 TEST(EndSignal, EndsTheGameAsTheCloseBoxDoesWithTheSystemFileWritten) {
   ScratchDir dir;
   setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
@@ -58,35 +88,18 @@ TEST(EndSignal, EndsTheGameAsTheCloseBoxDoesWithTheSystemFileWritten) {
     SCOPED_TRACE(sig);
     std::remove("demo/sav/sysfile.sav");
     std::remove("waiting.png");
-    std::vector<std::string> args = {zav,    "--headless", "--frames",  "2000000000", "--input",
-                                      "input.txt", "--shot",     "430:waiting.png", "demo"};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    posix_spawn_file_actions_t io;
-    posix_spawn_file_actions_init(&io);
-    posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&io, 2, "errors.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_EQ(posix_spawn(&pid, zav.c_str(), &io, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&io);
+    const pid_t pid = Spawn({zav, "--headless", "--frames", "2000000000", "--input", "input.txt", "--shot",
+                             "430:waiting.png", "demo"},
+                            "errors.txt");
+    ASSERT_NE(pid, 0);
     // The shot of frame 430 says that the clicks are behind it.
     for (int i = 0; i < 600 && !Exists("waiting.png"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_TRUE(Exists("waiting.png"));
     const std::vector<uint8_t> before = ReadFile("demo/sav/sysfile.sav");
     ASSERT_EQ(kill(pid, sig), 0);
+    // Gone soon: a second on an idle machine.
     int status = 0;
-    pid_t done = 0;
-    // Gone soon: a second on an idle machine; the bound is wider so that a
-    // loaded test machine does not turn a slow exit into a failure, while a
-    // game that ignores the signal still fails.
-    for (int i = 0; i < 150 && (done = waitpid(pid, &status, WNOHANG)) == 0; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (done == 0) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      FAIL() << "still running 15 seconds after the signal";
-    }
+    if (!EndsSoon(pid, &status)) FAIL() << "still running 15 seconds after the signal";
     EXPECT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
     if (WIFEXITED(status)) {
       EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -114,32 +127,16 @@ TEST(EndSignal, EndsTheGameInAWindowToo) {
   for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(sig);
     std::remove("demo/sav/sysfile.sav");
-    std::vector<std::string> args = {zav, "demo"};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    posix_spawn_file_actions_t io;
-    posix_spawn_file_actions_init(&io);
-    posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
-    ASSERT_EQ(posix_spawn(&pid, zav.c_str(), &io, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&io);
+    const pid_t pid = Spawn({zav, "demo"}, "/dev/null");
+    ASSERT_NE(pid, 0);
     // Running: the start has passed its checks by now.
     std::this_thread::sleep_for(std::chrono::seconds(3));
     ASSERT_EQ(waitpid(pid, nullptr, WNOHANG), 0) << "the game did not start";
     ASSERT_EQ(kill(pid, sig), 0);
-    int status = 0;
-    pid_t done = 0;
     // The exit path itself lets the music fade for 0.6 s of real time (0.7 s
-    // in all on an idle machine); the bound is wider, as above.
-    for (int i = 0; i < 150 && (done = waitpid(pid, &status, WNOHANG)) == 0; ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    if (done == 0) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      FAIL() << "still running 15 seconds after the signal";
-    }
+    // in all on an idle machine).
+    int status = 0;
+    if (!EndsSoon(pid, &status)) FAIL() << "still running 15 seconds after the signal";
     EXPECT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
     EXPECT_EQ(ReadFile("demo/sav/sysfile.sav").size(), CCommonSystemFile::kFileBytes);
   }
