@@ -5,6 +5,10 @@
 #include <csetjmp>
 #include <cstring>
 
+#include "base/graphics/jpeg_decoder.h"
+#include "base/graphics/picture_load.h"
+#include "host/host_dialog.h"
+
 DwqImage FixtureImage(int w, int h, bool masked) {
   DwqImage img;
   img.w = w;
@@ -78,4 +82,31 @@ std::vector<uint8_t> PngDwq(const std::vector<uint8_t>& png) {
   std::vector<uint8_t> file = BuildDwqHeader(f);
   file.insert(file.end(), png.begin(), png.end());
   return file;
+}
+
+std::vector<uint32_t> DecodedJpeg(const std::vector<uint8_t>& jpeg) {
+  struct T : CJpegTarget {
+    std::vector<uint32_t> px;
+    uint32_t* Resize(int w, int h) override {
+      px.assign(static_cast<size_t>(w) * h, 0);
+      return px.data();
+    }
+  } t;
+  CJpegDecoder dec;
+  EXPECT_EQ(dec.Decode(jpeg.data(), jpeg.size(), &t), 1);
+  return t.px;
+}
+
+void PictureFolderTest::SetUp() {
+  HostSetBoxEcho(false);
+  HostTakeBoxes();
+  HostTakeDebugLines();
+  dir_.MakeDir("dwq");
+}
+
+void PictureFolderTest::TearDown() {
+  FreeDwqPackTables();
+  SetDwqPackLevel(0);
+  SetDwqLoadErrorSwitch(0);
+  SetDwqModeQuery(nullptr);
 }

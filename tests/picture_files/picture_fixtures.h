@@ -1,9 +1,12 @@
 // Pictures the picture-file tests share.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <vector>
 
+#include "support/scratch.h"
 #include "writers/dwq_writer.h"
 
 // w x h pixels of at most 40 colours in bands; with `masked`, a mask that is
@@ -17,3 +20,15 @@ std::vector<uint8_t> RawPng(int w, int h, int color_type, int depth, const std::
                             const std::vector<uint32_t>& palette, bool interlaced = false);
 // A kind '8' picture file around a PNG (its size from the PNG header).
 std::vector<uint8_t> PngDwq(const std::vector<uint8_t>& png);
+
+// The pixels of a JPEG decoded by our decoder alone (the decode must take).
+std::vector<uint32_t> DecodedJpeg(const std::vector<uint8_t>& jpeg);
+
+// A scratch folder with a "dwq" folder for each test, boxes kept; the
+// picture loader's switches and pack tables are put back after it.
+class PictureFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  ScratchDir dir_;
+};

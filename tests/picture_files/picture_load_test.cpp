@@ -20,22 +20,7 @@
 
 namespace {
 
-class PictureLoad : public ::testing::Test {
- protected:
-  void SetUp() override {
-    HostSetBoxEcho(false);
-    HostTakeBoxes();
-    HostTakeDebugLines();
-    dir_.MakeDir("dwq");
-  }
-  void TearDown() override {
-    FreeDwqPackTables();
-    SetDwqPackLevel(0);
-    SetDwqLoadErrorSwitch(0);
-    SetDwqModeQuery(nullptr);
-  }
-  ScratchDir dir_;
-};
+using PictureLoad = PictureFolderTest;
 
 std::vector<uint8_t> MaskOf(const CPicture& p) {
   return std::vector<uint8_t>(p.mask, p.mask + static_cast<size_t>(p.width) * p.height);
@@ -43,20 +28,6 @@ std::vector<uint8_t> MaskOf(const CPicture& p) {
 
 std::vector<uint32_t> PixelsOf(const CPicture& p) {
   return std::vector<uint32_t>(p.pixels, p.pixels + static_cast<size_t>(p.width) * p.height);
-}
-
-// The same JPEG decoded straight by the decoder.
-std::vector<uint32_t> DirectJpeg(const std::vector<uint8_t>& jpeg) {
-  struct T : CJpegTarget {
-    std::vector<uint32_t> px;
-    uint32_t* Resize(int w, int h) override {
-      px.assign(static_cast<size_t>(w) * h, 0);
-      return px.data();
-    }
-  } t;
-  CJpegDecoder dec;
-  EXPECT_EQ(dec.Decode(jpeg.data(), jpeg.size(), &t), 1);
-  return t.px;
 }
 
 }  // namespace
@@ -96,7 +67,7 @@ TEST_F(PictureLoad, EveryKindRoundTrips) {
     ASSERT_TRUE(pic.PixelsUsable());
     if (c.kind == DwqKind::kJpeg) {
       JpegWriteOptions jo;
-      EXPECT_EQ(PixelsOf(pic), DirectJpeg(EncodeJpegXrgb(37, 23, img.px.data(), 37, jo)));
+      EXPECT_EQ(PixelsOf(pic), DecodedJpeg(EncodeJpegXrgb(37, 23, img.px.data(), 37, jo)));
     } else {
       EXPECT_EQ(PixelsOf(pic), img.px);
     }

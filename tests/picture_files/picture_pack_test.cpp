@@ -29,19 +29,8 @@ std::vector<uint8_t> Solid(uint32_t colour, int w = 6, int h = 4) {
   return BuildDwq(DwqKind::kBmp, img);
 }
 
-class PicturePack : public ::testing::Test {
+class PicturePack : public PictureFolderTest {
  protected:
-  void SetUp() override {
-    HostSetBoxEcho(false);
-    HostTakeBoxes();
-    HostTakeDebugLines();
-    dir_.MakeDir("dwq");
-  }
-  void TearDown() override {
-    FreeDwqPackTables();
-    SetDwqPackLevel(0);
-    SetDwqLoadErrorSwitch(0);
-  }
   void WritePack(const std::string& prefix, int gen, std::vector<DwqPackEntry> entries, bool wide = false,
                  bool scramble32 = false) {
     std::vector<uint8_t> gtb, gpk;
@@ -60,7 +49,6 @@ class PicturePack : public ::testing::Test {
     if (from_pack) *from_pack = pic.fromPack;
     return pic.pixels[0];
   }
-  ScratchDir dir_;
 };
 
 std::vector<uint8_t> Bytes(std::initializer_list<int> v) {

@@ -24,19 +24,6 @@ int Shell(const std::string& cmd) {
   return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
 }
 
-std::vector<uint32_t> Decoded(const std::vector<uint8_t>& jpeg) {
-  struct T : CJpegTarget {
-    std::vector<uint32_t> px;
-    uint32_t* Resize(int w, int h) override {
-      px.assign(static_cast<size_t>(w) * h, 0);
-      return px.data();
-    }
-  } t;
-  CJpegDecoder dec;
-  dec.Decode(jpeg.data(), jpeg.size(), &t);
-  return t.px;
-}
-
 }  // namespace
 
 TEST(PictureTools, MakePackAndBackToPng) {
@@ -85,7 +72,7 @@ TEST(PictureTools, MakePackAndBackToPng) {
     ASSERT_EQ(w, img.w);
     ASSERT_EQ(h, img.h);
     EXPECT_EQ(alpha, img.mask);
-    EXPECT_EQ(px, std::string(name) == "k_jpeg" ? Decoded(jpeg) : img.px);
+    EXPECT_EQ(px, std::string(name) == "k_jpeg" ? DecodedJpeg(jpeg) : img.px);
   }
   EXPECT_NE(Shell(Tool("zav-png") + " game missing out.png"), 0);
   EXPECT_NE(Shell(Tool("zav-dwq") + " make gif in.png x.dwq"), 0);
