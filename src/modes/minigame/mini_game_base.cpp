@@ -39,6 +39,14 @@ void CMiniGameBase::PrintSolved(CPicture* picture) {
   if (picture) picture->Put(0, 0, 0);
 }
 
+bool CMiniGameBase::ToggleSelection(int32_t* selected, int clicked) {
+  if (clicked != *selected && *selected >= 0) return false;
+  RequestSound(kMiniGameSoundClick);
+  *selected = clicked == *selected ? -1 : clicked;
+  SetFullRedraw();
+  return true;
+}
+
 bool CMiniGameBase::BeginTableFrame(CPicture* picture, bool moving, const std::function<void()>& ended, bool* redraw) {
   if (clear || endFlag) {
     PrintSolved(picture);

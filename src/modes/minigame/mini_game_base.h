@@ -81,5 +81,9 @@ class CMiniGameBase {
   // (both whole): false, the frame is done. Else the frame is drawn whole
   // while a card moves (`moving`) or when one was asked for, the picture
   // first; *redraw says whether.
+  // A click on a card of a table where two are paired: on the selected one
+  // it lets it go, with none selected it selects the card (a click's sound,
+  // drawn whole); false for a second card, which the game judges.
+  bool ToggleSelection(int32_t* selected, int clicked);
   bool BeginTableFrame(CPicture* picture, bool moving, const std::function<void()>& ended, bool* redraw);
 };

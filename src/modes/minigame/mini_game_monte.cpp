@@ -171,14 +171,8 @@ int CMiniGameMonte::Calcu() {
     } else if (CanRefill()) {
       StartRefill();
     }
-  } else if (hovered == selected) {
-    RequestSound(kMiniGameSoundClick);
-    selected = -1;
-    SetFullRedraw();
-  } else if (selected < 0) {
-    RequestSound(kMiniGameSoundClick);
-    selected = hovered;
-    SetFullRedraw();
+  } else if (ToggleSelection(&selected, hovered)) {
+    // Selected, or let go.
   } else if (Pair(selected, hovered)) {
     partner = hovered;
     RequestSound(kMiniGameSoundGood);

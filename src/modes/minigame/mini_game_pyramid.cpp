@@ -163,21 +163,17 @@ int CMiniGamePyramid::Calcu() {
       phase = 4;
     }
     SetFullRedraw();
-  } else if (hovered == selected) {
-    RequestSound(kMiniGameSoundClick);
-    selected = -1;
-    SetFullRedraw();
   } else if (selected < 0 && Value(card) == 13) {
+    // A king alone (with none selected, a click on it cannot be the
+    // selected card's).
     RequestSound(kMiniGameSoundGood);
     first = hovered;
     second = -1;
     pairCounter = 0;
     phase = 2;
     SetFullRedraw();
-  } else if (selected < 0) {
-    RequestSound(kMiniGameSoundClick);
-    selected = hovered;
-    SetFullRedraw();
+  } else if (ToggleSelection(&selected, hovered)) {
+    // Selected, or let go.
   } else if (Value(card) + Value(CardOf(selected)) == 13) {
     RequestSound(kMiniGameSoundGood);
     first = selected;
