@@ -41,14 +41,9 @@ FuzzRun<FuzzGame>* MakeGame() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static FuzzRun<FuzzGame>* g = nullptr;
   static std::string back;
-  if (!g) {
-    FuzzQuiet();
-    back = HostCurrentFolder();
-    g = MakeGame();
-    if (!g) return 0;
-  }
+  FuzzRun<FuzzGame>* g = FuzzGameOnce(MakeGame, &back);
+  if (!g) return 0;
   if (size < 1) return 0;
   HostSetCurrentFolder(g->dir.c_str());
   const bool edit = data[0] & 1;

@@ -89,3 +89,17 @@ FuzzRun<G>* MakeFuzzGame(const std::string& dir,
   g->game->PostCreate();
   return g;
 }
+
+// The harness's game, made by `make` at the first call that finds none (the
+// host made quiet first, and the folder the harness started in kept in
+// *start when asked for); null while none could be made.
+template <class G>
+FuzzRun<G>* FuzzGameOnce(FuzzRun<G>* (*make)(), std::string* start = nullptr) {
+  static FuzzRun<G>* g = nullptr;
+  if (!g) {
+    FuzzQuiet();
+    if (start) *start = HostCurrentFolder();
+    g = make();
+  }
+  return g;
+}

@@ -29,12 +29,8 @@ void Put32(std::vector<char>* chunk, size_t at, int32_t v) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static FuzzRun<CGame>* g = nullptr;
-  if (!g) {
-    FuzzQuiet();
-    g = MakeGame();
-    if (!g) return 0;
-  }
+  FuzzRun<CGame>* g = FuzzGameOnce(MakeGame);
+  if (!g) return 0;
   if (size < 2) return 0;
   // Each chunk starts at its own place in the repeated bytes.
   auto chunk = [&](uint32_t bytes, size_t from) {

@@ -31,14 +31,9 @@ FuzzRun<FuzzGame>* MakeGame() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static FuzzRun<FuzzGame>* g = nullptr;
   static std::string back;
-  if (!g) {
-    FuzzQuiet();
-    back = HostCurrentFolder();
-    g = MakeGame();
-    if (!g) return 0;
-  }
+  FuzzRun<FuzzGame>* g = FuzzGameOnce(MakeGame, &back);
+  if (!g) return 0;
   if (size < 1) return 0;
   const int mode = kScreens[data[0] % (sizeof kScreens / sizeof kScreens[0])];
   const ModeClassEntry* entry = FindModeClass(mode);
