@@ -71,11 +71,7 @@ struct SoundGame {
     dir.Write("wgq/b.wgq", WgqImage(second));
     std::string errors;
     EXPECT_TRUE(BuildScripts(dir.Path(), {{"sys", "sys.zs", sys}}, &errors)) << errors;
-    std::vector<std::string> words(100, "-");
-    for (const ScriptSpecialVarName& v : ScriptSpecialVarNames()) words[static_cast<size_t>(v.number)] = v.name;
-    std::string text;
-    for (const std::string& w : words) text += w + "\r\n";
-    WriteListFile(dir.Path() + "/spt/var.fxf", text, true);
+    WriteListFile(dir.Path() + "/spt/var.fxf", SpecialVarListText(), true);
     for (const char* list : {"spt/command.xtx", "spt/function.xtx"})
       WriteListFile(dir.Path() + "/" + list, "-\r\n", false);
     file.Load(0);

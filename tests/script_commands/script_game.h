@@ -169,11 +169,7 @@ struct ScriptGame {
     EXPECT_TRUE(BuildScripts(dir.Path(), s, &errors)) << errors;
     // Sources without variables get a list of the special names only.
     if (!Exists("spt/var.fxf")) {
-      std::vector<std::string> words(100, "-");
-      for (const ScriptSpecialVarName& v : ScriptSpecialVarNames()) words[static_cast<size_t>(v.number)] = v.name;
-      std::string text;
-      for (const std::string& w : words) text += w + "\r\n";
-      WriteListFile(dir.Path() + "/spt/var.fxf", text, true);
+      WriteListFile(dir.Path() + "/spt/var.fxf", SpecialVarListText(), true);
     }
     for (const char* list : {"spt/command.xtx", "spt/function.xtx"})
       if (!Exists(list)) WriteListFile(dir.Path() + "/" + list, "-\r\n", false);

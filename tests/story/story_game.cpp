@@ -32,11 +32,7 @@ StoryGame::StoryGame(const std::map<std::string, std::string>& lists, const std:
   for (const auto& [path, bytes] : files) dir.Write(path, bytes);
   std::string errors;
   EXPECT_TRUE(BuildScripts(dir.Path(), {{"sys", "sys.zs", sys}}, &errors)) << errors;
-  std::vector<std::string> words(100, "-");
-  for (const ScriptSpecialVarName& v : ScriptSpecialVarNames()) words[static_cast<size_t>(v.number)] = v.name;
-  std::string text;
-  for (const std::string& w : words) text += w + "\r\n";
-  WriteListFile(dir.Path() + "/spt/var.fxf", text, true);
+  WriteListFile(dir.Path() + "/spt/var.fxf", SpecialVarListText(), true);
   for (const char* name : {"spt/command.xtx", "spt/function.xtx"}) WriteListFile(dir.Path() + "/" + name, "-\r\n", false);
   file.Load(0);
   game = std::make_unique<StoryTestGame>(nullptr, &file, 800, 600, 32);

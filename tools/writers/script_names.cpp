@@ -108,3 +108,11 @@ bool IsScriptGameFunction(const std::string& name) {
   const auto& n = ScriptGameFunctionNames();
   return std::find(n.begin(), n.end(), name) != n.end();
 }
+
+std::string SpecialVarListText() {
+  std::vector<std::string> words(100, "-");
+  for (const ScriptSpecialVarName& v : ScriptSpecialVarNames()) words[static_cast<size_t>(v.number)] = v.name;
+  std::string text;
+  for (const std::string& w : words) text += w + "\r\n";
+  return text;
+}

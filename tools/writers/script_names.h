@@ -31,6 +31,9 @@ const char* ScriptSystemCommandName(uint32_t code);
 const std::vector<ScriptSpecialVarName>& ScriptSpecialVarNames();
 // The default number of a special variable name, or -1.
 int ScriptSpecialVarNumber(const std::string& name);
+// The text of a variable list ("spt\var") that names only the special
+// variables, at their numbers: 100 lines, "-" where none stands.
+std::string SpecialVarListText();
 
 // The functions the game carries out itself ("layer", "stopf5", ...).
 const std::vector<std::string>& ScriptGameFunctionNames();
