@@ -265,6 +265,9 @@ TEST_F(Blurs, PackedAndPlainPathsGiveTheWindowSumsOverSizesAndEdges) {
       {64, 30, {70, 33, -3, -2, 0, 0, 70, 33}, {64, 30, 0, 0, 0, 0, 64, 30}},
       {45, 17, {45, 17, 0, 0, 0, 0, 45, 17}, {50, 19, -6, 3, 2, 1, 47, 16}},
       {130, 12, {131, 12, -1, 0, 0, 0, 131, 12}, {100, 9, 9, -2, 0, 0, 100, 9}},
+      // Rows taken four at a time, the last few one by one, the picture cut
+      // at the top by the screen and at the bottom by its valid rectangle.
+      {37, 43, {40, 50, -2, -6, 0, 0, 40, 50}, {41, 52, -3, -7, 2, 3, 38, 44}},
   };
   const int sizes[][2] = {{2, 1}, {3, 4}, {8, 8}, {16, 16}, {20, 20}, {256, 1}, {1, 256}, {5, 51}, {7, 2}};
   for (const auto& sc : screens)

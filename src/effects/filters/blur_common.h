@@ -72,11 +72,7 @@ void SlideBlurWindows(const BlurArea& a, int64_t x, int64_t y, BlurSize s, int64
   // Screen column X's window starts at total index X - base.
   const int64_t base = x + a.D + c0;
   const int64_t whole0 = std::min<int64_t>(std::max<int64_t>(a.left, base), a.right), whole1 = std::max(whole0, std::min<int64_t>(a.right, base + C - s.bx + 1));
-  for (int Y = a.top; Y < a.bottom; ++Y, ++firstRow) {
-    if (Y > a.top) {
-      const BlurRow leave = rowOf(firstRow - 1), enter = rowOf(firstRow - 1 + s.by);
-      if (leave.px || enter.px) planes.Step(leave.px, leave.m, enter.px, enter.m);
-    }
+  auto draw = [&](int Y) {
     uint32_t* out = screen + static_cast<size_t>(Y) * screenWidth;
     auto cut = [&](int64_t X) {
       const size_t lo = static_cast<size_t>(std::clamp<int64_t>(X - base, 0, C));
@@ -90,5 +86,27 @@ void SlideBlurWindows(const BlurArea& a, int64_t x, int64_t y, BlurSize s, int64
       run(out + whole0, static_cast<size_t>(whole0 - base), static_cast<size_t>(whole0 - base + s.bx),
           static_cast<size_t>(whole1 - whole0));
     for (int64_t X = whole1; X < a.right; ++X) cut(X);
+  };
+  draw(a.top);
+  // Then four rows at a time: row j's window loses picture row firstRow + j
+  // - 1 and gains firstRow + j - 1 + by.
+  ++firstRow;
+  int Y = a.top + 1;
+  for (; Y + BlurPlanes::kRows <= a.bottom; Y += BlurPlanes::kRows, firstRow += BlurPlanes::kRows) {
+    BlurPlanes::Steps steps;
+    for (int j = 0; j < BlurPlanes::kRows; ++j) {
+      const BlurRow leave = rowOf(firstRow + j - 1), enter = rowOf(firstRow + j - 1 + s.by);
+      steps.leave[j] = leave.px, steps.leaveMask[j] = leave.m, steps.enter[j] = enter.px, steps.enterMask[j] = enter.m;
+    }
+    planes.Step4(steps);
+    for (int j = 0; j < BlurPlanes::kRows; ++j) {
+      planes.Read(j);
+      draw(Y + j);
+    }
+  }
+  for (; Y < a.bottom; ++Y, ++firstRow) {
+    const BlurRow leave = rowOf(firstRow - 1), enter = rowOf(firstRow - 1 + s.by);
+    planes.Step(leave.px, leave.m, enter.px, enter.m);
+    draw(Y);
   }
 }

@@ -11,14 +11,19 @@ bool BlurPacked() { return BlitSimd() && CpuHasAvx2(); }
 void BlurPlanes::Reset(size_t n, BlurLanes lanes) {
   n_ = n;
   lanes_ = lanes;
+  row_ = 0;
   const size_t need = 4 * (n + 8);
-  auto clear = [&](std::vector<uint16_t>& sums, std::vector<uint16_t>& totals) {
-    if (sums.size() < need) sums.resize(need), totals.resize(need);
+  auto clear = [&](std::vector<uint16_t>& sums, std::vector<uint16_t>* totals) {
+    if (sums.size() < need) sums.resize(need);
     std::fill(sums.begin(), sums.begin() + static_cast<std::ptrdiff_t>(4 * n), uint16_t{0});
-    std::fill(totals.begin(), totals.begin() + 4, uint16_t{0});
+    for (int j = 0; j < kRows; ++j) {
+      if (totals[j].size() < need) totals[j].resize(need);
+      std::fill(totals[j].begin(), totals[j].begin() + 4, uint16_t{0});
+    }
   };
   clear(sums16_, totals16_);
   if (lanes == BlurLanes::kMasked) clear(sumsHigh_, totalsHigh_);
+  if (zeroPx_.size() < n + 8) zeroPx_.assign(n + 8, 0), zeroMask_.assign(n + 8, 0);
 }
 
 void BlurPlanes::Contribution(const uint32_t* px, const uint8_t* m, size_t c, uint32_t out[4]) const {
@@ -44,32 +49,69 @@ void StepColumn(uint16_t* s, uint16_t* t, size_t c, const uint32_t in[4], const 
 
 void BlurPlanes::Step(const uint32_t* leave, const uint8_t* leaveMask, const uint32_t* enter,
                       const uint8_t* enterMask) {
-  const bool masked = lanes_ == BlurLanes::kMasked;
+  row_ = 0;
   size_t c = 0;
   if (BlurPacked())
-    c = masked ? BlurStepMaskedAvx2(sums16_.data(), totals16_.data(), sumsHigh_.data(), totalsHigh_.data(), leave,
-                                    leaveMask, enter, enterMask, n_)
-               : BlurStep16Avx2(sums16_.data(), totals16_.data(), lanes_ == BlurLanes::kCount, leave, enter, n_);
+    c = lanes_ == BlurLanes::kMasked
+            ? BlurStepMaskedAvx2(sums16_.data(), totals16_[0].data(), sumsHigh_.data(), totalsHigh_[0].data(), leave,
+                                 leaveMask, enter, enterMask, n_)
+            : BlurStep16Avx2(sums16_.data(), totals16_[0].data(), lanes_ == BlurLanes::kCount, leave, enter, n_);
+  StepFrom(c, leave, leaveMask, enter, enterMask, 0);
+}
+
+void BlurPlanes::Step4(const Steps& steps) {
+  row_ = 0;
+  size_t c = 0;
+  if (BlurPacked()) {
+    // A missing row reads as zeros; with count lanes its count is taken
+    // apart.
+    const uint32_t *leave[kRows], *enter[kRows];
+    const uint8_t *leaveMask[kRows], *enterMask[kRows];
+    int count[kRows];
+    uint16_t *t[kRows], *tHigh[kRows];
+    for (int j = 0; j < kRows; ++j) {
+      leave[j] = steps.leave[j] ? steps.leave[j] : zeroPx_.data();
+      enter[j] = steps.enter[j] ? steps.enter[j] : zeroPx_.data();
+      leaveMask[j] = steps.leave[j] ? steps.leaveMask[j] : zeroMask_.data();
+      enterMask[j] = steps.enter[j] ? steps.enterMask[j] : zeroMask_.data();
+      count[j] = (steps.enter[j] ? 1 : 0) - (steps.leave[j] ? 1 : 0);
+      t[j] = totals16_[j].data();
+      tHigh[j] = totalsHigh_[j].data();
+    }
+    c = lanes_ == BlurLanes::kMasked
+            ? BlurStepMasked4Avx2(sums16_.data(), t, sumsHigh_.data(), tHigh, leave, leaveMask, enter, enterMask, n_)
+            : BlurStep16x4Avx2(sums16_.data(), t, lanes_ == BlurLanes::kCount, count, leave, enter, n_);
+  }
+  for (int j = 0; j < kRows; ++j)
+    StepFrom(c, steps.leave[j], steps.leaveMask[j], steps.enter[j], steps.enterMask[j], j);
+}
+
+void BlurPlanes::StepFrom(size_t c, const uint32_t* leave, const uint8_t* leaveMask, const uint32_t* enter,
+                          const uint8_t* enterMask, int row) {
+  const bool masked = lanes_ == BlurLanes::kMasked;
   uint32_t out[4] = {0, 0, 0, 0}, in[4] = {0, 0, 0, 0};
   for (; c < n_; ++c) {
     if (leave) Contribution(leave, leaveMask, c, out);
     if (enter) Contribution(enter, enterMask, c, in);
     if (!masked) {
-      StepColumn(sums16_.data(), totals16_.data(), c, in, out, 0);
+      StepColumn(sums16_.data(), totals16_[row].data(), c, in, out, 0);
       continue;
     }
     uint32_t inLow[4], outLow[4];
     for (int k = 0; k < 4; ++k) inLow[k] = in[k] & 0xFF, outLow[k] = out[k] & 0xFF;
-    StepColumn(sums16_.data(), totals16_.data(), c, inLow, outLow, 0);
-    StepColumn(sumsHigh_.data(), totalsHigh_.data(), c, in, out, 8);
+    StepColumn(sums16_.data(), totals16_[row].data(), c, inLow, outLow, 0);
+    StepColumn(sumsHigh_.data(), totalsHigh_[row].data(), c, in, out, 8);
   }
 }
 
 void BlurPlanes::WindowSum(size_t lo, size_t hi, uint32_t S[4]) const {
   for (int k = 0; k < 4; ++k) {
-    S[k] = static_cast<uint16_t>(totals16_[4 * hi + k] - totals16_[4 * lo + k]);
-    if (lanes_ == BlurLanes::kMasked)
-      S[k] += 256u * static_cast<uint16_t>(totalsHigh_[4 * hi + k] - totalsHigh_[4 * lo + k]);
+    const uint16_t* t = totals16_[row_].data();
+    S[k] = static_cast<uint16_t>(t[4 * hi + k] - t[4 * lo + k]);
+    if (lanes_ == BlurLanes::kMasked) {
+      const uint16_t* h = totalsHigh_[row_].data();
+      S[k] += 256u * static_cast<uint16_t>(h[4 * hi + k] - h[4 * lo + k]);
+    }
   }
 }
 

@@ -36,19 +36,42 @@ class BlurPlanes {
   // enters (either may be null: nothing), then makes the running totals.
   void Step(const uint32_t* leave, const uint8_t* leaveMask, const uint32_t* enter, const uint8_t* enterMask);
   void MakeTotals() { Step(nullptr, nullptr, nullptr, nullptr); }
+  // Four steps one after another (step j takes leave[j] away and adds
+  // enter[j]), the running totals after step j kept as row j; row 0 is
+  // the one read. The packed form makes the totals of the four rows
+  // together, a register holding one column of each row, so that the total
+  // across a row is one addition a column.
+  static constexpr int kRows = 4;
+  struct Steps {
+    const uint32_t* leave[kRows];
+    const uint8_t* leaveMask[kRows];
+    const uint32_t* enter[kRows];
+    const uint8_t* enterMask[kRows];
+  };
+  void Step4(const Steps& steps);
+  // Which row of totals the window sums and the totals read (Step makes
+  // row 0 and reads it).
+  void Read(int row) { row_ = row; }
   // The four sums of the columns lo..hi - 1 (0 <= lo <= hi <= n).
   void WindowSum(size_t lo, size_t hi, uint32_t S[4]) const;
   // The running totals, four lanes an entry: entry i holds the sums of the
   // first i columns (i = 0..n); for kMasked those of the products' low
   // bytes, and in TotalsHigh those of their high bytes.
-  const uint16_t* Totals16() const { return totals16_.data(); }
-  const uint16_t* TotalsHigh() const { return totalsHigh_.data(); }
+  const uint16_t* Totals16() const { return totals16_[row_].data(); }
+  const uint16_t* TotalsHigh() const { return totalsHigh_[row_].data(); }
 
  private:
   void Contribution(const uint32_t* px, const uint8_t* m, size_t c, uint32_t out[4]) const;
+  // The plain step of columns c..n - 1 into row's totals.
+  void StepFrom(size_t c, const uint32_t* leave, const uint8_t* leaveMask, const uint32_t* enter,
+                const uint8_t* enterMask, int row);
   size_t n_ = 0;
   BlurLanes lanes_ = BlurLanes::kBytes;
-  std::vector<uint16_t> sums16_, totals16_, sumsHigh_, totalsHigh_;
+  int row_ = 0;
+  std::vector<uint16_t> sums16_, sumsHigh_, totals16_[kRows], totalsHigh_[kRows];
+  // A row of nothing, read in place of a row that is not there.
+  std::vector<uint32_t> zeroPx_;
+  std::vector<uint8_t> zeroMask_;
 };
 
 // The pixel loops, for screen pixels X = 0..n - 1 whose windows run from
@@ -84,6 +107,14 @@ size_t BlurStep16Avx2(uint16_t* s, uint16_t* t, bool count, const uint32_t* leav
 // tLow) and of their high bytes (sHigh, tHigh).
 size_t BlurStepMaskedAvx2(uint16_t* sLow, uint16_t* tLow, uint16_t* sHigh, uint16_t* tHigh, const uint32_t* leave,
                           const uint8_t* leaveMask, const uint32_t* enter, const uint8_t* enterMask, size_t n);
+// Four steps: row j's pixels leave[j] and enter[j] (never null; a row of
+// zeros for none), count[j] the change of the count lane (-1, 0 or 1) with
+// count lanes, the totals after step j into t[j] (t[j][0..3] given).
+size_t BlurStep16x4Avx2(uint16_t* s, uint16_t* const t[4], bool countLanes, const int count[4],
+                        const uint32_t* const leave[4], const uint32_t* const enter[4], size_t n);
+size_t BlurStepMasked4Avx2(uint16_t* sLow, uint16_t* const tLow[4], uint16_t* sHigh, uint16_t* const tHigh[4],
+                           const uint32_t* const leave[4], const uint8_t* const leaveMask[4],
+                           const uint32_t* const enter[4], const uint8_t* const enterMask[4], size_t n);
 // The pixel loops on the totals from entries lo and hi on; the counted one
 // takes one reciprocal q for every window (a run of whole windows counts
 // the same pixels) and stops at the first group whose count differs.

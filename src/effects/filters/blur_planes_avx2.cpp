@@ -121,6 +121,99 @@ size_t StepMaskedRun(uint16_t* sLow, uint16_t* tLow, uint16_t* sHigh, uint16_t* 
   return c;
 }
 
+// Rows of four columns (64 bits a column) become the columns of the four
+// rows, and back.
+inline void Transpose4(__m256i r[4]) {
+  const __m256i a = _mm256_unpacklo_epi64(r[0], r[1]), b = _mm256_unpackhi_epi64(r[0], r[1]);
+  const __m256i c = _mm256_unpacklo_epi64(r[2], r[3]), d = _mm256_unpackhi_epi64(r[2], r[3]);
+  r[0] = _mm256_permute2x128_si256(a, c, 0x20);
+  r[1] = _mm256_permute2x128_si256(b, d, 0x20);
+  r[2] = _mm256_permute2x128_si256(a, c, 0x31);
+  r[3] = _mm256_permute2x128_si256(b, d, 0x31);
+}
+
+// Running totals of four rows' sums of four columns (row j's in r[j]):
+// with a register holding one column of each row, the total across the
+// rows is one addition a column; carry holds every row's total before the
+// group and becomes its last.
+inline void Running16x4(__m256i r[4], __m256i& carry) {
+  Transpose4(r);
+  r[0] = _mm256_add_epi16(r[0], carry);
+  r[1] = _mm256_add_epi16(r[1], r[0]);
+  r[2] = _mm256_add_epi16(r[2], r[1]);
+  r[3] = _mm256_add_epi16(r[3], r[2]);
+  carry = r[3];
+  Transpose4(r);
+}
+
+inline __m256i FirstTotals(uint16_t* const t[4]) {
+  long long first[4];
+  for (int j = 0; j < 4; ++j) std::memcpy(&first[j], t[j], 8);
+  return _mm256_setr_epi64x(first[0], first[1], first[2], first[3]);
+}
+
+template <bool kCount>
+size_t Step16x4Of(uint16_t* s, uint16_t* const t[4], const int count[4], const uint32_t* const leave[4],
+                  const uint32_t* const enter[4], size_t n) {
+  __m256i delta[4];
+  for (int j = 0; j < 4; ++j)
+    delta[j] = _mm256_set1_epi64x(static_cast<long long>(uint64_t{static_cast<uint16_t>(count[j])} << 48));
+  __m256i carry = FirstTotals(t);
+  const uint32_t* const in[4] = {enter[0], enter[1], enter[2], enter[3]};
+  const uint32_t* const out[4] = {leave[0], leave[1], leave[2], leave[3]};
+  uint16_t* const totals[4] = {t[0], t[1], t[2], t[3]};
+  size_t c = 0;
+  for (; c + 4 <= n; c += 4) {
+    __m256i x = Load(s + 4 * c), r[4];
+#pragma GCC unroll 4
+    for (int j = 0; j < 4; ++j) {
+      __m256i d = _mm256_sub_epi16(Bytes16(in[j] + c), Bytes16(out[j] + c));
+      // The fourth lane of each column: the row's change of the count.
+      if constexpr (kCount) d = _mm256_blend_epi16(d, delta[j], 0x88);
+      r[j] = x = _mm256_add_epi16(x, d);
+    }
+    Store(s + 4 * c, x);
+    Running16x4(r, carry);
+#pragma GCC unroll 4
+    for (int j = 0; j < 4; ++j) Store(totals[j] + 4 * (c + 1), r[j]);
+  }
+  return c;
+}
+
+size_t StepMasked4(uint16_t* sLow, uint16_t* const tLow[4], uint16_t* sHigh, uint16_t* const tHigh[4],
+                   const uint32_t* const leave[4], const uint8_t* const leaveMask[4], const uint32_t* const enter[4],
+                   const uint8_t* const enterMask[4], size_t n) {
+  __m256i carryLow = FirstTotals(tLow), carryHigh = FirstTotals(tHigh);
+  const uint32_t* const in[4] = {enter[0], enter[1], enter[2], enter[3]};
+  const uint32_t* const out[4] = {leave[0], leave[1], leave[2], leave[3]};
+  const uint8_t* const inMask[4] = {enterMask[0], enterMask[1], enterMask[2], enterMask[3]};
+  const uint8_t* const outMask[4] = {leaveMask[0], leaveMask[1], leaveMask[2], leaveMask[3]};
+  uint16_t* const low[4] = {tLow[0], tLow[1], tLow[2], tLow[3]};
+  uint16_t* const high[4] = {tHigh[0], tHigh[1], tHigh[2], tHigh[3]};
+  size_t c = 0;
+  for (; c + 4 <= n; c += 4) {
+    __m256i xl = Load(sLow + 4 * c), xh = Load(sHigh + 4 * c), rl[4], rh[4];
+#pragma GCC unroll 4
+    for (int j = 0; j < 4; ++j) {
+      __m256i el, eh, ll, lh;
+      Masked16(in[j] + c, inMask[j] + c, el, eh);
+      Masked16(out[j] + c, outMask[j] + c, ll, lh);
+      rl[j] = xl = _mm256_add_epi16(xl, _mm256_sub_epi16(el, ll));
+      rh[j] = xh = _mm256_add_epi16(xh, _mm256_sub_epi16(eh, lh));
+    }
+    Store(sLow + 4 * c, xl);
+    Store(sHigh + 4 * c, xh);
+    Running16x4(rl, carryLow);
+    Running16x4(rh, carryHigh);
+#pragma GCC unroll 4
+    for (int j = 0; j < 4; ++j) {
+      Store(low[j] + 4 * (c + 1), rl[j]);
+      Store(high[j] + 4 * (c + 1), rh[j]);
+    }
+  }
+  return c;
+}
+
 // Eight pixels from the 16-bit results of pixels 0-3 (a) and 4-7 (b), each
 // at most 255.
 inline __m256i Pack8(__m256i a, __m256i b) {
@@ -233,6 +326,17 @@ size_t BlurStepMaskedAvx2(uint16_t* sLow, uint16_t* tLow, uint16_t* sHigh, uint1
   if (leave) return StepMaskedRun<true, false>(sLow, tLow, sHigh, tHigh, leave, leaveMask, enter, enterMask, n);
   if (enter) return StepMaskedRun<false, true>(sLow, tLow, sHigh, tHigh, leave, leaveMask, enter, enterMask, n);
   return StepMaskedRun<false, false>(sLow, tLow, sHigh, tHigh, leave, leaveMask, enter, enterMask, n);
+}
+
+size_t BlurStep16x4Avx2(uint16_t* s, uint16_t* const t[4], bool countLanes, const int count[4],
+                        const uint32_t* const leave[4], const uint32_t* const enter[4], size_t n) {
+  return countLanes ? Step16x4Of<true>(s, t, count, leave, enter, n) : Step16x4Of<false>(s, t, count, leave, enter, n);
+}
+
+size_t BlurStepMasked4Avx2(uint16_t* sLow, uint16_t* const tLow[4], uint16_t* sHigh, uint16_t* const tHigh[4],
+                           const uint32_t* const leave[4], const uint8_t* const leaveMask[4],
+                           const uint32_t* const enter[4], const uint8_t* const enterMask[4], size_t n) {
+  return StepMasked4(sLow, tLow, sHigh, tHigh, leave, leaveMask, enter, enterMask, n);
 }
 
 size_t BlurCountPixelsAvx2(uint32_t* out, const uint16_t* lo, const uint16_t* hi, size_t n, uint32_t count,

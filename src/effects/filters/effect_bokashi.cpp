@@ -58,15 +58,31 @@ void CEffectBokashi::Print(EffectLayer& r, int layer) {
   planes_.Reset(static_cast<size_t>(W), BlurLanes::kBytes);
   auto row = [&](int k) { return area + static_cast<size_t>(k) * stride; };
   for (int k = 0; k < s.by; ++k) planes_.AddRow(row(k), nullptr);
-  int firstRow = 0;
-  for (int Y = 0; Y < H; ++Y) {
-    const int want = static_cast<int>(int64_t{Y} * (H - s.by + 1) / H);
-    const bool moved = Y == 0 || firstRow < want;
-    for (; firstRow < want; ++firstRow) planes_.Step(row(firstRow), nullptr, row(firstRow + s.by), nullptr);
-    // A row whose window rows did not move repeats the row above.
-    if (moved) BlurWindowValues(values_.data(), planes_, static_cast<size_t>(s.bx), windows, recip);
-    uint32_t* out = ScreenPixels + static_cast<size_t>(Y) * W;
-    for (const Run& run : runs_)
-      std::memcpy(out + run.x, values_.data() + run.start, static_cast<size_t>(run.length) * 4);
+  // Window start row f serves the screen rows Y with Y (H - by + 1) / H =
+  // f; every start from 0 to H - by serves one row or more.
+  const int starts = H - s.by + 1;
+  int Y = 0;
+  auto draw = [&](int f) {
+    BlurWindowValues(values_.data(), planes_, static_cast<size_t>(s.bx), windows, recip);
+    for (; Y < H && int64_t{Y} * starts / H == f; ++Y) {
+      uint32_t* out = ScreenPixels + static_cast<size_t>(Y) * W;
+      for (const Run& run : runs_)
+        std::memcpy(out + run.x, values_.data() + run.start, static_cast<size_t>(run.length) * 4);
+    }
+  };
+  draw(0);
+  int f = 1;
+  for (; f + BlurPlanes::kRows <= starts; f += BlurPlanes::kRows) {
+    BlurPlanes::Steps steps{};
+    for (int j = 0; j < BlurPlanes::kRows; ++j) steps.leave[j] = row(f + j - 1), steps.enter[j] = row(f + j - 1 + s.by);
+    planes_.Step4(steps);
+    for (int j = 0; j < BlurPlanes::kRows; ++j) {
+      planes_.Read(j);
+      draw(f + j);
+    }
+  }
+  for (; f < starts; ++f) {
+    planes_.Step(row(f - 1), nullptr, row(f - 1 + s.by), nullptr);
+    draw(f);
   }
 }
