@@ -116,8 +116,9 @@ size_t BlurStepMasked4Avx2(uint16_t* sLow, uint16_t* const tLow[4], uint16_t* sH
                            const uint32_t* const leave[4], const uint8_t* const leaveMask[4],
                            const uint32_t* const enter[4], const uint8_t* const enterMask[4], size_t n);
 // The pixel loops on the totals from entries lo and hi on; the counted one
-// takes one reciprocal q for every window (a run of whole windows counts
-// the same pixels) and stops at the first group whose count differs.
+// takes the count and reciprocal q of the first window for every window (a
+// whole window counts bx columns of the same rows, so a run of them counts
+// the same pixels), and a count of 0 leaves the run.
 size_t BlurCountPixelsAvx2(uint32_t* out, const uint16_t* lo, const uint16_t* hi, size_t n, uint32_t count,
                            int32_t q);
 size_t BlurMaskedPixelsAvx2(uint32_t* out, const uint16_t* lowLo, const uint16_t* lowHi, const uint16_t* highLo,

@@ -239,17 +239,11 @@ inline __m256i Counted(__m256i S, __m256i q) {
 inline __m256i CountedBy4q(__m256i S, __m256i q4) { return _mm256_mulhi_epu16(_mm256_srli_epi16(S, 1), q4); }
 
 template <bool kSmallQ>
-size_t CountPixelsOf(uint32_t* out, const uint16_t* lo, const uint16_t* hi, size_t n, uint32_t count, int32_t q) {
+size_t CountPixelsOf(uint32_t* out, const uint16_t* lo, const uint16_t* hi, size_t n, int32_t q) {
   const __m256i q16 = _mm256_set1_epi16(static_cast<short>(kSmallQ ? 4 * q : q));
-  const __m256i want = _mm256_set1_epi64x(static_cast<long long>(uint64_t{count} << 48));
-  const __m256i fourth = _mm256_set1_epi64x(static_cast<long long>(0xFFFFull << 48));
   size_t x = 0;
   for (; x + 8 <= n; x += 8) {
     const __m256i a = Window16(lo, hi, x), b = Window16(lo, hi, x + 4);
-    const __m256i same = _mm256_and_si256(_mm256_cmpeq_epi64(_mm256_and_si256(a, fourth), want),
-                                          _mm256_cmpeq_epi64(_mm256_and_si256(b, fourth), want));
-    if (_mm256_movemask_epi8(same) != -1) break;
-    if (count == 0) continue;
     if constexpr (kSmallQ)
       Store(out + x, Pack8(CountedBy4q(a, q16), CountedBy4q(b, q16)));
     else
@@ -259,7 +253,8 @@ size_t CountPixelsOf(uint32_t* out, const uint16_t* lo, const uint16_t* hi, size
 }
 
 size_t CountPixels(uint32_t* out, const uint16_t* lo, const uint16_t* hi, size_t n, uint32_t count, int32_t q) {
-  return q < 16384 ? CountPixelsOf<true>(out, lo, hi, n, count, q) : CountPixelsOf<false>(out, lo, hi, n, count, q);
+  if (count == 0) return n;
+  return q < 16384 ? CountPixelsOf<true>(out, lo, hi, n, q) : CountPixelsOf<false>(out, lo, hi, n, q);
 }
 
 inline __m256i WindowValue(__m256i S, __m256i q) {
