@@ -16,18 +16,11 @@ namespace {
 const std::string kBuild = ZAV_BINARY_DIR;
 const std::string kSource = ZAV_SOURCE_DIR;
 
-std::string ReadText(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
 // Runs zav headless in the scratch folder; its output in out and err.
 int RunZav(const std::string& args, std::string* out, std::string* err) {
   const int raw = std::system((kBuild + "/zav --headless " + args + " >out.txt 2>err.txt").c_str());
-  *out = ReadText("out.txt");
-  *err = ReadText("err.txt");
+  *out = ReadTextFile("out.txt");
+  *err = ReadTextFile("err.txt");
   return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
@@ -43,7 +36,7 @@ TEST(Diagnostics, TheDemoPlayedThroughPrintsNothing) {
   unsetenv("ZAV_DEBUG");
   ASSERT_EQ(std::system((kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1").c_str()),
             0)
-      << ReadText("build.log");
+      << ReadTextFile("build.log");
   std::string out, err;
   // Two starts: the first makes the save files, the second reads them.
   for (int run = 0; run < 2; ++run) {

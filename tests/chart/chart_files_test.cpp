@@ -16,11 +16,6 @@
 
 namespace {
 
-std::string ReadText(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
-
 void Put32(std::vector<uint8_t>& b, int32_t v) {
   for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
 }
@@ -58,7 +53,7 @@ TEST_P(ChartLayout, ReadsAndWritesBack) {
     CChartData chart(0, 0);
     EXPECT_TRUE(chart.Save());
   }
-  EXPECT_EQ(ReadText(dir.Path() + "/chart/chart1.xtx"), c.saved);
+  EXPECT_EQ(ReadTextFile(dir.Path() + "/chart/chart1.xtx"), c.saved);
   CChartData chart(0, 0);
   const std::string name = c.name;
   if (name == "height600") {
@@ -152,7 +147,7 @@ TEST(ChartLayoutBlock, InvertedFileIsSavedPlain) {
   CChartData chart(0, 1);
   EXPECT_EQ(chart.Height(), 1900);
   ASSERT_TRUE(chart.Save());
-  EXPECT_EQ(ReadText(dir.Path() + "/chart/chart1.xtx"), "1900\r\n@1 2 3 4 word\r\n");
+  EXPECT_EQ(ReadTextFile(dir.Path() + "/chart/chart1.xtx"), "1900\r\n@1 2 3 4 word\r\n");
 }
 
 TEST(ChartLayoutBlock, BackupNeverOverwrites) {
@@ -278,8 +273,8 @@ TEST(ChartSharedTables, ShortSeenFileAndRoundTrip) {
   EXPECT_EQ(p.Open().size(), 4u);
   p.Passed()[9] = 3;
   ASSERT_TRUE(p.SaveShared("sav\\mita.dat", "sav\\tsuka.dat"));
-  EXPECT_EQ(ReadText(dir.Path() + "/sav/mita.dat").size(), 12u);
-  EXPECT_EQ(ReadText(dir.Path() + "/sav/tsuka.dat"), std::string("\0\0\0\0\0\0\0\0\0\x03", 10));
+  EXPECT_EQ(ReadTextFile(dir.Path() + "/sav/mita.dat").size(), 12u);
+  EXPECT_EQ(ReadTextFile(dir.Path() + "/sav/tsuka.dat"), std::string("\0\0\0\0\0\0\0\0\0\x03", 10));
 }
 
 }  // namespace

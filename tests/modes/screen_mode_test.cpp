@@ -16,15 +16,9 @@
 #include "modes/system/common_config.h"
 #include "parts/buttons/multi_state_button.h"
 #include "saves/common_system_file.h"
+#include "support/scratch.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
 
 TEST(ScreenMode, ToggleTwiceComesBackToTheWindowAtItsPlace) {
   GameFixture fx("", true);
@@ -111,13 +105,13 @@ TEST(ScreenMode, WindowNotesOnlyWithTheDebugTexts) {
   g.ToggleScreenMode(1);
   g.ToggleScreenMode(1);
   g.WindowProc(fx.window.get(), WM_MOVE, 0, HostMakeLParam(5, 6));
-  EXPECT_TRUE(ReadFile(path).empty());
+  EXPECT_TRUE(ReadTextFile(path).empty());
   g.SetDebugDisplays(1);
   g.WindowProc(fx.window.get(), WM_MOVE, 0, HostMakeLParam(-2, 6));
   g.WindowProc(fx.window.get(), WM_SIZE, 0, HostMakeLParam(640, 480));
   g.ToggleScreenMode(1);
   g.ToggleScreenMode(1);
-  EXPECT_EQ(ReadFile(path),
+  EXPECT_EQ(ReadTextFile(path),
             "\r\nMOVE:65534 6\r\nSIZE 640 480\r\nToWindowScreen Start\r\nToWindowScreen Mid 1\r\n"
             "ToWindowScreen Mid 4\r\nToWindowScreen End");
   std::remove(path.c_str());

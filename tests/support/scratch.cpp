@@ -45,3 +45,8 @@ void ScratchDir::Write(const std::string& rel, const std::string& bytes) const {
 void ScratchDir::Write(const std::string& rel, const std::vector<uint8_t>& bytes) const {
   Write(rel, std::string(bytes.begin(), bytes.end()));
 }
+
+std::string ReadTextFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}

@@ -20,3 +20,6 @@ class ScratchDir {
   std::string path_;
   std::string old_;
 };
+
+// The whole file as bytes in a string ("" when it cannot be read).
+std::string ReadTextFile(const std::string& path);

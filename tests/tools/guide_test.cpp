@@ -18,19 +18,12 @@ namespace {
 const std::string kBuild = ZAV_BINARY_DIR;
 const std::string kSource = ZAV_SOURCE_DIR;
 
-std::string ReadText(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
 int Status(int raw) { return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1; }
 
 TEST(Guide, TheSettingsReferenceIsWhatTheReaderPrints) {
   ScratchDir dir;
   ASSERT_EQ(Status(std::system((kBuild + "/bin/zav-settings --reference >settings.md").c_str())), 0);
-  EXPECT_EQ(ReadText("settings.md"), ReadText(kSource + "/docs/settings.md"))
+  EXPECT_EQ(ReadTextFile("settings.md"), ReadTextFile(kSource + "/docs/settings.md"))
       << "docs/settings.md is stale: regenerate it with zav-settings --reference";
 }
 
@@ -42,15 +35,15 @@ TEST(Guide, TheExampleGameIsBuiltAndPlayedToItsEnd) {
                                 " >build.log 2>&1")
                                    .c_str())),
             0)
-      << ReadText("build.log");
-  EXPECT_EQ(ReadText("build.log"), "");
+      << ReadTextFile("build.log");
+  EXPECT_EQ(ReadTextFile("build.log"), "");
   // Two starts: the second finds the saves of the first.
   for (int run = 0; run < 2; ++run) {
     const std::string cmd = kBuild + "/zav --headless --frames 2000 --input " + kSource +
                             "/docs/example/play.input --shot 380:line.png game >out.txt 2>err.txt";
-    EXPECT_EQ(Status(std::system(cmd.c_str())), 0) << "run " << run << ": " << ReadText("err.txt");
-    EXPECT_EQ(ReadText("out.txt"), "") << run;
-    EXPECT_EQ(ReadText("err.txt"), "") << run;
+    EXPECT_EQ(Status(std::system(cmd.c_str())), 0) << "run " << run << ": " << ReadTextFile("err.txt");
+    EXPECT_EQ(ReadTextFile("out.txt"), "") << run;
+    EXPECT_EQ(ReadTextFile("err.txt"), "") << run;
   }
   // After the first answer: the garden, the window's body, the speaker's
   // name in her colour and her line in white.

@@ -19,13 +19,6 @@ namespace {
 
 const std::string kBuild = ZAV_BINARY_DIR;
 
-std::string ReadText(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
 struct Result {
   int status = -1;
   std::string out, err;
@@ -35,8 +28,8 @@ Result RunTool(const std::string& program, const std::string& args) {
   Result r;
   const int raw = std::system((program + " " + args + " >out.txt 2>err.txt </dev/null").c_str());
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.out = ReadText("out.txt");
-  r.err = ReadText("err.txt");
+  r.out = ReadTextFile("out.txt");
+  r.err = ReadTextFile("err.txt");
   return r;
 }
 
@@ -125,7 +118,7 @@ TEST(ToolManners, ChartLayoutFaultsAreErrors) {
 TEST(ToolManners, TheInstallHoldsTheProgramToolsManPageAndGuide) {
   ScratchDir dir;
   ASSERT_EQ(std::system(("cmake --install " + kBuild + " --prefix " + dir.Path() + "/usr >install.log 2>&1").c_str()), 0)
-      << ReadText("install.log");
+      << ReadTextFile("install.log");
   for (const char* f : {"bin/zav", "bin/zav-script", "bin/zav-dwq", "bin/zav-vaw", "bin/zav-pack",
                         "share/man/man1/zav.1", "share/doc/zav/guide.md", "share/doc/zav/settings.md",
                         "share/doc/zav/tools.md"})

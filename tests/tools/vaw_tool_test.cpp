@@ -19,17 +19,10 @@ namespace {
 
 const std::string kTool = std::string(ZAV_BINARY_DIR) + "/bin/zav-vaw ";
 
-std::string ReadText(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
 int RunVaw(const std::string& args, std::string* out = nullptr, std::string* err = nullptr) {
   const int raw = std::system((kTool + args + " >out.txt 2>err.txt").c_str());
-  if (out) *out = ReadText("out.txt");
-  if (err) *err = ReadText("err.txt");
+  if (out) *out = ReadTextFile("out.txt");
+  if (err) *err = ReadTextFile("err.txt");
   return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 }
 
@@ -83,8 +76,8 @@ TEST(VawTool, AWavBecomesTheFileOfTheLayout) {
   vaw += "data";
   U32(&vaw, static_cast<unsigned>(pcm.size()));
   vaw += pcm;
-  ASSERT_EQ(RunVaw("make in.wav out.vaw"), 0) << ReadText("err.txt");
-  EXPECT_EQ(ReadText("out.vaw"), vaw);
+  ASSERT_EQ(RunVaw("make in.wav out.vaw"), 0) << ReadTextFile("err.txt");
+  EXPECT_EQ(ReadTextFile("out.vaw"), vaw);
 
   dir.Write("hand.vaw", vaw);
   std::string out;
@@ -110,10 +103,10 @@ TEST(VawTool, OggVorbisInAndOutIsWhatTheEngineDecodes) {
   U32(&wav, static_cast<unsigned>(sine.bytes.size()));
   wav.append(sine.bytes.begin(), sine.bytes.end());
   dir.Write("in.wav", wav);
-  ASSERT_EQ(RunVaw("make in.ogg a.vaw"), 0) << ReadText("err.txt");
-  ASSERT_EQ(RunVaw("make in.wav b.vaw --ogg --quality 0.2"), 0) << ReadText("err.txt");
+  ASSERT_EQ(RunVaw("make in.ogg a.vaw"), 0) << ReadTextFile("err.txt");
+  ASSERT_EQ(RunVaw("make in.wav b.vaw --ogg --quality 0.2"), 0) << ReadTextFile("err.txt");
   for (const char* name : {"a.vaw", "b.vaw"}) {
-    const std::string bytes = ReadText(name);
+    const std::string bytes = ReadTextFile(name);
     ASSERT_GT(bytes.size(), 108u) << name;
     EXPECT_EQ(bytes[57], '2') << name;
     EXPECT_EQ(bytes.substr(108, 4), "OggS") << name;
@@ -140,11 +133,11 @@ TEST(VawTool, PacksAndRefusals) {
   dir.Write("gd0001.vaw", VawImage(ConstantWave(1, 8000, 80, 5)));
   dir.Write("gd0002.vaw", VawImage(ConstantWave(1, 8000, 40, 6)));
   dir.MakeDir("pack");
-  ASSERT_EQ(RunVaw("pack pack gd gd0001.vaw gd0002.vaw"), 0) << ReadText("err.txt");
-  const std::string vtb = ReadText("pack/gd.vtb");
+  ASSERT_EQ(RunVaw("pack pack gd gd0001.vaw gd0002.vaw"), 0) << ReadTextFile("err.txt");
+  const std::string vtb = ReadTextFile("pack/gd.vtb");
   ASSERT_EQ(vtb.size(), 36u);
   EXPECT_EQ(vtb.substr(0, 8), std::string("gd0001\0\0", 8));
-  EXPECT_EQ(ReadText("pack/gd.vpk"), ReadText("gd0001.vaw") + ReadText("gd0002.vaw"));
+  EXPECT_EQ(ReadTextFile("pack/gd.vpk"), ReadTextFile("gd0001.vaw") + ReadTextFile("gd0002.vaw"));
 
   std::string wav24 = "RIFF";
   U32(&wav24, 36 + 6);
