@@ -37,12 +37,7 @@ std::string Layout(int nodes) {
 
 // A picture of one colour, opaque through its mask, as "sys\<name>".
 void WriteSys(const std::string& name, int w, int h, uint32_t color) {
-  DwqImage img;
-  img.w = w;
-  img.h = h;
-  img.px.assign(static_cast<size_t>(w) * h, color);
-  img.mask.assign(img.px.size(), 255);
-  WriteGameFile("dwq/sys/" + name + ".dwq", BuildDwq(DwqKind::kBmp, img));
+  WriteGameFile("dwq/sys/" + name + ".dwq", PlainDwq(w, h, color));
 }
 
 void WriteChartPictures(int w, int h, int nodes) {

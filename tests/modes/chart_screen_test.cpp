@@ -219,12 +219,7 @@ namespace {
 
 // A picture of one colour (opaque mask) as "sys\<name>".
 void WriteSys(const std::string& name, int w, int h, uint32_t color) {
-  DwqImage img;
-  img.w = w;
-  img.h = h;
-  img.px.assign(static_cast<size_t>(w) * h, color);
-  img.mask.assign(img.px.size(), 255);
-  const std::vector<uint8_t> bytes = BuildDwq(DwqKind::kBmp, img);
+  const std::vector<uint8_t> bytes = PlainDwq(w, h, color);
   std::filesystem::create_directories("dwq/sys");
   std::ofstream("dwq/sys/" + name + ".dwq", std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

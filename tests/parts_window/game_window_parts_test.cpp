@@ -61,12 +61,7 @@ class PaintingMode : public CCommonGeneral {
 };
 
 void WriteSolid(ScratchDir& dir, const char* name, int w, int h, uint32_t colour) {
-  DwqImage img;
-  img.w = w;
-  img.h = h;
-  img.px.assign(static_cast<size_t>(w) * h, colour);
-  img.mask.assign(img.px.size(), 255);
-  dir.Write(std::string("dwq/sys/") + name + ".dwq", BuildDwq(DwqKind::kBmp, img));
+  dir.Write(std::string("dwq/sys/") + name + ".dwq", PlainDwq(w, h, colour));
 }
 
 struct Fixture {

@@ -22,11 +22,7 @@ namespace {
 
 // A one-colour picture, so that which file was read shows in pixel 0.
 std::vector<uint8_t> Solid(uint32_t colour, int w = 6, int h = 4) {
-  DwqImage img;
-  img.w = w;
-  img.h = h;
-  img.px.assign(static_cast<size_t>(w) * h, colour);
-  return BuildDwq(DwqKind::kBmp, img);
+  return PlainDwq(w, h, colour, false);
 }
 
 class PicturePack : public PictureFolderTest {

@@ -69,12 +69,7 @@ constexpr int kUpX = 40, kDownX = 90, kPageY = 540, kPageSize = 40;
 constexpr int kBackX = 660, kBackY = 540, kBackW = 120, kBackH = 40;
 
 std::vector<uint8_t> Plain(int w, int h, uint32_t colour) {
-  DwqImage img;
-  img.w = w;
-  img.h = h;
-  img.px.assign(static_cast<size_t>(w) * h, colour);
-  img.mask.assign(img.px.size(), 255);
-  return BuildDwq(DwqKind::kBmp, img);
+  return PlainDwq(w, h, colour);
 }
 
 std::vector<uint8_t> DigitStrip() {

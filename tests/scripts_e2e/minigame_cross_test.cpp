@@ -40,12 +40,7 @@ constexpr int kAreaX = 620, kAreaY = 540, kAreaW = 160, kAreaH = 40;
 constexpr int kExitX = 700, kExitY = 560, kExitW = 100, kExitH = 36;
 
 std::vector<uint8_t> Plain(int w, int h, uint32_t colour) {
-  DwqImage img;
-  img.w = w;
-  img.h = h;
-  img.px.assign(static_cast<size_t>(w) * h, colour);
-  img.mask.assign(img.px.size(), 255);  // opaque also where drawn with transparency
-  return BuildDwq(DwqKind::kBmp, img);
+  return PlainDwq(w, h, colour);
 }
 
 struct Shot {

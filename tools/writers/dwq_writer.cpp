@@ -326,3 +326,12 @@ void BuildDwqPack(std::vector<DwqPackEntry> entries, bool wide, std::vector<uint
     gtb->insert(gtb->end(), trailer, trailer + 16);
   }
 }
+
+std::vector<uint8_t> PlainDwq(int w, int h, uint32_t colour, bool masked) {
+  DwqImage img;
+  img.w = w;
+  img.h = h;
+  img.px.assign(static_cast<size_t>(w) * h, colour);
+  if (masked) img.mask.assign(img.px.size(), 255);
+  return BuildDwq(DwqKind::kBmp, img);
+}

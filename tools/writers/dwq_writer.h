@@ -62,6 +62,9 @@ struct DwqWriteOptions {
 // packed bitmap and mask (an opaque one when the image has none), '5' JPEG,
 // '7' JPEG and mask, '8' PNG (the mask becomes its alpha). Empty on failure.
 std::vector<uint8_t> BuildDwq(DwqKind kind, const DwqImage& img, const DwqWriteOptions& opt = {});
+// A bitmap file of w x h pixels of one colour, with an opaque mask when
+// `masked` (also opaque where the picture is drawn with transparency).
+std::vector<uint8_t> PlainDwq(int w, int h, uint32_t colour, bool masked = true);
 // A kind '5' or '7' file around a JPEG stored as it is; w and h go into the
 // header.
 std::vector<uint8_t> BuildDwqFromJpeg(const std::vector<uint8_t>& jpeg, int w, int h,
