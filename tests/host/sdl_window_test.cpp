@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +27,8 @@
 #include "host/host_window.h"
 #include "host/sdl_test_support.h"
 #include "host/sdl/sdl_backend.h"
+#include "host/sdl/sdl_dialog.h"
+#include "host/sdl/sdl_real_size.h"
 #include "host/sdl/sdl_render_choice.h"
 #include "host/sdl/sdl_window.h"
 
@@ -57,6 +60,7 @@ class SdlWindow : public testing::Test {
   void ARepeatedFrameIsNotShownAgain();
   void SoftwareRendererWhereOpenGlIsSoftware();
   void AMessageFromAnotherThreadEndsTheWait();
+  void FullScreenTakesTheSizeItDrawsAt();
 
   void Pump() {
     HostMessage m;
@@ -74,6 +78,7 @@ TEST_F(SdlWindow, WindowCalls) { IN_CHILD(WindowCalls()); }
 TEST_F(SdlWindow, ARepeatedFrameIsNotShownAgain) { IN_CHILD(ARepeatedFrameIsNotShownAgain()); }
 TEST_F(SdlWindow, SoftwareRendererWhereOpenGlIsSoftware) { IN_CHILD(SoftwareRendererWhereOpenGlIsSoftware()); }
 TEST_F(SdlWindow, AMessageFromAnotherThreadEndsTheWait) { IN_CHILD(AMessageFromAnotherThreadEndsTheWait()); }
+TEST_F(SdlWindow, FullScreenTakesTheSizeItDrawsAt) { IN_CHILD(FullScreenTakesTheSizeItDrawsAt()); }
 
 TEST(RenderChoice, SoftwareOpenGlIsToldFromTheMachine) {
   struct Case {
@@ -90,6 +95,40 @@ TEST(RenderChoice, SoftwareOpenGlIsToldFromTheMachine) {
   for (const Case& c : cases)
     EXPECT_EQ(HostGlIsSoftware(c.facts), c.software)
         << c.facts.forcedSoftware << c.facts.x11 << c.facts.serverDirect << c.facts.deviceNode;
+}
+
+TEST(RenderChoice, TheSoftwareRendererDrawsIntoTheWindowWhoeverPicksIt) {
+  struct Case {
+    const char* render;
+    const char* framebuffer;
+    bool softwareGl;
+    const char* setRender;
+    bool plain;
+  } cases[] = {
+      {nullptr, nullptr, true, "software", true},    // our pick
+      {nullptr, nullptr, false, nullptr, false},     // accelerated OpenGL
+      {"software", nullptr, false, nullptr, true},   // the user's pick, on any machine
+      {"SOFTWARE", nullptr, true, nullptr, true},
+      {"software", "1", false, nullptr, false},      // the user's framebuffer choice stands
+      {"opengl", nullptr, true, nullptr, false},     // the user's accelerated pick
+      {"opengles2", nullptr, false, nullptr, false},
+      {"", nullptr, true, "software", true},         // an empty hint is no choice
+  };
+  for (const Case& c : cases) {
+    const HostRenderHints h = HostChooseRenderHints(c.render, c.framebuffer, c.softwareGl);
+    const std::string what = std::string(c.render ? c.render : "-") + "/" + (c.framebuffer ? c.framebuffer : "-");
+    EXPECT_STREQ(h.renderDriver, c.setRender) << what;
+    EXPECT_EQ(h.plainFramebuffer, c.plain) << what;
+  }
+}
+
+TEST(SdlDialog, ABoxGoesOverAnX11WindowOrToStandardError) {
+  // Never to SDL's parentless box, which tries a helper program first.
+  EXPECT_EQ(HostSdlBoxRoute(true, ":0"), kSdlBoxOverWindow);
+  EXPECT_EQ(HostSdlBoxRoute(true, nullptr), kSdlBoxOverWindow);
+  EXPECT_EQ(HostSdlBoxRoute(false, ":0"), kSdlBoxOverHidden);
+  EXPECT_EQ(HostSdlBoxRoute(false, ""), kSdlBoxStderr);
+  EXPECT_EQ(HostSdlBoxRoute(false, nullptr), kSdlBoxStderr);
 }
 
 void SdlWindow::ShowsWhatTheBackBufferHolds() {
@@ -252,6 +291,39 @@ void SdlWindow::WindowCalls() {
   while (window_->PollEvent(&m))
     if (m.message == WM_DESTROY) seen = true;
   EXPECT_TRUE(seen);
+}
+
+// Under an X server with no window manager (as the tests run) nobody
+// grants a full-screen window its size: the window must get the size of the
+// picture drawn into it, and its own size back after the switch back.
+void SdlWindow::FullScreenTakesTheSizeItDrawsAt() {
+  Open();
+  SDL_Window* handle = static_cast<CSdlWindow*>(window_.get())->Handle();
+  SDL_Rect bounds;
+  ASSERT_EQ(SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(handle), 0), &bounds), 0);
+  const auto real = [&](int want_w, int want_h) {
+    int w = 0, h = 0;
+    // A window manager answers in its own time.
+    for (int i = 0; i < 100; ++i) {
+      Pump();
+      if (!HostSdlRealWindowSize(handle, &w, &h)) return std::string("no X11 window");
+      if (w == want_w && h == want_h) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return std::to_string(w) + "x" + std::to_string(h);
+  };
+  const std::string full = std::to_string(bounds.w) + "x" + std::to_string(bounds.h);
+  if (real(kW, kH) == "no X11 window") GTEST_SKIP() << "not an X11 window";
+  for (int round = 0; round < 2; ++round) {
+    window_->SetFullScreen(true);
+    ASSERT_TRUE(window_->IsFullScreen());
+    EXPECT_EQ(real(bounds.w, bounds.h), full) << round;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(handle, &w, &h);
+    EXPECT_EQ(std::to_string(w) + "x" + std::to_string(h), full) << "SDL draws at another size";
+    window_->SetFullScreen(false);
+    EXPECT_EQ(real(kW, kH), std::to_string(kW) + "x" + std::to_string(kH)) << round;
+  }
 }
 
 }  // namespace

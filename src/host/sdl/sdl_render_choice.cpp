@@ -51,15 +51,31 @@ HostGlFacts HostSdlGlFacts(SDL_Window* window) {
   return f;
 }
 
+HostRenderHints HostChooseRenderHints(const char* renderHint, const char* framebufferHint, bool softwareGl) {
+  HostRenderHints h;
+  const bool chosen = renderHint && *renderHint;
+  if (!chosen && softwareGl) h.renderDriver = "software";
+  const bool software = chosen ? SDL_strcasecmp(renderHint, "software") == 0 : softwareGl;
+  h.plainFramebuffer = software && !(framebufferHint && *framebufferHint);
+  return h;
+}
+
 SDL_Renderer* HostSdlCreateRenderer(SDL_Window* window) {
-  if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && HostGlIsSoftware(HostSdlGlFacts(window))) {
-    // Both before the window's framebuffer exists: the software renderer
-    // then draws into the window's own picture, not into a texture of a
-    // second renderer.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  }
+  const char* render = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool chosen = render && *render;
+  // The machine is looked at only when the user left the choice to us.
+  const HostRenderHints h =
+      HostChooseRenderHints(render, SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION),
+                            !chosen && HostGlIsSoftware(HostSdlGlFacts(window)));
+  // Both before the window's framebuffer exists.
+  if (h.renderDriver) SDL_SetHint(SDL_HINT_RENDER_DRIVER, h.renderDriver);
+  if (h.plainFramebuffer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, 0);
-  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) {
+    // The fallback is the software renderer: on the window's own picture
+    // too, unless the user said otherwise.
+    if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   return r;
 }

@@ -17,6 +17,18 @@ struct HostGlFacts {
 };
 
 bool HostGlIsSoftware(const HostGlFacts& facts);
+
+// The hints a window's renderer is made with. renderHint and
+// framebufferHint are what the user set (null when unset). The software
+// renderer, picked by the user or by us, always draws straight into the
+// window's own picture: a window framebuffer made through a second,
+// accelerated renderer would cost it a second copy of every frame and that
+// renderer's memory and threads. A framebuffer choice of the user's stands.
+struct HostRenderHints {
+  const char* renderDriver = nullptr;  // set it to this when not null
+  bool plainFramebuffer = false;       // set the framebuffer acceleration off
+};
+HostRenderHints HostChooseRenderHints(const char* renderHint, const char* framebufferHint, bool softwareGl);
 HostGlFacts HostSdlGlFacts(SDL_Window* window);
 
 // The window's renderer: SDL's software renderer (on the window's own

@@ -8,7 +8,9 @@
 
 #include "host/host_clock.h"
 #include "host/host_text.h"
+#include "host/sdl/sdl_dialog.h"
 #include "host/sdl/sdl_keys.h"
+#include "host/sdl/sdl_real_size.h"
 #include "host/sdl/sdl_render_choice.h"
 
 
@@ -225,6 +227,7 @@ bool CSdlDisplay::ReadFrame(std::vector<uint32_t>* pixels, int* width, int* heig
 
 CSdlWindow::~CSdlWindow() {
   display_.reset();
+  if (window_) HostSdlSetDialogParent(nullptr);
   if (window_) SDL_DestroyWindow(window_);
   if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -252,6 +255,7 @@ bool CSdlWindow::Create(const char* titleSjis, int x, int y, int width, int heig
     return false;
   }
   queue_.SetClientOrigin(x, y);
+  HostSdlSetDialogParent(window_);
   // SDL starts text input with the video; the game's keys stay keys until a
   // text field starts it.
   SDL_StopTextInput();
@@ -340,7 +344,26 @@ void CSdlWindow::SetFullScreen(bool on) {
     if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(window_);
     SDL_SetWindowSize(window_, width_, height_);
   }
+  FollowRealSize();
   display_->SetClientSize(width_, height_);
+}
+
+void CSdlWindow::FollowRealSize() {
+  // SDL draws at the size it asked for. Without a window manager nobody
+  // grants a full-screen request: the window would keep its old size and
+  // show a cut piece of the picture, with clicks landing beside what they
+  // aim at. The server is then asked for the size itself.
+  int want_w = 0, want_h = 0, real_w = 0, real_h = 0;
+  SDL_GetWindowSize(window_, &want_w, &want_h);
+  if (!HostSdlRealWindowSize(window_, &real_w, &real_h) || (real_w == want_w && real_h == want_h)) return;
+  int x = 0, y = 0;
+  if (full_screen_) {
+    SDL_Rect b;
+    if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &b) == 0) x = b.x, y = b.y;
+  } else {
+    SDL_GetWindowPosition(window_, &x, &y);
+  }
+  HostSdlForceWindowRect(window_, x, y, want_w, want_h);
 }
 
 bool CSdlWindow::IsActive() const {

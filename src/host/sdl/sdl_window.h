@@ -109,6 +109,8 @@ class CSdlWindow : public CHostWindow {
  private:
   void OnEvent(const SDL_Event& e);
   void OnWindowEvent(const SDL_WindowEvent& e);
+  // After a switch: the window gets the size SDL draws at.
+  void FollowRealSize();
 
   bool video_ = false;
   SDL_Window* window_ = nullptr;
