@@ -145,6 +145,10 @@ class CCommonGeneral {
   bool IsFading() const;
   int NextMode() const { return nextMode_; }
   int IsExitDone() const { return exitDone_; }
+  // Whether the screen draws only what changed on a frame that is not a
+  // full update. A screen that does not is drawn and shown whole every
+  // frame.
+  bool DrawsChangesOnly() const { return drawsChangesOnly_; }
   void ClearExitDone() { exitDone_ = 0; }
   int EnterFadeCount() const { return enterFadeCount_; }
   int ExitFadeCount() const { return exitFadeCount_; }
@@ -242,6 +246,9 @@ class CCommonGeneral {
 
   // Drawing.
   int mustAllPrint_ = 0;
+  // Set by the screens whose drawing keeps to IsFullUpdate: on other frames
+  // they draw, and mark, only what changed.
+  bool drawsChangesOnly_ = false;
   int miniGameFlag_ = 0;
 
   // The standard parts.

@@ -100,6 +100,10 @@ int CGameCallBack::GameFrame(int elapsed) {
   // Lip-sync moves while the script's voice is within its length.
   if (effectControl_) effectControl_->voicePlaying = scriptVoiceLeft_ > 0 ? 1 : 0;
   scriptVoiceLeft_ = std::max<int64_t>(scriptVoiceLeft_ - std::max(elapsed, 0), 0);
+  // A screen that cannot draw only what changed is drawn and shown whole
+  // every frame; one that can is drawn whole only when a redraw is asked.
+  const CCommonGeneral* drawing = ModeObject(currentMode_);
+  AlwaysFullUpdate = drawing && drawing->DrawsChangesOnly() ? 0 : 1;
   CScreenBuffer::ClearDirtyRects();
   MergePaintRects();
   // 15. The mode's step.
@@ -262,6 +266,8 @@ void CGameCallBack::CopyScreenToSurface() {
   const bool rewritten = IsFullUpdate() && (depth == 16 || depth == 24 || depth == 32) &&
                          c.dstWidth == presenter_->width && c.dstHeight == presenter_->height &&
                          c.Covers(0, 0, ScreenWidth, ScreenHeight);
+  // Nothing changed: nothing to convert.
+  if (!IsFullUpdate() && DirtyRectCount == 0) return;
   if (!presenter_->Lock(rewritten ? 1 : 0)) return;
   c.dstBits = presenter_->lockedBits;
   c.dstPitch = presenter_->lockedPitch;
@@ -287,19 +293,21 @@ void CGameCallBack::PresentToWindow() {
   const int fitW = windowFit_ && windowFit_->fitWidth > 0 ? windowFit_->fitWidth : gameW;
   const int fitH = windowFit_ && windowFit_->fitHeight > 0 ? windowFit_->fitHeight : gameH;
   if (gameW <= 0 || gameH <= 0 || fitW <= 0 || fitH <= 0) return;
-  const bool scaled = fitW != gameW || fitH != gameH;
-  if (IsFullUpdate() || scaled) {
-    // A scaled picture is always presented whole: single rectangles would
-    // need their destination scaled too.
-    presenter_->BltRect(0, 0, realW, realH, cx - fitX * gameW / fitW, cy - fitY * gameH / fitH,
-                        realW * gameW / fitW, realH * gameH / fitH, wait);
+  const int srcX = cx - fitX * gameW / fitW, srcY = cy - fitY * gameH / fitH;
+  const int srcW = realW * gameW / fitW, srcH = realH * gameH / fitH;
+  if (IsFullUpdate()) {
+    presenter_->BltRect(0, 0, realW, realH, srcX, srcY, srcW, srcH, wait);
     return;
   }
-  // The game picture lies at its centring offset in the surface and in the
-  // window alike.
+  // Nothing changed: nothing is shown again.
+  if (DirtyRectCount == 0) return;
+  // The game picture lies at its centring offset in the surface. The whole
+  // picture keeps its place in the window, scaled or not; the display takes
+  // only the changed rectangles of the surface.
+  HostRect changed[kDirtyRectSlots];
   for (int i = 0; i < DirtyRectCount; ++i) {
     const DirtyRect& r = DirtyRects[i];
-    presenter_->BltRect(r.x + cx, r.y + cy, r.width, r.height, r.x + cx, r.y + cy, r.width, r.height,
-                        i == 0 ? wait : 0);
+    changed[i] = HostRect{r.x + cx, r.y + cy, r.width, r.height};
   }
+  presenter_->BltChanged(0, 0, realW, realH, srcX, srcY, srcW, srcH, changed, DirtyRectCount, wait);
 }

@@ -66,6 +66,15 @@ class CHostDisplay {
   // the client area shows the fill colour. Parts of src outside the frame
   // count as fill. False when nothing could be shown.
   virtual bool Present(const HostFrame& frame, const HostRect& src, const HostRect& dst, bool waitVBlank) = 0;
+  // The same, for a frame that differs from the one presented last, with the
+  // same src and dst, only inside the changed rectangles (frame
+  // coordinates): a display takes only those. With another placement, or
+  // nothing shown yet, it is a Present.
+  virtual bool PresentChanged(const HostFrame& frame, const HostRect& src, const HostRect& dst,
+                              const HostRect* changed, int count, bool waitVBlank) {
+    (void)changed, (void)count;
+    return Present(frame, src, dst, waitVBlank);
+  }
 
   // True once after the display lost what it showed (the caller redraws).
   virtual bool TakeContentsLost() = 0;

@@ -91,10 +91,8 @@ int CDirectDrawScreen::Unlock() {
   return 1;
 }
 
-int CDirectDrawScreen::BltRect(int dstX, int dstY, int dstWidth, int dstHeight, int srcX, int srcY, int srcWidth,
-                               int srcHeight, int waitVBlank) {
-  if (!display || !back_ || back_->empty()) return 0;
-  RestoreLost();
+bool CDirectDrawScreen::Place(int dstX, int dstY, int dstWidth, int dstHeight, int srcX, int srcY, int srcWidth,
+                              int srcHeight, HostRect* src, HostRect* dst) const {
   int64_t left = srcX, top = srcY, right = int64_t{srcX} + srcWidth, bottom = int64_t{srcY} + srcHeight;
   // Client to desktop coordinates in a window.
   int64_t ox = 0, oy = 0;
@@ -113,7 +111,15 @@ int CDirectDrawScreen::BltRect(int dstX, int dstY, int dstWidth, int dstHeight, 
     if (dt < clipTop) top += (clipTop - dt) * srcHeight / dstHeight, dt = clipTop;
     if (db > clipBottom) bottom -= (db - clipBottom) * srcHeight / dstHeight, db = clipBottom;
   }
-  if (left >= right || top >= bottom || dl >= dr || dt >= db) return 0;
+  if (left >= right || top >= bottom || dl >= dr || dt >= db) return false;
+  *src = HostRect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                  static_cast<int>(bottom - top)};
+  *dst = HostRect{static_cast<int>(dl - ox), static_cast<int>(dt - oy), static_cast<int>(dr - dl),
+                  static_cast<int>(db - dt)};
+  return true;
+}
+
+HostFrame CDirectDrawScreen::Surface() const {
   HostFrame frame;
   frame.pixels = back_->data();
   frame.keep = back_;
@@ -126,11 +132,26 @@ int CDirectDrawScreen::BltRect(int dstX, int dstY, int dstWidth, int dstHeight, 
     frame.format = order24 ? kHostBgr888 : kHostRgb888;
   else
     frame.format = order32 ? kHostXrgb8888 : kHostXbgr8888;
-  const HostRect src{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
-                     static_cast<int>(bottom - top)};
-  const HostRect dst{static_cast<int>(dl - ox), static_cast<int>(dt - oy), static_cast<int>(dr - dl),
-                     static_cast<int>(db - dt)};
-  return display->Present(frame, src, dst, waitVBlank != 0) ? 1 : 0;
+  return frame;
+}
+
+int CDirectDrawScreen::BltRect(int dstX, int dstY, int dstWidth, int dstHeight, int srcX, int srcY, int srcWidth,
+                               int srcHeight, int waitVBlank) {
+  if (!display || !back_ || back_->empty()) return 0;
+  RestoreLost();
+  HostRect src, dst;
+  if (!Place(dstX, dstY, dstWidth, dstHeight, srcX, srcY, srcWidth, srcHeight, &src, &dst)) return 0;
+  return display->Present(Surface(), src, dst, waitVBlank != 0) ? 1 : 0;
+}
+
+int CDirectDrawScreen::BltChanged(int dstX, int dstY, int dstWidth, int dstHeight, int srcX, int srcY, int srcWidth,
+                                  int srcHeight, const HostRect* changed, int count, int waitVBlank) {
+  if (!display || !back_ || back_->empty()) return 0;
+  // A surface refilled after a loss is shown whole.
+  if (RestoreLost()) return BltRect(dstX, dstY, dstWidth, dstHeight, srcX, srcY, srcWidth, srcHeight, waitVBlank);
+  HostRect src, dst;
+  if (!Place(dstX, dstY, dstWidth, dstHeight, srcX, srcY, srcWidth, srcHeight, &src, &dst)) return 0;
+  return display->PresentChanged(Surface(), src, dst, changed, count, waitVBlank != 0) ? 1 : 0;
 }
 
 int CDirectDrawScreen::ChangeScreenMode() {

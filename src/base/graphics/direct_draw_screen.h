@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+#include "host/host_display.h"
+
 class CHostDisplay;
 class CHostWindow;
 
@@ -28,6 +30,11 @@ class CDirectDrawScreen {
   int Unlock();
   int BltRect(int dstX, int dstY, int dstWidth, int dstHeight, int srcX, int srcY, int srcWidth, int srcHeight,
               int waitVBlank);
+  // The whole picture, placed as BltRect places it, of a surface that
+  // differs from the one shown last only inside the changed rectangles
+  // (surface coordinates): the display takes only those.
+  int BltChanged(int dstX, int dstY, int dstWidth, int dstHeight, int srcX, int srcY, int srcWidth, int srcHeight,
+                 const HostRect* changed, int count, int waitVBlank);
   int ChangeScreenMode();
   int GetWindowArea();
   void FillBackSurface();
@@ -64,6 +71,11 @@ class CDirectDrawScreen {
 
  private:
   int BytesPerPixel() const { return bitCount / 8; }
+  // The source and destination of a blit after the desktop clip; false when
+  // nothing is left.
+  bool Place(int dstX, int dstY, int dstWidth, int dstHeight, int srcX, int srcY, int srcWidth, int srcHeight,
+             HostRect* src, HostRect* dst) const;
+  HostFrame Surface() const;
   int RestoreLost();
 
   // The surface. A display may hold the buffer it was last shown from

@@ -1,5 +1,6 @@
 #include "host/headless/headless_window.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "host/host_text.h"
@@ -14,6 +15,8 @@ void CHeadlessDisplay::SetFillColor(int r, int g, int b) {
 
 bool CHeadlessDisplay::Present(const HostFrame& frame, const HostRect& src, const HostRect& dst, bool) {
   window_->GetClientSize(&width_, &height_);
+  shown_src_ = src, shown_dst_ = dst, shown_fill_ = fill_, shown_ = true;
+  pixels_taken_ += static_cast<int64_t>(width_ > 0 ? width_ : 0) * (height_ > 0 ? height_ : 0);
   if (frame.keep) {
     kept_.frame = frame;
     kept_.src = src;
@@ -23,6 +26,39 @@ bool CHeadlessDisplay::Present(const HostFrame& frame, const HostRect& src, cons
   } else {
     LetGo();
     HostComposeFrame(frame, src, dst, fill_, width_, height_, &picture_);
+  }
+  ++presents_;
+  return true;
+}
+
+bool CHeadlessDisplay::PresentChanged(const HostFrame& frame, const HostRect& src, const HostRect& dst,
+                                      const HostRect* changed, int count, bool waitVBlank) {
+  int w = 0, h = 0;
+  window_->GetClientSize(&w, &h);
+  const auto same = [](const HostRect& a, const HostRect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+  };
+  // Only a picture shown one to one is patched; a scaled one is composed
+  // again whole.
+  const bool patch = shown_ && same(src, shown_src_) && same(dst, shown_dst_) && fill_ == shown_fill_ && w == width_ &&
+                     h == height_ && src.w == dst.w && src.h == dst.h && frame.pixels;
+  if (!patch) return Present(frame, src, dst, waitVBlank);
+  Compose();
+  if (picture_.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return Present(frame, src, dst, waitVBlank);
+  // The picture no longer needs the frame: its owner may write it again.
+  LetGo();
+  const int dx = dst.x - src.x, dy = dst.y - src.y;
+  for (int i = 0; i < count; ++i) {
+    const HostRect& r = changed[i];
+    // Inside the frame, the src rectangle, the dst rectangle and the client.
+    const int x0 = std::max({r.x, src.x, 0, dst.x - dx, -dx}), y0 = std::max({r.y, src.y, 0, dst.y - dy, -dy});
+    const int x1 = std::min({r.x + r.w, src.x + src.w, frame.width, dst.x + dst.w - dx, w - dx});
+    const int y1 = std::min({r.y + r.h, src.y + src.h, frame.height, dst.y + dst.h - dy, h - dy});
+    for (int y = y0; y < y1; ++y) {
+      uint32_t* row = picture_.data() + static_cast<size_t>(y + dy) * w;
+      for (int x = x0; x < x1; ++x) row[x + dx] = HostFramePixel(frame, x, y);
+    }
+    if (x1 > x0 && y1 > y0) pixels_taken_ += static_cast<int64_t>(x1 - x0) * (y1 - y0);
   }
   ++presents_;
   return true;

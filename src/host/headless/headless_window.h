@@ -2,6 +2,7 @@
 // HostCreateWindow with the headless backend installed.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,12 +21,17 @@ class CHeadlessDisplay : public CHostDisplay {
   HostRect DesktopRect() const override { return desktop_; }
   void SetFillColor(int r, int g, int b) override;
   bool Present(const HostFrame& frame, const HostRect& src, const HostRect& dst, bool waitVBlank) override;
+  bool PresentChanged(const HostFrame& frame, const HostRect& src, const HostRect& dst, const HostRect* changed,
+                      int count, bool waitVBlank) override;
   bool TakeContentsLost() override;
   bool ReadFrame(std::vector<uint32_t>* pixels, int* width, int* height) override;
 
   // Forgets the picture as a lost display would.
   void SimulateLost();
   int PresentCount() const { return presents_; }
+  // The client pixels the presents have written or will write: every pixel
+  // of the client area for a whole present, the changed pixels otherwise.
+  int64_t PixelsTaken() const { return pixels_taken_; }
   uint32_t FillColor() const { return fill_; }
 
  private:
@@ -35,6 +41,12 @@ class CHeadlessDisplay : public CHostDisplay {
   uint32_t fill_ = 0;
   bool lost_ = false;
   int presents_ = 0;
+  int64_t pixels_taken_ = 0;
+  // The placement of the last present, and whether a picture was shown
+  // with it.
+  HostRect shown_src_{}, shown_dst_{};
+  uint32_t shown_fill_ = 0;
+  bool shown_ = false;
   int width_ = 0;
   int height_ = 0;
   std::vector<uint32_t> picture_;

@@ -151,6 +151,7 @@ bool CSdlDisplay::Upload(const HostFrame& frame, const SDL_Rect& r) {
   last_upload_ = SDL_Rect{0, 0, 0, 0};
   if (x1 <= x0 || y1 <= y0) return true;
   last_upload_ = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+  pixels_uploaded_ += static_cast<int64_t>(last_upload_.w) * last_upload_.h;
   const uint32_t* from = shown_.data() + static_cast<size_t>(y0) * texture_w_ + x0;
   if (SDL_UpdateTexture(texture_, &last_upload_, from, texture_w_ * 4) != 0) {
     shown_valid_ = false;
@@ -159,30 +160,39 @@ bool CSdlDisplay::Upload(const HostFrame& frame, const SDL_Rect& r) {
   return true;
 }
 
-bool CSdlDisplay::Present(const HostFrame& frame, const HostRect& src, const HostRect& dst, bool waitVBlank) {
-  if (!renderer_ || !frame.pixels || frame.width <= 0 || frame.height <= 0) return false;
-  ++frames_;
+void CSdlDisplay::SetVSync(bool waitVBlank) {
   const int want_vsync = waitVBlank ? 1 : 0;
   if (vsync_ != want_vsync) {
     SDL_RenderSetVSync(renderer_, want_vsync);
     vsync_ = want_vsync;
   }
-  if ((!texture_ || texture_w_ != frame.width || texture_h_ != frame.height) && !MakeTexture(frame.width, frame.height))
-    return false;
-  // The part of src inside the frame, and the part of dst it covers.
+}
+
+bool CSdlDisplay::Place(const HostFrame& frame, const HostRect& src, const HostRect& dst, SDL_Rect* r,
+                        SDL_FRect* d) const {
   const int sx0 = std::max(src.x, 0), sy0 = std::max(src.y, 0);
   const int sx1 = std::min(src.x + src.w, frame.width), sy1 = std::min(src.y + src.h, frame.height);
-  const bool picture = src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0 && sx1 > sx0 && sy1 > sy0;
+  *r = SDL_Rect{};
+  *d = SDL_FRect{};
+  if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0 || sx1 <= sx0 || sy1 <= sy0) return false;
+  *r = SDL_Rect{sx0, sy0, sx1 - sx0, sy1 - sy0};
+  const float kx = static_cast<float>(dst.w) / static_cast<float>(src.w);
+  const float ky = static_cast<float>(dst.h) / static_cast<float>(src.h);
+  *d = SDL_FRect{dst.x + (sx0 - src.x) * kx, dst.y + (sy0 - src.y) * ky, r->w * kx, r->h * ky};
+  return true;
+}
+
+bool CSdlDisplay::Present(const HostFrame& frame, const HostRect& src, const HostRect& dst, bool waitVBlank) {
+  if (!renderer_ || !frame.pixels || frame.width <= 0 || frame.height <= 0) return false;
+  ++frames_;
+  SetVSync(waitVBlank);
+  if ((!texture_ || texture_w_ != frame.width || texture_h_ != frame.height) && !MakeTexture(frame.width, frame.height))
+    return false;
   SDL_Rect r{};
   SDL_FRect d{};
+  const bool picture = Place(frame, src, dst, &r, &d);
   last_upload_ = SDL_Rect{0, 0, 0, 0};
-  if (picture) {
-    r = SDL_Rect{sx0, sy0, sx1 - sx0, sy1 - sy0};
-    if (!Upload(frame, r)) return false;
-    const float kx = static_cast<float>(dst.w) / static_cast<float>(src.w);
-    const float ky = static_cast<float>(dst.h) / static_cast<float>(src.h);
-    d = SDL_FRect{dst.x + (sx0 - src.x) * kx, dst.y + (sy0 - src.y) * ky, r.w * kx, r.h * ky};
-  }
+  if (picture && !Upload(frame, r)) return false;
   // The window shows this picture already: nothing to draw or present.
   const bool same_place = picture == have_picture_ &&
                           (!picture || (std::memcmp(&r, &src_, sizeof r) == 0 && std::memcmp(&d, &dst_, sizeof d) == 0));
@@ -190,6 +200,58 @@ bool CSdlDisplay::Present(const HostFrame& frame, const HostRect& src, const Hos
   have_picture_ = picture;
   src_ = r;
   dst_ = d;
+  Draw();
+  SDL_RenderPresent(renderer_);
+  redraw_ = false;
+  ++presents_;
+  return true;
+}
+
+bool CSdlDisplay::UploadChanged(const HostFrame& frame, const SDL_Rect& r) {
+  const int bpp = HostBytesPerPixel(frame.format);
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    uint32_t* shown = shown_.data() + static_cast<size_t>(y) * texture_w_ + r.x;
+    if (frame.format == kHostXrgb8888) {
+      std::memcpy(shown, static_cast<const uint8_t*>(frame.pixels) + static_cast<ptrdiff_t>(y) * frame.pitch +
+                             static_cast<ptrdiff_t>(r.x) * bpp,
+                  static_cast<size_t>(r.w) * 4);
+    } else {
+      for (int x = 0; x < r.w; ++x) shown[x] = HostFramePixel(frame, r.x + x, y);
+    }
+  }
+  last_upload_ = r;
+  pixels_uploaded_ += static_cast<int64_t>(r.w) * r.h;
+  const uint32_t* from = shown_.data() + static_cast<size_t>(r.y) * texture_w_ + r.x;
+  if (SDL_UpdateTexture(texture_, &r, from, texture_w_ * 4) != 0) {
+    shown_valid_ = false;
+    return false;
+  }
+  return true;
+}
+
+bool CSdlDisplay::PresentChanged(const HostFrame& frame, const HostRect& src, const HostRect& dst,
+                                 const HostRect* changed, int count, bool waitVBlank) {
+  if (!renderer_ || !frame.pixels || frame.width <= 0 || frame.height <= 0) return false;
+  SDL_Rect r{};
+  SDL_FRect d{};
+  const bool picture = Place(frame, src, dst, &r, &d);
+  // Anything but the picture shown now, in the same place, is shown whole.
+  const bool same = picture && have_picture_ && texture_ && shown_valid_ && texture_w_ == frame.width &&
+                    texture_h_ == frame.height && std::memcmp(&r, &src_, sizeof r) == 0 &&
+                    std::memcmp(&d, &dst_, sizeof d) == 0;
+  if (!same) return Present(frame, src, dst, waitVBlank);
+  ++frames_;
+  SetVSync(waitVBlank);
+  bool any = false;
+  for (int i = 0; i < count; ++i) {
+    // The changed part of what the window shows.
+    const int x0 = std::max(changed[i].x, r.x), y0 = std::max(changed[i].y, r.y);
+    const int x1 = std::min(changed[i].x + changed[i].w, r.x + r.w), y1 = std::min(changed[i].y + changed[i].h, r.y + r.h);
+    if (x1 <= x0 || y1 <= y0) continue;
+    if (!UploadChanged(frame, SDL_Rect{x0, y0, x1 - x0, y1 - y0})) return false;
+    any = true;
+  }
+  if (!any && !redraw_) return true;
   Draw();
   SDL_RenderPresent(renderer_);
   redraw_ = false;

@@ -27,6 +27,8 @@ class CSdlDisplay : public CHostDisplay {
   HostRect DesktopRect() const override;
   void SetFillColor(int r, int g, int b) override;
   bool Present(const HostFrame& frame, const HostRect& src, const HostRect& dst, bool waitVBlank) override;
+  bool PresentChanged(const HostFrame& frame, const HostRect& src, const HostRect& dst, const HostRect* changed,
+                      int count, bool waitVBlank) override;
   bool TakeContentsLost() override;
   bool ReadFrame(std::vector<uint32_t>* pixels, int* width, int* height) override;
 
@@ -47,12 +49,20 @@ class CSdlDisplay : public CHostDisplay {
   int FrameCount() const { return frames_.load(); }
   int PresentCount() const { return presents_.load(); }
   SDL_Rect LastUpload() const { return last_upload_; }
+  // The texture pixels written by all uploads so far.
+  int64_t PixelsUploaded() const { return pixels_uploaded_.load(); }
 
  private:
   void Draw();
   bool MakeTexture(int width, int height);
   // Brings the texture to the frame inside r; false when it cannot be written.
   bool Upload(const HostFrame& frame, const SDL_Rect& r);
+  // Writes r of the frame to the texture as it is, without a compare.
+  bool UploadChanged(const HostFrame& frame, const SDL_Rect& r);
+  // The wanted vertical-blank wait; the part of src inside the frame and the
+  // part of dst it covers. False when no picture is shown.
+  void SetVSync(bool waitVBlank);
+  bool Place(const HostFrame& frame, const HostRect& src, const HostRect& dst, SDL_Rect* r, SDL_FRect* d) const;
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
@@ -65,6 +75,7 @@ class CSdlDisplay : public CHostDisplay {
   int vsync_ = -1;
   std::atomic<int> frames_{0};
   std::atomic<int> presents_{0};
+  std::atomic<int64_t> pixels_uploaded_{0};
   SDL_Rect src_{};
   SDL_FRect dst_{};
   SDL_Rect last_upload_{};
