@@ -90,6 +90,14 @@ void CBackScriptPlayer::Print() {
   }
 }
 
+bool CBackScriptPlayer::Changed() { return game->EffectLayersChanged() || mode != kCountDown; }
+
+void CBackScriptPlayer::Keep() {
+  if (mode != kCountDown) return;
+  game->EffectKeepLayers();
+  game->EffectCountUp(lastStep);
+}
+
 void CBackScriptPlayer::PrintPart(int a, int b) {
   SetFullRedraw();
   if (mode != kCountDown) return;

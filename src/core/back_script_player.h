@@ -28,6 +28,12 @@ class CBackScriptPlayer {
   // From the start again: position and gosubs 0, no wait, no transition.
   void Restart();
   void Print();
+  // Whether Print would draw something other than it drew last: a
+  // transition runs, or the layers changed.
+  bool Changed();
+  // What Print does for a frame that leaves the layers as they are on the
+  // screen: the layers' end check and count.
+  void Keep();
   void PrintPart(int a, int b);
   void Calcu();
 

@@ -735,6 +735,12 @@ int CCommonGeneral::PrintExitFade() {
 
 void CCommonGeneral::PrintBackground() {
   if (backScriptFlag_ && game_->IsBackScriptActive()) {
+    // A back script at rest on a screen that draws only what changed stays
+    // on the screen as it is.
+    if (drawsChangesOnly_ && !game_->BackScriptChanged() && !IsFullUpdate()) {
+      game_->KeepBackScript();
+      return;
+    }
     SetFullRedraw();
     game_->PrintBackScript();
     return;

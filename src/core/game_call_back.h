@@ -446,6 +446,14 @@ class CGameCallBack : public CScriptCallBack, public CSlotGame {
   // screen that asks them starts: a press left running on the screen
   // before decides nothing here.
   void ResetFreeButtons();
+  // For screens that draw only what changed: whether the layers would be
+  // drawn otherwise than at the last call (effects, moves, records,
+  // pictures), and the end check of a frame that leaves them on the screen.
+  bool EffectLayersChanged();
+  void EffectKeepLayers();
+  // The same for a mode's back script.
+  bool BackScriptChanged();
+  void KeepBackScript();
   CCommonGeneral* ModeObject(int mode) const { return mode >= 0 && mode < kModeCount ? modes_[mode] : nullptr; }
   int CurrentMode() const { return currentMode_; }
   int IsClassDisabled(int mode) const { return mode >= 0 && mode < kModeCount ? classDisable_[mode] : 1; }
@@ -1014,5 +1022,9 @@ class CGameCallBack : public CScriptCallBack, public CSlotGame {
   int savedSpecialNumber_ = 0;
   // The frame step's and window procedure's state.
   GameFrameState frame_;
+  // The update rectangles whose pixels the present step found changed on
+  // the surface, as x, y, width, height: only those are shown.
+  int32_t shownRects_[256][4] = {};
+  int shownRectCount_ = 0;
 };
 

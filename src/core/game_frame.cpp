@@ -267,15 +267,24 @@ void CGameCallBack::CopyScreenToSurface() {
                          c.dstWidth == presenter_->width && c.dstHeight == presenter_->height &&
                          c.Covers(0, 0, ScreenWidth, ScreenHeight);
   // Nothing changed: nothing to convert.
+  shownRectCount_ = 0;
   if (!IsFullUpdate() && DirtyRectCount == 0) return;
   if (!presenter_->Lock(rewritten ? 1 : 0)) return;
   c.dstBits = presenter_->lockedBits;
   c.dstPitch = presenter_->lockedPitch;
+  shownRectCount_ = 0;
   if (IsFullUpdate()) {
     c.Convert(depth, 0, 0, ScreenWidth, ScreenHeight);
   } else {
-    for (int i = 0; i < DirtyRectCount; ++i)
-      c.Convert(depth, DirtyRects[i].x, DirtyRects[i].y, DirtyRects[i].width, DirtyRects[i].height);
+    // A part drawn again as it was (a button or a cursor put back and drawn
+    // in the same place) changes nothing on the surface: it is not shown.
+    for (int i = 0; i < DirtyRectCount; ++i) {
+      const DirtyRect& r = DirtyRects[i];
+      if (c.Unchanged(depth, r.x, r.y, r.width, r.height)) continue;
+      c.Convert(depth, r.x, r.y, r.width, r.height);
+      int32_t* shown = shownRects_[shownRectCount_++];
+      shown[0] = r.x, shown[1] = r.y, shown[2] = r.width, shown[3] = r.height;
+    }
   }
   presenter_->Unlock();
 }
@@ -300,14 +309,14 @@ void CGameCallBack::PresentToWindow() {
     return;
   }
   // Nothing changed: nothing is shown again.
-  if (DirtyRectCount == 0) return;
+  if (shownRectCount_ == 0) return;
   // The game picture lies at its centring offset in the surface. The whole
   // picture keeps its place in the window, scaled or not; the display takes
   // only the changed rectangles of the surface.
   HostRect changed[kDirtyRectSlots];
-  for (int i = 0; i < DirtyRectCount; ++i) {
-    const DirtyRect& r = DirtyRects[i];
-    changed[i] = HostRect{r.x + cx, r.y + cy, r.width, r.height};
+  for (int i = 0; i < shownRectCount_; ++i) {
+    const int32_t* r = shownRects_[i];
+    changed[i] = HostRect{r[0] + cx, r[1] + cy, r[2], r[3]};
   }
-  presenter_->BltChanged(0, 0, realW, realH, srcX, srcY, srcW, srcH, changed, DirtyRectCount, wait);
+  presenter_->BltChanged(0, 0, realW, realH, srcX, srcY, srcW, srcH, changed, shownRectCount_, wait);
 }

@@ -286,6 +286,12 @@ void CGameCallBack::PrintBackScript() {
   if (script_.backScript) script_.backScript->Print();
 }
 
+bool CGameCallBack::BackScriptChanged() { return !script_.backScript || script_.backScript->Changed(); }
+
+void CGameCallBack::KeepBackScript() {
+  if (script_.backScript) script_.backScript->Keep();
+}
+
 void CGameCallBack::PrintBackScriptPart(int a, int b) {
   if (script_.backScript) script_.backScript->PrintPart(a, b);
 }

@@ -31,6 +31,14 @@ void CGameCallBack::EffectPrint(int part) {
   }
 }
 
+bool CGameCallBack::EffectLayersChanged() {
+  return effectControl_ && effectControl_->LayersChanged(IsBackScriptActive() ? 0 : 1);
+}
+
+void CGameCallBack::EffectKeepLayers() {
+  if (effectControl_) effectControl_->CheckEnd();
+}
+
 void CGameCallBack::EffectPrintLayers(int first, int last) {
   if (!effectControl_) return;
   effectControl_->PrintLayers(first, last);

@@ -241,6 +241,42 @@ void CEffectControl::CheckRedraw() {
   }
 }
 
+bool CEffectControl::LayersChanged(int onlyShown) {
+  bool moving = false;
+  for (const EffectLayer& r : layers) {
+    if (r[kLayerActive] == 0) continue;
+    const int32_t e = r[kLayerEffect];
+    if ((e != 0 && e != kEffectFill && e != kEffectBuffer) || !SameRect(r, kLayerEndDst, kLayerStartDst) ||
+        !SameRect(r, kLayerEndSrc, kLayerStartSrc))
+      moving = true;
+  }
+  // The records, the shown switches and, for each layer, its picture: which
+  // one, its plane, size and contents count and its name.
+  const auto put = [](std::vector<uint8_t>* v, const void* bytes, size_t n) {
+    const uint8_t* b = static_cast<const uint8_t*>(bytes);
+    v->insert(v->end(), b, b + n);
+  };
+  // Built in the spare buffer: a frame at rest allocates nothing.
+  std::vector<uint8_t>& look = lookingLayers_;
+  look.clear();
+  put(&look, layers, sizeof(layers));
+  put(&look, layerShown, sizeof(layerShown));
+  put(&look, &onlyShown, sizeof onlyShown);
+  for (const CPicture* p : pictures_) {
+    put(&look, &p, sizeof p);
+    if (!p) continue;
+    put(&look, &p->pixels, sizeof p->pixels);
+    put(&look, &p->width, sizeof p->width);
+    put(&look, &p->height, sizeof p->height);
+    put(&look, &p->contentsCount, sizeof p->contentsCount);
+    put(&look, p->name, strnlen(p->name, sizeof(p->name)));
+    look.push_back(0);
+  }
+  const bool changed = moving || look != drawnLayers_;
+  drawnLayers_.swap(lookingLayers_);
+  return changed;
+}
+
 void CEffectControl::FrameEnd() {
   for (int i = 0; i < kLayers; ++i) {
     if (layers[i][kLayerActive] == 0) continue;

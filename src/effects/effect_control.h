@@ -64,6 +64,11 @@ class CEffectControl {
   void SkipAll();
   void CheckEnd();
   void CheckRedraw();
+  // Whether Print(…, onlyShown) would draw something other than it drew at
+  // the last call: a layer runs an effect or moves, or a record, a shown
+  // switch or a layer picture differs. A screen that draws only what
+  // changed leaves the layers as they are on the screen otherwise.
+  bool LayersChanged(int onlyShown);
   void FrameEnd();
   void Print(int part, int onlyShown);
   void PrintLayers(int first, int last);
@@ -121,6 +126,9 @@ class CEffectControl {
   CCommonEffect* effects_[kEffectSlots] = {};
   CPicture* pictures_[kLayers] = {};
   std::vector<int32_t> scratch_;
+  // What the layers looked like at the last LayersChanged.
+  std::vector<uint8_t> drawnLayers_;
+  std::vector<uint8_t> lookingLayers_;
   int layerCount_ = kDefaultLayerCount;
   EffectAnimeSetup anime_;
   bool released_ = false;

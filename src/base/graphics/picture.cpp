@@ -42,6 +42,7 @@ void CPicture::Init() {
 }
 
 int CPicture::CreateBuffer(int32_t n) {
+  ++contentsCount;
   if (pixelBlock && n >= 0 && pixelCapacity >= n) return 1;
   FreeAlignedBlock(pixelBlock);
   pixelBlock = nullptr;
@@ -84,6 +85,7 @@ int CPicture::CreateMaskBuffer(int32_t n) {
 }
 
 void CPicture::Flush() {
+  ++contentsCount;
   FreeAlignedBlock(pixelBlock);
   pixelBlock = nullptr;
   pixels = nullptr;
@@ -99,6 +101,7 @@ void CPicture::Flush() {
 }
 
 int CPicture::Resize(int w, int h) {
+  ++contentsCount;
   if (w < 1 || h < 1) return 0;
   int64_t count = static_cast<int64_t>(w) * h;
   if (count > INT32_MAX) return 0;
@@ -137,6 +140,7 @@ bool CPicture::MaskUsable() const {
 }
 
 int CPicture::GetScreen() {
+  ++contentsCount;
   if (!ScreenPixels) return 0;
   if (!pixels || width < ScreenWidth || height < ScreenHeight || is8Bit)
     Resize(ScreenWidth, ScreenHeight);
@@ -151,6 +155,7 @@ int CPicture::GetScreen() {
 }
 
 int CPicture::GetScreenRect(int x, int y, int w, int h) {
+  ++contentsCount;
   if (w == -1) w = width;
   if (h == -1) h = height;
   if (w <= 0 || h <= 0 || is8Bit || !PixelsUsable() || !ScreenPixels) return 0;

@@ -124,6 +124,10 @@ class CPicture {
   int32_t height = 1;
   uint8_t* pixelBlock = nullptr;  // owned
   uint32_t* pixels = nullptr;     // 32-bit pixels, or index bytes when is8Bit
+  // Grows whenever the picture gets new contents as a whole (a load, a
+  // capture of the screen, a new size): a screen that keeps what it drew
+  // from the picture draws it again.
+  uint32_t contentsCount = 0;
   int32_t pixelCapacity = 0;      // bytes usable from pixels on
   uint8_t* mask = nullptr;
   uint8_t* maskBlock = nullptr;   // owned

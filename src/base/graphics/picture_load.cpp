@@ -336,6 +336,7 @@ bool LoadDwqFromStream(CPicture* p, FILE* f, const char** why) {
 }
 
 int CPicture::LoadDWQ(const char* picture_name, int use8Bit) {
+  ++contentsCount;
   if (picture_name == nullptr) return 0;
   if (name[0] != 0 && std::strcmp(picture_name, name) == 0) return 1;
   // "dwq\" + name + ".dwq" must fit the path.

@@ -1,5 +1,7 @@
 #include "base/graphics/pixel_converter.h"
 
+#include <cstring>
+
 #include "base/graphics/pixel_convert.h"
 
 CPixelConverter::CPixelConverter() : mmx(1), format565(1), order24(1), order32(1) {}
@@ -48,6 +50,17 @@ bool CPixelConverter::Covers(int x, int y, int width, int height) const {
   return Clip(x, y, width, height, &c) && c.dx == 0 && c.dy == 0 && c.w == dstWidth && c.h == dstHeight;
 }
 
+bool CPixelConverter::Unchanged(int depth, int x, int y, int width, int height) const {
+  if (depth != 32 || !order32 || !srcPixels || !dstBits) return false;
+  Span c;
+  if (!Clip(x, y, width, height, &c)) return true;
+  const uint8_t* s = reinterpret_cast<const uint8_t*>(srcPixels) + c.sy * srcStride + 4 * c.sx;
+  const uint8_t* d = dstBits + c.dy * dstPitch + c.dx * 4;
+  for (int64_t r = 0; r < c.h; ++r, s += srcStride, d += dstPitch)
+    if (std::memcmp(s, d, static_cast<size_t>(c.w) * 4) != 0) return false;
+  return true;
+}
+
 void CPixelConverter::ConvertRows(int kind, int bytesPerPixel, int x, int y, int width, int height) {
   if (!srcPixels || !dstBits) return;
   Span c;
@@ -58,5 +71,6 @@ void CPixelConverter::ConvertRows(int kind, int bytesPerPixel, int x, int y, int
   const PixelRowFn row = mmx ? PixelRowSimd(k) : PixelRowScalar(k);
   const uint8_t* s = reinterpret_cast<const uint8_t*>(srcPixels) + c.sy * srcStride + 4 * c.sx;
   uint8_t* d = dstBits + c.dy * dstPitch + c.dx * bytesPerPixel;
+  pixelsConverted += c.w * c.h;
   for (int64_t r = 0; r < c.h; ++r, s += srcStride, d += dstPitch) row(s, d, static_cast<int>(c.w));
 }

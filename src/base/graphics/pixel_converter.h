@@ -23,6 +23,11 @@ class CPixelConverter {
   // destination (dstWidth x dstHeight), whatever it held before.
   bool Covers(int x, int y, int width, int height) const;
 
+  // True when converting the rectangle for a display of this depth would
+  // write only what the destination holds already (known for a 32-bit
+  // destination in the back buffer's own order; false for any other).
+  bool Unchanged(int depth, int x, int y, int width, int height) const;
+
   int mmx;  // 1: the SIMD rows; 0: the plain rows (the reference)
   uint8_t* dstBits = nullptr;
   int dstPitch = 0;
@@ -37,6 +42,8 @@ class CPixelConverter {
   int format565;  // 16 bits: 1 for 5-6-5, 0 for 5-5-5
   int order24;    // 24 bits: 1 for bytes B, G, R; 0 for R, G, B
   int order32;    // 32 bits: 1 for the back buffer's order; 0 for R, G, B, 0
+  // Pixels written to the destination so far (what the tests look at).
+  int64_t pixelsConverted = 0;
 
  private:
   // A rectangle clipped to both buffers: source and destination corners, size.

@@ -28,6 +28,7 @@ constexpr int kStartCountLimit = 2147483646;
 CCommonTitle::CCommonTitle(CGameCallBack* game) : CCommonGeneral(game) {
   modeNumber_ = kMode;
   g_currentModeNumber = kMode;
+  drawsChangesOnly_ = true;
   const MenuScreenFields fields{basicCount_,    extCount_,           extModeCount_,        checkVar_,
                                returnVar_,     setup_,              menuStartWait_,       menuStartEffectTime_,
                                menuStartEffectType_, menuStartDeltaX_, menuStartDeltaY_};
@@ -206,6 +207,16 @@ void CCommonTitle::AfterExitFade() {
 void CCommonTitle::ExitDone() { AfterExitFade(); }
 
 int CCommonTitle::Print() {
+  // The title is drawn whole while its menu comes in and whenever the menu
+  // looks otherwise than last frame; at rest nothing is drawn.
+  std::vector<int64_t>& look = lookNow_;
+  look.clear();
+  if (menuStartCount_ >= menuStartWait_) {
+    if (menuStartCount_ < MenuStartTotal()) SetFullRedraw();
+    panel_->AppendLook(&look);
+  }
+  if (look != drawnLook_) SetFullRedraw();
+  drawnLook_.swap(lookNow_);
   PrintBackground();
   if (menuStartCount_ < menuStartWait_) return 0;
   if (menuStartCount_ < MenuStartTotal()) {

@@ -5,7 +5,9 @@
 // title can fall back to the boot screen.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/common_general.h"
 
@@ -55,6 +57,9 @@ class CCommonTitle : public CCommonGeneral {
   int returnVar_ = -1;
   int extMode_ = 0;
   int menuStartCount_ = 0;
+  // The menu's look when it was last drawn.
+  std::vector<int64_t> drawnLook_;
+  std::vector<int64_t> lookNow_;
   int idleCount_ = 0;
   int menuStartWait_ = 0;
   int menuStartEffectTime_ = 0;

@@ -8,6 +8,9 @@
 // the owner calls Init; leaving the button does not cancel a press.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "parts/anime_rule.h"
 
 class CButtonSetup;
@@ -48,7 +51,12 @@ class CCommonButton {
   void UpdateAnime();
   void ResetAnimeCount();
   void ResetOtherAnime();
+  // Draws the current look. On a frame that is not a full update a look
+  // drawn last time as it is now is not drawn again.
   void Print();
+  // What Print would draw now, as numbers (state, animation frames, place,
+  // size, picture), appended to out.
+  void AppendLook(std::vector<int64_t>* out) const;
   void PrintZoom(int zoom_x, int zoom_y, int percent, int dx, int dy);
   void PrintPercent(int percent, int dx, int dy);
   void PrintSlideFromRight(int percent);
@@ -101,6 +109,10 @@ class CCommonButton {
   void PrintPart(int dx, int dy, int sx, int sy, int w, int h);
   // Resets the current state's animation and returns its first frame.
   Point FirstLook();
+
+ private:
+  // The look Print drew last; empty when another way of drawing came since.
+  std::vector<int64_t> drawn_;
 };
 
 // The back button of a screen: a button whose cancel flag the mode sets.

@@ -49,8 +49,29 @@ void CCommonButton::ResetOtherAnime() {
     if (i != state) animeCount[i] = 0;
 }
 
+void CCommonButton::AppendLook(std::vector<int64_t>* out) const {
+  const int s = std::clamp(state, 0, kStates - 1);
+  const AnimeFrame f = AnimeFrameAt(anime[s], animeCount[s]);
+  const Point a = GetPicSrc(s, f.shown), b = GetPicSrc(s, f.next);
+  out->insert(out->end(), {visible, s, a.x, a.y, b.x, b.y, f.percent, x, y, sizeX, sizeY, printMode,
+                           static_cast<int64_t>(reinterpret_cast<intptr_t>(picture)),
+                           picture ? static_cast<int64_t>(picture->contentsCount) : 0,
+                           static_cast<int64_t>(reinterpret_cast<intptr_t>(background))});
+}
+
 void CCommonButton::Print() {
   if (!picture) return;
+  // One scratch list for every button: a frame at rest allocates nothing.
+  static thread_local std::vector<int64_t> look;
+  look.clear();
+  AppendLook(&look);
+  if (!IsFullUpdate() && look == drawn_) {
+    // The screen shows this look already.
+    CalcuAnime();
+    UpdateAnime();
+    return;
+  }
+  drawn_.assign(look.begin(), look.end());
   CalcuAnime();
   const Point a = GetPicSrc(state, shownFrame), b = GetPicSrc(state, nextFrame);
   AddDirtyRect(x, y, sizeX, sizeY);
@@ -67,6 +88,7 @@ void CCommonButton::Print() {
 }
 
 CCommonButton::Point CCommonButton::FirstLook() {
+  drawn_.clear();
   animeCount[std::clamp(state, 0, kStates - 1)] = 0;
   CalcuAnime();
   return GetPicSrc(state, shownFrame);
@@ -103,6 +125,7 @@ int Hidden(int p, int size, int d) { return PartInt((100 - static_cast<int64_t>(
 }  // namespace
 
 void CCommonButton::PrintPart(int dx, int dy, int sx, int sy, int w, int h) {
+  drawn_.clear();
   AddDirtyRect(x, y, sizeX, sizeY);
   if (w <= 0 || h <= 0) return;
   picture->Blt(dx, dy, sx, sy, w, h, 1);

@@ -100,6 +100,16 @@ void CMenuButtonPanel::Print() {
   if (ModeValid()) PrintButtons(buttons + currentMode * perMode, perMode);
 }
 
+void CMenuButtonPanel::AppendLook(std::vector<int64_t>* out) const {
+  out->push_back(currentMode);
+  if (!ModeValid()) return;
+  for (int i = 0; i < perMode; ++i) {
+    const CCommonButton* b = buttons[currentMode * perMode + i];
+    out->push_back(b && b->visible && b->picture ? 1 : 0);
+    if (b && b->visible && b->picture) b->AppendLook(out);
+  }
+}
+
 void CMenuButtonPanel::PrintAnime(int t, int total, int type, int dx, int dy) {
   if (!ModeValid()) return;
   const int T = std::max(total, 1);

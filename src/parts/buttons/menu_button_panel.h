@@ -7,6 +7,9 @@
 // redraw each frame) and Print afterwards.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 class CCommonButton;
 class CInputStatus;
 class CMenuButtonSetup;
@@ -22,6 +25,9 @@ class CMenuButtonPanel {
   void Init();
   int Calcu(const CInputStatus* input);
   void Print();
+  // What Print would draw now (the page and each of its buttons' looks),
+  // appended to out.
+  void AppendLook(std::vector<int64_t>* out) const;
   // The opening at time t of total: bit 0 of type fades in; type / 2 is the
   // kind (0 slide, 1 and 2 circular, 3-5 zoom, 6-11 reveals).
   void PrintAnime(int t, int total, int type, int dx, int dy);
