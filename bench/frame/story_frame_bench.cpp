@@ -3,7 +3,8 @@
 // revealed at one character a frame, and the click-wait cursor once a page
 // is complete (then the page starts again), run through the whole frame
 // step with the present on the headless display, at 800 x 600 and
-// 1920 x 1080. The reference is one memcpy of the back buffer.
+// 1920 x 1080; and the page at rest, written out and waiting. The reference
+// is one memcpy of the back buffer.
 #include <cstdio>
 #include <string>
 
@@ -80,14 +81,31 @@ void StoryFrame(benchmark::State& state, int w, int h) {
   RunGameFrames(state, g, w, h, [&g] { g.StoryFrame(); });
 }
 
+// The page written out and waiting for a click: the cursor blinks, nothing
+// else moves.
+void StoryRestFrame(benchmark::State& state, int w, int h) {
+  StoryBenchGame g(w, h);
+  if (g.game->CurrentMode() != 10) state.SkipWithError("the message screen is not current");
+  auto* m = dynamic_cast<CCommonPrintMessage*>(g.game->ModeObject(10));
+  if (m) m->StartMessage(CCommonPrintMessage::kKindWindow, 1, g.text.c_str(), 0);
+  for (int i = 0; i < 400 && m && m->IsPrinting(); ++i) g.Frame();
+  g.Frames(10);
+  if (!m || m->IsPrinting()) state.SkipWithError("the page is not written out");
+  RunGameFrames(state, g, w, h);
+}
+
 void zav_story_frame_800x600(benchmark::State& state) { StoryFrame(state, 800, 600); }
 void ref_story_frame_800x600(benchmark::State& state) { BackBufferCopy(state, 800, 600); }
 void zav_story_frame_1920x1080(benchmark::State& state) { StoryFrame(state, 1920, 1080); }
 void ref_story_frame_1920x1080(benchmark::State& state) { BackBufferCopy(state, 1920, 1080); }
+void zav_story_rest_frame_800x600(benchmark::State& state) { StoryRestFrame(state, 800, 600); }
+void zav_story_rest_frame_1920x1080(benchmark::State& state) { StoryRestFrame(state, 1920, 1080); }
 
 BENCHMARK(zav_story_frame_800x600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ref_story_frame_800x600)->Unit(benchmark::kMicrosecond);
 BENCHMARK(zav_story_frame_1920x1080)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ref_story_frame_1920x1080)->Unit(benchmark::kMicrosecond);
+BENCHMARK(zav_story_rest_frame_800x600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(zav_story_rest_frame_1920x1080)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/game_setup.h"
 #include "core/game_snapshot.h"
@@ -450,6 +451,8 @@ class CGameCallBack : public CScriptCallBack, public CSlotGame {
   // drawn otherwise than at the last call (effects, moves, records,
   // pictures), and the end check of a frame that leaves them on the screen.
   bool EffectLayersChanged();
+  // What SetFaceByName(name) would draw now, as numbers.
+  void AppendFaceLook(const char* name, std::vector<int64_t>* out) const;
   void EffectKeepLayers();
   // The same for a mode's back script.
   bool BackScriptChanged();

@@ -110,8 +110,20 @@ void CGameCallBack::PrintMessageWindowIfShown(int show, int show_name, int) {
 
 void CGameCallBack::SetFaceByName(const char* name) {
   if (!face_) return;
-  SetFullRedraw();
+  // A screen that draws only what changed and found the face's look as it
+  // was keeps the face it shows: the animation steps, nothing is drawn.
+  if (!IsFullUpdate()) {
+    face_->Print(name, false);
+    return;
+  }
+  // Drawn over the window: the whole screen is drawn this frame. A screen
+  // that draws only what changed decides the next frame by the face's look.
+  if (AlwaysFullUpdate) SetFullRedraw();
   face_->Print(name);
+}
+
+void CGameCallBack::AppendFaceLook(const char* name, std::vector<int64_t>* out) const {
+  if (face_) face_->AppendLook(name, out);
 }
 
 void CGameCallBack::SetTermName(int n, const char* text) {

@@ -260,6 +260,9 @@ bool CEffectControl::LayersChanged(int onlyShown) {
   std::vector<uint8_t>& look = lookingLayers_;
   look.clear();
   put(&look, layers, sizeof(layers));
+  // A still layer counts its frames on to a total that stands for "until
+  // replaced"; the count alone draws nothing new.
+  for (int i = 0; i < kLayers; ++i) std::memset(look.data() + (static_cast<size_t>(i) * kEffectLayerWords + kLayerFrame) * 4, 0, 4);
   put(&look, layerShown, sizeof(layerShown));
   put(&look, &onlyShown, sizeof onlyShown);
   for (const CPicture* p : pictures_) {

@@ -28,6 +28,7 @@ constexpr char kContinueMark[] = "#\x91\xB1";
 CCommonPrintMessage::CCommonPrintMessage(CGameCallBack* game) : CCommonGeneral(game) {
   modeNumber_ = 10;
   g_currentModeNumber = 10;
+  drawsChangesOnly_ = true;
   LoadSetup("PrintMessage", 512);
   ReadEnterExitVoiceSetup();
   ReadFadeSetup();

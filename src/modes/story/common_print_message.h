@@ -10,7 +10,9 @@
 // writes the lines when saving and loading.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/common_general.h"
 #include "core/story_screens.h"
@@ -30,6 +32,9 @@ class CCommonPrintMessage : public CCommonGeneral, public CMessagePage {
   void AfterLoad() override;
   int Calcu() override;
   int Print() override;
+  // The numbers that decide whether the page is drawn whole this frame:
+  // the command, the window's switches, the face drawn with it.
+  void AppendPageLook(std::vector<int64_t>* out) const;
   int Init() override;
 
   // The page the game object writes and reads (core/story_screens.h).
@@ -107,6 +112,8 @@ class CCommonPrintMessage : public CCommonGeneral, public CMessagePage {
   int total_[kLines] = {};
   int revealLine_ = 0;
   int printing_ = 0;
+  // What the page looks like (see AppendPageLook) when last drawn, and now.
+  std::vector<int64_t> drawnLook_, lookNow_;
   int released_ = 1;
   int nameDrawn_ = 0;
   int nameIndex_ = -1;

@@ -36,10 +36,39 @@ void CCommonPrintMessage::SelectFontType() {
   font_ = setup_.fontTypes[n > 1 ? std::clamp(fontSizeType, 0, n - 1) : 0];
 }
 
+void CCommonPrintMessage::AppendPageLook(std::vector<int64_t>* out) const {
+  const int faceKind = game_->ScriptState().faceKind;
+  const bool shown = game_->MessageWindowShown() != 0;
+  out->insert(out->end(), {commandKind, windowOff, pageMode, pageValue, lineCount, shown ? 1 : 0, faceKind});
+  // The face, where the window is drawn with it this frame.
+  const bool cutinMode = pageMode && pageValue > 0;
+  int kind = commandKind == kKindContinue ? kKindWindow : commandKind;
+  if (commandKind == kKindFrameWait)
+    kind = (faceKind == 0 || faceKind == 3) && setup_.drawWindowWithMessageFlag && shown ? kKindWindow : -1;
+  const int faceTiming = game_->Setup().facePrintMode;
+  if (commandKind != kKindWipeWait && kind == kKindWindow && !cutinMode && !windowOff &&
+      (faceTiming == 1 || faceTiming == 2))
+    game_->AppendFaceLook(lineCount > 0 ? lines[0] : "", out);
+}
+
 int CCommonPrintMessage::Print() {
   SelectFontType();
   if (pageMode && pageValue > 0) SetFullRedraw();
-  game_->EffectPrint(0);
+  // The page is drawn whole while anything in it moves or looks otherwise
+  // than last frame: a wipe, a page background, characters fading in, the
+  // layers, the window, the face. At rest only new characters are drawn.
+  if (commandKind == kKindWipeWait || (oneShotType_ > 0 && printing_)) SetFullRedraw();
+  if (setup_.lPrintBGMode > 0 && !windowOff &&
+      (commandKind == kKindPage ||
+       (commandKind == kKindFrameWait && game_->ScriptState().faceKind != 0 && game_->ScriptState().faceKind != 3)))
+    SetFullRedraw();
+  if (game_->EffectLayersChanged()) SetFullRedraw();
+  lookNow_.clear();
+  AppendPageLook(&lookNow_);
+  if (lookNow_ != drawnLook_) SetFullRedraw();
+  drawnLook_.swap(lookNow_);
+  const bool layers = IsFullUpdate() != 0;
+  if (layers) game_->EffectPrint(0);
   if (commandKind == kKindWipeWait) {
     game_->EffectPrint(1);
     SetFullRedraw();
@@ -50,7 +79,10 @@ int CCommonPrintMessage::Print() {
     } else {
       PrintMessageWindow(0);
     }
-    game_->EffectPrint(1);
+    if (layers)
+      game_->EffectPrint(1);
+    else
+      game_->EffectKeepLayers();
   }
   game_->EffectCountUp(framesAdvanced_);
   // The shared buttons over the story.

@@ -57,6 +57,8 @@ class CCommonButton {
   // What Print would draw now, as numbers (state, animation frames, place,
   // size, picture), appended to out.
   void AppendLook(std::vector<int64_t>* out) const;
+  // The screen no longer shows what Print drew last (its area was put back).
+  void ForgetLook() { drawn_.clear(); }
   void PrintZoom(int zoom_x, int zoom_y, int percent, int dx, int dy);
   void PrintPercent(int percent, int dx, int dy);
   void PrintSlideFromRight(int percent);

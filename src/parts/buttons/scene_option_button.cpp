@@ -101,5 +101,7 @@ void CSceneOptionButton::Print(int save) {
     pictures_[i]->Blt(positions_[i][0], positions_[i][1], 0, 0, sizes_[i][0], sizes_[i][1], 1);
   }
   if (save) SaveBack(positions_[0][0], positions_[0][1], 0);
+  // Its area was put back this frame: the button is drawn again.
+  button_->ForgetLook();
   button_->Print();
 }

@@ -170,23 +170,62 @@ int CFaceControl::LoadFace(int i, int face) {
   return ok;
 }
 
-int CFaceControl::Position(int face) const {
+int CFaceControl::PositionWith(int face, int leadFace, const int* seats) const {
   if (printNumber < 2 || mode == 0) return 0;
-  if (face == lead) {
+  if (face == leadFace) {
     if (mode == 1) return 0;
     if (mode == 2) return 1;
-    if (mode == 3) return at[1] == face && at[0] != face ? 1 : 0;
+    if (mode == 3) return seats[1] == face && seats[0] != face ? 1 : 0;
     return 0;
   }
-  if (mode == 1 || mode == 3) return lead != -1 && at[0] == lead ? 1 : 0;
+  if (mode == 1 || mode == 3) return leadFace != -1 && seats[0] == leadFace ? 1 : 0;
   return 0;
+}
+
+CFaceControl::Seat CFaceControl::SeatFor(const char* speaker) const {
+  Seat t;
+  const int face = forced > 0 ? forced : FaceByName(speaker);
+  if (face < 1 || face > count || types[static_cast<size_t>(face)] < 1) return t;
+  t.face = face;
+  t.lead = leadPending ? face : lead;
+  t.at[0] = at[0], t.at[1] = at[1];
+  const int s = PositionWith(face, t.lead, t.at);
+  const int other = 1 - s;
+  if (t.at[s] != -1 && t.at[s] != face && !(t.lead != -1 && t.at[other] == t.lead)) t.at[other] = t.at[s];
+  t.at[s] = face;
+  t.position = s;
+  return t;
+}
+
+AnimeFrame CFaceControl::FrameNow() const {
+  AnimeFrame f;
+  if (waitCount >= waitTarget) {
+    f.shown = counter.shown;
+    f.next = counter.next;
+    f.percent = counter.percent;
+  }
+  return f;
+}
+
+void CFaceControl::AppendLook(const char* speaker, std::vector<int64_t>* out) const {
+  const Seat t = SeatFor(speaker);
+  out->push_back(t.face);
+  if (t.face == 0) return;
+  const AnimeFrame f = FrameNow();
+  const int shown = t.at[1 - t.position];
+  out->insert(out->end(), {t.position, t.at[0], t.at[1], f.shown, f.next, f.percent, types[static_cast<size_t>(t.face)],
+                           printNumber, shown, shown >= 1 && shown <= count ? types[static_cast<size_t>(shown)] : 0,
+                           held[0][0], held[0][1], held[1][0], held[1][1]});
+  for (const CPicture* p : pictures)
+    out->insert(out->end(), {static_cast<int64_t>(reinterpret_cast<intptr_t>(p)),
+                             p ? static_cast<int64_t>(p->contentsCount) : 0});
 }
 
 void CFaceControl::Draw(int i, int s, const AnimeFrame& f) {
   PrintAnimeFrames(pictures[i], x[s], y[s], width, height, AnimeColumns(pictures[i], width), f);
 }
 
-void CFaceControl::Print(const char* speaker) {
+void CFaceControl::Print(const char* speaker, bool draw) {
   drawn[0] = drawn[1] = 0;
   const int face = forced > 0 ? forced : FaceByName(speaker);
   if (face < 1 || face > count || types[static_cast<size_t>(face)] < 1) return;
@@ -217,9 +256,15 @@ void CFaceControl::Print(const char* speaker) {
       }
     }
   }
+  const int shown = at[other];
+  if (!draw) {
+    // The screen shows these faces already, as they were drawn last.
+    drawn[s] = 1;
+    if (printNumber >= 2 && shown >= 1 && shown <= count && LoadFace(1, shown)) drawn[other] = 1;
+    return;
+  }
   Draw(0, s, f);
   drawn[s] = 1;
-  const int shown = at[other];
   if (printNumber >= 2 && shown >= 1 && shown <= count && LoadFace(1, shown)) {
     Draw(1, other, AnimeFrame());
     drawn[other] = 1;

@@ -6,6 +6,7 @@
 // slot as the sub-data "face".
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "parts/anime_rule.h"
@@ -38,7 +39,10 @@ class CFaceControl : public CAutoSaveSubData {
   // The script's one value: forced face in the low 16 bits, the position
   // mode (signed) in the high 16 bits.
   void SetForcedFace(int value);
-  void Print(const char* speaker);
+  // Steps the face's animation and, with draw, draws it.
+  void Print(const char* speaker, bool draw = true);
+  // What Print(speaker) would draw now, as numbers, appended to out.
+  void AppendLook(const char* speaker, std::vector<int64_t>* out) const;
 
   // The face a speaker's name gives (ASCII case ignored), -1 when none.
   int FaceByName(const char* name) const;
@@ -75,7 +79,16 @@ class CFaceControl : public CAutoSaveSubData {
   int drawn[2] = {0, 0};  // 1 at the positions the last Print drew a face
 
  private:
-  int Position(int face) const;
+  int Position(int face) const { return PositionWith(face, lead, at); }
+  int PositionWith(int face, int leadFace, const int* seats) const;
+  // The face a speaker gets (0 when none is drawn) and the seats and lead
+  // once it is drawn.
+  struct Seat {
+    int face = 0, position = 0, lead = 0;
+    int at[2] = {-1, -1};
+  };
+  Seat SeatFor(const char* speaker) const;
+  AnimeFrame FrameNow() const;
   int LoadFace(int picture, int face);
   void Draw(int picture, int position, const AnimeFrame& f);
   bool RecordValid(const int* words) const;
