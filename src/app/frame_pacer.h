@@ -28,6 +28,9 @@ class CFramePacer {
     else
       base_ = now;
   }
+  // After a frame started before it was due, at once for a click: the
+  // next one follows a whole frame time later.
+  void FrameRanEarly(uint32_t now) { base_ = previous_ = now; }
   uint32_t Base() const { return base_; }
 
  private:

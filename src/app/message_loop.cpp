@@ -25,6 +25,26 @@ intptr_t MainWndProc(CHostWindow* window, uint32_t message, uintptr_t wParam, in
   return DefWindowProc(window, message, wParam, lParam);
 }
 
+namespace {
+
+// A button pressed, the wheel turned or a key pressed (not its repeat).
+bool StartsFrameAtOnce(const HostMessage& m) {
+  switch (m.message) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_MOUSEWHEEL:
+      return true;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      return (static_cast<uint64_t>(m.lParam) & (1u << 30)) == 0;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 int MessageLoop(CGame* game, CMainControl* mainControl, int* exitStatus) {
   if (exitStatus) *exitStatus = 0;
   CHostWindow* window = mainControl->window;
@@ -52,8 +72,10 @@ int MessageLoop(CGame* game, CMainControl* mainControl, int* exitStatus) {
   HostMessage msg;
   for (;;) {
     bool slept = false;
+    bool early = false;
     uint32_t now;
     for (;;) {
+      bool input = false;
       while (window->PollEvent(&msg)) {
         if (msg.message == WM_QUIT) {
           if (exitStatus) *exitStatus = static_cast<int>(msg.wParam);
@@ -62,9 +84,17 @@ int MessageLoop(CGame* game, CMainControl* mainControl, int* exitStatus) {
           return 1;
         }
         MainWndProc(window, msg.message, msg.wParam, msg.lParam);
+        input = input || StartsFrameAtOnce(msg);
       }
       now = HostTicks();
       if (pacer.Due(now, frameTime)) break;
+      // A click or a key is taken by a frame at once, not at the end of
+      // the wait: what it changes is then shown one frame later, as the
+      // frame's order (the script after the present) allows.
+      if (input && window->InputInRealTime()) {
+        early = true;
+        break;
+      }
       // Until the frame is due or a message comes, whichever is first: an
       // idle game sleeps between its frames instead of waking each 1 ms.
       window->WaitEvent(pacer.Until(now, frameTime));
@@ -75,7 +105,10 @@ int MessageLoop(CGame* game, CMainControl* mainControl, int* exitStatus) {
       game->GameFrame(elapsed);
     else
       game->AltGameFrame(elapsed);
-    pacer.FrameRan(now, frameTime);
+    if (early)
+      pacer.FrameRanEarly(now);
+    else
+      pacer.FrameRan(now, frameTime);
     frameTime = game->GetFrameTime();
     window->FrameDone();
     if (!slept) HostSleep(1);

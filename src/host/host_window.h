@@ -46,6 +46,10 @@ class CHostWindow {
   virtual void Destroy() = 0;
   // The loop tells the backend that one frame has run.
   virtual void FrameDone() {}
+  // Whether input comes as the player gives it, so that the loop may start
+  // a frame at once to take a click; input bound to frames (the headless
+  // list) comes with its frame instead.
+  virtual bool InputInRealTime() const { return false; }
 
   // Input-method text. Started, typed and composed text is committed as
   // WM_CHAR bytes; stopped, an input method gets no keys, so Space and

@@ -47,12 +47,13 @@ struct LoopRun {
 };
 
 LoopRun RunLoop(const std::string& game_list, const std::vector<uint32_t>& costs, int frame_limit, size_t stop_after = 0,
-            const std::string& input = "") {
+            const std::string& input = "", bool realTimeInput = false) {
   ScratchDir dir;
   setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
   HostHeadlessOptions options;
   options.frameLimit = frame_limit;
   options.input = HostParseInputList(input, nullptr);
+  options.realTimeInput = realTimeInput;
   HostUseHeadless(options);
   HostSetBoxEcho(false);
   WriteListFile("init/game.xtx", game_list, false);
@@ -137,6 +138,22 @@ TEST(MessageLoop, ACloseRequestEndsTheLoopWithStatusNought) {
   EXPECT_EQ(r.status, 0);
   // The frame that asked ran to its end; no frame follows the close.
   EXPECT_EQ(r.starts.size(), 3u);
+}
+
+TEST(MessageLoop, AClickInAWindowIsTakenByAFrameAtOnce) {
+  // Frames of 10 ms at 50 ms. The click of frame 3 comes while the loop
+  // waits after frame 2: frame 3 starts at once instead of 40 ms later, and
+  // frame 4, which shows what the click changed, a frame time after it.
+  // Headless input, bound to its frame, never starts one early.
+  const LoopRun r = RunLoop("frameTime 50", {}, 6, 0, "3 click left 10 10\n", true);
+  ASSERT_EQ(r.starts.size(), 6u);
+  EXPECT_EQ(r.starts[1] - r.starts[0], 50u);
+  EXPECT_EQ(r.starts[2] - r.starts[1], 10u);
+  EXPECT_EQ(r.starts[3] - r.starts[2], 45u);
+  EXPECT_EQ(r.elapsed[2], 10);
+  const LoopRun bound = RunLoop("frameTime 50", {}, 6, 0, "3 click left 10 10\n");
+  ASSERT_EQ(bound.starts.size(), 6u);
+  EXPECT_EQ(bound.starts[2] - bound.starts[1], 50u);
 }
 
 TEST(FramePacer, TheClockMayWrap) {

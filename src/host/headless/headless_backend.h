@@ -24,6 +24,9 @@ struct HostHeadlessOptions {
   // When above 0: after this many frames the loop gets WM_QUIT with exit
   // status 3 (the game did not close by itself).
   int frameLimit = 0;
+  // The window says its input comes in real time (as a real window's
+  // does), for tests of what the loop does with it.
+  bool realTimeInput = false;
 };
 
 // The desktop format a display of that depth reports: 16 bits as 5-6-5 (or

@@ -85,6 +85,7 @@ class CHeadlessWindow : public CHostWindow {
   CHostDisplay* Display() override { return display_.get(); }
   void Destroy() override;
   void FrameDone() override;
+  bool InputInRealTime() const override { return options_.realTimeInput; }
 
   // What a test may look at.
   const std::string& TitleUtf8() const { return title_utf8_; }

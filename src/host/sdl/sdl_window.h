@@ -108,6 +108,7 @@ class CSdlWindow : public CHostWindow {
   CHostDisplay* Display() override { return display_.get(); }
   void Destroy() override;
   void WaitEvent(uint32_t ms) override;
+  bool InputInRealTime() const override { return true; }
   void StartTextInput() override;
   void StopTextInput() override;
   void SetTextInputSpot(int x, int y, int height) override;
