@@ -162,8 +162,11 @@ void CCommonPrintMessage::StartMessage(int kind, int number, const char* text, i
   printing_ = 1;
   released_ = 0;
   nameDrawn_ = 0;
-  // 6. A new page.
-  if (kind == kKindWindow || kind == kKindPage) ClearPage();
+  // 6. A new page (drawn whole: see AppendPageLook).
+  if (kind == kKindWindow || kind == kKindPage) {
+    ClearPage();
+    ++pagesStarted_;
+  }
   if (!text) text = "";
   // 7. A continued message may repeat its speaker's name: it is not taken.
   if (kind == kKindContinue) {

@@ -33,7 +33,7 @@ class CCommonPrintMessage : public CCommonGeneral, public CMessagePage {
   int Calcu() override;
   int Print() override;
   // The numbers that decide whether the page is drawn whole this frame:
-  // the command, the window's switches, the face drawn with it.
+  // the page, the command, the window's switches, the face drawn with it.
   void AppendPageLook(std::vector<int64_t>* out) const;
   int Init() override;
 
@@ -114,6 +114,8 @@ class CCommonPrintMessage : public CCommonGeneral, public CMessagePage {
   int printing_ = 0;
   // What the page looks like (see AppendPageLook) when last drawn, and now.
   std::vector<int64_t> drawnLook_, lookNow_;
+  // Pages started since the screen was made.
+  int64_t pagesStarted_ = 0;
   int released_ = 1;
   int nameDrawn_ = 0;
   int nameIndex_ = -1;

@@ -39,7 +39,7 @@ void CCommonPrintMessage::SelectFontType() {
 void CCommonPrintMessage::AppendPageLook(std::vector<int64_t>* out) const {
   const int faceKind = game_->ScriptState().faceKind;
   const bool shown = game_->MessageWindowShown() != 0;
-  out->insert(out->end(), {commandKind, windowOff, pageMode, pageValue, lineCount, shown ? 1 : 0, faceKind});
+  out->insert(out->end(), {pagesStarted_, commandKind, windowOff, pageMode, pageValue, lineCount, shown ? 1 : 0, faceKind});
   // The face, where the window is drawn with it this frame.
   const bool cutinMode = pageMode && pageValue > 0;
   int kind = commandKind == kKindContinue ? kKindWindow : commandKind;
