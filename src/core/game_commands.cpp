@@ -326,8 +326,16 @@ void CGameCallBack::ScriptWait(int length) {
     m->waitLength = length;
   }
   if (length == 0) {
+    // The message screen is drawn whole at once, under the floating parts:
+    // the areas they saved show the screen before it, and putting those
+    // back at the frame's end would bring a piece of that screen back (the
+    // answered choice's time bar under the pointer over the dialog opened
+    // next). They are saved anew when the parts are drawn.
     if (m)
-      if (CCommonGeneral* screen = ModeObject(10)) screen->Print();
+      if (CCommonGeneral* screen = ModeObject(10)) {
+        screen->Print();
+        ClearFloatingMarks();
+      }
     return;
   }
   if (!script_.fastForward) {

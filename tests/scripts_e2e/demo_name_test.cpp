@@ -62,6 +62,16 @@ TEST(DemoName, TheTypedNameShowsInTheBoxAndTheGreetingAndIsKept) {
   EXPECT_GT(family.WhiteIn(240, 250, 390, 290), 40);
   // The given name typed in its own box.
   EXPECT_GT(given.WhiteIn(410, 250, 560, 290), 40);
+  // The dialog opens over the story's page: nothing of the answered
+  // choice stays behind it, not even the piece of its green time bar that
+  // lay under the pointer.
+  int bar = 0;
+  for (int y = 0; y < empty.h; ++y)
+    for (int x = 0; x < empty.w; ++x) {
+      const uint32_t p = empty.px[static_cast<size_t>(y) * static_cast<size_t>(empty.w) + static_cast<size_t>(x)];
+      bar += (p >> 16 & 255) < 100 && (p >> 8 & 255) > 160 && (p & 255) < 60;
+    }
+  EXPECT_EQ(bar, 0);
 
   // The greeting "よろしくお願いします、山田花子さん。" is 18 characters: its
   // text ends well inside the window, where the name marks' own texts
