@@ -132,6 +132,7 @@ CGameCallBack::~CGameCallBack() {
   std::free(miniCGBuffer_);
   std::free(workBuffer_);
   miniCGBuffer_ = workBuffer_ = nullptr;
+  workBufferWords_ = 0;
   ReleaseFloatingParts();
   delete okikae_;
   okikae_ = nullptr;

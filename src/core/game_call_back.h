@@ -858,7 +858,10 @@ class CGameCallBack : public CScriptCallBack, public CSlotGame {
   int lastQuickSaveOk_ = 0;
   CPicture* bossPicture_ = nullptr;      // "bossComingType" 2
   CPicture* screenPictures_[4] = {};  // two common pictures, two fade pictures
+  // Made by GetWorkBuffer on first use, of workBufferWords_ words; it then
+  // stays until the game is released.
   uint32_t* workBuffer_ = nullptr;
+  int64_t workBufferWords_ = 0;
   uint32_t* miniCGBuffer_ = nullptr;
   CCommonGeneral* modes_[kModeCount] = {};
   // Gallery tables.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
@@ -70,7 +71,17 @@ int CGameCallBack::ClearKeyStatus() {
 CPicture* CGameCallBack::GetCommonPicture() { return screenPictures_[0]; }
 CPicture* CGameCallBack::GetCommonPicture2() { return screenPictures_[1]; }
 CPicture* CGameCallBack::GetScreenPicture(int n) { return n == 0 || n == 1 ? screenPictures_[2 + n] : nullptr; }
-uint32_t* CGameCallBack::GetWorkBuffer() { return workBuffer_; }
+uint32_t* CGameCallBack::GetWorkBuffer() {
+  if (!workBuffer_ && workBufferWords_ > 0) {
+    void* p = nullptr;
+    const size_t bytes = static_cast<size_t>(workBufferWords_) * 4;
+    if (posix_memalign(&p, 64, bytes) == 0) {
+      std::memset(p, 0, bytes);
+      workBuffer_ = static_cast<uint32_t*>(p);
+    }
+  }
+  return workBuffer_;
+}
 CHostWindow* CGameCallBack::GetWindowHandle() { return window_; }
 CMouseStatus* CGameCallBack::GetMouseStatus() { return mouseStatus_; }
 CInputStatus* CGameCallBack::GetInputStatus() { return inputStatus_; }

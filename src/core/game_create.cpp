@@ -251,8 +251,9 @@ void CGame::CreateState() {
   SetSystemParam(4, fullScreen_);
   DebugLog("CGame::log6");
 
-  // A small screen still gets the work buffer of an 800 x 600 one.
-  workBuffer_ = NewWords(std::max<int64_t>(static_cast<int64_t>(screenWidth_) * screenHeight_, 480000));
+  // A small screen still gets the work buffer of an 800 x 600 one. A still
+  // screen never needs it: GetWorkBuffer makes it on its first call.
+  workBufferWords_ = std::max<int64_t>(static_cast<int64_t>(screenWidth_) * screenHeight_, 480000);
   for (CPicture*& p : screenPictures_) {
     p = new CPicture();
     p->Init();
