@@ -18,16 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "scripts_e2e/demo_story_screens.h"
 #include "support/demo_run.h"
+#include "support/scratch.h"
 
 namespace {
-
-int Count(const DemoShot& s, int x0, int y0, int x1, int y1, int r, int g, int b, int tolerance = 20) {
-  int n = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) n += Near(s.At(x, y), r, g, b, tolerance);
-  return n;
-}
 
 // The white text of the message window's first line, as a pixel mask.
 std::vector<bool> WindowText(const DemoShot& s) {
@@ -42,35 +37,10 @@ int Marks(const std::vector<bool>& mask) {
   return n;
 }
 
-// The timed choice: its time bar under the answers, green turning red.
-bool Choice(const DemoShot& s) {
-  int n = 0;
-  for (int y = 374; y < 386; ++y)
-    for (int x = 150; x < 650; ++x) {
-      const uint32_t p = s.At(x, y);
-      n += (p >> 16 & 255) + (p >> 8 & 255) > 150 && (p & 255) < 60;
-    }
-  return n > 200;
-}
-
-// The backlog: its orange title over the darkened story.
-bool BackLog(const DemoShot& s) { return Count(s, 300, 6, 500, 34, 240, 130, 30, 40) > 20; }
-
-std::string Log(const DemoGame& demo, const std::string& name) {
-  std::stringstream text;
-  text << std::ifstream(demo.Dir().Path() + "/" + name + ".log").rdbuf();
-  return text.str();
-}
-
-std::string ReadList(const std::string& path) {
-  std::stringstream text;
-  text << std::ifstream(path).rdbuf();
-  return text.str();
-}
 
 // demo.input's events up to frame `last`.
 std::string DemoInputUpTo(int last) {
-  std::stringstream in(ReadList(DemoGame::Source() + "/demo/demo.input"));
+  std::stringstream in(ReadTextFile(DemoGame::Source() + "/demo/demo.input"));
   std::string line, out;
   while (std::getline(in, line))
     if (!line.empty() && line[0] != '#' && std::atoi(line.c_str()) <= last) out += line + "\n";
@@ -81,12 +51,12 @@ TEST(DemoEvening, SkipPassesWhatWasReadAndASaveAtTheWelcomeLoadsOnToTheChoice) {
   DemoGame demo;
   ASSERT_TRUE(demo.Built());
   // 1. The whole story, read.
-  ASSERT_EQ(demo.Start("read", ReadList(DemoGame::Source() + "/demo/demo.input"), 20000, {}), 0) << Log(demo, "read");
+  ASSERT_EQ(demo.Start("read", ReadTextFile(DemoGame::Source() + "/demo/demo.input"), 20000, {}), 0) << demo.Log("read");
 
   // 2. A new game, Ctrl held from its first page on; the detour answered.
   const std::string skip = "130 click left 400 276\n280 keydown control\n330 click left 400 277\n600 close\n";
-  ASSERT_EQ(demo.Start("skip", skip, 700, {325, 450, 560}), 0) << Log(demo, "skip");
-  EXPECT_TRUE(Choice(demo.Shot("skip", 325))) << "skip stopped before the timed choice";
+  ASSERT_EQ(demo.Start("skip", skip, 700, {325, 450, 560}), 0) << demo.Log("skip");
+  EXPECT_TRUE(ChoiceShown(demo.Shot("skip", 325))) << "skip stopped before the timed choice";
   const std::vector<bool> detour = WindowText(demo.Shot("skip", 450));
   EXPECT_GT(Marks(detour), 200) << "no page after the detour answer";
   EXPECT_EQ(WindowText(demo.Shot("skip", 560)), detour) << "skip passed a page never read";
@@ -97,7 +67,7 @@ TEST(DemoEvening, SkipPassesWhatWasReadAndASaveAtTheWelcomeLoadsOnToTheChoice) {
   const std::string save = DemoInputUpTo(588) +
                            "700 key M\n740 click left 660 111\n800 click left 170 205\n820 click left 330 336\n"
                            "870 click left 720 560\n910 move 400 320\n960 close\n";
-  ASSERT_EQ(demo.Start("save", save, 2000, {695}), 0) << Log(demo, "save");
+  ASSERT_EQ(demo.Start("save", save, 2000, {695}), 0) << demo.Log("save");
   const std::vector<bool> welcome = WindowText(demo.Shot("save", 695));
   ASSERT_GT(Marks(welcome), 200);
   std::ifstream slot(demo.Dir().Path() + "/demo/sav/data0.sav");
@@ -106,18 +76,18 @@ TEST(DemoEvening, SkipPassesWhatWasReadAndASaveAtTheWelcomeLoadsOnToTheChoice) {
   // 4. Loaded from the title: the page, the backlog on it, the choice after it.
   const std::string load = "130 click left 400 340\n200 click left 170 205\n260 move 400 320\n320 wheel 1\n"
                            "380 click right 400 320\n450 click left 400 320\n600 close\n";
-  ASSERT_EQ(demo.Start("load", load, 2000, {300, 350, 420, 520}), 0) << Log(demo, "load");
+  ASSERT_EQ(demo.Start("load", load, 2000, {300, 350, 420, 520}), 0) << demo.Log("load");
   EXPECT_EQ(WindowText(demo.Shot("load", 300)), welcome) << "the loaded page is not the saved one";
   const DemoShot log = demo.Shot("load", 350);
-  ASSERT_TRUE(BackLog(log)) << "the wheel did not open the backlog";
+  ASSERT_TRUE(BackLogShown(log)) << "the wheel did not open the backlog";
   // Its rows from the top: the header line, the rule, the page; in the rows
   // below them only the few stars of the darkened sky.
-  EXPECT_GT(Count(log, 90, 98, 700, 122, 255, 255, 255, 30), 200) << "no header line";
-  EXPECT_GT(Count(log, 90, 136, 620, 142, 255, 255, 255, 30), 300) << "no rule";
-  EXPECT_GT(Count(log, 90, 156, 700, 182, 255, 255, 255, 30), 150) << "the page is not the backlog's last entry";
-  EXPECT_LT(Count(log, 90, 188, 700, 278, 255, 255, 255, 30), 40) << "lines after the page";
+  EXPECT_GT(CountNear(log, 90, 98, 700, 122, 255, 255, 255, 30), 200) << "no header line";
+  EXPECT_GT(CountNear(log, 90, 136, 620, 142, 255, 255, 255, 30), 300) << "no rule";
+  EXPECT_GT(CountNear(log, 90, 156, 700, 182, 255, 255, 255, 30), 150) << "the page is not the backlog's last entry";
+  EXPECT_LT(CountNear(log, 90, 188, 700, 278, 255, 255, 255, 30), 40) << "lines after the page";
   EXPECT_EQ(WindowText(demo.Shot("load", 420)), welcome) << "the backlog's return changed the page";
-  EXPECT_TRUE(Choice(demo.Shot("load", 520))) << "the click after the loaded page did not show the timed choice";
+  EXPECT_TRUE(ChoiceShown(demo.Shot("load", 520))) << "the click after the loaded page did not show the timed choice";
 }
 
 }  // namespace

@@ -11,29 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "scripts_e2e/demo_story_screens.h"
 #include "support/demo_run.h"
+#include "support/scratch.h"
 
 namespace {
 
-int Count(const DemoShot& s, int x0, int y0, int x1, int y1, int r, int g, int b, int tolerance = 20) {
-  int n = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) n += Near(s.At(x, y), r, g, b, tolerance);
-  return n;
-}
-
-// The timed choice: its time bar under the answers, green turning red.
-bool Choice(const DemoShot& s) {
-  int n = 0;
-  for (int y = 374; y < 386; ++y)
-    for (int x = 150; x < 650; ++x) {
-      const uint32_t p = s.At(x, y);
-      n += (p >> 16 & 255) + (p >> 8 & 255) > 150 && (p & 255) < 60;
-    }
-  return n > 200;
-}
 // The choice's white answers in its window.
-int ChoiceText(const DemoShot& s) { return Count(s, 160, 220, 640, 372, 255, 255, 255, 30); }
+int ChoiceText(const DemoShot& s) { return CountNear(s, 160, 220, 640, 372, 255, 255, 255, 30); }
 
 // The system menu: its column of blue buttons on the right.
 bool Menu(const DemoShot& s) {
@@ -47,20 +32,11 @@ bool Menu(const DemoShot& s) {
 }
 
 // The save and load screens' six slots over their coloured grounds.
-bool SlotScreen(const DemoShot& s) { return Count(s, 100, 20, 700, 60, 255, 255, 255, 30) > 100; }
-
-// The backlog: its orange title over the darkened story.
-bool BackLog(const DemoShot& s) { return Count(s, 300, 6, 500, 34, 240, 130, 30, 40) > 20; }
+bool SlotScreen(const DemoShot& s) { return CountNear(s, 100, 20, 700, 60, 255, 255, 255, 30) > 100; }
 
 // The route chart the answer "おしまい" leads to: its node of that answer,
 // lit as the road taken.
-bool Chart(const DemoShot& s) { return Count(s, 440, 200, 560, 230, 184, 127, 98, 30) > 1000; }
-
-std::string Log(const DemoGame& demo, const std::string& name) {
-  std::stringstream text;
-  text << std::ifstream(demo.Dir().Path() + "/" + name + ".log").rdbuf();
-  return text.str();
-}
+bool Chart(const DemoShot& s) { return CountNear(s, 440, 200, 560, 230, 184, 127, 98, 30) > 1000; }
 
 // demo.input's events up to frame `last`: the story read to the timed
 // choice, which is on the screen from frame 670 on.
@@ -98,7 +74,7 @@ TEST(DemoPlayer, EveryOptionOfTheMenuOverAPageDoesWhatItSaysAndComesBackToThePag
   ASSERT_TRUE(demo.Built());
   std::stringstream read;
   read << std::ifstream(DemoGame::Source() + "/demo/demo.input").rdbuf();
-  ASSERT_EQ(demo.Start("read", read.str(), 20000, {}), 0) << Log(demo, "read");
+  ASSERT_EQ(demo.Start("read", read.str(), 20000, {}), 0) << demo.Log("read");
   // A new game; on its first page, complete at frame 276, the menu (M) at 280
   // and one option at 320; then what the option needs to come back.
   struct Case {
@@ -122,7 +98,7 @@ TEST(DemoPlayer, EveryOptionOfTheMenuOverAPageDoesWhatItSaysAndComesBackToThePag
     const std::string name = "option" + std::to_string(c.option) + "-" + std::to_string(c.shot);
     SCOPED_TRACE(name);
     const std::string input = "130 click left 400 276\n280 key M\n" + Option(320, c.option) + c.then + "700 close\n";
-    ASSERT_EQ(demo.Start(name, input, 1000, {278, 300, c.shot}), 0) << Log(demo, name);
+    ASSERT_EQ(demo.Start(name, input, 1000, {278, 300, c.shot}), 0) << demo.Log(name);
     const std::vector<bool> page = WindowText(demo.Shot(name, 278));
     ASSERT_GT(Marks(page), 200);
     ASSERT_TRUE(Menu(demo.Shot(name, 300))) << "M opened no menu";
@@ -132,10 +108,10 @@ TEST(DemoPlayer, EveryOptionOfTheMenuOverAPageDoesWhatItSaysAndComesBackToThePag
         EXPECT_EQ(WindowText(s), page) << "not back on the page";
         break;
       case Case::kChoice:
-        EXPECT_TRUE(Choice(s)) << "skip did not pass the read pages to the choice";
+        EXPECT_TRUE(ChoiceShown(s)) << "skip did not pass the read pages to the choice";
         break;
       case Case::kBackLog:
-        EXPECT_TRUE(BackLog(s));
+        EXPECT_TRUE(BackLogShown(s));
         break;
       case Case::kNextPage:
         EXPECT_NE(WindowText(s), page) << "automatic reading did not go on";
@@ -144,7 +120,7 @@ TEST(DemoPlayer, EveryOptionOfTheMenuOverAPageDoesWhatItSaysAndComesBackToThePag
         // The title's buttons in place of the page and the menu.
         EXPECT_NE(WindowText(s), page) << "the story's page is still there";
         EXPECT_FALSE(Menu(s));
-        EXPECT_GT(Count(s, 330, 250, 470, 550, 255, 255, 255, 40), 300) << "no title buttons";
+        EXPECT_GT(CountNear(s, 330, 250, 470, 550, 255, 255, 255, 40), 300) << "no title buttons";
         break;
     }
   }
@@ -161,18 +137,18 @@ TEST(DemoPlayer, TheTimedChoiceTakesTheMenuItsWindowOffAndASaveThatLoadsBackToIt
                            "810 click left 400 330\n840 key M\n" + Option(880, 0) +
                            "940 click left 170 205\n960 click left 330 336\n1000 click left 720 560\n1040 move 400 450\n"
                            "1100 close\n";
-  ASSERT_EQ(demo.Start("choice", play, 1500, {685, 720, 780, 830, 870, 920, 1030}), 0) << Log(demo, "choice");
-  ASSERT_TRUE(Choice(demo.Shot("choice", 685)));
+  ASSERT_EQ(demo.Start("choice", play, 1500, {685, 720, 780, 830, 870, 920, 1030}), 0) << demo.Log("choice");
+  ASSERT_TRUE(ChoiceShown(demo.Shot("choice", 685)));
   EXPECT_TRUE(Menu(demo.Shot("choice", 720))) << "M opened no menu over the timed choice";
   const DemoShot off = demo.Shot("choice", 780);
-  EXPECT_FALSE(Choice(off)) << "the menu's window-off left the choice's window on";
+  EXPECT_FALSE(ChoiceShown(off)) << "the menu's window-off left the choice's window on";
   EXPECT_LT(ChoiceText(off), 50) << "the menu's window-off left the answers on";
   const DemoShot back = demo.Shot("choice", 830);
-  EXPECT_TRUE(Choice(back)) << "a click did not bring the choice's window back";
+  EXPECT_TRUE(ChoiceShown(back)) << "a click did not bring the choice's window back";
   EXPECT_GT(ChoiceText(back), 500);
   EXPECT_TRUE(Menu(demo.Shot("choice", 870)));
   EXPECT_TRUE(SlotScreen(demo.Shot("choice", 920))) << "the menu's save opened no save screen";
-  EXPECT_TRUE(Choice(demo.Shot("choice", 1030))) << "the save screen did not return to the choice";
+  EXPECT_TRUE(ChoiceShown(demo.Shot("choice", 1030))) << "the save screen did not return to the choice";
   std::ifstream slot(demo.Dir().Path() + "/demo/sav/data0.sav");
   ASSERT_TRUE(slot.good()) << "nothing saved at the choice";
 
@@ -180,12 +156,12 @@ TEST(DemoPlayer, TheTimedChoiceTakesTheMenuItsWindowOffAndASaveThatLoadsBackToIt
   // it ending in the answers, and a click on "おしまい" goes on to the chart.
   const std::string load = "130 click left 400 340\n200 click left 170 205\n262 move 400 320\n280 wheel 1\n"
                            "330 click right 400 320\n380 click left 400 320\n600 close\n";
-  ASSERT_EQ(demo.Start("load", load, 1000, {260, 310, 360, 450}), 0) << Log(demo, "load");
-  EXPECT_TRUE(Choice(demo.Shot("load", 260))) << "the loaded save is not the choice";
+  ASSERT_EQ(demo.Start("load", load, 1000, {260, 310, 360, 450}), 0) << demo.Log("load");
+  EXPECT_TRUE(ChoiceShown(demo.Shot("load", 260))) << "the loaded save is not the choice";
   const DemoShot log = demo.Shot("load", 310);
-  ASSERT_TRUE(BackLog(log)) << "the wheel over the loaded choice opened no backlog";
+  ASSERT_TRUE(BackLogShown(log)) << "the wheel over the loaded choice opened no backlog";
   // Below the header and its rule the lead line and the three answers.
-  EXPECT_GT(Count(log, 90, 156, 400, 270, 255, 255, 255, 30), 400) << "the choice is not the backlog's last entry";
+  EXPECT_GT(CountNear(log, 90, 156, 400, 270, 255, 255, 255, 30), 400) << "the choice is not the backlog's last entry";
   // (The time bar has run on since the save: only the answers are looked at.)
   EXPECT_GT(ChoiceText(demo.Shot("load", 360)), 500) << "the backlog did not return to the choice";
   EXPECT_TRUE(Chart(demo.Shot("load", 450))) << "the answer after the load did not lead to the chart";

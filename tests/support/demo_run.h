@@ -94,6 +94,8 @@ class DemoGame {
     const int raw = std::system(run.c_str());
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   }
+  // What a start wrote on standard output and standard error.
+  std::string Log(const std::string& name) const { return ReadTextFile(dir_.Path() + "/" + name + ".log"); }
   // A screenshot a start took (empty when there is none).
   DemoShot Shot(const std::string& name, int frame) const {
     return ReadShot(ShotName(name, frame));
