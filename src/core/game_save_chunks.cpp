@@ -136,6 +136,9 @@ int CGameCallBack::LoadMessage(const char* c) {
     if (message) PutText(message->lines[i], line.c_str(), CMessagePage::kLineBytes - 1);
   }
   if (currentMode_ == 9 && choice) {
+    // As the choice's arrival gave them: a blank line and the heading, then
+    // the texts.
+    choice->PrepareBacklog();
     const int n = std::min(choice->choiceCount + choice->extraCount, CChoicePage::kTexts);
     for (int i = 0; i < n; ++i)
       if (choice->texts[i][0]) AddBackLog(choice->texts[i], 255, 255, 255);

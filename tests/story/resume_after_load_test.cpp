@@ -66,6 +66,12 @@ TEST(ResumeAfterLoad, ASaveAtAChoiceBeforeAUserCommandTakesTheAnswer) {
   Frames(g, 3, false);
   for (int i = 0; i < 10 && g.game->CurrentMode() != 9; ++i) Frames(g, 1, true);
   ASSERT_EQ(g.game->CurrentMode(), 9);
+  // The choice opened the backlog with a blank line and its heading, then
+  // its answers: a load at the choice ends the backlog the same way.
+  const std::vector<std::string> shown = LogLines(g);
+  ASSERT_GE(shown.size(), 4u);
+  const std::vector<std::string> opening(shown.end() - 4, shown.end());
+  EXPECT_EQ(std::vector<std::string>(opening.end() - 2, opening.end()), (std::vector<std::string>{"x", "y"}));
   Save(g, slot, 9);
   g.Choice()->Answer(1);
   Frames(g, 1, false);
@@ -73,9 +79,9 @@ TEST(ResumeAfterLoad, ASaveAtAChoiceBeforeAUserCommandTakesTheAnswer) {
   Load(g, slot, 9);
   EXPECT_EQ(g.game->CurrentMode(), 9);
   const std::vector<std::string> log = LogLines(g);
-  ASSERT_GE(log.size(), 2u);
-  EXPECT_EQ(std::vector<std::string>(log.end() - 2, log.end()), (std::vector<std::string>{"x", "y"}))
-      << "the choice on screen ends the backlog";
+  ASSERT_GE(log.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(log.end() - 4, log.end()), opening)
+      << "the choice on screen, with its heading, ends the backlog";
   g.Choice()->Answer(2);
   Frames(g, 1, false);
   EXPECT_EQ(g.Var("got"), 2);
