@@ -24,19 +24,6 @@
 
 namespace {
 
-// The white text of the message window's first line, as a pixel mask.
-std::vector<bool> WindowText(const DemoShot& s) {
-  std::vector<bool> mask;
-  for (int y = 472; y < 510; ++y)
-    for (int x = 40; x < 760; ++x) mask.push_back(Near(s.At(x, y), 255, 255, 255, 30));
-  return mask;
-}
-int Marks(const std::vector<bool>& mask) {
-  int n = 0;
-  for (bool b : mask) n += b;
-  return n;
-}
-
 
 // demo.input's events up to frame `last`.
 std::string DemoInputUpTo(int last) {

@@ -56,19 +56,6 @@ std::string Option(int frame, int i) {
   return std::to_string(frame) + " click left 660 " + std::to_string(111 + 48 * i) + "\n";
 }
 
-// The white text of the message window's first line, as a pixel mask.
-std::vector<bool> WindowText(const DemoShot& s) {
-  std::vector<bool> mask;
-  for (int y = 472; y < 510; ++y)
-    for (int x = 40; x < 760; ++x) mask.push_back(Near(s.At(x, y), 255, 255, 255, 30));
-  return mask;
-}
-int Marks(const std::vector<bool>& mask) {
-  int n = 0;
-  for (bool b : mask) n += b;
-  return n;
-}
-
 TEST(DemoPlayer, EveryOptionOfTheMenuOverAPageDoesWhatItSaysAndComesBackToThePage) {
   DemoGame demo;
   ASSERT_TRUE(demo.Built());
