@@ -40,6 +40,22 @@ TEST_F(Blurs, TheBlurSizeFollowsTheStrengthAndTheSizeRules) {
   EXPECT_EQ(L(5)[35], 0);
 }
 
+// Effect 77 over a picture that covers the screen from (-x, -y): the sum of
+// the window of (X, Y), scaled as the effect scales it.
+uint32_t FullScreenBlur(int x, int y, int W, int H, int bx, int by, int X, int Y) {
+  bx = std::min(bx, W), by = std::min(by, H);
+  const int64_t r = std::min(65536 / (bx * by), 32767);
+  const int c0 = X * (W - bx + 1) / W, r0 = Y * (H - by + 1) / H;
+  uint32_t out = 0;
+  for (int k = 0; k < 4; ++k) {
+    int64_t S = 0;
+    for (int j = 0; j < by; ++j)
+      for (int i = 0; i < bx; ++i) S += B(Rough(-x + c0 + i, -y + r0 + j), k);
+    out |= static_cast<uint32_t>(std::min<int64_t>((((S >> 1) * r) >> 16) * 2, 255)) << (8 * k);
+  }
+  return out;
+}
+
 // Full-screen blur: window of (X, Y) from (X (W - bx + 1) / W, Y (H - by + 1) / H).
 TEST_F(Blurs, BokashiAveragesItsSlidingWindows) {
   const struct {
@@ -52,18 +68,8 @@ TEST_F(Blurs, BokashiAveragesItsSlidingWindows) {
     Place(5, c.x, c.y);
     ASSERT_EQ(Start(5, 77, {1, c.size, c.size}), 1);
     Frames(2);
-    const int bx = c.size, by = c.size, r = std::min(65536 / (bx * by), 32767);
-    ExpectScreen([&](int X, int Y) {
-      const int c0 = X * (kW - bx + 1) / kW, r0 = Y * (kH - by + 1) / kH;
-      uint32_t out = 0;
-      for (int k = 0; k < 4; ++k) {
-        int64_t S = 0;
-        for (int j = 0; j < by; ++j)
-          for (int i = 0; i < bx; ++i) S += B(Rough(-c.x + c0 + i, -c.y + r0 + j), k);
-        out |= static_cast<uint32_t>(std::min<int64_t>((((S >> 1) * r) >> 16) * 2, 255)) << (8 * k);
-      }
-      return out;
-    }, ("bokashi " + std::to_string(c.size)).c_str());
+    ExpectScreen([&](int X, int Y) { return FullScreenBlur(c.x, c.y, kW, kH, c.size, c.size, X, Y); },
+                 ("bokashi " + std::to_string(c.size)).c_str());
   }
   // A layer that does not cover the left edge is not drawn.
   Make(kW, kH, 16);
@@ -188,21 +194,6 @@ struct Placed {
 uint32_t Back(int x, int y) { return (x * 53 + y * 17) % 256 * 0x010101u ^ 0x00305070u ^ static_cast<uint32_t>(y % 3) << 24; }
 uint8_t Ragged(int x, int y) { return static_cast<uint8_t>((x * 7 + y * 3) % 5 == 0 ? 0 : (x * 41 + y * 23) % 256); }
 
-// Effect 77 over a picture that covers the screen from (-x, -y).
-uint32_t FullScreenBlur(const Placed& c, int W, int H, int bx, int by, int X, int Y) {
-  bx = std::min(bx, W), by = std::min(by, H);
-  const int64_t r = std::min(65536 / (bx * by), 32767);
-  const int c0 = X * (W - bx + 1) / W, r0 = Y * (H - by + 1) / H;
-  uint32_t out = 0;
-  for (int k = 0; k < 4; ++k) {
-    int64_t S = 0;
-    for (int j = 0; j < by; ++j)
-      for (int i = 0; i < bx; ++i) S += B(Rough(-c.x + c0 + i, -c.y + r0 + j), k);
-    out |= static_cast<uint32_t>(std::min<int64_t>((((S >> 1) * r) >> 16) * 2, 255)) << (8 * k);
-  }
-  return out;
-}
-
 // The area effects 125 and 126 change: the layer narrowed to the valid
 // rectangle, widened by the window, cut to the screen.
 bool InArea(const Placed& c, int W, int H, int bx, int by, int X, int Y) {
@@ -295,7 +286,7 @@ TEST_F(Blurs, PackedAndPlainPathsGiveTheWindowSumsOverSizesAndEdges) {
                                    std::to_string(bx) + " x " + std::to_string(by) + " on " + std::to_string(sc.W) +
                                    " x " + std::to_string(sc.H) + (simd ? " packed" : " plain");
           ExpectScreen([&](int X, int Y) {
-            if (number == 77) return FullScreenBlur(c, sc.W, sc.H, bx, by, X, Y);
+            if (number == 77) return FullScreenBlur(c.x, c.y, sc.W, sc.H, bx, by, X, Y);
             if (number == 126) return OpaqueBlur(c, sc.W, sc.H, bx, by, X, Y);
             return MaskedBlur(c, sc.W, sc.H, bx, by, repeat, X, Y);
           }, what.c_str());
