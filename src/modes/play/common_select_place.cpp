@@ -42,7 +42,7 @@ CCommonSelectPlace::CCommonSelectPlace(CGameCallBack* game, int second) : CCommo
     GetValueString(&name, key);
     return name && hasList ? game_->GetVarNumber(name) : -1;
   };
-  pointedVar_ = var("onButtonVarName", nullptr);
+  const int pointedVar = var("onButtonVarName", nullptr);
   int count = 1;
   GetValueInt(&count, "placeNumber");
   places_.resize(static_cast<size_t>(std::clamp(count, 1, kMaxPlaces)));
@@ -69,17 +69,7 @@ CCommonSelectPlace::CCommonSelectPlace(CGameCallBack* game, int second) : CCommo
     charaAnime_.pattern = std::max(charaAnime_.pattern, 1);
     charaAnime_.speed = std::max(charaAnime_.speed, 1);
   }
-  GetValueInt(&pointRestart_, "onButtonChangeToRestartBackScript");
-  GetValueInt(&autoPic_, "autoPicLoad");
-  if (autoPic_) {
-    GetValueInt(&autoPicCannotOk_, "autoPicCannotOk");
-    GetValueInt(&autoPicRestart_, "autoPicRestartBackScript");
-    for (int j = 0; j < kTags; ++j) {
-      char key[32];
-      std::snprintf(key, sizeof key, "autoPicLayerTag%d", j);
-      GetValueString(&tags_[j], key);
-    }
-  }
+  preview_.ReadSetup(*this, pointedVar, true);
   GetValueString(&backgroundName_, "filenameBG");
   for (int i = 0; i < PlaceCount(); ++i) {
     Place& p = places_[static_cast<size_t>(i)];
@@ -150,28 +140,9 @@ void CCommonSelectPlace::MoveMouseToButton(int place) {
   if (b) WarpPointerTo(b->x + int64_t{b->sizeX} / 2, b->y + int64_t{b->sizeY} / 2);
 }
 
-void CCommonSelectPlace::LoadAutoPictures(int n, bool fromDrawing) {
-  if (!autoPic_ || n == lastAuto_) return;
-  for (int j = 0; j < kTags; ++j) {
-    if (!tags_[j] || !tags_[j][0]) continue;
-    const std::string tag = tags_[j];
-    const std::string path = tag.substr(0, 2) + "\\" + tag + std::to_string(n);
-    if (CPicture* picture = game_->GetEffectPicture(j)) picture->LoadDWQ(path.c_str(), 0);
-  }
-  lastAuto_ = n;
-  if (fromDrawing && autoPicRestart_) game_->RestartBackScript();
-}
-
 int CCommonSelectPlace::Init() {
   inputDelay_ = kInputDelay;
-  pointed_ = -1;
-  if (pointedVar_ != -1) game_->SetVar(pointedVar_, 0);
-  if (autoPic_) {
-    for (int j = 0; j < kTags; ++j)
-      if (tags_[j] && tags_[j][0]) game_->SetPictureLoadLock(j, 1);
-    lastAuto_ = -1;
-    LoadAutoPictures(0, false);
-  }
+  preview_.Enter(game_);
   if (!backScriptFlag_ && commonPicture_ && backgroundName_) LoadSysPicture(commonPicture_, backgroundName_);
   if (charaFlag_ && allChara_ && commonPicture2_) LoadSysPicture(commonPicture2_, allCharaName_);
   for (int i = 0; i < PlaceCount(); ++i) {
@@ -236,14 +207,7 @@ int CCommonSelectPlace::Calcu() {
   else
     code = buttons_->CalcuIfEnabled(input_);
   const int mx = mouse_ ? mouse_->x : -1, my = mouse_ ? mouse_->y : -1;
-  if (autoPic_ || pointedVar_ != -1) {
-    const int hit = HitPlace(autoPicCannotOk_, mx, my);
-    if (pointRestart_ && hit != pointed_ && pointedVar_ != -1) {
-      game_->SetVar(pointedVar_, hit + 1);
-      game_->RestartBackScript();
-    }
-    pointed_ = hit;
-  }
+  if (preview_.Wanted()) preview_.Point(game_, HitPlace(preview_.CountsUnchoosable(), mx, my));
   const int k = DecodeButtonResult(code);
   if (k >= 0 && k < PlaceCount()) {
     chosen_ = k;
@@ -326,8 +290,7 @@ void CCommonSelectPlace::PrintCharas() {
 
 int CCommonSelectPlace::Print() {
   SetFullRedraw();
-  if (pointedVar_ != -1) game_->SetVar(pointedVar_, pointed_ + 1);
-  if (autoPic_) LoadAutoPictures(pointed_ + 1, true);
+  preview_.Show(game_);
   PrintBackground();
   if (dateLayerFirst_) PrintDateLayer();
   if (animeLayerFirst_) PrintAnimeLayers();
@@ -341,10 +304,7 @@ int CCommonSelectPlace::Print() {
 
 void CCommonSelectPlace::PrintForEnterScreen() { Print(); }
 
-void CCommonSelectPlace::BeforeExitHook() {
-  for (int j = 0; j < kTags; ++j)
-    if (tags_[j] && tags_[j][0]) game_->SetPictureLoadLock(j, 0);
-}
+void CCommonSelectPlace::BeforeExitHook() { preview_.Leave(game_); }
 
 void CCommonSelectPlace::AfterExitFade() {
   if (!result_) return;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/common_general.h"
+#include "modes/select/pointed_preview.h"
 #include "parts/anime_rule.h"
 
 class CCommonButtonGroup;
@@ -17,8 +18,6 @@ class CPicture;
 
 class CCommonSelectPlace : public CCommonGeneral {
  public:
-  static constexpr int kTags = 16;
-
   struct Place {
     int appearVar = -1, appear = 1;
     int selectVar = -1, selectOk = 1;
@@ -49,17 +48,15 @@ class CCommonSelectPlace : public CCommonGeneral {
   int HitPlace(int includeUnchoosable, int x, int y) const;
   void MoveMouseToButton(int place);
   void PrintCharas();
-  // Loads the tagged layer pictures of number n unless n was the last.
-  void LoadAutoPictures(int n, bool fromDrawing);
 
   int PlaceCount() const { return static_cast<int>(places_.size()); }
   const Place& At(int i) const { return places_[static_cast<size_t>(i)]; }
   CCommonButtonGroup* Buttons() const { return buttons_.get(); }
-  int Pointed() const { return pointed_; }
+  int Pointed() const { return preview_.Pointed(); }
   int Chosen() const { return chosen_; }
   int KeyCursor() const { return keyCursor_; }
   int CharaCounter() const { return charaCounter_; }
-  int LastAutoPicture() const { return lastAuto_; }
+  int LastAutoPicture() const { return preview_.Last(); }
 
  private:
   bool Shown(int place) const;
@@ -75,13 +72,11 @@ class CCommonSelectPlace : public CCommonGeneral {
   int charaSizeX_ = 32, charaSizeY_ = 32;
   AnimeParams charaAnime_;
   int charaCounter_ = 0;
-  int autoPic_ = 0, autoPicCannotOk_ = 0, autoPicRestart_ = 0, pointRestart_ = 0;
-  const char* tags_[kTags] = {};
-  int lastAuto_ = -1;
-  int resultVar_ = -1, pointedVar_ = -1;
+  CPointedPreview preview_;
+  int resultVar_ = -1;
   const char* backgroundName_ = "idou_bg";
   int inputDelay_ = 0;
-  int pointed_ = -1, chosen_ = -1;
+  int chosen_ = -1;
   bool result_ = false;
   int keyCursor_ = 0;
 };

@@ -1,8 +1,6 @@
 #include "modes/select/common_select_object.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <string>
 
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
@@ -56,7 +54,7 @@ CCommonSelectObject::CCommonSelectObject(CGameCallBack* game) : CCommonGeneral(g
     return name && hasList ? game_->GetVarNumber(name) : -1;
   };
   typeVar_ = var("objectTypeVarName", nullptr);
-  onButtonVar_ = var("onButtonVarName", nullptr);
+  const int onButtonVar = var("onButtonVarName", nullptr);
   resultVar_ = var("resultVarName", SjisLiteral("汎用選択番号"));
   resultAddVar_ = var("resultAddVarName", SjisLiteral("汎用追加選択番号"));
   GetValueInt(&backLogOk_, "backLogOk");
@@ -64,16 +62,7 @@ CCommonSelectObject::CCommonSelectObject(CGameCallBack* game) : CCommonGeneral(g
   GetValueInt(&addPrintX_, "addPrintX");
   GetValueInt(&addPrintY_, "addPrintY");
   GetValueString(&backgroundName_, "filenameBG");
-  GetValueInt(&pointRestart_, "onButtonChangeToRestartBackScript");
-  GetValueInt(&autoPic_, "autoPicLoad");
-  GetValueInt(&autoPicCannotOk_, "autoPicCannotOk");
-  GetValueInt(&autoPicRestart_, "autoPicRestartBackScript");
-  for (int j = 0; j < kTags; ++j) {
-    char key[32];
-    std::snprintf(key, sizeof key, "autoPicLayerTag%d", j);
-    GetValueString(&tags_[j], key);
-    if (tags_[j] && !tags_[j][0]) tags_[j] = nullptr;
-  }
+  preview_.ReadSetup(*this, onButtonVar, false);
   ReadKeyMoveSetup();
   ReadQuickButtonSetup();
   ReadFreeButtonSetup();
@@ -175,15 +164,7 @@ int CCommonSelectObject::Init() {
   const CSelectObjectSetup& setup = *slot;
   ApplyVariables(setup);
   inputDelay_ = kInputDelay;
-  pointed_ = -1;
-  if (onButtonVar_ != -1) game_->SetVar(onButtonVar_, 0);
-  if (autoPic_) {
-    for (int j = 0; j < kTags; ++j)
-      if (tags_[j]) game_->SetPictureLoadLock(j, 1);
-    // The layers may have been loaded by the story since the last visit.
-    lastAuto_ = -1;
-    LoadAutoPictures(0, false);
-  }
+  preview_.Enter(game_);
   if (!backScriptFlag_ && commonPicture_) {
     const char* bg = setup.Background() ? setup.Background() : backgroundName_;
     if (bg) LoadSysPicture(commonPicture_, bg);
@@ -222,19 +203,6 @@ int CCommonSelectObject::HitObject(int x, int y, bool all) const {
   return -1;
 }
 
-void CCommonSelectObject::LoadAutoPictures(int n, bool fromFrame) {
-  if (!autoPic_ || n == lastAuto_) return;
-  for (int j = 0; j < kTags; ++j) {
-    if (!tags_[j]) continue;
-    const std::string tag = tags_[j];
-    // The tag's first two characters name the folder.
-    const std::string path = tag.substr(0, 2) + "\\" + tag + std::to_string(n);
-    if (CPicture* picture = game_->GetEffectPicture(j)) picture->LoadDWQ(path.c_str(), 0);
-  }
-  lastAuto_ = n;
-  if (fromFrame && autoPicRestart_) game_->RestartBackScript();
-}
-
 int CCommonSelectObject::OpenSub(int target) {
   decided_ = false;
   if (target != kSystemMenuMode) game_->SetModeParam(target, kMode);
@@ -265,14 +233,7 @@ int CCommonSelectObject::Calcu() {
   else
     code = objects_->CalcuIfEnabled(input_);
   // 3. The pointed object.
-  if (autoPic_ || onButtonVar_ != -1) {
-    const int hit = mouse_ ? HitObject(mouse_->x, mouse_->y, autoPicCannotOk_ != 0) : -1;
-    if (hit != pointed_ && pointRestart_ && onButtonVar_ != -1) {
-      game_->SetVar(onButtonVar_, hit + 1);
-      game_->RestartBackScript();
-    }
-    pointed_ = hit;
-  }
+  if (preview_.Wanted()) preview_.Point(game_, mouse_ ? HitObject(mouse_->x, mouse_->y, preview_.CountsUnchoosable()) : -1);
   // 4. A decided object.
   const int d = DecidedMember(*objects_, DecodeButtonResult(code));
   if (d >= 0 && d < objectCount_) return Choose(d);
@@ -299,8 +260,7 @@ int CCommonSelectObject::Calcu() {
 
 int CCommonSelectObject::Print() {
   SetFullRedraw();
-  if (onButtonVar_ != -1) game_->SetVar(onButtonVar_, pointed_ + 1);
-  if (autoPic_) LoadAutoPictures(pointed_ + 1, true);
+  preview_.Show(game_);
   PrintBackground();
   if (dateLayerFirst_) PrintDateLayer();
   if (animeLayerFirst_) PrintAnimeLayers();
@@ -314,11 +274,7 @@ int CCommonSelectObject::Print() {
 
 void CCommonSelectObject::PrintForEnterScreen() { Print(); }
 
-void CCommonSelectObject::BeforeExitHook() {
-  if (!autoPic_) return;
-  for (int j = 0; j < kTags; ++j)
-    if (tags_[j]) game_->SetPictureLoadLock(j, 0);
-}
+void CCommonSelectObject::BeforeExitHook() { preview_.Leave(game_); }
 
 void CCommonSelectObject::AfterExitFade() {
   if (!decided_) return;

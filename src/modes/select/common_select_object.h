@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/common_general.h"
+#include "modes/select/pointed_preview.h"
 
 class CCommonButtonGroup;
 class CPicture;
@@ -21,7 +22,6 @@ class CSelectObjectSetup;
 class CCommonSelectObject : public CCommonGeneral {
  public:
   static constexpr int kMode = 41;
-  static constexpr int kTags = 16;
 
   explicit CCommonSelectObject(CGameCallBack* game);
   ~CCommonSelectObject() override;
@@ -48,8 +48,6 @@ class CCommonSelectObject : public CCommonGeneral {
   // The first selectable object (any shown one with all) under the point
   // whose button holds it, -1 when none.
   int HitObject(int x, int y, bool all) const;
-  // Loads preview set n into the tagged layers unless it was the last one.
-  void LoadAutoPictures(int n, bool fromFrame);
 
   // What the tests read.
   int Type() const { return builtType_; }
@@ -61,10 +59,10 @@ class CCommonSelectObject : public CCommonGeneral {
   CCommonButtonGroup* Objects() const { return objects_.get(); }
   CCommonButtonGroup* Adds() const { return adds_.get(); }
   const CSelectObjectSetup* Setup(int type) const;
-  int Pointed() const { return pointed_; }
+  int Pointed() const { return preview_.Pointed(); }
   int Chosen() const { return chosen_; }
   bool Decided() const { return decided_; }
-  int LastAutoPicture() const { return lastAuto_; }
+  int LastAutoPicture() const { return preview_.Last(); }
 
  private:
   void BuildGroups(const CSelectObjectSetup& setup);
@@ -74,13 +72,11 @@ class CCommonSelectObject : public CCommonGeneral {
   bool VarOn(int var) const;
 
   int typeMax_ = 256;
-  int typeVar_ = -1, onButtonVar_ = -1, resultVar_ = -1, resultAddVar_ = -1;
+  int typeVar_ = -1, resultVar_ = -1, resultAddVar_ = -1;
   int backLogOk_ = 0;
   int addPrintX_ = 0, addPrintY_ = 0;
   const char* backgroundName_ = "idou_bg";
-  int pointRestart_ = 0;
-  int autoPic_ = 0, autoPicCannotOk_ = 0, autoPicRestart_ = 0;
-  const char* tags_[kTags] = {};
+  CPointedPreview preview_;
 
   std::vector<std::unique_ptr<CSelectObjectSetup>> types_;
   int builtType_ = -1;
@@ -90,8 +86,7 @@ class CCommonSelectObject : public CCommonGeneral {
   std::vector<char> selectable_;
   std::vector<int> addMapping_;
 
-  int pointed_ = -1, chosen_ = -1;
+  int chosen_ = -1;
   bool decided_ = false;
   int inputDelay_ = 0;
-  int lastAuto_ = -1;
 };
