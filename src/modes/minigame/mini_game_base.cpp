@@ -39,12 +39,32 @@ void CMiniGameBase::PrintSolved(CPicture* picture) {
   if (picture) picture->Put(0, 0, 0);
 }
 
+void CMiniGameBase::Win() {
+  clear = 1;
+  RequestSound(kMiniGameSoundClear);
+}
+
+void CMiniGameBase::Lose() {
+  endFlag = 1;
+  RequestSound(kMiniGameSoundGameOver);
+}
+
 bool CMiniGameBase::ToggleSelection(int32_t* selected, int clicked) {
   if (clicked != *selected && *selected >= 0) return false;
   RequestSound(kMiniGameSoundClick);
   *selected = clicked == *selected ? -1 : clicked;
   SetFullRedraw();
   return true;
+}
+
+bool CMiniGameBase::PairClick(int32_t* selected, int clicked, const std::function<bool()>& pairs) {
+  if (ToggleSelection(selected, clicked)) return false;
+  if (pairs()) {
+    RequestSound(kMiniGameSoundGood);
+    return true;
+  }
+  RequestSound(kMiniGameSoundBad);
+  return false;
 }
 
 bool CMiniGameBase::BeginTableFrame(CPicture* picture, bool moving, const std::function<void()>& ended, bool* redraw) {

@@ -71,6 +71,9 @@ class CMiniGameBase {
   bool Click(int button = 0) const;
   bool Held(int button) const;
   void RequestSound(int sound);
+  // The game cleared (lost): its flag, with the clear's (game over's) sound.
+  void Win();
+  void Lose();
   // Whether this frame is drawn whole (a full redraw was asked for, or the
   // screen is presented whole every frame).
   static bool RedrawPending();
@@ -81,9 +84,13 @@ class CMiniGameBase {
   // (both whole): false, the frame is done. Else the frame is drawn whole
   // while a card moves (`moving`) or when one was asked for, the picture
   // first; *redraw says whether.
+  bool BeginTableFrame(CPicture* picture, bool moving, const std::function<void()>& ended, bool* redraw);
   // A click on a card of a table where two are paired: on the selected one
   // it lets it go, with none selected it selects the card (a click's sound,
   // drawn whole); false for a second card, which the game judges.
   bool ToggleSelection(int32_t* selected, int clicked);
-  bool BeginTableFrame(CPicture* picture, bool moving, const std::function<void()>& ended, bool* redraw);
+  // The same click judged whole: true with the good sound for a second
+  // card that `pairs` says makes a pair with the selected one; false with
+  // the bad sound for one that does not, and after a toggle.
+  bool PairClick(int32_t* selected, int clicked, const std::function<bool()>& pairs);
 };

@@ -75,8 +75,7 @@ int CMiniGameGolf::Calcu() {
         bool empty = true;
         for (int h : heights) empty = empty && h == 0;
         if (empty) {
-          clear = 1;
-          RequestSound(kMiniGameSoundClear);
+          Win();
         } else if (Stuck()) {
           RequestSound(kMiniGameSoundGameOver);
         } else {

@@ -130,8 +130,7 @@ int CMiniGameKushi::Calcu() {
       if (mark[cell]) board[cell] = 0;
     DropCounts(1);
     if (BoardEmpty()) {
-      clear = 1;
-      RequestSound(kMiniGameSoundClear);
+      Win();
       return -1;
     }
     fallStep = 0;

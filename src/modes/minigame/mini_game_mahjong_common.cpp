@@ -100,11 +100,6 @@ void CMiniGameMahjongCommon::Deal(int swapCell) {
   SetFullRedraw();
 }
 
-void CMiniGameMahjongCommon::Lose() {
-  endFlag = 1;
-  RequestSound(kMiniGameSoundGameOver);
-}
-
 void CMiniGameMahjongCommon::PlayOnOrLose() {
   if (MoveExists()) {
     selected = partner = -1;

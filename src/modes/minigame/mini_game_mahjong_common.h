@@ -74,7 +74,6 @@ class CMiniGameMahjongCommon : public CMiniGameBase {
   // Picture A, the token row and every tile of rows first..8 moved down by
   // its offset (dx = -1: moved left by it).
   void PrintMoving(int first, int dx);
-  void Lose();
   // After a board change: back to play, nothing selected, while a move
   // exists; else the game is lost.
   void PlayOnOrLose();

@@ -91,8 +91,7 @@ void CMiniGameMonte::StartRefill() {
 
 bool CMiniGameMonte::Lost() {
   if (AnyPair() || CanCloseUp() || CanRefill()) return false;
-  endFlag = 1;
-  RequestSound(kMiniGameSoundGameOver);
+  Lose();
   return true;
 }
 
@@ -113,8 +112,7 @@ int CMiniGameMonte::Calcu() {
         bool empty = stockCount == 0;
         for (int c : grid) empty = empty && c < 0;
         if (empty) {
-          clear = 1;
-          RequestSound(kMiniGameSoundClear);
+          Win();
         } else {
           AfterMove();
         }
@@ -171,16 +169,11 @@ int CMiniGameMonte::Calcu() {
     } else if (CanRefill()) {
       StartRefill();
     }
-  } else if (ToggleSelection(&selected, hovered)) {
-    // Selected, or let go.
-  } else if (Pair(selected, hovered)) {
+  } else if (PairClick(&selected, hovered, [&] { return Pair(selected, hovered); })) {
     partner = hovered;
-    RequestSound(kMiniGameSoundGood);
     pairCounter = 0;
     phase = 2;
     SetFullRedraw();
-  } else {
-    RequestSound(kMiniGameSoundBad);
   }
   return -1;
 }

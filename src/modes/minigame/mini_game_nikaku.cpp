@@ -81,8 +81,7 @@ int CMiniGameNikaku::Calcu() {
     Set(selected, -1);
     Set(partner, -1);
     if (BoardEmpty()) {
-      clear = 1;
-      RequestSound(kMiniGameSoundClear);
+      Win();
     } else if (kind >= 34) {
       fadeCounter = kFadeDuration;
       phase = kFade;

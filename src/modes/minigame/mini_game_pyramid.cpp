@@ -62,8 +62,7 @@ bool CMiniGamePyramid::Stuck() {
     for (int j = i + 1; j < n; ++j)
       if (values[i] + values[j] == 13) return false;
   }
-  endFlag = 1;
-  RequestSound(kMiniGameSoundGameOver);
+  Lose();
   return true;
 }
 
@@ -87,6 +86,14 @@ int CMiniGamePyramid::Init() {
 void CMiniGamePyramid::BackToPlay() {
   phase = 0;
   selected = hovered = prevHovered = -1;
+  SetFullRedraw();
+}
+
+void CMiniGamePyramid::FadePair(int a, int b) {
+  first = a;
+  second = b;
+  pairCounter = 0;
+  phase = 2;
   SetFullRedraw();
 }
 
@@ -117,8 +124,7 @@ int CMiniGamePyramid::Calcu() {
         bool empty = true;
         for (int c : pyramid) empty = empty && c < 0;
         if (empty) {
-          clear = 1;
-          RequestSound(kMiniGameSoundClear);
+          Win();
         } else if (!Stuck()) {
           BackToPlay();
         }
@@ -167,22 +173,9 @@ int CMiniGamePyramid::Calcu() {
     // A king alone (with none selected, a click on it cannot be the
     // selected card's).
     RequestSound(kMiniGameSoundGood);
-    first = hovered;
-    second = -1;
-    pairCounter = 0;
-    phase = 2;
-    SetFullRedraw();
-  } else if (ToggleSelection(&selected, hovered)) {
-    // Selected, or let go.
-  } else if (Value(card) + Value(CardOf(selected)) == 13) {
-    RequestSound(kMiniGameSoundGood);
-    first = selected;
-    second = hovered;
-    pairCounter = 0;
-    phase = 2;
-    SetFullRedraw();
-  } else {
-    RequestSound(kMiniGameSoundBad);
+    FadePair(hovered, -1);
+  } else if (PairClick(&selected, hovered, [&] { return Value(card) + Value(CardOf(selected)) == 13; })) {
+    FadePair(selected, hovered);
   }
   return -1;
 }

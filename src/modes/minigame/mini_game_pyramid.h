@@ -40,6 +40,8 @@ class CMiniGamePyramid : public CMiniGameBase {
 
  private:
   void BackToPlay();
+  // Places a and b (b -1 for a king alone) fade out as a pair.
+  void FadePair(int a, int b);
   int Hit(int x, int y) const;
   void PrintStock(int percent) const;
 };
