@@ -141,8 +141,7 @@ int main(int argc, char** argv) {
   static const ToolInfo kTool{"zav-blitsheet",
                               "usage: zav-blitsheet OUT.png\n"
                               "  writes a labelled sheet of every blitter, filter and shape painter\n"};
-  if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
-  if (argc != 2 || argv[1][0] == '-') return ToolUsageError(kTool);
+  if (const int rc = ToolStart(kTool, argc, argv, 1); rc >= 0) return rc;
   if (!ToolOutputFolder(kTool, argv[1])) return 1;
   std::vector<SheetCell> cells = SheetCells();
   std::stable_sort(cells.begin(), cells.end(),

@@ -4,7 +4,7 @@
 
 #include "base/files/file_access.h"
 #include "host/host_files.h"
-#include "writers/tool_args.h"
+#include "writers/tool_run.h"
 
 namespace {
 
@@ -16,10 +16,8 @@ const ToolInfo kTool{"zav-cat",
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
-  if (argc != 3 || argv[1][0] == '-') return ToolUsageError(kTool);
-  if (!ToolInputFolder(kTool, argv[1]) || !HostSetCurrentFolder(argv[1])) return 1;
-  InitArchive();
+  if (const int rc = ToolStart(kTool, argc, argv, 2); rc >= 0) return rc;
+  if (!EnterToolGame(kTool, argv[1])) return 1;
   int64_t size = 0;
   FILE* f = OpenGameFile(argv[2], &size);
   if (!f) return ToolFail(kTool, std::string(argv[2]) + ": " + DescribeGameFileFailure(argv[2]));

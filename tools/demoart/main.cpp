@@ -247,8 +247,7 @@ bool Save(const std::string& dir, const char* name, const Canvas& c, bool with_a
 
 int main(int argc, char** argv) {
   static const ToolInfo kTool{"zav-demoart", "usage: zav-demoart OUT_DIR\n  paints the demo game's pictures as PNG files\n"};
-  if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
-  if (argc != 2 || argv[1][0] == '-') return ToolUsageError(kTool);
+  if (const int rc = ToolStart(kTool, argc, argv, 1); rc >= 0) return rc;
   const std::string dir = argv[1];
   bool ok = Save(dir, "bg01", Day(), false);
   ok = Save(dir, "bg02", Night(), false) && ok;

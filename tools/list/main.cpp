@@ -17,9 +17,8 @@ const ToolInfo kTool{"zav-list",
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
-  if (argc != 4 || (std::strcmp(argv[1], "encode") != 0 && std::strcmp(argv[1], "decode") != 0))
-    return ToolUsageError(kTool);
+  if (const int rc = ToolStart(kTool, argc, argv, 3); rc >= 0) return rc;
+  if (std::strcmp(argv[1], "encode") != 0 && std::strcmp(argv[1], "decode") != 0) return ToolUsageError(kTool);
   std::vector<uint8_t> bytes;
   if (!ToolInputFile(kTool, argv[2]) || !ToolOutputFolder(kTool, argv[3])) return 1;
   if (!ReadFileBytes(argv[2], &bytes)) return ToolFail(kTool, std::string("cannot read ") + argv[2]);

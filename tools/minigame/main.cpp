@@ -76,9 +76,9 @@ bool LoadPuzzlePicture(CPicture* p, const std::string& name) {
 
 int main(int argc, char** argv) {
   if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
-  std::string gameDir, setPath, nameA, nameB;
+  std::string gameDir, numberText, setPath, nameA, nameB;
   long number = -1, seed = -1;
-  bool board = false, haveNumber = false;
+  bool board = false;
   ToolRunOptions run;
   run.firstShotFrame = 0;
   for (int i = 1; i < argc; ++i) {
@@ -103,18 +103,12 @@ int main(int argc, char** argv) {
       setPath = ToolAbsolutePath(v);
     } else if (a == "--board") {
       board = true;
-    } else if (!a.empty() && a[0] == '-') {
-      return Usage(("unknown option " + a).c_str());
-    } else if (gameDir.empty()) {
-      gameDir = a;
-    } else if (!haveNumber) {
-      if (!ParseToolNumber(a, 0, 1000000, &number)) return Usage("NUMBER is a game number from 0");
-      haveNumber = true;
-    } else {
-      return Usage("too many arguments");
+    } else if (!TakeToolOperand(a, {&gameDir, &numberText}, &why)) {
+      return Usage(why.c_str());
     }
   }
-  if (gameDir.empty() || !haveNumber) return Usage("GAMEDIR and NUMBER are required");
+  if (gameDir.empty() || numberText.empty()) return Usage("GAMEDIR and NUMBER are required");
+  if (!ParseToolNumber(numberText, 0, 1000000, &number)) return Usage("NUMBER is a game number from 0");
 
   std::vector<HostInputEvent> events;
   if (!ReadToolRun(kTool, &run, &events)) return 1;
@@ -127,12 +121,10 @@ int main(int argc, char** argv) {
     }
     for (std::string line; std::getline(in, line);) setLines.push_back(line);
   }
-  if (!EnterToolGame(kTool, gameDir)) return 1;
   int rc = 0;
   {
-    CScreenBuffer screen;
-    int width = 0, height = 0;
-    if (!CreateToolScreen(kTool, &screen, &width, &height)) return 1;
+    ToolGameScreen game;
+    if (!game.Open(kTool, gameDir)) return 1;
     CSetupList list;
     list.Load("miniGame");
     CMouseStatus mouse;
@@ -144,7 +136,6 @@ int main(int argc, char** argv) {
     CMiniGameBase* g = table.Game(static_cast<int>(number));
     if (!g) {
       std::printf("zav-minigame: no game %ld; the list makes %d games\n", number, table.count);
-      ReleaseArchive();
       return 2;
     }
     std::printf("game %ld type %d\n", number, MiniGameType(g));
@@ -159,7 +150,7 @@ int main(int argc, char** argv) {
     if (!nameB.empty()) {
       if (!LoadPuzzlePicture(&b, nameB)) std::fprintf(stderr, "zav-minigame: picture B (%s) not loaded\n", nameB.c_str());
     } else {
-      b.Resize(width, height);
+      b.Resize(game.width, game.height);
       if (g_pFillScreen) g_pFillScreen->Apply(0, 64, 128);
       b.GetScreen();
     }
@@ -167,7 +158,7 @@ int main(int argc, char** argv) {
     // whenever a game runs (an intro page, a game's canvas); an empty one
     // draws nothing, so the colouring game's strokes would never show.
     for (CPicture* p : {&canvas, &canvas2}) {
-      p->Resize(width, height);
+      p->Resize(game.width, game.height);
       p->loaded = 1;
     }
     g->pictureA = table.pictureA = &a;
@@ -214,6 +205,5 @@ int main(int argc, char** argv) {
     }
     g_kindPictures.clear();
   }
-  ReleaseArchive();
   return rc;
 }

@@ -17,8 +17,7 @@ const ToolInfo kTool{"zav-pack",
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
-  if (argc != 3 || argv[1][0] == '-') return ToolUsageError(kTool);
+  if (const int rc = ToolStart(kTool, argc, argv, 2); rc >= 0) return rc;
   if (!ToolInputFolder(kTool, argv[1]) || !ToolOutputFolder(kTool, argv[2])) return 1;
   std::vector<ArchiveSection> sections;
   try {

@@ -46,26 +46,18 @@ int main(int argc, char** argv) {
       if (taken < 0) return Usage(why.c_str());
     } else if (a == "--codes") {
       codes = true;
-    } else if (!a.empty() && a[0] == '-') {
-      return Usage(("unknown option " + a).c_str());
-    } else if (gameDir.empty()) {
-      gameDir = a;
-    } else if (listName.empty()) {
-      listName = a;
-    } else {
-      return Usage("too many arguments");
+    } else if (!TakeToolOperand(a, {&gameDir, &listName}, &why)) {
+      return Usage(why.c_str());
     }
   }
   if (gameDir.empty() || listName.empty()) return Usage("GAMEDIR and LIST are required");
 
   std::vector<HostInputEvent> events;
   if (!ReadToolRun(kTool, &run, &events)) return 1;
-  if (!EnterToolGame(kTool, gameDir)) return 1;
   int rc = 0;
   {
-    CScreenBuffer screen;
-    int width = 0, height = 0;
-    if (!CreateToolScreen(kTool, &screen, &width, &height)) return 1;
+    ToolGameScreen game;
+    if (!game.Open(kTool, gameDir)) return 1;
     CSetupList list;
     if (!list.Load(listName.c_str())) {
       std::fprintf(stderr, "zav-parts: no settings list %s\n", listName.c_str());
@@ -88,6 +80,5 @@ int main(int argc, char** argv) {
       }
     }
   }
-  ReleaseArchive();
   return rc;
 }

@@ -15,7 +15,7 @@
 #include "host/host_files.h"
 #include "host/host_text.h"
 #include "writers/png_io.h"
-#include "writers/tool_args.h"
+#include "writers/tool_run.h"
 
 namespace {
 
@@ -27,14 +27,12 @@ const ToolInfo kTool{"zav-png",
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
-  if (argc != 4 || argv[1][0] == '-') return ToolUsageError(kTool);
+  if (const int rc = ToolStart(kTool, argc, argv, 3); rc >= 0) return rc;
   std::string out = argv[3];
   if (!out.empty() && out[0] != '/') out = HostCurrentFolder() + "/" + out;
   if (!ToolInputFolder(kTool, argv[1]) || !ToolOutputFolder(kTool, out)) return 1;
-  if (!HostSetCurrentFolder(argv[1])) return ToolFail(kTool, std::string("cannot enter ") + argv[1]);
   HostSetDebugEcho(false);
-  InitArchive();
+  if (!EnterToolGame(kTool, argv[1])) return 1;
   CSetupList game;
   int level = 0, mmx = 1;
   if (game.Load("game")) {

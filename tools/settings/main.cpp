@@ -30,7 +30,7 @@
 #include "host/host_window.h"
 #include "saves/common_system_file.h"
 #include "writers/list_writer.h"
-#include "writers/tool_args.h"
+#include "writers/tool_run.h"
 
 namespace {
 
@@ -193,11 +193,9 @@ int Reference() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
   if (argc == 2 && std::string(argv[1]) == "--reference") return Reference();
-  if (argc != 2 || argv[1][0] == '-') return ToolUsageError(kTool);
-  if (!ToolInputFolder(kTool, argv[1]) || !HostSetCurrentFolder(argv[1])) return 1;
-  InitArchive();
+  if (const int rc = ToolStart(kTool, argc, argv, 1); rc >= 0) return rc;
+  if (!EnterToolGame(kTool, argv[1])) return 1;
   // The game screen size comes from the start-up list; the thumbnail size
   // derives from it.
   CNameList main_control(1000);

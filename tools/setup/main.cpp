@@ -6,7 +6,7 @@
 #include "base/lists/name_list.h"
 #include "base/lists/setup_list.h"
 #include "host/host_files.h"
-#include "writers/tool_args.h"
+#include "writers/tool_run.h"
 
 namespace {
 
@@ -18,10 +18,8 @@ const ToolInfo kTool{"zav-setup",
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const int rc = ToolCommonOptions(kTool, argc, argv); rc >= 0) return rc;
-  if (argc != 3 || argv[1][0] == '-') return ToolUsageError(kTool);
-  if (!ToolInputFolder(kTool, argv[1]) || !HostSetCurrentFolder(argv[1])) return 1;
-  InitArchive();
+  if (const int rc = ToolStart(kTool, argc, argv, 2); rc >= 0) return rc;
+  if (!EnterToolGame(kTool, argv[1])) return 1;
   CSetupList setup;
   if (!setup.Load(argv[2])) return 1;
   const CNameList* list = setup.List();

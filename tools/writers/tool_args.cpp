@@ -26,6 +26,19 @@ int ToolCommonOptions(const ToolInfo& tool, int argc, char** argv) {
   return -1;
 }
 
+int ToolStart(const ToolInfo& tool, int argc, char** argv, int operands) {
+  if (const int rc = ToolCommonOptions(tool, argc, argv); rc >= 0) return rc;
+  if (argc != operands + 1 || (argc > 1 && argv[1][0] == '-')) return ToolUsageError(tool);
+  return -1;
+}
+
+bool TakeToolOperand(const std::string& arg, std::initializer_list<std::string*> operands, std::string* why) {
+  if (!arg.empty() && arg[0] == '-') return *why = "unknown option " + arg, false;
+  for (std::string* operand : operands)
+    if (operand->empty()) return *operand = arg, true;
+  return *why = "too many arguments", false;
+}
+
 int ToolUsageError(const ToolInfo& tool, const std::string& why) {
   if (!why.empty()) std::fprintf(stderr, "%s: %s\n", tool.name, why.c_str());
   std::fputs(tool.usage, stderr);
@@ -83,7 +96,10 @@ bool ParseToolNumber(const std::string& s, long lo, long hi, int* out) {
   return true;
 }
 
-std::string ToolAbsolutePath(const std::string& path) { return std::filesystem::absolute(path).string(); }
+std::string ToolAbsolutePath(const std::string& path) {
+  // An empty path stays empty (no file): absolute() refuses it.
+  return path.empty() ? path : std::filesystem::absolute(path).string();
+}
 
 bool ParseToolShot(const std::string& text, int first, ToolShot* out) {
   const size_t colon = text.find(':');

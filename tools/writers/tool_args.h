@@ -4,6 +4,7 @@
 // list of "--input" with the frame count it implies.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,17 @@ struct ToolInfo {
 // both then end the tool with status 0, so the result is 0. Otherwise -1:
 // the tool goes on. An argument after "--" is never taken for an option.
 int ToolCommonOptions(const ToolInfo& tool, int argc, char** argv);
+
+// The start of a tool that takes a fixed number of operands: the common
+// options answered as above, then a call with other than `operands`
+// arguments, or with an option first, refused with the usage (2). -1: the
+// tool goes on.
+int ToolStart(const ToolInfo& tool, int argc, char** argv, int operands);
+
+// An argument that is none of the tool's options goes to the first of the
+// operands still empty. False, with why set, when it looks like an option
+// ("unknown option X") or every operand is taken ("too many arguments").
+bool TakeToolOperand(const std::string& arg, std::initializer_list<std::string*> operands, std::string* why);
 
 // A wrong call: "NAME: why" (when given) and the usage on standard error.
 // Returns 2, the status of a usage error.

@@ -31,25 +31,27 @@ bool ReadToolRun(const ToolInfo& tool, ToolRunOptions* run, std::vector<HostInpu
 }
 
 bool EnterToolGame(const ToolInfo& tool, const std::string& dir) {
-  if (!HostSetCurrentFolder(dir.c_str())) {
-    ToolFail(tool, "no folder " + dir);
-    return false;
-  }
+  if (!ToolInputFolder(tool, dir)) return false;
+  if (!HostSetCurrentFolder(dir.c_str())) return ToolFail(tool, "cannot enter " + dir), false;
   InitArchive();
   return true;
 }
 
-bool CreateToolScreen(const ToolInfo& tool, CScreenBuffer* screen, int* width, int* height) {
+ToolGameScreen::~ToolGameScreen() {
+  if (entered_) ReleaseArchive();
+}
+
+bool ToolGameScreen::Open(const ToolInfo& tool, const std::string& dir) {
+  if (!EnterToolGame(tool, dir)) return false;
+  entered_ = true;
   CSetupList game;
   game.Load("game");
-  *width = 800;
-  *height = 600;
-  game.GetInt(width, "windowSizeX");
-  game.GetInt(height, "windowSizeY");
-  if (*width < 1 || *height < 1 || *width > 8192 || *height > 8192) *width = 800, *height = 600;
-  screen->Create(*width, *height, 0);
+  game.GetInt(&width, "windowSizeX");
+  game.GetInt(&height, "windowSizeY");
+  if (width < 1 || height < 1 || width > 8192 || height > 8192) width = 800, height = 600;
+  screen_.Create(width, height, 0);
   if (!ScreenPixels) {
-    ToolFail(tool, "no memory for a " + std::to_string(*width) + "x" + std::to_string(*height) + " screen");
+    ToolFail(tool, "no memory for a " + std::to_string(width) + "x" + std::to_string(height) + " screen");
     return false;
   }
   return true;

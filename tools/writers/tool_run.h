@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "base/graphics/screen_buffer.h"
 #include "host/host_input_list.h"
 #include "writers/tool_args.h"
 
-class CScreenBuffer;
 
 struct ToolRunOptions {
   int firstShotFrame = 1;  // the first frame a shot may name
@@ -32,10 +32,26 @@ bool ReadToolRun(const ToolInfo& tool, ToolRunOptions* run, std::vector<HostInpu
 // no such folder.
 bool EnterToolGame(const ToolInfo& tool, const std::string& dir);
 
-// The back buffer created at the size the game's list "game" gives (800 x
-// 600 when it gives none, or one outside 1..8192); false (said) when there
-// is no memory for it.
-bool CreateToolScreen(const ToolInfo& tool, CScreenBuffer* screen, int* width, int* height);
+// The game a tool plays frames of: its folder entered with its archive open
+// and the back buffer made at the size the game's list "game" gives (800 x
+// 600 when it gives none, or one outside 1..8192). The archive is closed
+// when it goes.
+class ToolGameScreen {
+ public:
+  ToolGameScreen() = default;
+  ToolGameScreen(const ToolGameScreen&) = delete;
+  ToolGameScreen& operator=(const ToolGameScreen&) = delete;
+  ~ToolGameScreen();
+
+  // False (said) when there is no such folder or no memory for the buffer.
+  bool Open(const ToolInfo& tool, const std::string& dir);
+
+  int width = 800, height = 600;
+
+ private:
+  CScreenBuffer screen_;
+  bool entered_ = false;
+};
 
 // The shots of frame f written from the back buffer; false (said) when one
 // could not be written.
