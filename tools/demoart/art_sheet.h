@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "writers/png_io.h"
+#include "art_file.h"
 
 namespace demoart {
 
@@ -39,10 +39,7 @@ struct Sheet {
     alpha[i] = uint8_t(std::clamp(int(out * 255 + 0.5), 0, 255));
   }
   bool Save(const std::string& dir, const char* name) const {
-    const std::string path = dir + "/" + name + ".png";
-    if (WritePngXrgb(path, w, h, px.data(), w, alpha.data(), w)) return true;
-    std::fprintf(stderr, "zav-demoart: cannot write %s\n", path.c_str());
-    return false;
+    return SaveArtPng(dir + "/" + name + ".png", w, h, px.data(), alpha.data());
   }
 };
 
@@ -53,5 +50,35 @@ inline double RoundRect(double x, double y, double hw, double hh, double r) {
 }
 
 inline double Soft(double d) { return std::clamp(0.5 - d, 0.0, 1.0); }
+
+// How a rounded plate looks: a vertical gradient from top to bottom (taken
+// at the tops of the pixels, or at their centres) inside a rim rimWidth wide;
+// its edge inset from its box, its corners of the radius; its coverage
+// scaled by alpha, the rim's too unless solidRim.
+struct PlateLook {
+  Rgb top, bottom, rim;
+  double inset, radius, rimWidth, alpha = 1;
+  bool solidRim = false, centredGradient = false;
+};
+
+// The plate filling the box of w x h at (x0, y0) of the sheet.
+inline void PaintPlate(Sheet& s, int x0, int y0, int w, int h, const PlateLook& look) {
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const double d =
+          RoundRect(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0, w / 2.0 - look.inset, h / 2.0 - look.inset, look.radius);
+      const bool rim = d > -look.rimWidth;
+      const double at = y + (look.centredGradient ? 0.5 : 0.0);
+      s.Put(x0 + x, y0 + y, rim ? look.rim : Lerp(look.top, look.bottom, at / double(h)),
+            Soft(d) * (look.solidRim && rim ? 1.0 : look.alpha));
+    }
+}
+
+// A sheet of w x h that is one plate.
+inline Sheet PlateSheet(int w, int h, const PlateLook& look) {
+  Sheet s(w, h);
+  PaintPlate(s, 0, 0, w, h, look);
+  return s;
+}
 
 }  // namespace demoart

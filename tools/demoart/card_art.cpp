@@ -17,11 +17,9 @@ using namespace demoart;
 
 // A rounded plate filling cell (x0, y0) of w x h, with a rim.
 void Plate(Sheet& s, int x0, int y0, int w, int h, Rgb face, Rgb rim, double radius) {
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const double d = RoundRect(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0, w / 2.0 - 1.5, h / 2.0 - 1.5, radius);
-      s.Put(x0 + x, y0 + y, d > -2 ? rim : Lerp(face, Lerp(face, {0, 0, 0}, 0.12), y / double(h)), Soft(d));
-    }
+  PaintPlate(s, x0, y0, w, h,
+             {.top = face, .bottom = Lerp(face, {0, 0, 0}, 0.12), .rim = rim, .inset = 1.5, .radius = radius,
+              .rimWidth = 2});
 }
 
 // The suit sign at (cx, cy), radius r: 0 spade, 1 heart, 2 diamond, 3 club.

@@ -12,16 +12,20 @@ namespace {
 
 using namespace demoart;
 
-// A rounded plate of w x h at (x0, y0) on the sheet: a vertical gradient
-// with a light rim.
-void Plate(Sheet& s, int x0, int y0, int w, int h, Rgb top, Rgb bottom, Rgb rim, double r, double alpha) {
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const double d = RoundRect(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0, w / 2.0 - 1, h / 2.0 - 1, r);
-      Rgb c = Lerp(top, bottom, double(y) / h);
-      if (d > -2.5) c = rim;
-      s.Put(x0 + x, y0 + y, c, Soft(d) * (d > -2.5 ? 1 : alpha));
-    }
+// The chart's plates: a vertical gradient with a light rim that stays
+// opaque however clear the plate.
+PlateLook ChartLook(Rgb top, Rgb bottom, Rgb rim, double r, double alpha) {
+  return {.top = top, .bottom = bottom, .rim = rim, .inset = 1, .radius = r, .rimWidth = 2.5, .alpha = alpha,
+          .solidRim = true};
+}
+
+// A sheet that is one plate with a line of text centred at (cx, cy), saved
+// as name.
+bool SaveLabelledPlate(const std::string& dir, const char* name, int w, int h, const PlateLook& look, const char* text,
+                       int size, double cx, double cy, Rgb ink) {
+  Sheet s = PlateSheet(w, h, look);
+  Text(s, text, size, cx, cy, ink);
+  return s.Save(dir, name);
 }
 
 constexpr int kCellW = 160, kCellH = 48;
@@ -48,13 +52,13 @@ bool Sheets(const std::string& dir) {
   for (int n = 1; n < 9; ++n) {
     const int x = n % 4 * kCellW, y = n / 4 * kCellH;
     const Rgb c = kNodes[n].colour;
-    Plate(s, x + 4, y + 4, kCellW - 8, kCellH - 8, Lerp(c, {255, 255, 255}, 0.3), Lerp(c, {0, 0, 0}, 0.25),
-          {240, 236, 220}, 10, 1);
+    PaintPlate(s, x + 4, y + 4, kCellW - 8, kCellH - 8,
+               ChartLook(Lerp(c, {255, 255, 255}, 0.3), Lerp(c, {0, 0, 0}, 0.25), {240, 236, 220}, 10, 1));
     Text(s, kNodes[n].label, 18, x + kCellW / 2.0, y + kCellH / 2.0, {255, 255, 255});
   }
   bool ok = s.Save(dir, "ta_chart_button1_1");
   Sheet unseen(kCellW, kCellH);
-  Plate(unseen, 4, 4, kCellW - 8, kCellH - 8, {70, 72, 84}, {44, 46, 56}, {120, 122, 136}, 10, 0.9);
+  PaintPlate(unseen, 4, 4, kCellW - 8, kCellH - 8, ChartLook({70, 72, 84}, {44, 46, 56}, {120, 122, 136}, 10, 0.9));
   Text(unseen, "？？？", 18, kCellW / 2.0, kCellH / 2.0, {170, 172, 186});
   ok = unseen.Save(dir, "ta_chart_button0") && ok;
   // The cursor: a glowing frame round the plate, open in the middle.
@@ -117,10 +121,10 @@ bool Marks(const std::string& dir) {
     for (int y = 0; y < 4; ++y)
       for (int x = 1; x < 11; ++x) strip.Put(k * 12 + x, y, dots[k], 1);
   ok = strip.Save(dir, "ta_chart_minimap01") && ok;
-  Sheet base(120, 214);
-  Plate(base, 0, 0, 120, 214, {34, 44, 80}, {18, 22, 44}, {150, 170, 220}, 8, 0.85);
-  Text(base, "MAP", 16, 60, 15, {220, 228, 255});
-  ok = base.Save(dir, "ta_chart_minimap02") && ok;
+  ok = SaveLabelledPlate(dir, "ta_chart_minimap02", 120, 214,
+                         ChartLook({34, 44, 80}, {18, 22, 44}, {150, 170, 220}, 8, 0.85), "MAP", 16, 60, 15,
+                         {220, 228, 255}) &&
+       ok;
   // The window: a top, a middle that stretches, a bottom.
   Sheet window(110, 12);
   for (int y = 0; y < 12; ++y)
@@ -132,8 +136,7 @@ bool Marks(const std::string& dir) {
 }
 
 bool Panels(const std::string& dir) {
-  Sheet panel(190, 76);
-  Plate(panel, 0, 0, 190, 76, {40, 52, 100}, {20, 26, 56}, {150, 170, 220}, 10, 0.9);
+  Sheet panel = PlateSheet(190, 76, ChartLook({40, 52, 100}, {20, 26, 56}, {150, 170, 220}, 10, 0.9));
   Text(panel, "全体", 16, 40, 24, {230, 236, 255});
   Text(panel, "この章", 16, 40, 52, {230, 236, 255});
   Text(panel, "%", 18, 160, 24, {255, 236, 160});
@@ -147,17 +150,16 @@ bool Panels(const std::string& dir) {
     Text(digits, text, 20, d * 14 + 7.0, 11.0, {255, 236, 160});
   }
   ok = digits.Save(dir, "ta_chart_font01") && ok;
-  Sheet desc(520, 84);
-  Plate(desc, 0, 0, 520, 84, {30, 36, 70}, {14, 16, 36}, {150, 170, 220}, 12, 0.88);
+  Sheet desc = PlateSheet(520, 84, ChartLook({30, 36, 70}, {14, 16, 36}, {150, 170, 220}, 12, 0.88));
   ok = desc.Save(dir, "ta_chart_meswin1") && ok;
-  Sheet dialog(340, 145);
-  Plate(dialog, 0, 0, 340, 145, {40, 52, 100}, {20, 26, 56}, {210, 220, 245}, 16, 0.92);
-  Text(dialog, "この場面からやり直しますか？", 18, 170, 48, {240, 244, 255});
-  ok = dialog.Save(dir, "ta_chart_dialog") && ok;
-  Sheet marker(90, 26);
-  Plate(marker, 0, 0, 90, 26, {200, 150, 60}, {150, 100, 30}, {255, 236, 160}, 8, 1);
-  Text(marker, "第一章", 15, 45, 13, {255, 255, 255});
-  ok = marker.Save(dir, "ta_chartmap_cur01") && ok;
+  ok = SaveLabelledPlate(dir, "ta_chart_dialog", 340, 145,
+                         ChartLook({40, 52, 100}, {20, 26, 56}, {210, 220, 245}, 16, 0.92),
+                         "この場面からやり直しますか？", 18, 170, 48, {240, 244, 255}) &&
+       ok;
+  ok = SaveLabelledPlate(dir, "ta_chartmap_cur01", 90, 26,
+                         ChartLook({200, 150, 60}, {150, 100, 30}, {255, 236, 160}, 8, 1), "第一章", 15, 45, 13,
+                         {255, 255, 255}) &&
+       ok;
   // The grab hand: a round palm with four fingers.
   Sheet hand(28, 28);
   for (int y = 0; y < 28; ++y)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "art_file.h"
 #include "menu_buttons.h"
 #include "writers/png_io.h"
 
@@ -24,11 +25,7 @@ uint32_t Mix(uint32_t a, uint32_t b, double t) {
 }
 
 bool Save(const std::string& dir, const std::string& name, const Image& img, bool alpha) {
-  if (WritePngXrgb(dir + "/" + name + ".png", img.w, img.h, img.px.data(), img.w, alpha ? img.alpha.data() : nullptr,
-                   img.w))
-    return true;
-  std::fprintf(stderr, "zav-demoart: cannot write %s\n", name.c_str());
-  return false;
+  return SaveArtPng(dir + "/" + name + ".png", img.w, img.h, img.px.data(), alpha ? img.alpha.data() : nullptr);
 }
 
 // A box-filtered copy of src at w x h, over a colour where src is clear.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "menu_buttons.h"
-#include "writers/png_io.h"
+#include "art_file.h"
 
 namespace flatart {
 
@@ -30,9 +30,7 @@ struct Sheet {
   std::vector<uint8_t> alpha;
   Sheet(int width, int height, uint8_t a) : w(width), h(height), px(size_t(width) * height), alpha(px.size(), a) {}
   bool Save(const std::string& path) const {
-    if (WritePngXrgb(path, w, h, px.data(), w, alpha.data(), w)) return true;
-    std::fprintf(stderr, "zav-demoart: cannot write %s\n", path.c_str());
-    return false;
+    return SaveArtPng(path, w, h, px.data(), alpha.data());
   }
   // Text of the given size centred in the box (x, y, bw, bh): blended into
   // the picture, or (set_alpha) put in the ink with the label's coverage

@@ -22,7 +22,7 @@
 #include "story_pictures.h"
 #include "system_parts.h"
 #include "window_parts.h"
-#include "writers/png_io.h"
+#include "art_file.h"
 #include "writers/tool_args.h"
 
 namespace {
@@ -237,10 +237,7 @@ Canvas FallSheet() {
 }
 
 bool Save(const std::string& dir, const char* name, const Canvas& c, bool with_alpha) {
-  const std::string path = dir + "/" + name + ".png";
-  if (WritePngXrgb(path, c.w, c.h, c.px.data(), c.w, with_alpha ? c.alpha.data() : nullptr, c.w)) return true;
-  std::fprintf(stderr, "zav-demoart: cannot write %s\n", path.c_str());
-  return false;
+  return SaveArtPng(dir + "/" + name + ".png", c.w, c.h, c.px.data(), with_alpha ? c.alpha.data() : nullptr);
 }
 
 }  // namespace

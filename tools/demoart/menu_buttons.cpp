@@ -9,7 +9,7 @@
 
 #include "host/host_font.h"
 #include "host/host_text.h"
-#include "writers/png_io.h"
+#include "art_file.h"
 
 namespace {
 
@@ -139,9 +139,7 @@ bool PaintButtonSheet(const std::string& path, const ButtonArt& art) {
         alpha[at] = uint8_t(std::clamp(int(a * 255 + 0.5), 0, 255));
       }
   }
-  if (WritePngXrgb(path, w, h, px.data(), w, alpha.data(), w)) return true;
-  std::fprintf(stderr, "zav-demoart: cannot write %s\n", path.c_str());
-  return false;
+  return SaveArtPng(path, w, h, px.data(), alpha.data());
 }
 
 bool PaintMenuButtons(const std::string& dir) {

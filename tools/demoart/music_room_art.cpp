@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "art_file.h"
 #include "art_sheet.h"
 #include "menu_buttons.h"
 #include "writers/sound_writer.h"
@@ -150,12 +151,7 @@ bool SaveTrack(const std::string& path, double bpm, int beats, const std::vector
       pcm.bytes.push_back(uint8_t((v >> 8) & 0xFF));
     }
   }
-  const std::vector<uint8_t> image = WgqImage(EncodeOggVorbis(pcm));
-  FILE* f = std::fopen(path.c_str(), "wb");
-  const bool ok = f && !image.empty() && std::fwrite(image.data(), 1, image.size(), f) == image.size();
-  if (f) std::fclose(f);
-  if (!ok) std::fprintf(stderr, "zav-demoart: cannot write %s\n", path.c_str());
-  return ok;
+  return SaveArtFile(path, WgqImage(EncodeOggVorbis(pcm)));
 }
 
 // Four bars of four beats: a melody of one note a beat over the chords'

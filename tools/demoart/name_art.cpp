@@ -20,14 +20,9 @@ using namespace demoart;
 // label; the box of the name being typed is lit.
 bool Dialog(const std::string& dir, const char* name, int lit) {
   const int w = 400, h = 200;
-  Sheet s(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const double d = RoundRect(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0, w / 2.0 - 2, h / 2.0 - 2, 16);
-      Rgb c = Lerp(Rgb{44, 52, 100}, Rgb{18, 20, 46}, y / double(h));
-      if (d > -4) c = {220, 190, 120};
-      s.Put(x, y, c, Soft(d) * 0.95);
-    }
+  Sheet s = PlateSheet(w, h,
+                       {.top = {44, 52, 100}, .bottom = {18, 20, 46}, .rim = {220, 190, 120}, .inset = 2, .radius = 16,
+                        .rimWidth = 4, .alpha = 0.95});
   Text(s, "お名前を入力してください", 22, w / 2.0, 34, {255, 236, 170});
   const char* labels[2] = {"姓", "名"};
   for (int k = 0; k < 2; ++k) {

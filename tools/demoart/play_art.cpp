@@ -40,13 +40,9 @@ bool Plate(const std::string& dir, const char* name, int kind, const char* label
   const int w = 120, h = 90;
   Sheet s(w, h);
   const Rgb card = kind == 0 ? Rgb{90, 90, 96} : Rgb{246, 236, 210};
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const double d = RoundRect(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0, w / 2.0 - 2, h / 2.0 - 2, 8);
-      Rgb c = Lerp(card, Lerp(card, {0, 0, 0}, 0.2), y / double(h));
-      if (d > -3) c = {150, 110, 60};
-      s.Put(x, y, c, Soft(d));
-    }
+  PaintPlate(s, 0, 0, w, h,
+             {.top = card, .bottom = Lerp(card, {0, 0, 0}, 0.2), .rim = {150, 110, 60}, .inset = 2, .radius = 8,
+              .rimWidth = 3});
   for (int y = 0; y < 60; ++y)
     for (int x = 0; x < w; ++x) {
       const double u = x - 60.0, v = y - 32.0;
@@ -77,19 +73,10 @@ bool Plate(const std::string& dir, const char* name, int kind, const char* label
 // The open item's frame: a wide translucent panel with a gold rim.
 bool Frame(const std::string& dir, const char* name) {
   const int w = 600, h = 220;
-  Sheet s(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const double d = RoundRect(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0, w / 2.0 - 2, h / 2.0 - 2, 16);
-      Rgb c = Lerp(Rgb{30, 36, 70}, Rgb{14, 16, 36}, y / double(h));
-      double a = 0.88;
-      if (d > -4) {
-        c = {220, 180, 90};
-        a = 1;
-      }
-      s.Put(x, y, c, Soft(d) * a);
-    }
-  return s.Save(dir, name);
+  return PlateSheet(w, h,
+                    {.top = {30, 36, 70}, .bottom = {14, 16, 36}, .rim = {220, 180, 90}, .inset = 2, .radius = 16,
+                     .rimWidth = 4, .alpha = 0.88, .solidRim = true})
+      .Save(dir, name);
 }
 
 // A screen background: a warm wall with a soft vignette and a title bar.
@@ -193,14 +180,9 @@ bool StatusBackground(const std::string& dir) {
 // A party plate: a wide card with the labels of its three numbers.
 bool PartyPlate(const std::string& dir) {
   const int w = 520, h = 140;
-  Sheet s(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const double d = RoundRect(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0, w / 2.0 - 2, h / 2.0 - 2, 14);
-      Rgb c = Lerp(Rgb{40, 50, 90}, Rgb{20, 24, 50}, y / double(h));
-      if (d > -3) c = {220, 180, 90};
-      s.Put(x, y, c, Soft(d) * 0.92);
-    }
+  Sheet s = PlateSheet(w, h,
+                       {.top = {40, 50, 90}, .bottom = {20, 24, 50}, .rim = {220, 180, 90}, .inset = 2, .radius = 14,
+                        .rimWidth = 3, .alpha = 0.92});
   const char* const labels[3] = {"HP", "MP", "Lv"};
   for (int i = 0; i < 3; ++i) Text(s, labels[i], 22, 180, 34 + 36 * i, {240, 228, 200});
   return s.Save(dir, "ta_party_plate");
@@ -233,12 +215,11 @@ bool ResultPlates(const std::string& dir) {
   const Rgb medals[3] = {{230, 190, 70}, {120, 200, 120}, {150, 150, 160}};
   Sheet s(w * 3, h);
   for (int k = 0; k < 3; ++k) {
+    PaintPlate(s, k * w, 0, w, h,
+               {.top = {60, 50, 90}, .bottom = {30, 24, 50}, .rim = {220, 180, 90}, .inset = 4, .radius = 16,
+                .rimWidth = 4});
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
-        const double d = RoundRect(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0, w / 2.0 - 4, h / 2.0 - 4, 16);
-        Rgb c = Lerp(Rgb{60, 50, 90}, Rgb{30, 24, 50}, y / double(h));
-        if (d > -4) c = {220, 180, 90};
-        s.Put(k * w + x, y, c, Soft(d));
         const double medal = std::sqrt((x - 90.0) * (x - 90.0) + (y - 70.0) * (y - 70.0)) - 40;
         s.Put(k * w + x, y, Lerp(medals[k], Rgb{255, 255, 255}, std::clamp(-medal / 80, 0.0, 0.4)), Soft(medal));
       }
@@ -249,14 +230,9 @@ bool ResultPlates(const std::string& dir) {
 
 bool ResultDialog(const std::string& dir, const char* name, const char* title) {
   const int w = 400, h = 200;
-  Sheet s(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const double d = RoundRect(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0, w / 2.0 - 2, h / 2.0 - 2, 16);
-      Rgb c = Lerp(Rgb{40, 44, 90}, Rgb{16, 18, 40}, y / double(h));
-      if (d > -4) c = {220, 180, 90};
-      s.Put(x, y, c, Soft(d) * 0.95);
-    }
+  Sheet s = PlateSheet(w, h,
+                       {.top = {40, 44, 90}, .bottom = {16, 18, 40}, .rim = {220, 180, 90}, .inset = 2, .radius = 16,
+                        .rimWidth = 4, .alpha = 0.95});
   Text(s, "新しい実績", 22, w / 2.0, 40, {255, 236, 160});
   Text(s, title, 28, w / 2.0, 92, {250, 240, 215});
   return s.Save(dir, name);

@@ -16,6 +16,7 @@
 namespace {
 
 using demoart::Lerp;
+using demoart::PaintPlate;
 using demoart::Text;
 using demoart::Rgb;
 using demoart::RoundRect;
@@ -63,13 +64,9 @@ void Blit(Sheet& s, const Pic& p, Rect from, Rect to) {
 
 // A rounded plate with a vertical gradient and a rim.
 void Plate(Sheet& s, Rect r, Rgb top, Rgb bottom, Rgb rim, double radius, double alpha = 1) {
-  for (int y = 0; y < r.h; ++y)
-    for (int x = 0; x < r.w; ++x) {
-      const double cx = x + 0.5 - r.w / 2.0, cy = y + 0.5 - r.h / 2.0;
-      const double d = RoundRect(cx, cy, r.w / 2.0 - 1, r.h / 2.0 - 1, radius);
-      const Rgb c = d > -3 ? rim : Lerp(top, bottom, (y + 0.5) / r.h);
-      s.Put(r.x + x, r.y + y, c, Soft(d) * alpha);
-    }
+  PaintPlate(s, r.x, r.y, r.w, r.h,
+             {.top = top, .bottom = bottom, .rim = rim, .inset = 1, .radius = radius, .rimWidth = 3, .alpha = alpha,
+              .centredGradient = true});
 }
 
 // A screen of the extras family: a striped gradient, a title and a gold

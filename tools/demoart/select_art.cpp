@@ -59,14 +59,9 @@ bool Lady(const std::string& dir, const char* name, const char* label, Rgb dress
 // The question over the carousel.
 bool TitlePlate(const std::string& dir) {
   const int w = 360, h = 56;
-  Sheet s(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const double d = RoundRect(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0, w / 2.0 - 2, h / 2.0 - 2, 14);
-      Rgb c = Lerp(Rgb{50, 40, 80}, Rgb{24, 18, 44}, y / double(h));
-      if (d > -3) c = {220, 180, 90};
-      s.Put(x, y, c, Soft(d) * 0.92);
-    }
+  Sheet s = PlateSheet(w, h,
+                       {.top = {50, 40, 80}, .bottom = {24, 18, 44}, .rim = {220, 180, 90}, .inset = 2, .radius = 14,
+                        .rimWidth = 3, .alpha = 0.92});
   Text(s, "誰と話しましょうか", 24, w / 2.0, h / 2.0, {250, 240, 215});
   return s.Save(dir, "ta_heroin_plate");
 }

@@ -42,14 +42,9 @@ bool Logo(const std::string& dir) {
 // The puzzle's congratulation: a red ribbon with gold edges and a word.
 bool Congratulation(const std::string& dir) {
   const int w = 320, h = 84;
-  Sheet s(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const double d = RoundRect(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0, w / 2.0 - 2, h / 2.0 - 2, 20);
-      Rgb c = Lerp({230, 70, 80}, {150, 30, 50}, y / double(h));
-      if (d > -5) c = {250, 215, 120};
-      s.Put(x, y, c, Soft(d));
-    }
+  Sheet s = PlateSheet(w, h,
+                       {.top = {230, 70, 80}, .bottom = {150, 30, 50}, .rim = {250, 215, 120}, .inset = 2, .radius = 20,
+                        .rimWidth = 5});
   for (int oy = -1; oy <= 1; ++oy)
     for (int ox = -1; ox <= 1; ++ox) Text(s, "おめでとう！", 40, w / 2.0 + ox, h / 2.0 + oy, {90, 20, 30});
   Text(s, "おめでとう！", 40, w / 2.0, h / 2.0, {255, 240, 190});
@@ -135,13 +130,11 @@ bool Intro(const std::string& dir, const char* name, const char* title, const ch
 // for the line the slot keeps.
 bool CommentDialog(const std::string& dir) {
   const int w = 340, h = 170;
-  Sheet s(w, h);
+  Sheet s = PlateSheet(w, h,
+                       {.top = {40, 52, 100}, .bottom = {20, 26, 56}, .rim = {200, 210, 240}, .inset = 2, .radius = 14,
+                        .rimWidth = 3, .alpha = 0.95});
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      const double d = RoundRect(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0, w / 2.0 - 2, h / 2.0 - 2, 14);
-      Rgb c = Lerp({40, 52, 100}, {20, 26, 56}, y / double(h));
-      if (d > -3) c = {200, 210, 240};
-      s.Put(x, y, c, Soft(d) * 0.95);
       // The field: x 24 to 316, y 58 to 92.
       const double f = RoundRect(x + 0.5 - 170, y + 0.5 - 75, 146, 17, 5);
       s.Put(x, y, {10, 12, 28}, Soft(f) * 0.9);

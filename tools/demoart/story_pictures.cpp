@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "writers/png_io.h"
+#include "art_file.h"
 #include "writers/sound_writer.h"
 #include "writers/special_font_sheet.h"
 
@@ -72,10 +72,7 @@ Image ChoiceCursor() {
 }
 
 bool Save(const std::string& dir, const char* name, const Image& im) {
-  const std::string path = dir + "/" + name + ".png";
-  if (WritePngXrgb(path, im.w, im.h, im.px.data(), im.w, im.alpha.data(), im.w)) return true;
-  std::fprintf(stderr, "zav-demoart: cannot write %s\n", path.c_str());
-  return false;
+  return SaveArtPng(dir + "/" + name + ".png", im.w, im.h, im.px.data(), im.alpha.data());
 }
 
 // A short phrase of five sung notes with soft starts and ends.
@@ -95,13 +92,7 @@ bool SaveVoice(const std::string& dir) {
       pcm.bytes.push_back(uint8_t(v & 0xFF));
       pcm.bytes.push_back(uint8_t((v >> 8) & 0xFF));
     }
-  const std::vector<uint8_t> image = VawImage(pcm, '0');
-  const std::string path = dir + "/gd0001.vaw";
-  FILE* f = std::fopen(path.c_str(), "wb");
-  const bool ok = f && std::fwrite(image.data(), 1, image.size(), f) == image.size();
-  if (f) std::fclose(f);
-  if (!ok) std::fprintf(stderr, "zav-demoart: cannot write %s\n", path.c_str());
-  return ok;
+  return SaveArtFile(dir + "/gd0001.vaw", VawImage(pcm, '0'));
 }
 
 }  // namespace
@@ -111,10 +102,6 @@ bool PaintStoryPictures(const std::string& dir) {
   ok = Save(dir, "ta_select01", ChoiceCursor()) && ok;
   int w = 0, h = 0;
   const std::vector<uint32_t> sheet = PaintSpecialFontSheet(2, &w, &h);
-  const std::string path = dir + "/spfont24.png";
-  if (!WritePngXrgb(path, w, h, sheet.data(), w, nullptr, w)) {
-    std::fprintf(stderr, "zav-demoart: cannot write %s\n", path.c_str());
-    ok = false;
-  }
+  ok = SaveArtPng(dir + "/spfont24.png", w, h, sheet.data(), nullptr) && ok;
   return SaveVoice(dir) && ok;
 }

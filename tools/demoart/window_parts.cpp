@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "writers/png_io.h"
+#include "art_file.h"
 
 namespace {
 
@@ -171,10 +171,7 @@ Sheet NoticeSheet() {
 }
 
 bool Save(const std::string& dir, const char* name, const Sheet& s) {
-  const std::string path = dir + "/" + name + ".png";
-  if (WritePngXrgb(path, s.w, s.h, s.px.data(), s.w, s.alpha.data(), s.w)) return true;
-  std::fprintf(stderr, "zav-demoart: cannot write %s\n", path.c_str());
-  return false;
+  return SaveArtPng(dir + "/" + name + ".png", s.w, s.h, s.px.data(), s.alpha.data());
 }
 
 }  // namespace
