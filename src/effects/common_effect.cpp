@@ -39,3 +39,8 @@ EffectParams::EffectParams(int count, const int32_t* params, int cap) {
   count_ = params ? std::clamp(count, 0, cap) : 0;
   std::copy(params, params + count_, value_);
 }
+
+void EffectParams::Store(EffectLayer& record, int first, std::initializer_list<int32_t> defaults) const {
+  int k = first;
+  for (const int32_t fallback : defaults) Put(record, k++, fallback);
+}

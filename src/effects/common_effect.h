@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "effects/effect_layer.h"
 
@@ -70,6 +71,12 @@ class EffectParams {
   int Count() const { return count_; }
   bool Has(int k) const { return k >= 1 && k <= count_; }
   int32_t Get(int k, int32_t fallback) const { return Has(k) ? value_[k - 1] : fallback; }
+  // Parameter k is kept in word 28 + k of the record. Put keeps one; Store
+  // keeps parameters first, first + 1, ... with the defaults in their order
+  // (all read before any is kept: a default that is an earlier parameter's
+  // word must come after that word's own Store).
+  void Put(EffectLayer& record, int k, int32_t fallback) const { record[28 + k] = Get(k, fallback); }
+  void Store(EffectLayer& record, int first, std::initializer_list<int32_t> defaults) const;
 
  private:
   int32_t value_[kMaxCap] = {};

@@ -23,13 +23,8 @@ int CEffectChange::SetParam(EffectLayer& r, int count, const int32_t* params, in
   const int32_t total = p.Get(1, 20);
   Start(r, kNumber, total);
   r[29] = total;
-  r[30] = p.Get(2, 0);
-  r[31] = p.Get(3, 100);
-  r[32] = p.Get(4, r[31]);
-  r[33] = p.Get(5, 0);
-  r[34] = p.Get(6, 0);
-  r[35] = p.Get(7, 0);
-  r[36] = p.Get(8, 0);
+  p.Store(r, 2, {0, 100});
+  p.Store(r, 4, {r[31], 0, 0, 0, 0});
   return 1;
 }
 

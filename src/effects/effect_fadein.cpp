@@ -15,9 +15,7 @@ int SetFadeParam(EffectLayer& r, int number, int count, const int32_t* params) {
   r[29] = total;
   r[30] = p.Get(2, 0);
   r[31] = p.Get(3, r[30]);
-  r[32] = p.Get(4, r[31]);
-  r[33] = p.Get(5, 0);
-  r[34] = p.Get(6, 0);
+  p.Store(r, 4, {r[31], 0, 0});
   return 1;
 }
 

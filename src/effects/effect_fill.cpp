@@ -3,8 +3,7 @@
 #include "effects/effect_picture.h"
 
 void SetFillWords(EffectLayer& r, const EffectParams& p) {
-  r[29] = p.Get(1, 20);
-  r[30] = p.Get(2, 0);
+  p.Store(r, 1, {20, 0});
   r[31] = p.Get(3, r[30]);
   r[32] = p.Get(4, r[31]);
 }

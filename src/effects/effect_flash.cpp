@@ -12,8 +12,7 @@ int CEffectFlash::SetParam(EffectLayer& r, int count, const int32_t* params, int
   Start(r, kNumber, total);
   r[29] = total;
   r[30] = p.Get(2, 1);
-  r[31] = p.Get(3, r[30]);
-  r[32] = p.Get(4, 255);
+  p.Store(r, 3, {r[30], 255});
   r[33] = p.Get(5, r[32]);
   r[34] = p.Get(6, r[33]);
   return 1;

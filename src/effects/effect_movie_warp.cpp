@@ -27,21 +27,9 @@ int CEffectMovieWarp::SetParam(EffectLayer& r, int count, const int32_t* params,
   const int32_t total = p.Get(1, 20);
   Start(r, kNumber, total);
   r[29] = total;
-  r[30] = p.Get(2, ScreenWidth / 2);
-  r[31] = p.Get(3, ScreenHeight / 2);
-  r[32] = p.Get(4, 180);
-  r[33] = p.Get(5, 0);
-  r[34] = p.Get(6, 0);
-  r[35] = p.Get(7, 0);
-  r[36] = p.Get(8, 100);
-  r[37] = p.Get(9, r[36]);
-  r[38] = p.Get(10, 0);
-  r[39] = p.Get(11, 0);
-  r[40] = p.Get(12, 100);
-  r[41] = p.Get(13, r[40]);
-  r[42] = p.Get(14, 0);
-  r[43] = p.Get(15, 0);
-  r[44] = p.Get(16, 0);
+  p.Store(r, 2, {ScreenWidth / 2, ScreenHeight / 2, 180, 0, 0, 0, 100});
+  p.Store(r, 9, {r[36], 0, 0, 100});
+  p.Store(r, 13, {r[40], 0, 0, 0});
   return 1;
 }
 

@@ -11,8 +11,7 @@ int CEffectOnce::SetParam(EffectLayer& r, int count, const int32_t* params, int 
   const int32_t total = p.Get(1, 20);
   Start(r, kNumber, total);
   r[29] = total;
-  r[30] = p.Get(2, 0);
-  r[31] = p.Get(3, 1);
+  p.Store(r, 2, {0, 1});
   for (int k = 4; k <= 16; ++k) r[28 + k] = p.Get(k, 0);
   PutDone(layer) = 0;
   return 1;

@@ -13,8 +13,7 @@ int CEffectPut::SetParam(EffectLayer& r, int count, const int32_t* params, int) 
   r[29] = total;
   r[30] = p.Get(2, 0);
   r[31] = p.Get(3, r[30]);
-  r[32] = p.Get(4, r[31]);
-  r[33] = p.Get(5, 0);
+  p.Store(r, 4, {r[31], 0});
   for (int k = 6; k <= 16; ++k) r[28 + k] = p.Get(k, 0);
   return 1;
 }

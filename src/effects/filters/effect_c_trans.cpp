@@ -12,25 +12,13 @@
 // start, 22/23 the colour's ease mode/period.
 int CEffectCTrans::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 23);
-  auto set = [&](int k, int32_t fallback) { r[28 + k] = p.Get(k, fallback); };
-  set(1, 20);
-  set(2, 50);
-  set(3, 100);
-  set(4, 0);
-  set(5, 0);
-  set(6, 0);
-  set(7, 0);
-  set(8, 0);
-  set(9, ScreenWidth);
-  set(10, ScreenHeight);
-  for (int k = 11; k <= 14; ++k) set(k, r[28 + k - 4]);
-  set(15, 0);
-  set(16, 0);
-  set(17, r[44]);
-  set(18, r[45]);
-  for (int k = 19; k <= 21; ++k) set(k, r[28 + k - 3]);
-  set(22, 0);
-  set(23, 0);
+  p.Store(r, 1, {20, 50, 100, 0, 0, 0, 0, 0, ScreenWidth, ScreenHeight});
+  for (int k = 11; k <= 14; ++k) p.Put(r, k, r[28 + k - 4]);
+  p.Store(r, 15, {0, 0});
+  p.Put(r, 17, r[44]);
+  p.Put(r, 18, r[45]);
+  for (int k = 19; k <= 21; ++k) p.Put(r, k, r[28 + k - 3]);
+  p.Store(r, 22, {0, 0});
   Start(r, kNumber, r[29]);
   return 1;
 }

@@ -12,8 +12,7 @@ int CEffectCharaAddSub::SetParam(EffectLayer& r, int count, const int32_t* param
   r[29] = p.Get(1, 20);
   r[30] = std::clamp(p.Get(2, 100), -9999, 9999);
   r[31] = std::clamp(p.Get(3, r[30]), -9999, 9999);
-  r[32] = p.Get(4, 0);
-  r[33] = p.Get(5, 0);
+  p.Store(r, 4, {0, 0});
   Start(r, kNumber, r[29]);
   return 1;
 }

@@ -16,11 +16,7 @@ int CEffectCharaBure::SetParam(EffectLayer& r, int count, const int32_t* params,
   r[29] = p.Get(1, 20);
   r[30] = std::max(p.Get(2, 4), 0);
   r[31] = std::max(p.Get(3, 4), 0);
-  r[32] = p.Get(4, 8);
-  r[33] = p.Get(5, 50);
-  r[34] = p.Get(6, 50);
-  r[35] = p.Get(7, 0);
-  r[36] = p.Get(8, 0);
+  p.Store(r, 4, {8, 50, 50, 0, 0});
   Start(r, kNumber, r[29]);
   r[49] = 0;
   r[50] = 1;

@@ -9,8 +9,7 @@
 // 34 silhouette frames of each cycle (at least 1).
 int CEffectCharaFlash::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 6);
-  r[29] = p.Get(1, 20);
-  r[30] = p.Get(2, 255);
+  p.Store(r, 1, {20, 255});
   r[31] = p.Get(3, r[30]);
   r[32] = p.Get(4, r[31]);
   r[33] = std::max(p.Get(5, 1), 1);

@@ -17,11 +17,7 @@ CEffectCharaGhost::CEffectCharaGhost(CEffectControl* control)
 // bottom-row opacity at the start/end, 34/35 ease mode/period, 36-44 kept.
 int CEffectCharaGhost::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 16);
-  r[29] = p.Get(1, 20);
-  r[30] = p.Get(2, 200);
-  r[31] = p.Get(3, 0);
-  r[32] = p.Get(4, 100);
-  r[33] = p.Get(5, -100);
+  p.Store(r, 1, {20, 200, 0, 100, -100});
   for (int k = 6; k <= 16; ++k) r[28 + k] = p.Get(k, 0);
   Start(r, kNumber, r[29]);
   return 1;

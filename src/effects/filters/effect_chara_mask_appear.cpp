@@ -15,14 +15,7 @@
 int CEffectCharaMaskAppear::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   if (count < 2 || !params) return 0;
   const EffectParams p(count, params, 8);
-  r[29] = p.Get(1, 20);
-  r[30] = p.Get(2, 0);
-  r[31] = p.Get(3, 1);
-  r[32] = p.Get(4, 0);
-  r[33] = p.Get(5, 0);
-  r[34] = p.Get(6, 0);
-  r[35] = p.Get(7, 100);
-  r[36] = p.Get(8, 0);
+  p.Store(r, 1, {20, 0, 1, 0, 0, 0, 100, 0});
   Start(r, kNumber, r[29]);
   return 1;
 }

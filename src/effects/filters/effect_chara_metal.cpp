@@ -40,13 +40,7 @@ CEffectCharaMetal::CEffectCharaMetal(CEffectControl* control)
 // ease mode/period, 35-37 band red, green, blue, 38-44 kept.
 int CEffectCharaMetal::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 16);
-  r[29] = p.Get(1, 20);
-  r[30] = p.Get(2, 0);
-  r[31] = p.Get(3, 64);
-  r[32] = p.Get(4, 25);
-  r[33] = p.Get(5, 0);
-  r[34] = p.Get(6, 0);
-  r[35] = p.Get(7, 255);
+  p.Store(r, 1, {20, 0, 64, 25, 0, 0, 255});
   r[36] = p.Get(8, r[35]);
   r[37] = p.Get(9, r[36]);
   for (int k = 10; k <= 16; ++k) r[28 + k] = p.Get(k, 0);

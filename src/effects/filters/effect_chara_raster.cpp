@@ -15,13 +15,7 @@
 // mode/period, 39-44 kept.
 int CEffectCharaRaster::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 16);
-  r[29] = p.Get(1, 20);
-  r[30] = p.Get(2, 32);
-  r[31] = p.Get(3, 10);
-  r[32] = p.Get(4, 100);
-  r[33] = p.Get(5, 0);
-  r[34] = p.Get(6, 0);
-  r[35] = p.Get(7, 100);
+  p.Store(r, 1, {20, 32, 10, 100, 0, 0, 100});
   r[36] = p.Get(8, r[35]);
   for (int k = 9; k <= 16; ++k) r[28 + k] = p.Get(k, 0);
   Start(r, kNumber, r[29]);

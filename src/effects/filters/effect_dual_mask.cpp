@@ -14,9 +14,7 @@
 // mode/period, 38-40 tint red, green, blue.
 int CEffectDualMask::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 12);
-  r[29] = p.Get(1, 20);
-  r[30] = p.Get(2, 13);
-  r[31] = p.Get(3, 100);
+  p.Store(r, 1, {20, 13, 100});
   r[32] = p.Get(4, r[31]);
   for (int k = 5; k <= 9; ++k) r[28 + k] = p.Get(k, 0);
   for (int k = 10; k <= 12; ++k) r[28 + k] = p.Get(k, 255);

@@ -8,12 +8,9 @@
 // mode/period.
 int CEffectLight::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 6);
-  r[29] = p.Get(1, 20);
-  r[30] = p.Get(2, 64);
+  p.Store(r, 1, {20, 64});
   r[31] = p.Get(3, r[30]);
-  r[32] = p.Get(4, r[31]);
-  r[33] = p.Get(5, 0);
-  r[34] = p.Get(6, 0);
+  p.Store(r, 4, {r[31], 0, 0});
   Start(r, kNumber, r[29]);
   return 1;
 }

@@ -14,11 +14,8 @@
 // kept, 34/35 ease mode/period, 36-44 kept.
 int CEffectMeisai::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 16);
-  r[29] = p.Get(1, 20);
-  r[30] = p.Get(2, 10);
-  r[31] = p.Get(3, 5);
-  r[32] = p.Get(4, r[30]);
-  r[33] = p.Get(5, r[31]);
+  p.Store(r, 1, {20, 10, 5});
+  p.Store(r, 4, {r[30], r[31]});
   for (int k = 6; k <= 16; ++k) r[28 + k] = p.Get(k, 0);
   Start(r, kNumber, r[29]);
   return 1;

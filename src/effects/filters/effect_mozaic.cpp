@@ -11,9 +11,7 @@
 // height (taken only when all seven parameters are given).
 int CEffectMozaic::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 7);
-  r[29] = p.Get(1, 10000);
-  r[30] = p.Get(2, 16);
-  r[31] = p.Get(3, 16);
+  p.Store(r, 1, {10000, 16, 16});
   const bool area = p.Has(7);
   r[32] = area ? p.Get(4, 0) : 0;
   r[33] = area ? p.Get(5, 0) : 0;

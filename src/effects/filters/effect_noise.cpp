@@ -34,14 +34,7 @@ int CEffectNoise::SetParam(EffectLayer& r, int count, const int32_t* params, int
   const EffectParams p(count, params, 16);
   r[29] = p.Get(1, 20);
   r[30] = std::min(p.Get(2, 2), kBands);
-  r[31] = p.Get(3, 32);
-  r[32] = p.Get(4, 2);
-  r[33] = p.Get(5, 40);
-  r[34] = p.Get(6, 50);
-  r[35] = p.Get(7, 50);
-  r[36] = p.Get(8, 0);
-  r[37] = p.Get(9, 0);
-  r[38] = p.Get(10, 100);
+  p.Store(r, 3, {32, 2, 40, 50, 50, 0, 0, 100});
   r[39] = p.Get(11, r[38]);
   for (int k = 12; k <= 16; ++k) r[28 + k] = p.Get(k, 0);
   Start(r, kNumber, r[29]);

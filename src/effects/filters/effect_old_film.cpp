@@ -40,9 +40,7 @@ int CEffectOldFilm::SetParam(EffectLayer& r, int count, const int32_t* params, i
   r[33] = std::min(p.Get(5, H), H - r[31]);
   r[34] = std::min(p.Get(6, 3), kScratches);
   for (int k = 8; k <= 10; ++k) r[28 + k] = p.Get(k, 128);
-  r[39] = p.Get(11, 200);
-  r[40] = p.Get(12, 80);
-  r[41] = p.Get(13, 30);
+  p.Store(r, 11, {200, 80, 30});
   Start(r, kNumber, 9999);
   for (int i = 0; i < Count(r); ++i) InitScratch(r, i);
   return 1;

@@ -18,11 +18,7 @@ enum Phase { kFlicker = 0, kSteady = 1, kDark = 2 };
 // 45 the phase, 46 the frames left in it. Parameter 1 is not used.
 int CEffectOldLamp::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 16);
-  r[30] = p.Get(2, 20);
-  r[31] = p.Get(3, 0);
-  r[32] = p.Get(4, 40);
-  r[33] = p.Get(5, 1);
-  r[34] = p.Get(6, 1);
+  p.Store(r, 2, {20, 0, 40, 1, 1});
   for (int k = 7; k <= 16; ++k) r[28 + k] = p.Get(k, 0);
   Start(r, kNumber, 999999);
   r[29] = 999999;

@@ -23,8 +23,7 @@ int CEffectRaster::SetParam(EffectLayer& r, int count, const int32_t* params, in
   r[29] = p.Get(1, 60);
   r[30] = HeldAmplitude(p.Get(2, 0));
   r[31] = HeldAmplitude(p.Get(3, 64));
-  r[32] = p.Get(4, 0);
-  r[33] = p.Get(5, 0);
+  p.Store(r, 4, {0, 0});
   Start(r, kNumber, r[29]);
   return 1;
 }

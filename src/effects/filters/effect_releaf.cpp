@@ -8,11 +8,7 @@
 // ease period.
 int CEffectReleaf::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 5);
-  r[29] = p.Get(1, 20);
-  r[30] = p.Get(2, 0);
-  r[31] = p.Get(3, 100);
-  r[32] = p.Get(4, 0);
-  r[33] = p.Get(5, 0);
+  p.Store(r, 1, {20, 0, 100, 0, 0});
   Start(r, kNumber, r[29]);
   return 1;
 }

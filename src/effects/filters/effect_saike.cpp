@@ -12,15 +12,12 @@
 // 46-48 zero.
 int CEffectSaike::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 17);
-  r[29] = p.Get(1, 20);
-  r[30] = p.Get(2, 0);
-  r[31] = p.Get(3, 0);
+  p.Store(r, 1, {20, 0, 0});
   for (int k = 4; k <= 6; ++k) r[28 + k] = p.Get(k, 200);
   for (int k = 7; k <= 9; ++k) r[28 + k] = p.Get(k, r[28 + k - 3]);
   for (int k = 10; k <= 12; ++k) r[28 + k] = p.Get(k, 0);
   for (int k = 13; k <= 15; ++k) r[28 + k] = p.Get(k, r[28 + k - 3]);
-  r[44] = p.Get(16, r[30]);
-  r[45] = p.Get(17, r[31]);
+  p.Store(r, 16, {r[30], r[31]});
   r[46] = r[47] = r[48] = 0;
   Start(r, kNumber, r[29]);
   return 1;

@@ -9,8 +9,7 @@
 // end from its first counted frame and keeps drawing.
 int CEffectTrans::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 2);
-  r[29] = p.Get(1, 20);
-  r[30] = p.Get(2, 50);
+  p.Store(r, 1, {20, 50});
   r[kLayerEffect] = kNumber;
   r[kLayerFrame] = 0;
   r[kLayerTotal] = 1;

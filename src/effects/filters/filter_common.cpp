@@ -12,28 +12,16 @@ LayerRect CurrentRect(const EffectLayer& r) {
 }
 
 void StoreColourRunParam(EffectLayer& r, const EffectParams& p) {
-  r[29] = p.Get(1, 20);
-  r[30] = p.Get(2, 0);
+  p.Store(r, 1, {20, 0});
   r[31] = p.Get(3, r[30]);
-  r[32] = p.Get(4, r[31]);
-  r[33] = p.Get(5, r[30]);
-  r[34] = p.Get(6, r[31]);
-  r[35] = p.Get(7, r[32]);
-  r[36] = p.Get(8, 1);
-  r[37] = p.Get(9, 0);
-  r[38] = p.Get(10, 0);
+  p.Store(r, 4, {r[31], r[30], r[31]});
+  p.Store(r, 7, {r[32], 1, 0, 0});
 }
 
 void StoreGreyLookParam(EffectLayer& r, const EffectParams& p, bool tint) {
-  r[29] = p.Get(1, 20);
-  r[30] = p.Get(2, 0);
-  r[31] = p.Get(3, 0);
-  r[32] = p.Get(4, 100);
-  r[33] = p.Get(5, 0);
+  p.Store(r, 1, {20, 0, 0, 100, 0});
   if (tint) {
-    r[34] = p.Get(6, 107);
-    r[35] = p.Get(7, 74);
-    r[36] = p.Get(8, 43);
+    p.Store(r, 6, {107, 74, 43});
   }
 }
 

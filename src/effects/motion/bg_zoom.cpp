@@ -17,10 +17,7 @@ void SetBgZoomWords(EffectLayer& r, int count, const int32_t* params, int cap) {
   r[31] = std::clamp(p.Get(3, h / 4), 0, std::max(h - 1, 0));
   r[32] = std::min(p.Get(4, w / 2), w - r[30]);
   r[33] = std::min(p.Get(5, h / 2), h - r[31]);
-  r[34] = p.Get(6, 0);
-  r[35] = p.Get(7, 0);
-  r[36] = p.Get(8, 100);
-  r[37] = p.Get(9, 0);
+  p.Store(r, 6, {0, 0, 100, 0});
 }
 
 bool WorkOutBgZoom(const EffectLayer& r, BgZoom* out) {

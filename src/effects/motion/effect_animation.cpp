@@ -35,17 +35,13 @@ int CEffectAnimation::SetParam(EffectLayer& r, int count, const int32_t* params,
   const EffectParams p(count, params, 17);
   r[29] = p.Get(1, 20);
   r[30] = std::max(p.Get(2, 4), 1);
-  r[31] = p.Get(3, 0);
-  r[32] = p.Get(4, 1);
+  p.Store(r, 3, {0, 1});
   r[33] = std::max(p.Get(5, 1), 1);
-  r[34] = p.Get(6, 5);
-  r[35] = p.Get(7, 0);
-  r[36] = p.Get(8, 0);
+  p.Store(r, 6, {5, 0, 0});
   for (int k = 9; k <= 11; ++k) r[28 + k] = p.Get(k, 0);
   r[41] = p.Get(13, 0);
   r[43] = r[31];
-  r[44] = p.Get(16, 0);
-  r[45] = p.Get(17, 0);
+  p.Store(r, 16, {0, 0});
   r[40] = 0;
   if (r[kLayerLastStarted] == kNumber) {
     r[42] = 1;

@@ -15,14 +15,8 @@ int CEffectAnime::SetParam(EffectLayer& r, int count, const int32_t* params, int
   r[29] = p.Get(1, 20);
   r[30] = std::max(p.Get(2, 4), 1);
   r[31] = std::max(p.Get(3, 1), 1);
-  r[32] = p.Get(4, 0);
-  r[33] = p.Get(5, 12);
-  r[34] = p.Get(6, 0);
-  r[35] = p.Get(7, 100);
-  r[36] = p.Get(8, r[35]);
-  r[37] = p.Get(9, 0);
-  r[38] = p.Get(10, 10);
-  r[39] = p.Get(11, 0);
+  p.Store(r, 4, {0, 12, 0, 100});
+  p.Store(r, 8, {r[35], 0, 10, 0});
   for (int k = 12; k <= 17; ++k) r[28 + k] = p.Get(k, 0);
   Start(r, kNumber, r[29]);
   return 1;

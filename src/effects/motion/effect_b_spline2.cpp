@@ -15,8 +15,7 @@ int CEffectBSpline2::SetParam(EffectLayer& r, int count, const int32_t* params, 
   r[29] = total;
   const int32_t points[6] = {0, 0, 200, -200, 400, 100};
   for (int k = 0; k < 6; ++k) r[30 + k] = p.Get(2 + k, points[k]);
-  r[36] = p.Get(8, 0);
-  r[37] = p.Get(9, 0);
+  p.Store(r, 8, {0, 0});
   return 1;
 }
 

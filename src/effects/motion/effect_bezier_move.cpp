@@ -15,8 +15,7 @@ int CEffectBezierMove::SetParam(EffectLayer& r, int count, const int32_t* params
   r[29] = total;
   const int32_t points[8] = {0, 0, 200, -100, 300, -200, 400, 100};
   for (int k = 0; k < 8; ++k) r[30 + k] = p.Get(2 + k, points[k]);
-  r[38] = p.Get(10, 0);
-  r[39] = p.Get(11, 0);
+  p.Store(r, 10, {0, 0});
   return 1;
 }
 

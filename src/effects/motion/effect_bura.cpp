@@ -29,8 +29,7 @@ int CEffectBura::SetParam(EffectLayer& r, int count, const int32_t* params, int)
   r[30] = HoldCentre(p.Get(2, w / 2), w);
   r[31] = HoldCentre(p.Get(3, h / 2), h);
   r[32] = p.Get(4, 105);
-  r[33] = p.Get(5, r[32]);
-  r[34] = p.Get(6, 20);
+  p.Store(r, 5, {r[32], 20});
   r[35] = p.Get(7, r[34]);
   for (int k = 8; k <= 11; ++k) r[28 + k] = p.Get(k, 0);
   r[40] = HoldCentre(p.Get(12, r[30]), w);

@@ -37,24 +37,13 @@ float Hold(double v) { return static_cast<float>(std::clamp(v, -1e6, 1e6)); }
 int CEffectClipZoomIn::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   SetBgZoomWords(r, count, params, 33);
   const EffectParams p(count, params, 33);
-  auto put = [&](int k, int32_t fallback) { r[28 + k] = p.Get(k, fallback); };
-  put(10, r[30] + r[32] / 2);
-  put(11, r[31] + r[33] / 2);
-  put(12, -60);
-  put(13, -40);
-  put(14, 0);
-  for (int k = 15; k <= 18; ++k) put(k, r[28 + k - 5]);
-  put(19, 0);
-  put(20, 0);
-  put(21, 0);
-  put(22, 100);
-  for (int k = 23; k <= 25; ++k) put(k, 255);
-  put(26, r[50]);
-  put(27, 0);
-  put(28, 0);
-  for (int k = 29; k <= 31; ++k) put(k, r[28 + k - 6]);
-  put(32, r[55]);
-  put(33, r[56]);
+  p.Store(r, 10, {r[30] + r[32] / 2, r[31] + r[33] / 2, -60, -40, 0});
+  for (int k = 15; k <= 18; ++k) p.Put(r, k, r[28 + k - 5]);
+  p.Store(r, 19, {0, 0, 0, 100});
+  for (int k = 23; k <= 25; ++k) p.Put(r, k, 255);
+  p.Store(r, 26, {r[50], 0, 0});
+  for (int k = 29; k <= 31; ++k) p.Put(r, k, r[28 + k - 6]);
+  p.Store(r, 32, {r[55], r[56]});
   Start(r, kNumber, r[29]);
   return 1;
 }

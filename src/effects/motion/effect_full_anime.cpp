@@ -15,8 +15,7 @@ int CEffectFullAnime::SetParam(EffectLayer& r, int count, const int32_t* params,
   const EffectParams p(count, params, 16);
   r[29] = p.Get(1, 20);
   r[30] = std::clamp(p.Get(2, 0), 0, 999);
-  r[31] = p.Get(3, 1);
-  r[32] = p.Get(4, 0);
+  p.Store(r, 3, {1, 0});
   for (int k = 5; k <= 16; ++k) r[28 + k] = p.Get(k, 0);
   Start(r, kNumber, r[29]);
   lastDecoded_ = -1;

@@ -9,21 +9,13 @@
 // 14/15 position at the start, 16/17 at the end, 18-24 kept.
 int CEffectGeoBox::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 24);
-  auto put = [&](int k, int32_t fallback) { r[28 + k] = p.Get(k, fallback); };
-  put(1, 20);
-  put(2, 0);
-  put(3, 0);
-  put(4, 100);
-  put(5, 100);
-  put(6, r[32]);
-  put(7, r[33]);
-  for (int k = 8; k <= 10; ++k) put(k, 128);
-  for (int k = 11; k <= 13; ++k) put(k, r[28 + k - 3]);
-  put(14, ScreenWidth / 2);
-  put(15, ScreenHeight / 2);
-  put(16, r[42]);
-  put(17, r[43]);
-  for (int k = 18; k <= 24; ++k) put(k, 0);
+  p.Store(r, 1, {20, 0, 0, 100, 100});
+  p.Store(r, 6, {r[32], r[33]});
+  for (int k = 8; k <= 10; ++k) p.Put(r, k, 128);
+  for (int k = 11; k <= 13; ++k) p.Put(r, k, r[28 + k - 3]);
+  p.Store(r, 14, {ScreenWidth / 2, ScreenHeight / 2});
+  p.Store(r, 16, {r[42], r[43]});
+  for (int k = 18; k <= 24; ++k) p.Put(r, k, 0);
   Start(r, Number(), r[29]);
   return 1;
 }

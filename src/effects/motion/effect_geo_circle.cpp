@@ -12,28 +12,11 @@
 // its easing.
 int CEffectGeoCircle::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 25);
-  auto put = [&](int k, int32_t fallback) { r[28 + k] = p.Get(k, fallback); };
-  put(1, 20);
-  put(2, ScreenWidth / 2);
-  put(3, ScreenHeight / 2);
-  put(4, 100);
-  put(5, 100);
-  for (int k = 6; k <= 8; ++k) put(k, 128);
-  put(9, 100);
-  put(10, r[30]);
-  put(11, r[31]);
-  put(12, 0);
-  put(13, 0);
-  put(14, r[32]);
-  put(15, r[33]);
-  put(16, 0);
-  put(17, 0);
-  for (int k = 18; k <= 20; ++k) put(k, r[28 + k - 12]);
-  put(21, 0);
-  put(22, 0);
-  put(23, r[37]);
-  put(24, 0);
-  put(25, 0);
+  p.Store(r, 1, {20, ScreenWidth / 2, ScreenHeight / 2, 100, 100});
+  for (int k = 6; k <= 8; ++k) p.Put(r, k, 128);
+  p.Store(r, 9, {100, r[30], r[31], 0, 0, r[32], r[33], 0, 0});
+  for (int k = 18; k <= 20; ++k) p.Put(r, k, r[28 + k - 12]);
+  p.Store(r, 21, {0, 0, r[37], 0, 0});
   Start(r, Number(), r[29]);
   return 1;
 }

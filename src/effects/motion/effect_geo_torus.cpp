@@ -12,37 +12,12 @@
 // (29/30), 31 level (32/33).
 int CEffectGeoTorus::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 33);
-  auto put = [&](int k, int32_t fallback) { r[28 + k] = p.Get(k, fallback); };
   auto pk = [&](int k) { return r[28 + k]; };
-  put(1, 20);
-  put(2, ScreenWidth / 2);
-  put(3, ScreenHeight / 2);
-  put(4, 100);
-  put(5, 100);
-  put(6, ScreenWidth / 2);
-  put(7, ScreenHeight / 2);
-  put(8, 50);
-  put(9, 50);
-  for (int k = 10; k <= 12; ++k) put(k, 128);
-  put(13, 100);
-  put(14, pk(2));
-  put(15, pk(3));
-  put(16, pk(6));
-  put(17, pk(7));
-  put(18, 0);
-  put(19, 0);
-  put(20, pk(4));
-  put(21, pk(5));
-  put(22, pk(8));
-  put(23, pk(9));
-  put(24, 0);
-  put(25, 0);
-  for (int k = 26; k <= 28; ++k) put(k, pk(k - 16));
-  put(29, 0);
-  put(30, 0);
-  put(31, pk(13));
-  put(32, 0);
-  put(33, 0);
+  p.Store(r, 1, {20, ScreenWidth / 2, ScreenHeight / 2, 100, 100, ScreenWidth / 2, ScreenHeight / 2, 50, 50});
+  for (int k = 10; k <= 12; ++k) p.Put(r, k, 128);
+  p.Store(r, 13, {100, pk(2), pk(3), pk(6), pk(7), 0, 0, pk(4), pk(5), pk(8), pk(9), 0, 0});
+  for (int k = 26; k <= 28; ++k) p.Put(r, k, pk(k - 16));
+  p.Store(r, 29, {0, 0, pk(13), 0, 0});
   Start(r, Number(), r[29]);
   return 1;
 }

@@ -151,21 +151,17 @@ int CEffectHamon::SetParam(EffectLayer& r, int count, const int32_t* params, int
   const int32_t other = p.Get(2, 0);
   // The other layer's number picks a record and a picture.
   if (other < -1 || other >= CEffectControl::kLayers) return 0;
-  auto put = [&](int k, int32_t fallback) { r[28 + k] = p.Get(k, fallback); };
-  put(1, 20);
+  p.Put(r, 1, 20);
   r[30] = other;
-  put(3, ScreenWidth / 2);
-  put(4, ScreenHeight / 2);
-  put(5, 20);
+  p.Store(r, 3, {ScreenWidth / 2, ScreenHeight / 2, 20});
   r[34] = std::max(p.Get(6, 30), 1);
   r[35] = std::max(p.Get(7, 10), 1);
-  put(8, 8);
+  p.Put(r, 8, 8);
   r[37] = std::clamp(p.Get(9, 100), 0, 100);
   r[38] = std::max(p.Get(10, 100), 1);
   r[39] = std::clamp(p.Get(11, 0), 0, std::max(ScreenHeight - 1, 0));
-  put(12, 0);
-  put(13, 100);
-  for (int k = 14; k <= 32; ++k) put(k, 0);
+  p.Store(r, 12, {0, 100});
+  for (int k = 14; k <= 32; ++k) p.Put(r, k, 0);
   Start(r, kNumber, r[29]);
   if (!valid_ || keyX_ != r[31] || keyY_ != r[32] || keyRow_ != r[39]) BuildPixelTable(r[31], r[32]);
   keyRow_ = r[39];

@@ -15,22 +15,8 @@
 // else changes, 43 repeat length, 44 kept.
 int CEffectKomaAnime::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 16);
-  r[29] = p.Get(1, 20);
-  r[30] = p.Get(2, 64);
-  r[31] = p.Get(3, 64);
-  r[32] = p.Get(4, 1);
-  r[33] = p.Get(5, 0);
-  r[34] = p.Get(6, 0);
-  r[35] = p.Get(7, r[33]);
-  r[36] = p.Get(8, r[34]);
-  r[37] = p.Get(9, 0);
-  r[38] = p.Get(10, 0);
-  r[39] = p.Get(11, 100);
-  r[40] = p.Get(12, 100);
-  r[41] = p.Get(13, 0);
-  r[42] = p.Get(14, 0);
-  r[43] = p.Get(15, 0);
-  r[44] = p.Get(16, 0);
+  p.Store(r, 1, {20, 64, 64, 1, 0, 0});
+  p.Store(r, 7, {r[33], r[34], 0, 0, 100, 100, 0, 0, 0, 0});
   Start(r, kNumber, r[29]);
   return 1;
 }

@@ -24,19 +24,11 @@ int CEffectMePachiKuchiPaku::SetParam(EffectLayer& r, int count, const int32_t* 
   const int32_t other = p.Get(5, -1);
   // The number picks a record and a picture.
   if (other < -1 || other >= CEffectControl::kLayers) return 0;
-  r[29] = p.Get(1, 20);
-  r[30] = p.Get(2, 32);
-  r[31] = p.Get(3, 32);
-  r[32] = p.Get(4, 2);
+  p.Store(r, 1, {20, 32, 32, 2});
   r[33] = other;
-  r[34] = p.Get(6, 0);
-  r[35] = p.Get(7, 0);
+  p.Store(r, 6, {0, 0});
   r[36] = std::max(p.Get(8, 1), 1);
-  r[37] = p.Get(9, 40);
-  r[38] = p.Get(10, 80);
-  r[39] = p.Get(11, 4);
-  r[40] = p.Get(12, 80);
-  r[41] = p.Get(13, 0);
+  p.Store(r, 9, {40, 80, 4, 80, 0});
   NewWait(r);
   Start(r, kNumber, 9999);
   return 1;

@@ -16,20 +16,10 @@
 // bottom screen row at the end, 13/14 at the start, 15/16 kept.
 int CEffectPers::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 16);
-  auto put = [&](int k, int32_t fallback) { r[28 + k] = p.Get(k, fallback); };
-  put(1, 20);
-  put(2, 0);
-  put(3, 0);
-  put(4, 100);
-  put(5, 100);
-  put(6, 0);
-  for (int k = 7; k <= 10; ++k) put(k, r[28 + k - 5]);
-  put(11, 0);
-  put(12, ScreenHeight);
-  put(13, r[39]);
-  put(14, r[40]);
-  put(15, 0);
-  put(16, 0);
+  p.Store(r, 1, {20, 0, 0, 100, 100, 0});
+  for (int k = 7; k <= 10; ++k) p.Put(r, k, r[28 + k - 5]);
+  p.Store(r, 11, {0, ScreenHeight});
+  p.Store(r, 13, {r[39], r[40], 0, 0});
   Start(r, kNumber, r[29]);
   return 1;
 }

@@ -10,10 +10,7 @@
 int CEffectPoleScroll::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 4);
   Start(r, kNumber, 9999);
-  r[29] = p.Get(1, 0);
-  r[30] = p.Get(2, 32);
-  r[31] = p.Get(3, 0);
-  r[32] = p.Get(4, 1);
+  p.Store(r, 1, {0, 32, 0, 1});
   r[41] = 0;
   r[42] = 1;
   r[43] = 0;

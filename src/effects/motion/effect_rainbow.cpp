@@ -31,15 +31,8 @@ CEffectRainbow::CEffectRainbow(CEffectControl* control)
 // easing, 34 kept, 35 scroll speed in rows per frame, 36/37 kept.
 int CEffectRainbow::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 9);
-  r[29] = p.Get(1, 20);
-  r[30] = p.Get(2, 100);
-  r[31] = p.Get(3, r[30]);
-  r[32] = p.Get(4, 0);
-  r[33] = p.Get(5, 0);
-  r[34] = p.Get(6, 0);
-  r[35] = p.Get(7, 1);
-  r[36] = p.Get(8, 1);
-  r[37] = p.Get(9, 0);
+  p.Store(r, 1, {20, 100});
+  p.Store(r, 3, {r[30], 0, 0, 0, 1, 1, 0});
   Start(r, kNumber, r[29]);
   return 1;
 }

@@ -13,9 +13,7 @@ int CEffectScroll::SetParam(EffectLayer& r, int count, const int32_t* params, in
   const int32_t total = p.Get(1, 20);
   Start(r, kNumber, total);
   r[29] = total;
-  r[30] = p.Get(2, 32);
-  r[31] = p.Get(3, 0);
-  r[32] = p.Get(4, 0);
+  p.Store(r, 2, {32, 0, 0});
   return 1;
 }
 

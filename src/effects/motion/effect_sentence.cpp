@@ -15,13 +15,9 @@ int CEffectSentence::SetParam(EffectLayer& r, int count, const int32_t* params, 
   const int32_t total = p.Get(1, 20);
   Start(r, kNumber, total);
   r[29] = total;
-  r[30] = p.Get(2, 32);
-  r[31] = p.Get(3, 32);
-  r[32] = p.Get(4, 0);
-  r[33] = p.Get(5, 0);
+  p.Store(r, 2, {32, 32, 0, 0});
   r[34] = std::max(p.Get(6, 1), 1);
-  r[35] = p.Get(7, 0);
-  r[36] = p.Get(8, 0);
+  p.Store(r, 7, {0, 0});
   for (int k = 9; k <= 16; ++k) r[28 + k] = p.Get(k, 0);
   return 1;
 }

@@ -18,8 +18,7 @@ int CEffectShake::SetParam(EffectLayer& r, int count, const int32_t* params, int
   const int32_t total = p.Get(1, 20);
   Start(r, kNumber, total);
   r[29] = total;
-  r[30] = p.Get(2, 0);
-  r[31] = p.Get(3, 0);
+  p.Store(r, 2, {0, 0});
   return 1;
 }
 

@@ -47,8 +47,7 @@ int CEffectStaffRoll::SetParam(EffectLayer& r, int count, const int32_t* params,
   if (n > 2) d = std::max(d, 2);
   r[41] = n;
   r[42] = d;
-  r[43] = p.Get(15, 0);
-  r[44] = p.Get(16, 0);
+  p.Store(r, 15, {0, 0});
   BuildTable(r);
   return 1;
 }

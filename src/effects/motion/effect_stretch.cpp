@@ -22,8 +22,7 @@ int CEffectStretch::SetParam(EffectLayer& r, int count, const int32_t* params, i
   r[31] = std::clamp(p.Get(3, h / 4), 0, std::max(h - 1, 0));
   r[32] = std::max(std::min(p.Get(4, w - 2 * r[30]), w - r[30]), 1);
   r[33] = std::max(std::min(p.Get(5, h - 2 * r[31]), h - r[31]), 1);
-  r[34] = p.Get(6, 0);
-  r[35] = p.Get(7, 0);
+  p.Store(r, 6, {0, 0});
   Start(r, kNumber, r[29]);
   return 1;
 }

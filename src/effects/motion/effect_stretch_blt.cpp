@@ -17,28 +17,14 @@
 // at the end, 19-21 at the start, 22/23 offset easing, 24/25 kept.
 int CEffectStretchBlt::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 25);
-  auto put = [&](int k, int32_t fallback) { r[28 + k] = p.Get(k, fallback); };
   auto pk = [&](int k) { return r[28 + k]; };
-  put(1, 20);
-  put(2, 0);
-  put(3, 0);
-  put(4, 100);
-  put(5, 100);
-  put(6, pk(4));
-  put(7, pk(5));
-  put(8, 0);
-  put(9, 0);
-  put(10, 0);
-  put(11, 100);
-  put(12, pk(11));
-  put(13, 0);
-  put(14, 0);
-  put(15, 0);
-  put(16, 0);
-  put(17, pk(16));
-  put(18, pk(17));
-  for (int k = 19; k <= 21; ++k) put(k, pk(k - 3));
-  for (int k = 22; k <= 25; ++k) put(k, 0);
+  p.Store(r, 1, {20, 0, 0, 100, 100});
+  p.Store(r, 6, {pk(4), pk(5), 0, 0, 0, 100});
+  p.Store(r, 12, {pk(11), 0, 0, 0, 0});
+  p.Put(r, 17, pk(16));
+  p.Put(r, 18, pk(17));
+  for (int k = 19; k <= 21; ++k) p.Put(r, k, pk(k - 3));
+  for (int k = 22; k <= 25; ++k) p.Put(r, k, 0);
   Start(r, kNumber, r[29]);
   return 1;
 }

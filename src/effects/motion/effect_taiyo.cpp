@@ -30,15 +30,7 @@ int CEffectTaiyo::SetParam(EffectLayer& r, int count, const int32_t* params, int
   const int w = ScreenWidth, h = ScreenHeight;
   r[29] = p.Get(1, 20);
   r[30] = std::clamp(p.Get(2, 10), 1, kMostCircles);
-  r[31] = p.Get(3, 120);
-  r[32] = p.Get(4, h - 40);
-  r[33] = p.Get(5, -100);
-  r[34] = p.Get(6, -100);
-  r[35] = p.Get(7, w - 200);
-  r[36] = p.Get(8, 3 * h / 4);
-  r[37] = p.Get(9, w / 2);
-  r[38] = p.Get(10, h / 2);
-  r[39] = p.Get(11, 2);
+  p.Store(r, 3, {120, h - 40, -100, -100, w - 200, 3 * h / 4, w / 2, h / 2, 2});
   Start(r, kNumber, r[29]);
   MakeFlare(r[30], r[39]);
   return 1;

@@ -19,30 +19,20 @@
 // easing.
 int CEffectTurn::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 36);
-  auto put = [&](int k, int32_t fallback) { r[28 + k] = p.Get(k, fallback); };
   auto pk = [&](int k) { return r[28 + k]; };
-  put(1, 20);
-  put(2, 0);
-  put(3, pk(2));
-  put(4, 0);
-  put(5, 0);
-  put(6, 100);
-  put(7, pk(6));
-  put(8, 0);
-  put(9, 100);
-  put(10, pk(9));
-  for (int k = 11; k <= 17; ++k) put(k, 0);
-  put(18, 0);
-  put(19, pk(18));
-  put(20, pk(19));
-  for (int k = 21; k <= 23; ++k) put(k, pk(k - 3));
-  put(24, 0);
-  put(25, 0);
-  put(26, 0);
+  p.Store(r, 1, {20, 0});
+  p.Store(r, 3, {pk(2), 0, 0, 100});
+  p.Store(r, 7, {pk(6), 0, 100});
+  p.Put(r, 10, pk(9));
+  for (int k = 11; k <= 17; ++k) p.Put(r, k, 0);
+  p.Put(r, 18, 0);
+  p.Put(r, 19, pk(18));
+  p.Put(r, 20, pk(19));
+  for (int k = 21; k <= 23; ++k) p.Put(r, k, pk(k - 3));
+  p.Store(r, 24, {0, 0, 0});
   const int32_t points[8] = {0, 0, 200, -100, 300, -200, 400, 100};
-  for (int k = 0; k < 8; ++k) put(27 + k, points[k]);
-  put(35, 0);
-  put(36, 0);
+  for (int k = 0; k < 8; ++k) p.Put(r, 27 + k, points[k]);
+  p.Store(r, 35, {0, 0});
   Start(r, kNumber, r[29]);
   return 1;
 }

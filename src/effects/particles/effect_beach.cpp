@@ -95,9 +95,7 @@ int CEffectBeach::SetParam(EffectLayer& r, int count, const int32_t* params, int
   Start(r, kNumber, total);
   r[29] = total;
   r[30] = std::clamp(p.Get(2, 20), 0, 100);
-  r[31] = p.Get(3, 128);
-  r[32] = p.Get(4, 192);
-  r[33] = p.Get(5, 255);
+  p.Store(r, 3, {128, 192, 255});
   r[34] = Bound(p.Get(6, 0));
   r[35] = std::min(Bound(p.Get(7, ScreenHeight)), ScreenHeight);
   r[36] = Bound(p.Get(8, 30), 1);

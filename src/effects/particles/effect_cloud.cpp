@@ -39,8 +39,7 @@ int CEffectCloud::SetParam(EffectLayer& r, int count, const int32_t* params, int
   r[35] = Bound(p.Get(7, 500));
   if (r[35] <= r[34]) r[35] = r[34] + 1;
   r[36] = Bound(p.Get(8, 100), 1);
-  r[37] = p.Get(9, 0);
-  r[38] = p.Get(10, 0);
+  p.Store(r, 9, {0, 0});
   r[39] = Bound(p.Get(11, 0), -255, 255);
   r[40] = Bound(p.Get(12, r[39]), -255, 255);
   r[41] = Bound(p.Get(13, r[40]), -255, 255);

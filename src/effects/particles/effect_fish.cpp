@@ -31,9 +31,7 @@ int CEffectFish::SetParam(EffectLayer& r, int count, const int32_t* params, int)
   r[39] = Bound(p.Get(11, 1), -1024, 1024);
   r[40] = Bound(p.Get(12, 1));
   r[41] = std::max(Bound(p.Get(13, 3)), r[40]);
-  r[42] = p.Get(14, 100);
-  r[43] = p.Get(15, 0);
-  r[44] = p.Get(16, 0);
+  p.Store(r, 14, {100, 0, 0});
   for (int i = 0; i < r[30]; ++i) {
     const int w = Word(i);
     r[w] = r[33] + RandMod(std::max(r[35] - r[31], 1));

@@ -70,9 +70,7 @@ void CEffectFlower::Share(const EffectLayer& r, int* lo, int* hi, int* count) co
 int CEffectFlower::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 4);
   Start(r, kNumber, 99999);
-  r[29] = p.Get(1, 20);
-  r[30] = p.Get(2, 0);
-  r[31] = p.Get(3, 2);
+  p.Store(r, 1, {20, 0, 2});
   r[32] = std::min(kPetals, p.Get(4, kPetals / 2));
   return 1;
 }

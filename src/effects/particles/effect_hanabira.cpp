@@ -78,16 +78,12 @@ int CEffectHanabira::SetParam(EffectLayer& r, int count, const int32_t* params, 
   r[37] = Bound(p.Get(9, 100));
   r[38] = Bound(p.Get(10, -100));
   r[39] = Bound(p.Get(11, 10));
-  r[40] = p.Get(12, 0);
-  r[41] = p.Get(13, 0);
-  r[43] = p.Get(15, 100);
-  r[44] = p.Get(16, 100);
+  p.Store(r, 12, {0, 0});
+  p.Store(r, 15, {100, 100});
   r[45] = Bound(p.Get(17, 100));
   r[46] = Bound(p.Get(18, 50));
   r[47] = std::clamp(p.Get(19, 1), 1, kMaxCells);
-  r[48] = p.Get(20, 1);
-  r[49] = p.Get(21, 0);
-  r[50] = p.Get(22, 0);
+  p.Store(r, 20, {1, 0, 0});
   r[51] = std::clamp(p.Get(23, 1), 1, kMaxCells);
   r[52] = p.Get(24, 0);
   if (r[41] == 0) {

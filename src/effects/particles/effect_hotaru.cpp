@@ -51,15 +51,13 @@ int CEffectHotaru::SetParam(EffectLayer& r, int count, const int32_t* params, in
   r[37] = Bound(p.Get(9, 255), -65536, 65536);
   r[38] = Bound(p.Get(10, 255), -65536, 65536);
   r[39] = Bound(p.Get(11, 255), -65536, 65536);
-  r[40] = p.Get(12, 0);
-  r[41] = p.Get(13, 0);
+  p.Store(r, 12, {0, 0});
   r[42] = std::clamp(p.Get(14, 0), 0, kFlies - r[30]);
   r[43] = Bound(p.Get(15, 100), -65536, 65536);
   r[44] = p.Has(16) ? Bound(p.Get(16, 15), 1, 65536) : 15;
   r[45] = Bound(p.Get(17, -1));
   r[46] = Bound(p.Get(18, 20), -65536, 65536);
-  r[47] = p.Get(19, 0);
-  r[48] = p.Get(20, 0);
+  p.Store(r, 19, {0, 0});
   if (r[41] == 0) {
     TakeWords(r);
     for (int i = r[42]; i < r[42] + r[30]; ++i) Spawn(flies_[i]);

@@ -48,8 +48,7 @@ int CEffectKomorebi::SetParam(EffectLayer& r, int count, const int32_t* params, 
   r[35] = Colour(p.Get(7, r[32]));
   r[36] = Colour(p.Get(8, r[33]));
   r[37] = std::clamp(p.Get(9, -1), -1, 15);
-  r[38] = p.Get(10, 0);
-  r[39] = p.Get(11, 0);
+  p.Store(r, 10, {0, 0});
   for (int k = 12; k <= 16; ++k) r[28 + k] = p.Get(k, 0);
   return 1;
 }

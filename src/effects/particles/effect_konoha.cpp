@@ -37,8 +37,7 @@ int CEffectKonoha::SetParam(EffectLayer& r, int count, const int32_t* params, in
   r[40] = Bound(p.Get(12, 0));
   r[41] = Bound(p.Get(13, ScreenWidth / 2));
   r[42] = Bound(p.Get(14, ScreenHeight / 2));
-  r[43] = p.Get(15, 0);
-  r[44] = p.Get(16, 0);
+  p.Store(r, 15, {0, 0});
   return 1;
 }
 

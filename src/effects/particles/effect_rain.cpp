@@ -13,11 +13,7 @@ int CEffectRain::SetParam(EffectLayer& r, int count, const int32_t* params, int)
   const int32_t total = p.Get(1, 20);
   Start(r, kNumber, total);
   r[29] = total;
-  r[30] = p.Get(2, 30);
-  r[31] = p.Get(3, 100);
-  r[32] = p.Get(4, 60);
-  r[33] = p.Get(5, 80);
-  r[34] = p.Get(6, 255);
+  p.Store(r, 2, {30, 100, 60, 80, 255});
   r[35] = p.Get(7, r[34]);
   r[36] = p.Get(8, r[35]);
   // One drop set for all layers: a start anywhere replaces it.

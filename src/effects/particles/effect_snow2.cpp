@@ -74,8 +74,7 @@ int CEffectSnow2::SetParam(EffectLayer& r, int count, const int32_t* params, int
   const int32_t total = p.Get(1, 20);
   Start(r, number_, total);
   r[29] = total;
-  r[30] = p.Get(2, 0);
-  r[31] = p.Get(3, 5);
+  p.Store(r, 2, {0, 5});
   // The field is one for all layers: a start anywhere lays it out anew.
   BuildTables();
   SpawnAll();

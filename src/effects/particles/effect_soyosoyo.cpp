@@ -20,10 +20,7 @@ int CEffectSoyosoyo::SetParam(EffectLayer& r, int count, const int32_t* params, 
   r[31] = Bound(p.Get(3, 10));
   r[32] = Bound(p.Get(4, 10));
   r[33] = Bound(p.Get(5, 50), -10000, 10000);
-  r[34] = p.Get(6, 2);
-  r[35] = p.Get(7, 1);
-  r[36] = p.Get(8, -1);
-  r[37] = p.Get(9, 0);
+  p.Store(r, 6, {2, 1, -1, 0});
   r[38] = Bound(p.Get(10, 0));
   r[39] = Bound(p.Get(11, 1));
   r[40] = Bound(p.Get(12, 1));

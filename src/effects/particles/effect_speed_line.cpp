@@ -28,9 +28,7 @@ int CEffectSpeedLine::SetParam(EffectLayer& r, int count, const int32_t* params,
   r[31] = Bound(p.Get(3, 100), 81);
   r[32] = p.Get(4, 3);
   r[33] = Bound(p.Get(5, 30));
-  r[34] = p.Get(6, 255);
-  r[35] = p.Get(7, 3);
-  r[36] = p.Get(8, 3);
+  p.Store(r, 6, {255, 3, 3});
   r[37] = std::clamp(p.Get(9, 0), 0, std::max(W - 1, 0));
   r[38] = std::clamp(p.Get(10, 0), 0, std::max(H - 1, 0));
   r[39] = std::min(Bound(p.Get(11, W)), W - r[37]);

@@ -37,8 +37,7 @@ int CEffectSuna::SetParam(EffectLayer& r, int count, const int32_t* params, int)
   r[30] = p.Get(2, 0);
   r[31] = Bound(p.Get(3, 100));
   r[32] = Bound(p.Get(4, 0));
-  r[33] = p.Get(5, 0);
-  r[34] = p.Get(6, 0);
+  p.Store(r, 5, {0, 0});
   r[35] = std::clamp(p.Get(7, 0), 0, std::max(W - 1, 0));
   r[36] = std::clamp(p.Get(8, 0), 0, std::max(H - 1, 0));
   r[37] = std::min(p.Get(9, W), W - r[35]);

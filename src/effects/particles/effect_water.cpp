@@ -15,8 +15,7 @@ int CEffectWater::SetParam(EffectLayer& r, int count, const int32_t* params, int
   Start(r, kNumber, 99999);
   r[29] = p.Get(1, 20);
   r[30] = std::clamp(p.Get(2, ScreenHeight / 2), 0, std::max(ScreenHeight - 1, 0));
-  r[31] = p.Get(3, 100);
-  r[32] = p.Get(4, 0);
+  p.Store(r, 3, {100, 0});
   return 1;
 }
 

@@ -20,14 +20,8 @@ int CEffectBossDeath::SetParam(EffectLayer& r, int count, const int32_t* params,
   r[29] = total;
   r[30] = std::min(p.Get(2, 0), total - 1);
   r[31] = p.Get(3, 8);
-  r[32] = p.Get(4, r[31]);
-  r[33] = p.Get(5, 0);
-  r[34] = p.Get(6, 0);
-  r[35] = p.Get(7, 0);
-  r[36] = p.Get(8, 50);
-  r[37] = p.Get(9, r[36]);
-  r[38] = p.Get(10, 0);
-  r[39] = p.Get(11, 0);
+  p.Store(r, 4, {r[31], 0, 0, 0, 50});
+  p.Store(r, 9, {r[36], 0, 0});
   return 1;
 }
 

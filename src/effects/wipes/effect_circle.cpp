@@ -34,11 +34,7 @@ int CEffectCircle::SetParam(EffectLayer& r, int count, const int32_t* params, in
   const int32_t total = p.Get(1, 20);
   Start(r, kNumber, total);
   r[29] = total;
-  r[30] = p.Get(2, ScreenWidth / 2);
-  r[31] = p.Get(3, ScreenHeight / 2);
-  r[32] = p.Get(4, 60);
-  r[33] = p.Get(5, static_cast<int32_t>(FullRadius()));
-  r[34] = p.Get(6, 0);
+  p.Store(r, 2, {ScreenWidth / 2, ScreenHeight / 2, 60, static_cast<int32_t>(FullRadius()), 0});
   r[35] = p.Get(7, r[34]);
   r[36] = p.Get(8, r[35]);
   return 1;

@@ -14,18 +14,10 @@ int CEffectCurtain::SetParam(EffectLayer& r, int count, const int32_t* params, i
   const int32_t total = p.Get(1, 20);
   Start(r, kNumber, total);
   r[29] = total;
-  r[30] = p.Get(2, 100);
-  r[31] = p.Get(3, 100);
-  r[32] = p.Get(4, 0);
+  p.Store(r, 2, {100, 100, 0});
   r[33] = p.Get(5, r[32]);
-  r[34] = p.Get(6, r[33]);
-  r[35] = p.Get(7, 0);
-  r[36] = p.Get(8, 0);
-  r[37] = p.Get(9, r[32]);
-  r[38] = p.Get(10, r[33]);
-  r[39] = p.Get(11, r[34]);
-  r[40] = p.Get(12, 0);
-  r[41] = p.Get(13, 0);
+  p.Store(r, 6, {r[33], 0, 0, r[32], r[33]});
+  p.Store(r, 11, {r[34], 0, 0});
   for (int k = 14; k <= 16; ++k) r[28 + k] = p.Get(k, 0);
   return 1;
 }

@@ -17,11 +17,7 @@ int CEffectFusuma::SetParam(EffectLayer& r, int count, const int32_t* params, in
   r[29] = total;
   // A negative width would slide the panels inwards over the strips.
   r[30] = std::clamp(p.Get(2, 160), 0, ScreenWidth / 2);
-  r[31] = p.Get(3, 13);
-  r[32] = p.Get(4, 0);
-  r[33] = p.Get(5, 0);
-  r[34] = p.Get(6, 0);
-  r[35] = p.Get(7, 0);
+  p.Store(r, 3, {13, 0, 0, 0, 0});
   return 1;
 }
 

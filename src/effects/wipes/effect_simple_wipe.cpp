@@ -66,13 +66,7 @@ int CEffectSimpleWipe::SetParam(EffectLayer& r, int count, const int32_t* params
   r[kLayerTotal] = p.Get(1, 0);
   r[29] = p.Get(1, 0);
   r[30] = std::max(p.Get(2, 0), 0);
-  r[31] = p.Get(3, 13);
-  r[32] = p.Get(4, 0);
-  r[33] = p.Get(5, 0);
-  r[34] = p.Get(6, 100);
-  r[35] = p.Get(7, 0);
-  r[36] = p.Get(8, 0);
-  r[37] = p.Get(9, 0);
+  p.Store(r, 3, {13, 0, 0, 100, 0, 0, 0});
   r[kLayerFrame] = 0;
   r[kLayerActive] = 1;
   r[kLayerEffect] = kNumber;

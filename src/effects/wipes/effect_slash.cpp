@@ -20,9 +20,7 @@ int CEffectSlash::SetParam(EffectLayer& r, int count, const int32_t* params, int
   const int32_t total = p.Get(1, 20);
   Start(r, kNumber, total);
   r[29] = total;
-  r[30] = p.Get(2, 0);
-  r[31] = p.Get(3, 0);
-  r[32] = p.Get(4, 0);
+  p.Store(r, 2, {0, 0, 0});
   const int32_t blur = p.Get(5, 32);
   r[33] = std::clamp(blur, 1, kMaxBlur);
   const int64_t extent = p.Has(6) ? p.Get(6, 0) : int64_t{blur} + 4;

@@ -37,12 +37,7 @@ int CEffectSpecialMove::SetParam(EffectLayer& r, int count, const int32_t* param
   const int32_t total = p.Get(1, 20);
   Start(r, kNumber, total);
   r[29] = total;
-  r[30] = p.Get(2, 0);
-  r[31] = p.Get(3, 1);
-  r[32] = p.Get(4, 1);
-  r[33] = p.Get(5, total);
-  r[34] = p.Get(6, 0);
-  r[35] = p.Get(7, 0);
+  p.Store(r, 2, {0, 1, 1, total, 0, 0});
   for (int k = 8; k <= 11; ++k) r[28 + k] = p.Get(k, 0);
   r[40] = p.Get(12, 100);
   r[41] = p.Get(13, r[40]);
@@ -52,10 +47,8 @@ int CEffectSpecialMove::SetParam(EffectLayer& r, int count, const int32_t* param
     for (int k = 0; k < 4; ++k) r[t[1] + k] = p.Get(t[0] + k, r[32 + k]);
   r[46] = 0;
   r[47] = 0;
-  r[52] = p.Get(24, 100);
-  r[53] = p.Get(25, 100);
-  r[54] = p.Get(26, r[52]);
-  r[55] = p.Get(27, r[53]);
+  p.Store(r, 24, {100, 100});
+  p.Store(r, 26, {r[52], r[53]});
   for (int k = 0; k < 3; ++k) {
     r[60 + k] = p.Get(32 + k, 0);
     r[63 + k] = p.Get(35 + k, r[60 + k]);

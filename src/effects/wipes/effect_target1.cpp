@@ -18,22 +18,9 @@ int CEffectTarget1::SetParam(EffectLayer& r, int count, const int32_t* params, i
   const int32_t total = p.Get(1, 20);
   Start(r, kNumber, total);
   r[29] = total;
-  r[30] = p.Get(2, W / 4);
-  r[31] = p.Get(3, H / 4);
-  r[32] = p.Get(4, W / 2);
-  r[33] = p.Get(5, H / 2);
-  r[34] = p.Get(6, 1);
+  p.Store(r, 2, {W / 4, H / 4, W / 2, H / 2, 1});
   HoldFrame(r);
-  r[35] = p.Get(7, 255);
-  r[36] = p.Get(8, 255);
-  r[37] = p.Get(9, 255);
-  r[38] = p.Get(10, 0);
-  r[39] = p.Get(11, 0);
-  r[40] = p.Get(12, 0);
-  r[41] = p.Get(13, 0);
-  r[42] = p.Get(14, 50);
-  r[43] = p.Get(15, 0);
-  r[44] = p.Get(16, 0);
+  p.Store(r, 7, {255, 255, 255, 0, 0, 0, 0, 50, 0, 0});
   return 1;
 }
 

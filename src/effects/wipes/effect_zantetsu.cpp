@@ -24,18 +24,7 @@ int CEffectZantetsu::SetParam(EffectLayer& r, int count, const int32_t* params, 
   const int32_t total = p.Get(1, 20);
   Start(r, kNumber, total);
   r[29] = total;
-  r[30] = p.Get(2, 0);
-  r[31] = p.Get(3, 100);
-  r[32] = p.Get(4, ScreenWidth / 2);
-  r[33] = p.Get(5, ScreenHeight / 2);
-  r[34] = p.Get(6, 2);
-  r[35] = p.Get(7, 1);
-  r[36] = p.Get(8, 0);
-  r[37] = p.Get(9, 0);
-  r[38] = p.Get(10, 100);
-  r[39] = p.Get(11, 0);
-  r[40] = p.Get(12, 0);
-  r[41] = p.Get(13, 0);
+  p.Store(r, 2, {0, 100, ScreenWidth / 2, ScreenHeight / 2, 2, 1, 0, 0, 100, 0, 0, 0});
   EnsureRows(static_cast<size_t>(std::max(ScreenHeight, 1)));
   return 1;
 }
