@@ -3,14 +3,14 @@
 #include <algorithm>
 
 int CCommonEffect::SetParam(EffectLayer&, int, const int32_t*, int) { return 0; }
-int CCommonEffect::CountIsEnd(EffectLayer&, int) { return 0; }
+int CCommonEffect::CountIsEnd(EffectLayer&, int) { return (habits_ & kRedrawsAtEnd) != 0 ? 1 : 0; }
 void CCommonEffect::FrameEnd(EffectLayer&, int) {}
 void CCommonEffect::Init(EffectLayer*, int) {}
 void CCommonEffect::Calcu(EffectLayer&, int) {}
 void CCommonEffect::Print(EffectLayer&, int) {}
 int CCommonEffect::PrintsByRows(EffectLayer&, int) { return 0; }
 void CCommonEffect::PrintRows(EffectLayer&, int, int, int) {}
-int CCommonEffect::CheckPut(EffectLayer&, int) { return 1; }
+int CCommonEffect::CheckPut(EffectLayer&, int) { return (habits_ & kDrawsLayer) != 0 ? 0 : 1; }
 int CCommonEffect::CheckChange(EffectLayer&, int) { return 1; }
 void CCommonEffect::ReSetParam(EffectLayer&, int) {}
 int CCommonEffect::GetKind() { return 0; }

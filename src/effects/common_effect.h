@@ -13,7 +13,16 @@ class CEffectControl;
 
 class CCommonEffect {
  public:
-  explicit CCommonEffect(CEffectControl* control) : control_(control) {}
+  // What CheckPut and CountIsEnd answer where an effect does not work the
+  // answer out from its record.
+  enum Habit : unsigned {
+    kPutsLayer = 0,          // CheckPut 1: the manager puts the layer picture before Print
+    kDrawsLayer = 1 << 0,    // CheckPut 0: Print draws the layer picture itself
+    kRedrawsAtEnd = 1 << 1,  // CountIsEnd 1: the end asks for a full redraw; the layer runs on
+  };
+
+  explicit CCommonEffect(CEffectControl* control, unsigned habits = kPutsLayer)
+      : control_(control), habits_(habits) {}
   virtual ~CCommonEffect() = default;
   CCommonEffect(const CCommonEffect&) = delete;
   CCommonEffect& operator=(const CCommonEffect&) = delete;
@@ -59,6 +68,9 @@ class CCommonEffect {
   static void Start(EffectLayer& record, int number, int32_t total);
 
   CEffectControl* control_;
+
+ private:
+  unsigned habits_;
 };
 
 // The script's parameters as an effect reads them: the first min(count, cap)

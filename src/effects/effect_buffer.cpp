@@ -6,5 +6,4 @@ int CEffectBuffer::SetParam(EffectLayer& r, int count, const int32_t* params, in
   return 1;
 }
 
-int CEffectBuffer::CheckPut(EffectLayer&, int) { return 0; }
 int CEffectBuffer::CheckChange(EffectLayer&, int) { return 0; }

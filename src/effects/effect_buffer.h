@@ -7,8 +7,7 @@
 class CEffectBuffer : public CCommonEffect {
  public:
   static constexpr int kNumber = 66;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectBuffer(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   int CheckChange(EffectLayer& record, int layer) override;
 };

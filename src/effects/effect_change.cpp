@@ -28,8 +28,6 @@ int CEffectChange::SetParam(EffectLayer& r, int count, const int32_t* params, in
   return 1;
 }
 
-int CEffectChange::CheckPut(EffectLayer&, int) { return 0; }
-
 int CEffectChange::CheckRecord(EffectLayer& r, int) { return IsLayerNumber(r[30]) ? 1 : 0; }
 
 void CEffectChange::Weights(const EffectLayer& r, int* mine, int* other) {

@@ -7,11 +7,10 @@
 class CEffectChange : public CCommonEffect {
  public:
   static constexpr int kNumber = 40;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectChange(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   int CountIsEnd(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   int CheckRecord(EffectLayer& record, int layer) override;
 
   // The weights (percent) of this layer's picture and of the other one.

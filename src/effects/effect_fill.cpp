@@ -14,6 +14,4 @@ int CEffectFill::SetParam(EffectLayer& r, int count, const int32_t* params, int)
   return 1;
 }
 
-int CEffectFill::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectFill::Print(EffectLayer& r, int) { FillScreenColour(r[30] & 0xFF, r[31] & 0xFF, r[32] & 0xFF); }

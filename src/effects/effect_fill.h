@@ -10,8 +10,7 @@ void SetFillWords(EffectLayer& record, const EffectParams& p);
 class CEffectFill : public CCommonEffect {
  public:
   static constexpr int kNumber = 54;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectFill(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 };

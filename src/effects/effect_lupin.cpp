@@ -9,6 +9,4 @@ int CEffectLupin::SetParam(EffectLayer& r, int count, const int32_t* params, int
   return 1;
 }
 
-int CEffectLupin::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectLupin::Print(EffectLayer& r, int) { WriteScreenPixels(FillPixel(r[30], r[31], r[32])); }

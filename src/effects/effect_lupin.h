@@ -6,10 +6,9 @@
 class CEffectLupin : public CCommonEffect {
  public:
   static constexpr int kNumber = 113;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectLupin(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 };
 
 // The pixel value of the low bytes of three colour words.

@@ -6,8 +6,7 @@
 class CEffectMae : public CCommonEffect {
  public:
   static constexpr int kNumber = 1;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectMae(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   int CheckChange(EffectLayer& record, int layer) override;
 };

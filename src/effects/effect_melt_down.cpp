@@ -16,8 +16,6 @@ int CEffectMeltDown::SetParam(EffectLayer& r, int count, const int32_t* params, 
   return 1;
 }
 
-int CEffectMeltDown::CountIsEnd(EffectLayer&, int) { return 1; }
-
 void CEffectMeltDown::Print(EffectLayer& r, int) {
   if (!ScreenPixels || ScreenHeight < 1) return;
   const int32_t h = ScreenHeight;

@@ -8,8 +8,7 @@
 class CEffectMeltDown : public CCommonEffect {
  public:
   static constexpr int kNumber = 32;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectMeltDown(CEffectControl* control) : CCommonEffect(control, kRedrawsAtEnd) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CountIsEnd(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
 };

@@ -33,8 +33,6 @@ int CEffectMovieWarp::SetParam(EffectLayer& r, int count, const int32_t* params,
   return 1;
 }
 
-int CEffectMovieWarp::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectMovieWarp::Print(EffectLayer& r, int layer) {
   CPicture* pic = control_->GetLayerPicture(layer);
   if (!PictureHasPixels32(pic) || !pic->MaskUsable() || !ScreenPixels) return;

@@ -12,10 +12,9 @@
 class CEffectMovieWarp : public CCommonEffect {
  public:
   static constexpr int kNumber = 105;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectMovieWarp(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 
  private:
   // Kept for the last centre and screen; shared by every layer.

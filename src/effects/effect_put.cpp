@@ -18,8 +18,6 @@ int CEffectPut::SetParam(EffectLayer& r, int count, const int32_t* params, int) 
   return 1;
 }
 
-int CEffectPut::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectPut::Print(EffectLayer& r, int) {
   if (r[kLayerFrame] != 0 || r[33] != 0) {
     CopyPictureToScreen(control_->GetWorkScreenPicture());

@@ -12,7 +12,6 @@ int CEffectWaterDrop::SetParam(EffectLayer& r, int count, const int32_t* params,
   return 1;
 }
 
-int CEffectWaterDrop::CheckPut(EffectLayer&, int) { return 0; }
 int CEffectWaterDrop::CheckChange(EffectLayer&, int) { return 0; }
 
 void CEffectWaterDrop::Print(EffectLayer& r, int) { WriteScreenPixels(FillPixel(r[29], r[30], r[31])); }

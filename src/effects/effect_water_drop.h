@@ -6,9 +6,8 @@
 class CEffectWaterDrop : public CCommonEffect {
  public:
   static constexpr int kNumber = 95;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectWaterDrop(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   int CheckChange(EffectLayer& record, int layer) override;
 };

@@ -22,7 +22,7 @@ const Reciprocals kRecip;
 }  // namespace
 
 CEffectBGBokashi::CEffectBGBokashi(CEffectControl* control)
-    : CCommonEffect(control) {
+    : CCommonEffect(control, kDrawsLayer) {
   planes_.Reset(static_cast<size_t>(std::max(ScreenWidth, 1)) + 512, BlurLanes::kCount);
 }
 
@@ -31,8 +31,6 @@ int CEffectBGBokashi::SetParam(EffectLayer& r, int count, const int32_t* params,
   Start(r, kNumber, r[29]);
   return 1;
 }
-
-int CEffectBGBokashi::CheckPut(EffectLayer&, int) { return 0; }
 
 void CEffectBGBokashi::Print(EffectLayer& r, int layer) {
   CPicture* p = OwnPicture(control_, layer);

@@ -9,7 +9,7 @@
 #include "effects/filters/filter_common.h"
 
 CEffectBokashi::CEffectBokashi(CEffectControl* control)
-    : CCommonEffect(control),
+    : CCommonEffect(control, kDrawsLayer),
       values_(static_cast<size_t>(std::max(ScreenWidth, 1))) {
   planes_.Reset(static_cast<size_t>(std::max(ScreenWidth, 1)), BlurLanes::kBytes);
 }
@@ -19,8 +19,6 @@ int CEffectBokashi::SetParam(EffectLayer& r, int count, const int32_t* params, i
   Start(r, kNumber, r[29]);
   return 1;
 }
-
-int CEffectBokashi::CheckPut(EffectLayer&, int) { return 0; }
 
 void CEffectBokashi::Print(EffectLayer& r, int layer) {
   CPicture* p = OwnPicture(control_, layer);

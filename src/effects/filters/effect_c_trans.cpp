@@ -23,9 +23,6 @@ int CEffectCTrans::SetParam(EffectLayer& r, int count, const int32_t* params, in
   return 1;
 }
 
-int CEffectCTrans::CountIsEnd(EffectLayer&, int) { return 1; }
-int CEffectCTrans::CheckPut(EffectLayer&, int) { return 0; }
-
 namespace {
 
 // Cuts the destination to the clip rectangle, the source following it.

@@ -17,8 +17,6 @@ int CEffectCharaAddSub::SetParam(EffectLayer& r, int count, const int32_t* param
   return 1;
 }
 
-int CEffectCharaAddSub::CheckPut(EffectLayer&, int) { return 0; }
-
 // The picture word is not looked at: whatever the layer picture holds is
 // drawn (nothing when it holds nothing).
 void CEffectCharaAddSub::Print(EffectLayer& r, int layer) {

@@ -8,7 +8,7 @@
 #include "effects/filters/filter_common.h"
 
 CEffectCharaBokashi::CEffectCharaBokashi(CEffectControl* control)
-    : CCommonEffect(control) {
+    : CCommonEffect(control, kDrawsLayer) {
   planes_.Reset(static_cast<size_t>(std::max(ScreenWidth, 1)) + 512, BlurLanes::kMasked);
 }
 
@@ -17,8 +17,6 @@ int CEffectCharaBokashi::SetParam(EffectLayer& r, int count, const int32_t* para
   Start(r, kNumber, r[29]);
   return 1;
 }
-
-int CEffectCharaBokashi::CheckPut(EffectLayer&, int) { return 0; }
 
 void CEffectCharaBokashi::Print(EffectLayer& r, int layer) {
   CPicture* p = OwnPicture(control_, layer);

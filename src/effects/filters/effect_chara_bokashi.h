@@ -15,7 +15,6 @@ class CEffectCharaBokashi : public CCommonEffect {
   explicit CEffectCharaBokashi(CEffectControl* control);
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 
  private:
   // Column sums, sized for the screen width at construction.

@@ -45,8 +45,6 @@ void CEffectCharaBure::Calcu(EffectLayer& r, int) {
   if (r[49] > r[50]) NewStep(r);
 }
 
-int CEffectCharaBure::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectCharaBure::Print(EffectLayer& r, int layer) {
   const int dx = EffectEase(r[49], r[50], r[51], r[53], r[36], r[35]);
   const int dy = EffectEase(r[49], r[50], r[52], r[54], r[36], r[35]);

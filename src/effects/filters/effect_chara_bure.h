@@ -7,11 +7,10 @@
 class CEffectCharaBure : public CCommonEffect {
  public:
   static constexpr int kNumber = 132;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectCharaBure(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Calcu(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 
  private:
   void NewStep(EffectLayer& record);

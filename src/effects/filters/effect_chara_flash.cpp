@@ -18,8 +18,6 @@ int CEffectCharaFlash::SetParam(EffectLayer& r, int count, const int32_t* params
   return 1;
 }
 
-int CEffectCharaFlash::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectCharaFlash::Print(EffectLayer& r, int layer) {
   if (r[kLayerPicture] == -1) return;
   CPicture* picture = OwnPicture(control_, layer);

@@ -6,8 +6,7 @@
 class CEffectCharaFlash : public CCommonEffect {
  public:
   static constexpr int kNumber = 90;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectCharaFlash(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 };

@@ -11,7 +11,7 @@
 #include "effects/filters/filter_common.h"
 
 CEffectCharaGhost::CEffectCharaGhost(CEffectControl* control)
-    : CCommonEffect(control), weights_(static_cast<size_t>(std::max(ScreenWidth, 1))) {}
+    : CCommonEffect(control, kDrawsLayer), weights_(static_cast<size_t>(std::max(ScreenWidth, 1))) {}
 
 // Words: 29 total, 30/31 top-row opacity percent at the start/end, 32/33
 // bottom-row opacity at the start/end, 34/35 ease mode/period, 36-44 kept.
@@ -22,8 +22,6 @@ int CEffectCharaGhost::SetParam(EffectLayer& r, int count, const int32_t* params
   Start(r, kNumber, r[29]);
   return 1;
 }
-
-int CEffectCharaGhost::CheckPut(EffectLayer&, int) { return 0; }
 
 void CEffectCharaGhost::Print(EffectLayer& r, int layer) {
   if (r[kLayerPicture] == -1 || !ScreenPixels) return;

@@ -13,7 +13,6 @@ class CEffectCharaGhost : public CCommonEffect {
   explicit CEffectCharaGhost(CEffectControl* control);
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 
  private:
   // One row's blend weights, sized for the screen width at construction.

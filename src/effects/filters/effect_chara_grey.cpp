@@ -9,8 +9,6 @@ int CEffectCharaGrey::SetParam(EffectLayer& r, int count, const int32_t* params,
   return 1;
 }
 
-int CEffectCharaGrey::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectCharaGrey::Print(EffectLayer& r, int layer) {
   if (r[kLayerPicture] == -1) return;
   const int l = GreyLookLevel(r);

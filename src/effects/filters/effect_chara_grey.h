@@ -6,8 +6,7 @@
 class CEffectCharaGrey : public CCommonEffect {
  public:
   static constexpr int kNumber = 124;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectCharaGrey(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 };

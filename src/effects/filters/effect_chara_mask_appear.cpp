@@ -25,8 +25,6 @@ int CEffectCharaMaskAppear::CountIsEnd(EffectLayer& r, int) {
   return 1;
 }
 
-int CEffectCharaMaskAppear::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectCharaMaskAppear::Print(EffectLayer& r, int layer) {
   if (r[kLayerPicture] == -1 || r[30] == -1 || !ScreenPixels) return;
   const CPicture* p = OwnPicture(control_, layer);

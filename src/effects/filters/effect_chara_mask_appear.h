@@ -7,9 +7,8 @@
 class CEffectCharaMaskAppear : public CCommonEffect {
  public:
   static constexpr int kNumber = 123;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectCharaMaskAppear(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   int CountIsEnd(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 };

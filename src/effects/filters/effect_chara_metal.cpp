@@ -34,7 +34,7 @@ void LightRow(uint32_t* lit, const uint32_t* s, const uint32_t* e, int step, int
 }  // namespace
 
 CEffectCharaMetal::CEffectCharaMetal(CEffectControl* control)
-    : CCommonEffect(control), lit_(static_cast<size_t>(std::max(ScreenWidth, 1))) {}
+    : CCommonEffect(control, kDrawsLayer), lit_(static_cast<size_t>(std::max(ScreenWidth, 1))) {}
 
 // Words: 29 total, 30 direction, 31 band length, 32 soft edge percent, 33/34
 // ease mode/period, 35-37 band red, green, blue, 38-44 kept.
@@ -47,8 +47,6 @@ int CEffectCharaMetal::SetParam(EffectLayer& r, int count, const int32_t* params
   Start(r, kNumber, r[29]);
   return 1;
 }
-
-int CEffectCharaMetal::CheckPut(EffectLayer&, int) { return 0; }
 
 void CEffectCharaMetal::Print(EffectLayer& r, int layer) {
   if (r[kLayerPicture] == -1 || !ScreenPixels) return;

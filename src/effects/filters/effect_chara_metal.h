@@ -12,7 +12,6 @@ class CEffectCharaMetal : public CCommonEffect {
   explicit CEffectCharaMetal(CEffectControl* control);
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 
  private:
   // One row of the lit picture, sized for the screen width at construction.

@@ -22,8 +22,6 @@ int CEffectCharaRaster::SetParam(EffectLayer& r, int count, const int32_t* param
   return 1;
 }
 
-int CEffectCharaRaster::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectCharaRaster::Print(EffectLayer& r, int layer) {
   const int W = ScreenWidth, H = ScreenHeight;
   if (!ScreenPixels || W < 2 || H < 1 || r[kLayerPicture] == -1) return;

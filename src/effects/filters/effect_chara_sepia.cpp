@@ -9,8 +9,6 @@ int CEffectCharaSepia::SetParam(EffectLayer& r, int count, const int32_t* params
   return 1;
 }
 
-int CEffectCharaSepia::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectCharaSepia::Print(EffectLayer& r, int layer) {
   if (r[kLayerPicture] == -1) return;
   const int l = GreyLookLevel(r);

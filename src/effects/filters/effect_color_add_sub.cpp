@@ -12,9 +12,6 @@ int CEffectColorAddSub::SetParam(EffectLayer& r, int count, const int32_t* param
   return 1;
 }
 
-int CEffectColorAddSub::CountIsEnd(EffectLayer&, int) { return 1; }
-int CEffectColorAddSub::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectColorAddSub::Print(EffectLayer& r, int layer) {
   if (r[kLayerPicture] == -1) return;
   const int red = Ease(r, r[33], r[30], r[38], r[37]);

@@ -51,7 +51,7 @@ uint32_t SaturatingSub(uint32_t a, uint32_t b) {
 }  // namespace
 
 CEffectColorBalance::CEffectColorBalance(CEffectControl* control)
-    : CCommonEffect(control), tables_(std::make_unique<Tables>()) {
+    : CCommonEffect(control, kDrawsLayer | kRedrawsAtEnd), tables_(std::make_unique<Tables>()) {
   for (int n = 0; n < kCurves; ++n)
     for (int k = 0; k < 256; ++k) tables_->curve[n][k] = CurveValue(n, k);
 }
@@ -70,9 +70,6 @@ int CEffectColorBalance::SetParam(EffectLayer& r, int count, const int32_t* para
   Start(r, kNumber, r[29]);
   return 1;
 }
-
-int CEffectColorBalance::CountIsEnd(EffectLayer&, int) { return 1; }
-int CEffectColorBalance::CheckPut(EffectLayer&, int) { return 0; }
 
 void CEffectColorBalance::BuildWork(const EffectLayer& r) {
   Tables& t = *tables_;

@@ -17,9 +17,7 @@ class CEffectColorBalance : public CCommonEffect {
   explicit CEffectColorBalance(CEffectControl* control);
   ~CEffectColorBalance() override;
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CountIsEnd(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 
   // The value of curve n (0..9) at luminance k (0..255).
   int32_t Curve(int n, int k) const { return tables_->curve[n][k]; }

@@ -22,8 +22,6 @@ int CEffectDualMask::SetParam(EffectLayer& r, int count, const int32_t* params, 
   return 1;
 }
 
-int CEffectDualMask::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectDualMask::Print(EffectLayer& r, int layer) {
   if (r[kLayerPicture] == -1 || !ScreenPixels) return;
   const int otherLayer = std::clamp(r[30], 0, CEffectControl::kLayers - 1);

@@ -7,8 +7,7 @@
 class CEffectDualMask : public CCommonEffect {
  public:
   static constexpr int kNumber = 121;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectDualMask(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 };

@@ -22,8 +22,6 @@ int CEffectGradation::SetParam(EffectLayer& r, int count, const int32_t* params,
   return 1;
 }
 
-int CEffectGradation::CountIsEnd(EffectLayer&, int) { return 1; }
-
 void CEffectGradation::Print(EffectLayer& r, int) {
   if (!ScreenPixels || ScreenWidth <= 0 || ScreenHeight <= 0) return;
   // The band is held to the screen here too: a record from a save may name

@@ -6,8 +6,7 @@
 class CEffectGradation : public CCommonEffect {
  public:
   static constexpr int kNumber = 50;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectGradation(CEffectControl* control) : CCommonEffect(control, kRedrawsAtEnd) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CountIsEnd(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
 };

@@ -15,8 +15,6 @@ int CEffectLight::SetParam(EffectLayer& r, int count, const int32_t* params, int
   return 1;
 }
 
-int CEffectLight::CountIsEnd(EffectLayer&, int) { return 1; }
-
 void CEffectLight::Print(EffectLayer& r, int) {
   if (!ScreenPixels || ScreenWidth <= 0 || ScreenHeight <= 0) return;
   const int red = Ease(r, 0, r[30], r[34], r[33]);

@@ -21,8 +21,6 @@ int CEffectMeisai::SetParam(EffectLayer& r, int count, const int32_t* params, in
   return 1;
 }
 
-int CEffectMeisai::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectMeisai::Print(EffectLayer& r, int layer) {
   if (r[kLayerPicture] == -1 || !ScreenPixels) return;
   const CPicture* p = OwnPicture(control_, layer);

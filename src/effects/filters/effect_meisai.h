@@ -7,8 +7,7 @@
 class CEffectMeisai : public CCommonEffect {
  public:
   static constexpr int kNumber = 72;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectMeisai(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 };

@@ -21,8 +21,6 @@ int CEffectMozaic::SetParam(EffectLayer& r, int count, const int32_t* params, in
   return 1;
 }
 
-int CEffectMozaic::CountIsEnd(EffectLayer&, int) { return 1; }
-
 void CEffectMozaic::Print(EffectLayer& r, int) {
   MosaicArea(r[32], r[33], int64_t{r[32]} + r[34], int64_t{r[33]} + r[35], r[30], r[31]);
 }

@@ -10,9 +10,8 @@
 class CEffectMozaic : public CCommonEffect {
  public:
   static constexpr int kNumber = 43;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectMozaic(CEffectControl* control) : CCommonEffect(control, kRedrawsAtEnd) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CountIsEnd(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
 
  private:

@@ -13,8 +13,6 @@ int CEffectNega::SetParam(EffectLayer& r, int count, const int32_t* params, int)
   return 1;
 }
 
-int CEffectNega::CountIsEnd(EffectLayer&, int) { return 1; }
-
 void CEffectNega::Print(EffectLayer& r, int) {
   if (!ScreenPixels || ScreenWidth <= 0 || ScreenHeight <= 0) return;
   // Percent 0 keeps the picture (k = 254), 50 is flat grey, 100 the negative.

@@ -7,8 +7,7 @@
 class CEffectNega : public CCommonEffect {
  public:
   static constexpr int kNumber = 31;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectNega(CEffectControl* control) : CCommonEffect(control, kRedrawsAtEnd) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CountIsEnd(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
 };

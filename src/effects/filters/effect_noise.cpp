@@ -42,8 +42,6 @@ int CEffectNoise::SetParam(EffectLayer& r, int count, const int32_t* params, int
   return 1;
 }
 
-int CEffectNoise::CheckPut(EffectLayer&, int) { return 0; }
-
 int CEffectNoise::BandHeight(const EffectLayer& r, int layer) {
   const CPicture* p = OwnPicture(control_, layer);
   return r[kLayerPicture] != -1 && p->PixelsUsable() ? p->height : ScreenHeight;

@@ -9,11 +9,10 @@ class CEffectNoise : public CCommonEffect {
  public:
   static constexpr int kNumber = 106;
   static constexpr int kBands = 16;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectNoise(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Calcu(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 
  private:
   void InitBand(EffectLayer& record, int band, int layer);

@@ -27,8 +27,6 @@ int CEffectOldLamp::SetParam(EffectLayer& r, int count, const int32_t* params, i
   return 1;
 }
 
-int CEffectOldLamp::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectOldLamp::Calcu(EffectLayer& r, int) {
   if (r[kLayerFrame] > 10000) r[kLayerFrame] = 0;  // the lamp runs for ever
   r[46] = Sat32(int64_t{r[46]} - 1);

@@ -8,9 +8,8 @@
 class CEffectOldLamp : public CCommonEffect {
  public:
   static constexpr int kNumber = 109;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectOldLamp(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Calcu(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 };

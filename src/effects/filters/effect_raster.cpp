@@ -28,8 +28,6 @@ int CEffectRaster::SetParam(EffectLayer& r, int count, const int32_t* params, in
   return 1;
 }
 
-int CEffectRaster::CountIsEnd(EffectLayer&, int) { return 1; }
-
 void CEffectRaster::Print(EffectLayer& r, int) {
   const int W = ScreenWidth, H = ScreenHeight;
   if (!ScreenPixels || W < 2 || H < 1) return;

@@ -7,8 +7,7 @@
 class CEffectRaster : public CCommonEffect {
  public:
   static constexpr int kNumber = 23;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectRaster(CEffectControl* control) : CCommonEffect(control, kRedrawsAtEnd) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CountIsEnd(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
 };

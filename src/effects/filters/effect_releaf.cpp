@@ -13,8 +13,6 @@ int CEffectReleaf::SetParam(EffectLayer& r, int count, const int32_t* params, in
   return 1;
 }
 
-int CEffectReleaf::CountIsEnd(EffectLayer&, int) { return 1; }
-
 void CEffectReleaf::Print(EffectLayer& r, int) {
   if (!ScreenPixels || ScreenWidth <= 0 || ScreenHeight <= 0) return;
   const int l = EaseLevel(r, r[32], r[31], r[33], r[30]);

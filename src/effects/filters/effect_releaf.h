@@ -6,8 +6,7 @@
 class CEffectReleaf : public CCommonEffect {
  public:
   static constexpr int kNumber = 33;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectReleaf(CEffectControl* control) : CCommonEffect(control, kRedrawsAtEnd) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CountIsEnd(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
 };

@@ -10,7 +10,7 @@
 #include "base/graphics/screen_buffer.h"
 
 CEffectRemember::CEffectRemember(CEffectControl* control)
-    : CCommonEffect(control),
+    : CCommonEffect(control, kRedrawsAtEnd),
       left_(static_cast<size_t>(std::max(ScreenHeight, 1))),
       right_(static_cast<size_t>(std::max(ScreenHeight, 1))) {}
 
@@ -18,8 +18,6 @@ int CEffectRemember::SetParam(EffectLayer& r, int, const int32_t*, int) {
   Start(r, kNumber, 99999);
   return 1;
 }
-
-int CEffectRemember::CountIsEnd(EffectLayer&, int) { return 1; }
 
 void CEffectRemember::ReSetParam(EffectLayer& r, int layer) {
   const int32_t again[3] = {r[29], r[30], r[31]};

@@ -14,7 +14,6 @@ class CEffectRemember : public CCommonEffect {
   static constexpr int kNumber = 26;
   explicit CEffectRemember(CEffectControl* control);
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CountIsEnd(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
   void ReSetParam(EffectLayer& record, int layer) override;
 

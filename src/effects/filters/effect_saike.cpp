@@ -23,8 +23,6 @@ int CEffectSaike::SetParam(EffectLayer& r, int count, const int32_t* params, int
   return 1;
 }
 
-int CEffectSaike::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectSaike::Print(EffectLayer& r, int layer) {
   if (r[kLayerPicture] == -1 || !ScreenPixels) return;
   const CPicture* p = OwnPicture(control_, layer);

@@ -8,8 +8,7 @@
 class CEffectSaike : public CCommonEffect {
  public:
   static constexpr int kNumber = 130;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectSaike(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 };

@@ -126,9 +126,6 @@ int CEffectTaClip::SetParam(EffectLayer& r, int count, const int32_t* params, in
   return 1;
 }
 
-int CEffectTaClip::CountIsEnd(EffectLayer&, int) { return 1; }
-int CEffectTaClip::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectTaClip::Print(EffectLayer& r, int layer) {
   if (!ScreenPixels || ScreenWidth < 1 || ScreenHeight < 1) return;
   const int64_t g = Ease(r, 0, 10000, P(r, 35), P(r, 34));

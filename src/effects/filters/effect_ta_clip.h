@@ -9,9 +9,7 @@
 class CEffectTaClip : public CCommonEffect {
  public:
   static constexpr int kNumber = 136;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectTaClip(CEffectControl* control) : CCommonEffect(control, kDrawsLayer | kRedrawsAtEnd) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CountIsEnd(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 };

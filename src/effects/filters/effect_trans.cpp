@@ -16,8 +16,6 @@ int CEffectTrans::SetParam(EffectLayer& r, int count, const int32_t* params, int
   return 1;
 }
 
-int CEffectTrans::CountIsEnd(EffectLayer&, int) { return 1; }
-int CEffectTrans::CheckPut(EffectLayer&, int) { return 0; }
 int CEffectTrans::CheckChange(EffectLayer&, int) { return 0; }
 
 void CEffectTrans::Print(EffectLayer& r, int layer) {

@@ -7,10 +7,8 @@
 class CEffectTrans : public CCommonEffect {
  public:
   static constexpr int kNumber = 8;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectTrans(CEffectControl* control) : CCommonEffect(control, kDrawsLayer | kRedrawsAtEnd) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CountIsEnd(EffectLayer& record, int layer) override;
   int CheckChange(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 };

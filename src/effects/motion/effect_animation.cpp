@@ -11,7 +11,7 @@
 
 int32_t CEffectAnimation::animationStop = 0;
 
-CEffectAnimation::CEffectAnimation(CEffectControl* control) : CCommonEffect(control) {
+CEffectAnimation::CEffectAnimation(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {
   const EffectAnimeSetup& setup = control->AnimeSetup();
   if (setup.enable == 0) return;
   paletted_ = setup.bufferDepth != 32;
@@ -61,7 +61,6 @@ int CEffectAnimation::CheckRecord(EffectLayer& r, int) {
   return 1;
 }
 
-int CEffectAnimation::CheckPut(EffectLayer&, int) { return 0; }
 int CEffectAnimation::GetKind() { return 2; }
 int CEffectAnimation::QueryA() { return 1; }
 

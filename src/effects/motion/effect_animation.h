@@ -21,7 +21,6 @@ class CEffectAnimation : public CCommonEffect {
   int CountIsEnd(EffectLayer& record, int layer) override;
   void Calcu(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   int GetKind() override;
   int QueryA() override;
   int CheckRecord(EffectLayer& record, int layer) override;

@@ -28,7 +28,6 @@ int CEffectAnime::CheckRecord(EffectLayer& r, int) {
   return 1;
 }
 
-int CEffectAnime::CheckPut(EffectLayer&, int) { return 0; }
 int CEffectAnime::GetKind() { return 2; }
 int CEffectAnime::QueryA() { return 1; }
 

@@ -7,11 +7,10 @@
 class CEffectAnime : public CCommonEffect {
  public:
   static constexpr int kNumber = 19;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectAnime(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Calcu(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   int GetKind() override;
   int QueryA() override;
   int CheckRecord(EffectLayer& record, int layer) override;

@@ -19,8 +19,6 @@ int CEffectBSpline2::SetParam(EffectLayer& r, int count, const int32_t* params, 
   return 1;
 }
 
-int CEffectBSpline2::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectBSpline2::Print(EffectLayer& r, int layer) {
   CPicture* pic = LayerPicture32(control_, layer);
   if (!pic) return;

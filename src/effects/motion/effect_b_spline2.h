@@ -7,8 +7,7 @@
 class CEffectBSpline2 : public CCommonEffect {
  public:
   static constexpr int kNumber = 119;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectBSpline2(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 };

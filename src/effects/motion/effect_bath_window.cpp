@@ -20,7 +20,7 @@ int32_t BrushSize(int32_t s) {
 }  // namespace
 
 CEffectBathWindow::CEffectBathWindow(CEffectControl* control)
-    : CCommonEffect(control), drops_(new uint8_t[4][kDrop][kDrop]), wipes_(new uint8_t[2][kWipe][kWipe]) {
+    : CCommonEffect(control, kDrawsLayer), drops_(new uint8_t[4][kDrop][kDrop]), wipes_(new uint8_t[2][kWipe][kWipe]) {
   for (int v = 0; v < 4; ++v)
     for (int i = -16; i < 16; ++i)
       for (int j = -16; j < 16; ++j) {
@@ -69,7 +69,6 @@ int CEffectBathWindow::CheckRecord(EffectLayer& r, int) {
   return 1;
 }
 
-int CEffectBathWindow::CheckPut(EffectLayer&, int) { return 0; }
 int CEffectBathWindow::GetKind() { return 1; }
 
 void CEffectBathWindow::Calcu(EffectLayer& r, int layer) {

@@ -20,7 +20,6 @@ class CEffectBathWindow : public CCommonEffect {
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Calcu(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   int GetKind() override;
   int CheckRecord(EffectLayer& record, int layer) override;
 

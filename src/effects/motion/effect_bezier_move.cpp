@@ -19,8 +19,6 @@ int CEffectBezierMove::SetParam(EffectLayer& r, int count, const int32_t* params
   return 1;
 }
 
-int CEffectBezierMove::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectBezierMove::Print(EffectLayer& r, int layer) {
   CPicture* pic = LayerPicture32(control_, layer);
   if (!pic) return;

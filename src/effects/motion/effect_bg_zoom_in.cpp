@@ -14,9 +14,6 @@ int CEffectBGZoomIn::SetParam(EffectLayer& r, int count, const int32_t* params, 
   return 1;
 }
 
-int CEffectBGZoomIn::CheckPut(EffectLayer&, int) { return 0; }
-int CEffectBGZoomIn::CountIsEnd(EffectLayer&, int) { return 1; }
-
 void CEffectBGZoomIn::Print(EffectLayer& r, int layer) {
   CPicture* pic = LayerPicture32(control_, layer);
   if (r[kLayerPicture] == -1 || !pic || pic->width != ScreenWidth || pic->height != ScreenHeight) return;

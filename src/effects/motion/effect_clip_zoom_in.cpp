@@ -48,9 +48,6 @@ int CEffectClipZoomIn::SetParam(EffectLayer& r, int count, const int32_t* params
   return 1;
 }
 
-int CEffectClipZoomIn::CheckPut(EffectLayer&, int) { return 0; }
-int CEffectClipZoomIn::CountIsEnd(EffectLayer&, int) { return 1; }
-
 bool CEffectClipZoomIn::MakeSpans(const EffectLayer& r, const Clip& c, int32_t* spans, Box* box) {
   const int64_t w = ScreenWidth, h = ScreenHeight;
   std::fill(spans, spans + 2 * h, 0);

@@ -8,11 +8,9 @@
 class CEffectClipZoomIn : public CCommonEffect {
  public:
   static constexpr int kNumber = 122;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectClipZoomIn(CEffectControl* control) : CCommonEffect(control, kDrawsLayer | kRedrawsAtEnd) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CountIsEnd(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 
  private:
   struct Clip {

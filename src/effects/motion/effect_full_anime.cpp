@@ -22,8 +22,6 @@ int CEffectFullAnime::SetParam(EffectLayer& r, int count, const int32_t* params,
   return 1;
 }
 
-int CEffectFullAnime::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectFullAnime::FrameName(int movie, int m, char* out, size_t size) {
   std::snprintf(out, size, "dwq\\an\\an%d%d%d%d%d%d.dwq", movie / 100, (movie / 10) % 10, movie % 10, m / 100,
                 (m / 10) % 10, m % 10);

@@ -10,10 +10,9 @@
 class CEffectFullAnime : public CCommonEffect {
  public:
   static constexpr int kNumber = 79;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectFullAnime(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 
   // The file name of picture m of movie number movie.
   static void FrameName(int movie, int m, char* out, size_t size);

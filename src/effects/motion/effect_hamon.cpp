@@ -136,7 +136,7 @@ ZAV_AVX2_END
 
 }  // namespace
 
-CEffectHamon::CEffectHamon(CEffectControl* control) : CCommonEffect(control) {
+CEffectHamon::CEffectHamon(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {
   const double w = ScreenWidth, h = ScreenHeight;
   byDistance_.assign(static_cast<size_t>(std::sqrt(w * w + h * h) + 1), 0);
 }
@@ -171,7 +171,6 @@ int CEffectHamon::SetParam(EffectLayer& r, int count, const int32_t* params, int
 int CEffectHamon::CheckRecord(EffectLayer& r, int) { return r[30] >= -1 && r[30] < CEffectControl::kLayers ? 1 : 0; }
 
 void CEffectHamon::ReSetParam(EffectLayer& r, int layer) { SetParam(r, 32, &r[29], layer); }
-int CEffectHamon::CheckPut(EffectLayer&, int) { return 0; }
 
 void CEffectHamon::BuildPixelTable(int64_t cx, int64_t cy) {
   const int w = ScreenWidth, h = ScreenHeight;

@@ -18,7 +18,6 @@ class CEffectHamon : public CCommonEffect {
   explicit CEffectHamon(CEffectControl* control);
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   void ReSetParam(EffectLayer& record, int layer) override;
   int CheckRecord(EffectLayer& record, int layer) override;
 

@@ -36,8 +36,6 @@ int CEffectKagerou::CheckRecord(EffectLayer& r, int) {
   return 1;
 }
 
-int CEffectKagerou::CountIsEnd(EffectLayer&, int) { return 1; }
-
 void CEffectKagerou::Calcu(EffectLayer& r, int) {
   const int64_t frame = r[kLayerFrame], fade = r[32];
   if (frame >= fade) r[kLayerFrame] = static_cast<int32_t>(fade + (frame - fade) % 9000);

@@ -8,9 +8,8 @@
 class CEffectKagerou : public CCommonEffect {
  public:
   static constexpr int kNumber = 22;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectKagerou(CEffectControl* control) : CCommonEffect(control, kRedrawsAtEnd) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CountIsEnd(EffectLayer& record, int layer) override;
   void Calcu(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
   int CheckRecord(EffectLayer& record, int layer) override;

@@ -21,8 +21,6 @@ int CEffectKomaAnime::SetParam(EffectLayer& r, int count, const int32_t* params,
   return 1;
 }
 
-int CEffectKomaAnime::CheckPut(EffectLayer&, int) { return 0; }
-
 int CEffectKomaAnime::CheckChange(EffectLayer& r, int) {
   if (r[33] != r[35] || r[34] != r[36] || r[37] != 0 || r[40] != 100 || r[41] != 100) return 1;
   return r[42] != 0 ? 1 : 0;

@@ -8,10 +8,9 @@
 class CEffectKomaAnime : public CCommonEffect {
  public:
   static constexpr int kNumber = 63;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectKomaAnime(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Calcu(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   int CheckChange(EffectLayer& record, int layer) override;
 };

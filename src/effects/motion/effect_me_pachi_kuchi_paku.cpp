@@ -40,7 +40,6 @@ int CEffectMePachiKuchiPaku::CheckRecord(EffectLayer& r, int) {
   return 1;
 }
 
-int CEffectMePachiKuchiPaku::CheckPut(EffectLayer&, int) { return 0; }
 int CEffectMePachiKuchiPaku::CheckChange(EffectLayer&, int) { return 0; }
 
 void CEffectMePachiKuchiPaku::NewWait(EffectLayer& r) {

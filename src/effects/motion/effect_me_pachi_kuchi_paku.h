@@ -8,11 +8,10 @@
 class CEffectMePachiKuchiPaku : public CCommonEffect {
  public:
   static constexpr int kNumber = 98;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectMePachiKuchiPaku(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Calcu(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   int CheckChange(EffectLayer& record, int layer) override;
   int CheckRecord(EffectLayer& record, int layer) override;
 

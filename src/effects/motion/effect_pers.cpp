@@ -24,8 +24,6 @@ int CEffectPers::SetParam(EffectLayer& r, int count, const int32_t* params, int)
   return 1;
 }
 
-int CEffectPers::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectPers::Print(EffectLayer& r, int layer) {
   const int w = ScreenWidth, h = ScreenHeight;
   const int64_t t = std::max(r[kLayerTotal], 1), f = std::min<int64_t>(r[kLayerFrame], t);

@@ -18,8 +18,6 @@ int CEffectPoleScroll::SetParam(EffectLayer& r, int count, const int32_t* params
   return 1;
 }
 
-int CEffectPoleScroll::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectPoleScroll::Calcu(EffectLayer& r, int) {
   int64_t frame = r[kLayerFrame];
   int64_t c = frame - r[41];

@@ -7,10 +7,9 @@
 class CEffectPoleScroll : public CCommonEffect {
  public:
   static constexpr int kNumber = 94;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectPoleScroll(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Calcu(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   int CheckRecord(EffectLayer& record, int layer) override;
 };

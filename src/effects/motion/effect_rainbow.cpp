@@ -25,7 +25,7 @@ uint32_t Between(uint32_t from, uint32_t to, int64_t i, int64_t span) {
 }  // namespace
 
 CEffectRainbow::CEffectRainbow(CEffectControl* control)
-    : CCommonEffect(control), table_(static_cast<size_t>(std::max(ScreenHeight, 1)) + 7, 0) {}
+    : CCommonEffect(control, kDrawsLayer), table_(static_cast<size_t>(std::max(ScreenHeight, 1)) + 7, 0) {}
 
 // Words: 29 frames, 30/31 tint level at the end and start, 32/33 its
 // easing, 34 kept, 35 scroll speed in rows per frame, 36/37 kept.
@@ -39,7 +39,6 @@ int CEffectRainbow::SetParam(EffectLayer& r, int count, const int32_t* params, i
 
 void CEffectRainbow::ReSetParam(EffectLayer& r, int layer) { SetParam(r, 16, &r[29], layer); }
 void CEffectRainbow::Init(EffectLayer*, int) { offset_ = 0; }
-int CEffectRainbow::CheckPut(EffectLayer&, int) { return 0; }
 
 void CEffectRainbow::Calcu(EffectLayer& r, int) {
   const int64_t h = ScreenHeight;

@@ -15,7 +15,6 @@ class CEffectRainbow : public CCommonEffect {
   void Init(EffectLayer* record, int layer) override;
   void Calcu(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   void ReSetParam(EffectLayer& record, int layer) override;
 
   // The tint of a screen row as the last Calcu left it.

@@ -22,8 +22,6 @@ int CEffectSentence::SetParam(EffectLayer& r, int count, const int32_t* params, 
   return 1;
 }
 
-int CEffectSentence::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectSentence::Print(EffectLayer& r, int layer) {
   CPicture* pic = LayerPicture32(control_, layer);
   const int32_t cw = r[30], ch = r[31];

@@ -8,8 +8,7 @@
 class CEffectSentence : public CCommonEffect {
  public:
   static constexpr int kNumber = 133;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectSentence(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 };

@@ -19,7 +19,7 @@ constexpr int32_t kMostPictures = 4096;
 }  // namespace
 
 CEffectStaffRoll::CEffectStaffRoll(CEffectControl* control)
-    : CCommonEffect(control), rowAlpha_(static_cast<size_t>(std::max(ScreenHeight, 1)), 0) {}
+    : CCommonEffect(control, kDrawsLayer), rowAlpha_(static_cast<size_t>(std::max(ScreenHeight, 1)), 0) {}
 
 // Words: 29 frames, 30 drawing kind (2 = through the mask), 31-36 the
 // opacity percents at the top edge, y1..y4 and the bottom edge, 37-40 the
@@ -51,8 +51,6 @@ int CEffectStaffRoll::SetParam(EffectLayer& r, int count, const int32_t* params,
   BuildTable(r);
   return 1;
 }
-
-int CEffectStaffRoll::CheckPut(EffectLayer&, int) { return 0; }
 
 void CEffectStaffRoll::ReSetParam(EffectLayer& r, int layer) { SetParam(r, 16, &r[29], layer); }
 

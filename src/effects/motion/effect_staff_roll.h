@@ -16,7 +16,6 @@ class CEffectStaffRoll : public CCommonEffect {
   explicit CEffectStaffRoll(CEffectControl* control);
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   void ReSetParam(EffectLayer& record, int layer) override;
   int CheckRecord(EffectLayer& record, int layer) override;
 

@@ -9,7 +9,7 @@
 #include "effects/motion/picked_rows.h"
 
 CEffectStretch::CEffectStretch(CEffectControl* control)
-    : CCommonEffect(control),
+    : CCommonEffect(control, kDrawsLayer | kRedrawsAtEnd),
       column_(static_cast<size_t>(std::max(ScreenWidth, 1) + ColumnPlanSize(std::max(ScreenWidth, 1))), 0) {}
 
 // Words: 29 frames, 30-33 the starting rectangle (held to the screen), 34/35
@@ -26,9 +26,6 @@ int CEffectStretch::SetParam(EffectLayer& r, int count, const int32_t* params, i
   Start(r, kNumber, r[29]);
   return 1;
 }
-
-int CEffectStretch::CheckPut(EffectLayer&, int) { return 0; }
-int CEffectStretch::CountIsEnd(EffectLayer&, int) { return 1; }
 
 void CEffectStretch::Print(EffectLayer& r, int layer) {
   const int64_t w = ScreenWidth, h = ScreenHeight;

@@ -14,9 +14,7 @@ class CEffectStretch : public CCommonEffect {
   static constexpr int kNumber = 36;
   explicit CEffectStretch(CEffectControl* control);
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CountIsEnd(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 
  private:
   void BoxFilter(const CPicture& pic, int left, int top, int dw, int dh, int i);

@@ -29,8 +29,6 @@ int CEffectStretchBlt::SetParam(EffectLayer& r, int count, const int32_t* params
   return 1;
 }
 
-int CEffectStretchBlt::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectStretchBlt::Print(EffectLayer& r, int layer) {
   auto p = [&](int k) { return r[28 + k]; };
   const int32_t f = r[kLayerFrame], t = r[kLayerTotal];

@@ -8,8 +8,7 @@
 class CEffectStretchBlt : public CCommonEffect {
  public:
   static constexpr int kNumber = 65;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectStretchBlt(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 };

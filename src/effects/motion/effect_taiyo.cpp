@@ -38,8 +38,6 @@ int CEffectTaiyo::SetParam(EffectLayer& r, int count, const int32_t* params, int
 
 void CEffectTaiyo::ReSetParam(EffectLayer& r, int layer) { SetParam(r, 32, &r[29], layer); }
 
-int CEffectTaiyo::CountIsEnd(EffectLayer&, int) { return 1; }
-
 void CEffectTaiyo::Calcu(EffectLayer& r, int) {
   if (r[kLayerFrame] > r[kLayerTotal]) r[kLayerFrame] = r[kLayerTotal];
 }

@@ -10,9 +10,8 @@ class CEffectTaiyo : public CCommonEffect {
  public:
   static constexpr int kNumber = 51;
   static constexpr int kMostCircles = 20;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectTaiyo(CEffectControl* control) : CCommonEffect(control, kRedrawsAtEnd) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CountIsEnd(EffectLayer& record, int layer) override;
   void Calcu(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
   void ReSetParam(EffectLayer& record, int layer) override;

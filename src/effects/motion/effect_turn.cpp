@@ -37,8 +37,6 @@ int CEffectTurn::SetParam(EffectLayer& r, int count, const int32_t* params, int)
   return 1;
 }
 
-int CEffectTurn::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectTurn::Print(EffectLayer& r, int layer) {
   auto p = [&](int k) { return r[28 + k]; };
   CPicture* pic = LayerPicture32(control_, layer);

@@ -8,8 +8,7 @@
 class CEffectTurn : public CCommonEffect {
  public:
   static constexpr int kNumber = 64;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectTurn(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 };

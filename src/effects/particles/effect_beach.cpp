@@ -82,7 +82,7 @@ struct FoamSpan {
 
 }  // namespace
 
-CEffectBeach::CEffectBeach(CEffectControl* control) : CCommonEffect(control) {
+CEffectBeach::CEffectBeach(CEffectControl* control) : CCommonEffect(control, kRedrawsAtEnd) {
   for (int& p : ripple_) p = GameRand() & 8191;
   for (int& p : wave_) p = GameRand() & 2047;
 }
@@ -162,7 +162,6 @@ void CEffectBeach::PrintRows(EffectLayer& r, int, int first, int last) {
   }
 }
 
-int CEffectBeach::CountIsEnd(EffectLayer&, int) { return 1; }
 int CEffectBeach::GetKind() { return 1; }
 int CEffectBeach::QueryA() { return 1; }
 int CEffectBeach::QueryB() { return 1; }

@@ -16,7 +16,6 @@ class CEffectBeach : public CCommonEffect {
 
   explicit CEffectBeach(CEffectControl* control);
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CountIsEnd(EffectLayer& record, int layer) override;
   void Calcu(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
   int PrintsByRows(EffectLayer& record, int layer) override;

@@ -139,5 +139,3 @@ void CEffectCloud::Print(EffectLayer& r, int layer) {
   }
 }
 
-int CEffectCloud::CountIsEnd(EffectLayer&, int) { return 1; }
-int CEffectCloud::CheckPut(EffectLayer&, int) { return 0; }

@@ -22,11 +22,9 @@ class CEffectCloud : public CCommonEffect {
     uint32_t add, sub;
   };
 
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectCloud(CEffectControl* control) : CCommonEffect(control, kDrawsLayer | kRedrawsAtEnd) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CountIsEnd(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   int CheckRecord(EffectLayer& record, int layer) override;
 
   int64_t OffsetX() const { return offsetX_; }

@@ -96,4 +96,3 @@ void CEffectFish::Print(EffectLayer& r, int layer) {
   }
 }
 
-int CEffectFish::CheckPut(EffectLayer&, int) { return 0; }

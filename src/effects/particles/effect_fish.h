@@ -14,11 +14,10 @@ class CEffectFish : public CCommonEffect {
   // Fish i's words: x, y (top left), signed speed, animation counter.
   static constexpr int Word(int i) { return 45 + 4 * i; }
 
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectFish(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Calcu(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   int CheckRecord(EffectLayer& record, int layer) override;
 
  private:

@@ -127,4 +127,3 @@ void CEffectGrassPlane::Print(EffectLayer& r, int layer) {
   ShiftedRows(*pic, r[kLayerDst], r[kLayerDst + 1], 0, 0, pic->width, pic->height, false, offsets_.data());
 }
 
-int CEffectGrassPlane::CheckPut(EffectLayer&, int) { return 0; }

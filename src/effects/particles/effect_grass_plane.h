@@ -22,11 +22,10 @@ class CEffectGrassPlane : public CCommonEffect {
     int32_t delay, speed, depth, strength, halfRange;
   };
 
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectGrassPlane(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Calcu(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   void ReSetParam(EffectLayer& record, int layer) override;
   int CheckRecord(EffectLayer& record, int layer) override;
 

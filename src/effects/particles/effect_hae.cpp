@@ -122,8 +122,6 @@ void CEffectHae::Print(EffectLayer& r, int layer) {
   }
 }
 
-int CEffectHae::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectHae::ReSetParam(EffectLayer& r, int layer) {
   RestartFromWords(*this, r, 16, layer);
 }

@@ -22,13 +22,12 @@ class CEffectHae : public CCommonEffect {
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Calcu(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   void ReSetParam(EffectLayer& record, int layer) override;
   int CheckRecord(EffectLayer& record, int layer) override;
 
  protected:
   CEffectHae(CEffectControl* control, int number, int defaultChance)
-      : CCommonEffect(control), number_(number), defaultChance_(defaultChance) {}
+      : CCommonEffect(control, kDrawsLayer), number_(number), defaultChance_(defaultChance) {}
 
   // Where a sprite spawned anew goes; first: laid out by a start.
   virtual void Place(EffectLayer& r, int i, bool first, int x, int r2);

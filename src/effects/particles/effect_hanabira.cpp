@@ -28,7 +28,7 @@ int32_t Advance(int32_t v, int32_t step, double sway) {
 }  // namespace
 
 CEffectHanabira::CEffectHanabira(CEffectControl* control)
-    : CCommonEffect(control), petals_(static_cast<size_t>(kPerLayer) * kLayers) {
+    : CCommonEffect(control, kDrawsLayer), petals_(static_cast<size_t>(kPerLayer) * kLayers) {
   for (Petal& p : petals_) Spawn(p);
 }
 
@@ -167,8 +167,6 @@ void CEffectHanabira::Print(EffectLayer& r, int layer) {
     Draw(sheet, p, t, sw, sh);
   }
 }
-
-int CEffectHanabira::CheckPut(EffectLayer&, int) { return 0; }
 
 void CEffectHanabira::ReSetParam(EffectLayer& r, int layer) {
   RestartFromWords(*this, r, 24, layer);

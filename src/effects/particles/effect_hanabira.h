@@ -32,7 +32,6 @@ class CEffectHanabira : public CCommonEffect {
   explicit CEffectHanabira(CEffectControl* control);
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   void ReSetParam(EffectLayer& record, int layer) override;
 
   const Petal& PetalAt(int layer, int i) const { return petals_[static_cast<size_t>(layer) * kPerLayer + i]; }

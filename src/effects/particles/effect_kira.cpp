@@ -9,7 +9,7 @@
 #include "base/graphics/screen_buffer.h"
 #include "effects/particles/particle_util.h"
 
-CEffectKira::CEffectKira(CEffectControl* control) : CCommonEffect(control) {
+CEffectKira::CEffectKira(CEffectControl* control) : CCommonEffect(control, kRedrawsAtEnd) {
   picture_.Init();
   loaded_ = picture_.LoadDWQ("sys\\kirakira", 0) != 0;
   // The pattern is the blue byte of the picture's top-left 64 x 64 pixels.
@@ -107,8 +107,6 @@ void CEffectKira::Print(EffectLayer& r, int) {
     }
   }
 }
-
-int CEffectKira::CountIsEnd(EffectLayer&, int) { return 1; }
 
 void CEffectKira::ReSetParam(EffectLayer& r, int layer) {
   RestartFromWords(*this, r, 6, layer);

@@ -20,7 +20,6 @@ class CEffectKira : public CCommonEffect {
   explicit CEffectKira(CEffectControl* control);
   ~CEffectKira() override;
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CountIsEnd(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
   void ReSetParam(EffectLayer& record, int layer) override;
   int CheckRecord(EffectLayer& record, int layer) override;

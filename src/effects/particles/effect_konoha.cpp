@@ -8,7 +8,7 @@
 #include "base/graphics/screen_buffer.h"
 #include "effects/particles/particle_util.h"
 
-CEffectKonoha::CEffectKonoha(CEffectControl* control) : CCommonEffect(control) {
+CEffectKonoha::CEffectKonoha(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {
   for (int d = 0; d < 360; ++d) {
     const double a = d / 360.0 * 6.28318;
     cos_[d] = static_cast<int>(std::cos(a) * 256 + 0.5);
@@ -79,4 +79,3 @@ void CEffectKonoha::Print(EffectLayer& r, int layer) {
   }
 }
 
-int CEffectKonoha::CheckPut(EffectLayer&, int) { return 0; }

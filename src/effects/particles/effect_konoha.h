@@ -18,7 +18,6 @@ class CEffectKonoha : public CCommonEffect {
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Calcu(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   int CheckRecord(EffectLayer& record, int layer) override;
 
   // cos and sin of a whole degree, x 256.

@@ -64,8 +64,6 @@ void CEffectRain::Print(EffectLayer&, int) {
   }
 }
 
-int CEffectRain::CountIsEnd(EffectLayer&, int) { return 1; }
-
 void CEffectRain::ReSetParam(EffectLayer& r, int layer) {
   RestartFromWords(*this, r, 8, layer);
 }

@@ -18,9 +18,8 @@ class CEffectRain : public CCommonEffect {
     int32_t length, speed;
   };
 
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectRain(CEffectControl* control) : CCommonEffect(control, kRedrawsAtEnd) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CountIsEnd(EffectLayer& record, int layer) override;
   void Calcu(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
   void ReSetParam(EffectLayer& record, int layer) override;

@@ -105,9 +105,6 @@ void CEffectRain2::Print(EffectLayer& r, int layer) {
   }
 }
 
-int CEffectRain2::CountIsEnd(EffectLayer&, int) { return 1; }
-int CEffectRain2::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectRain2::ReSetParam(EffectLayer& r, int layer) {
   RestartFromWords(*this, r, 8, layer);
 }

@@ -18,12 +18,10 @@ class CEffectRain2 : public CCommonEffect {
     int64_t x, y, stepX, stepY, varX, varY;
   };
 
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectRain2(CEffectControl* control) : CCommonEffect(control, kDrawsLayer | kRedrawsAtEnd) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CountIsEnd(EffectLayer& record, int layer) override;
   void Calcu(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   void ReSetParam(EffectLayer& record, int layer) override;
   int CheckRecord(EffectLayer& record, int layer) override;
 

@@ -94,9 +94,6 @@ void CEffectRain4::Print(EffectLayer& r, int layer) {
   }
 }
 
-int CEffectRain4::CountIsEnd(EffectLayer&, int) { return 1; }
-int CEffectRain4::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectRain4::ReSetParam(EffectLayer& r, int layer) {
   RestartFromWords(*this, r, 9, layer);
 }

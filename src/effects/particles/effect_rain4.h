@@ -14,13 +14,11 @@ class CEffectRain4 : public CCommonEffect {
   static constexpr int kNumber = 102;
   static constexpr int kSheets = 4;
 
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectRain4(CEffectControl* control) : CCommonEffect(control, kDrawsLayer | kRedrawsAtEnd) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CountIsEnd(EffectLayer& record, int layer) override;
   void Init(EffectLayer* record, int layer) override;
   void Calcu(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   void ReSetParam(EffectLayer& record, int layer) override;
   int CheckRecord(EffectLayer& record, int layer) override;
 

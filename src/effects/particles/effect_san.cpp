@@ -100,8 +100,6 @@ void CEffectSan::Print(EffectLayer& r, int) {
   }
 }
 
-int CEffectSan::CountIsEnd(EffectLayer&, int) { return 1; }
-
 void CEffectSan::ReSetParam(EffectLayer& r, int layer) {
   RestartFromWords(*this, r, 3, layer);
 }

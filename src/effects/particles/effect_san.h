@@ -20,9 +20,8 @@ class CEffectSan : public CCommonEffect {
     int64_t base;  // brightness, 1/256 level
   };
 
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectSan(CEffectControl* control) : CCommonEffect(control, kRedrawsAtEnd) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CountIsEnd(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
   void ReSetParam(EffectLayer& record, int layer) override;
 

@@ -84,4 +84,3 @@ void CEffectSoyosoyo::Print(EffectLayer& r, int layer) {
   ShiftedRows(*pic, dx, dy, sx, sy, w, h, true, offsets);
 }
 
-int CEffectSoyosoyo::CheckPut(EffectLayer&, int) { return 0; }

@@ -12,11 +12,10 @@
 class CEffectSoyosoyo : public CCommonEffect {
  public:
   static constexpr int kNumber = 92;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectSoyosoyo(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Calcu(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   int CheckRecord(EffectLayer& record, int layer) override;
 
   // The swing of the free end at the record's frame.

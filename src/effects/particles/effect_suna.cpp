@@ -9,7 +9,7 @@
 #include "effects/particles/particle_rows.h"
 #include "effects/particles/particle_util.h"
 
-CEffectSuna::CEffectSuna(CEffectControl* control) : CCommonEffect(control) { Fit(); }
+CEffectSuna::CEffectSuna(CEffectControl* control) : CCommonEffect(control, kRedrawsAtEnd) { Fit(); }
 
 // One word a screen's 16 pixels: four 2 x 2 blocks of two rows.
 void CEffectSuna::Fit() {
@@ -124,8 +124,6 @@ void CEffectSuna::Print(EffectLayer& r, int) {
     }
   }
 }
-
-int CEffectSuna::CountIsEnd(EffectLayer&, int) { return 1; }
 
 void CEffectSuna::ReSetParam(EffectLayer& r, int layer) {
   const int32_t frame = r[kLayerFrame];

@@ -17,7 +17,6 @@ class CEffectSuna : public CCommonEffect {
 
   explicit CEffectSuna(CEffectControl* control);
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CountIsEnd(EffectLayer& record, int layer) override;
   void Calcu(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
   void ReSetParam(EffectLayer& record, int layer) override;

@@ -8,7 +8,7 @@
 #include "effects/particles/particle_util.h"
 
 CEffectWater::CEffectWater(CEffectControl* control)
-    : CCommonEffect(control), rows_(static_cast<size_t>(std::max(ScreenHeight, 1)), 0) {}
+    : CCommonEffect(control, kRedrawsAtEnd), rows_(static_cast<size_t>(std::max(ScreenHeight, 1)), 0) {}
 
 int CEffectWater::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 4);
@@ -45,8 +45,6 @@ void CEffectWater::Print(EffectLayer& r, int) {
     std::memcpy(ScreenPixels + static_cast<size_t>(i) * W, ScreenPixels + static_cast<size_t>(rows_[i]) * W, bytes);
   }
 }
-
-int CEffectWater::CountIsEnd(EffectLayer&, int) { return 1; }
 
 void CEffectWater::ReSetParam(EffectLayer& r, int layer) {
   RestartFromWords(*this, r, 4, layer);

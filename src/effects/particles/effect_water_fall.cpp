@@ -82,4 +82,3 @@ void CEffectWaterFall::Print(EffectLayer& r, int layer) {
   }
 }
 
-int CEffectWaterFall::CheckPut(EffectLayer&, int) { return 0; }

@@ -11,11 +11,10 @@
 class CEffectWaterFall : public CCommonEffect {
  public:
   static constexpr int kNumber = 91;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectWaterFall(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Calcu(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   int CheckRecord(EffectLayer& record, int layer) override;
 
   // The opacity (0..256) and the texture row of curtain row i.

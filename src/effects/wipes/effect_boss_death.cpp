@@ -32,8 +32,6 @@ int CEffectBossDeath::CountIsEnd(EffectLayer& r, int layer) {
   return 1;
 }
 
-int CEffectBossDeath::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectBossDeath::Print(EffectLayer& r, int layer) {
   const int64_t frame = r[kLayerFrame], total = r[kLayerTotal];
   // The jitter draws rand() % 2j: held to a width a screen can show.

@@ -7,9 +7,8 @@
 class CEffectBossDeath : public CCommonEffect {
  public:
   static constexpr int kNumber = 48;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectBossDeath(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   int CountIsEnd(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 };

@@ -26,10 +26,6 @@ int CEffectFusuma::CheckRecord(EffectLayer& r, int) {
   return 1;
 }
 
-int CEffectFusuma::CountIsEnd(EffectLayer&, int) { return 1; }
-
-int CEffectFusuma::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectFusuma::Print(EffectLayer& r, int layer) {
   CPicture* source = control_->GetLayerPicture(layer);
   CPicture* target = control_->GetLayerPicture(r[31]);

@@ -8,10 +8,8 @@
 class CEffectFusuma : public CCommonEffect {
  public:
   static constexpr int kNumber = 84;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectFusuma(CEffectControl* control) : CCommonEffect(control, kDrawsLayer | kRedrawsAtEnd) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CountIsEnd(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   int CheckRecord(EffectLayer& record, int layer) override;
 };

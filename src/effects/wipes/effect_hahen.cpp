@@ -26,7 +26,7 @@ int32_t Times256(int32_t v) { return static_cast<int32_t>(std::clamp<int64_t>(in
 
 }  // namespace
 
-CEffectHahen::CEffectHahen(CEffectControl* control) : CCommonEffect(control) {
+CEffectHahen::CEffectHahen(CEffectControl* control) : CCommonEffect(control, kDrawsLayer | kRedrawsAtEnd) {
   cache_.reserve(10);
   cache_.push_back({Key{0, 0, 0, 0, 0}, BuiltInShatterMesh(ScreenWidth, ScreenHeight)});
 }
@@ -108,10 +108,6 @@ void CEffectHahen::ReSetParam(EffectLayer& r, int layer) {
   std::copy(r.word + 29, r.word + 47, words);
   SetParam(r, 18, words, layer);
 }
-
-int CEffectHahen::CountIsEnd(EffectLayer&, int) { return 1; }
-
-int CEffectHahen::CheckPut(EffectLayer&, int) { return 0; }
 
 void CEffectHahen::Print(EffectLayer& r, int layer) {
   if (layer == -1 || !ScreenPixels) return;

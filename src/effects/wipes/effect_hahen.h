@@ -15,9 +15,7 @@ class CEffectHahen : public CCommonEffect {
   static constexpr int kNumber = 81;
   explicit CEffectHahen(CEffectControl* control);
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CountIsEnd(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   void ReSetParam(EffectLayer& record, int layer) override;
 
   struct Key {

@@ -18,8 +18,6 @@ int CEffectMaskWipe::SetParam(EffectLayer& r, int count, const int32_t* params, 
 
 int CEffectMaskWipe::CountIsEnd(EffectLayer& r, int) { return HoldMaskWipeEnd(r); }
 
-int CEffectMaskWipe::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectMaskWipe::Print(EffectLayer& r, int layer) {
   if (!ScreenPixels) return;
   const int64_t p = EffectEase(r[kLayerFrame], std::max(r[kLayerTotal], 1), r[38], r[37], r[34], r[33]);

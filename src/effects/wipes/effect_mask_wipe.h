@@ -11,9 +11,8 @@ class CEffectMaskWipe : public CCommonEffect {
   static constexpr int kNumber = 60;
   // Steepness beyond this would not fit the 16-bit sums of the blend.
   static constexpr int kMaxSteepness = 127;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectMaskWipe(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   int CountIsEnd(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 };

@@ -37,8 +37,6 @@ int CEffectMoveMaskWipe::SetParam(EffectLayer& r, int count, const int32_t* para
 
 int CEffectMoveMaskWipe::CountIsEnd(EffectLayer& r, int) { return HoldMaskWipeEnd(r); }
 
-int CEffectMoveMaskWipe::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectMoveMaskWipe::Print(EffectLayer& r, int layer) {
   if (!ScreenPixels) return;
   const int t = EffectEase(r[kLayerFrame], std::max(r[kLayerTotal], 1), Scaled512(r[38]), Scaled512(r[37]), r[33], r[32]);

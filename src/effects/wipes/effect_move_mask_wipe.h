@@ -9,9 +9,8 @@
 class CEffectMoveMaskWipe : public CCommonEffect {
  public:
   static constexpr int kNumber = 101;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectMoveMaskWipe(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   int CountIsEnd(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 };

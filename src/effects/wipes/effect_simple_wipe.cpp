@@ -29,7 +29,9 @@ const int32_t* SimpleWipeTable::RandomTable() {
   return randomTable.data();
 }
 
-CEffectSimpleWipe::CEffectSimpleWipe(CEffectControl* control) : CCommonEffect(control) { CreateWipeTable(); }
+CEffectSimpleWipe::CEffectSimpleWipe(CEffectControl* control) : CCommonEffect(control, kDrawsLayer | kRedrawsAtEnd) {
+  CreateWipeTable();
+}
 
 CEffectSimpleWipe::~CEffectSimpleWipe() { ReleaseWipeTable(); }
 
@@ -75,9 +77,6 @@ int CEffectSimpleWipe::SetParam(EffectLayer& r, int count, const int32_t* params
 
 // The layer stays on its last frame (normally the whole target) until the
 // script sets another effect.
-int CEffectSimpleWipe::CountIsEnd(EffectLayer&, int) { return 1; }
-
-int CEffectSimpleWipe::CheckPut(EffectLayer&, int) { return 0; }
 
 void CEffectSimpleWipe::Print(EffectLayer& r, int layer) {
   if (r[kLayerPicture] == -1 && r[37] == 0) return;

@@ -18,9 +18,7 @@ class CEffectSimpleWipe : public CCommonEffect {
   ~CEffectSimpleWipe() override;
 
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CountIsEnd(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 
   void CreateWipeTable();
   void ReleaseWipeTable();

@@ -11,7 +11,8 @@
 #include "effects/wipes/slash_kernels.h"
 
 CEffectSlash::CEffectSlash(CEffectControl* control)
-    : CCommonEffect(control), work_(static_cast<size_t>(std::max(ScreenWidth, 1)) * 4 + 32, 0) {}
+    : CCommonEffect(control, kDrawsLayer | kRedrawsAtEnd),
+      work_(static_cast<size_t>(std::max(ScreenWidth, 1)) * 4 + 32, 0) {}
 
 // Words: 29 frames, 30 direction, 31/32 ease mode and period, 33 blur
 // length (1..255), 34 stroke extent.
@@ -33,10 +34,6 @@ int CEffectSlash::CheckRecord(EffectLayer& r, int) {
   r[34] = std::max(r[34], r[33] + 4);
   return 1;
 }
-
-int CEffectSlash::CountIsEnd(EffectLayer&, int) { return 1; }
-
-int CEffectSlash::CheckPut(EffectLayer&, int) { return 0; }
 
 void CEffectSlash::Print(EffectLayer& r, int layer) {
   const int p = std::clamp(EffectEase(r[kLayerFrame], r[kLayerTotal], 0, 100, r[32], r[31]), 0, 100);

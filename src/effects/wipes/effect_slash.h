@@ -15,9 +15,7 @@ class CEffectSlash : public CCommonEffect {
   static constexpr int kMaxBlur = 255;
   explicit CEffectSlash(CEffectControl* control);
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
-  int CountIsEnd(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   int CheckRecord(EffectLayer& record, int layer) override;
 
  private:

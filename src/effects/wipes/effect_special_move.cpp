@@ -58,8 +58,6 @@ int CEffectSpecialMove::SetParam(EffectLayer& r, int count, const int32_t* param
   return 1;
 }
 
-int CEffectSpecialMove::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectSpecialMove::Print(EffectLayer& r, int layer) {
   const int32_t f = r[kLayerFrame];
   const int32_t Dm = std::max(r[33], 1), Do = std::max(r[43], 1), Dz = std::max(r[49], 1), Dc = std::max(r[57], 1);

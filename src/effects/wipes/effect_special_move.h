@@ -8,8 +8,7 @@
 class CEffectSpecialMove : public CCommonEffect {
  public:
   static constexpr int kNumber = 61;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectSpecialMove(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
 };

@@ -41,8 +41,6 @@ void CEffectZantetsu::EnsureRows(size_t n) {
 
 void CEffectZantetsu::Calcu(EffectLayer&, int) { EnsureRows(static_cast<size_t>(std::max(ScreenHeight, 1))); }
 
-int CEffectZantetsu::CheckPut(EffectLayer&, int) { return 0; }
-
 void CEffectZantetsu::Print(EffectLayer& r, int layer) {
   const int W = ScreenWidth, H = ScreenHeight;
   const double theta = std::clamp(r[30], -90, 90);

@@ -11,11 +11,10 @@
 class CEffectZantetsu : public CCommonEffect {
  public:
   static constexpr int kNumber = 86;
-  using CCommonEffect::CCommonEffect;
+  explicit CEffectZantetsu(CEffectControl* control) : CCommonEffect(control, kDrawsLayer) {}
   int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Calcu(EffectLayer& record, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-  int CheckPut(EffectLayer& record, int layer) override;
   void ReSetParam(EffectLayer& record, int layer) override;
 
  private:
