@@ -60,6 +60,8 @@ bool HostSdlDisplayUsable(std::string* why) {
   } else if (!ok && why) {
     *why = displays < 0 ? SDL_GetError() : "no screen attached";
   }
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // A usable display stays open for the window, which would otherwise
+  // connect to it a second time (some 15 ms before the first picture).
+  if (!ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return ok;
 }

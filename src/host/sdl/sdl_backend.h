@@ -10,5 +10,5 @@ void HostUseSdl();
 // True when SDL finds a display a window can be shown on. SDL falls back to
 // drivers that draw nowhere ("offscreen", "dummy") when no display is
 // reachable; those, and a driver that cannot start, count as none, with the
-// reason in why.
+// reason in why. A usable display is left open for the window.
 bool HostSdlDisplayUsable(std::string* why);
