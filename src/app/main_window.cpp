@@ -120,6 +120,11 @@ CHostWindow* CMainControl::CreateGameWindow() {
   const std::vector<uint32_t> icon = ProgramIcon(32);
   window->SetIcon(icon.data(), 32, 32);
 
+  // Shown before the start fill: a picture given to a window not yet on
+  // the screen is never seen, and the fill is the first thing a player
+  // sees of the game.
+  window->Show(true);
+  window->Focus();
   int fill = 1;
   MainInt(&fill, "fillStartWindowFlag");
   if (fill != 0 && window->Display()) {
@@ -136,8 +141,6 @@ CHostWindow* CMainControl::CreateGameWindow() {
     window->Display()->Present(frame, all, all, false);
   }
 
-  window->Show(true);
-  window->Focus();
   // Hidden until the first frame: from then on the frame step shows it
   // wherever the game does not draw its own cursor.
   window->SetCursorVisible(false);

@@ -223,6 +223,51 @@ TEST(StartUp, PictureListsAndScriptsAreCounted) {
   mc.Cleanup();
 }
 
+// The start fill is the first picture a player sees of the game: the window
+// is on the screen before the fill is given to it (a picture given to a
+// window not yet shown is never seen), and the fill takes the system colour
+// the switch names.
+class CShowWatchingWindow : public CHeadlessWindow {
+ public:
+  using CHeadlessWindow::CHeadlessWindow;
+  void Show(bool show) override {
+    if (show && presentsBeforeShow < 0) presentsBeforeShow = HeadlessDisplay()->PresentCount();
+    CHeadlessWindow::Show(show);
+  }
+  int presentsBeforeShow = -1;
+};
+
+TEST(StartUp, TheWindowIsShownBeforeItsStartFill) {
+  struct Case {
+    const char* mainControl;
+    int presents;
+    uint32_t colour;
+  };
+  const Case cases[] = {{"", 1, 0xFFFFFF}, {"fillStartWindowFlag -4", 1, 0xC8C8C8}, {"fillStartWindowFlag 0", 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mainControl);
+    StartUp s(c.mainControl, "");
+    CMainControl mc;
+    auto* window = new CShowWatchingWindow(HostHeadlessOptions());
+    ASSERT_TRUE(window->Create("", 0, 0, 800, 600));
+    mc.window = window;
+    mc.StartUp();
+    ASSERT_EQ(mc.RunChecks(), 1);
+    ASSERT_EQ(mc.CreateGameWindow(), window);
+    EXPECT_EQ(window->presentsBeforeShow, 0);
+    EXPECT_EQ(window->HeadlessDisplay()->PresentCount(), c.presents);
+    std::vector<uint32_t> shown;
+    int w = 0, h = 0;
+    if (c.presents) {
+      ASSERT_TRUE(window->Display()->ReadFrame(&shown, &w, &h));
+      ASSERT_EQ(shown.size(), 800u * 600u);
+      EXPECT_EQ(shown.front() & 0xFFFFFF, c.colour);
+      EXPECT_EQ(shown.back() & 0xFFFFFF, c.colour);
+    }
+    mc.Cleanup();
+  }
+}
+
 // The exit status of runs that cannot start, and the lock of headless runs.
 TEST(StartUp, RunsThatCannotStartEndWithAFailure) {
   StartUp s("mutexName run.game", "");
