@@ -784,18 +784,13 @@ class CGameCallBack : public CScriptCallBack, public CSlotGame {
   CMainControl* mainControl_ = nullptr;
   const WindowFit* windowFit_ = nullptr;
 
-  // Start values of the constructor.
+  // Start values of the constructor (the settings it starts, the layer
+  // counts and the exit keys' switches among them, are the record's
+  // defaults until creation reads the list).
   int created_ = 0;
   int logSwitch_ = 0;
-  int layerCount_ = 16, layerExpandCount_ = 16;
-  int escKeyExitOffFlag_ = 1;
-  int f9KeyExitOffFlag_ = 0;
-  int adjustFullScreenLost_ = 1;
-  int floatingLayerFlashFlag_ = 0;
-  int standardOptionCount_ = 9;
   int displayWidth_ = 0, displayHeight_ = 0, displayRefresh_ = 0;
   int displayModeChanged_ = 0;
-  int modeStackDepth_ = 0;
   int lastPlayMode_ = 10;
   int lastFrontHeroine_ = 0;
 

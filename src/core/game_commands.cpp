@@ -231,7 +231,7 @@ int CGameCallBack::Function(int code, int count, int* args, int extra) {
       break;
     case 0x33330063:
       // Only the layers there are.
-      if (count >= 2 && a1 >= 0 && a1 < std::min(layerExpandCount_, ScriptLevelState::kLayerVariables))
+      if (count >= 2 && a1 >= 0 && a1 < std::min(setup_.LayerCount(), ScriptLevelState::kLayerVariables))
         script_.layerVariable[a1] = static_cast<int16_t>(a2);
       break;
     case 0x33330064:

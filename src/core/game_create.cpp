@@ -83,7 +83,6 @@ void CGame::CreateStart() {
   DebugLog("CGame::GeneralCreate3");
   SetDwqLoadErrorSwitch(setup_.startupLoadErrorPrintFlag);
   SetDwqModeQuery(CurrentModeOfTheGame);
-  layerCount_ = layerExpandCount_ = setup_.layerExpand;
 
   DebugLog("CGame::GeneralCreate4");
   for (int& f : layerFlags_) f = 0;
@@ -174,9 +173,6 @@ void CGame::CreateModeTables() {
   for (auto& b : textBuffers_) b[0] = '\0';
   DebugLog("CGame::log2");
 
-  escKeyExitOffFlag_ = setup_.escKeyExitOffFlag;
-  f9KeyExitOffFlag_ = setup_.f9KeyExitOffFlag;
-  adjustFullScreenLost_ = setup_.adjustFullScreenLost;
   CreateCgList();
   std::fill(std::begin(classDisable_), std::end(classDisable_), 0);
   DebugLog("CGame::log3");
@@ -332,7 +328,6 @@ void CGame::CreateScripts() {
   if (setup_.specialNumberForSaveSetFlag && names)
     specialNumberForSaveVar_ = lists_->VarNames().Names().SearchExact(setup_.specialNumberForSaveVarName.c_str());
   if (setup_.optionOffVarFlag) optionOffVar_ = var(std::optional<std::string>(setup_.optionOffVarName));
-  floatingLayerFlashFlag_ = setup_.floatingLayerFlashFlag;
 
   // The named special variables, and the extended settings by variable.
   static constexpr const char* kSpecial[] = {

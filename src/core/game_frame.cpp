@@ -42,7 +42,7 @@ int CGameCallBack::GameFrame(int elapsed) {
   frame_.frameElapsed = std::max(elapsed, 0);
   // 3. A full screen the system took away: back to the window five frames
   // after it is seen.
-  if (adjustFullScreenLost_ && GetSystemParam(4)) {
+  if (setup_.adjustFullScreenLost && GetSystemParam(4)) {
     if (frame_.lostCountdown > 0) {
       if (--frame_.lostCountdown == 0) ChangeToWindow(0);
     } else if (window_ && !window_->IsFullScreen()) {
@@ -117,7 +117,7 @@ int CGameCallBack::GameFrame(int elapsed) {
   if (mouseStatus_) mouseStatus_->Calcu();
   ClearKeyStatus();
   // 22.
-  if (IsFullUpdate() && floatingLayerFlashFlag_)
+  if (IsFullUpdate() && setup_.floatingLayerFlashFlag)
     ClearFloatingMarks();
   else
     EraseFloatingParts();

@@ -13,7 +13,7 @@
 void CGameCallBack::SetLayerOffBits(uint32_t mask) {
   script_.hiddenLayerMask = mask;
   if (!effectControl_) return;
-  for (int i = 0; i < std::min(layerExpandCount_, kLayerMax); ++i) effectControl_->layerShown[i] = (mask >> i & 1u) ? 0 : 1;
+  for (int i = 0; i < std::min(setup_.LayerCount(), kLayerMax); ++i) effectControl_->layerShown[i] = (mask >> i & 1u) ? 0 : 1;
 }
 
 int CGameCallBack::GetStartCount() const { return systemFile_ ? systemFile_->startCount : 0; }

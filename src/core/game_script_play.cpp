@@ -63,7 +63,7 @@ int CGameCallBack::ResetPlayState(int /*ignored*/, int flag, int variable, int v
   SetBackScriptFlag(0);
   SetSystemParam(6, 0);
   if (effectControl_)
-    for (int i = 0; i < std::min(layerExpandCount_, kLayerMax); ++i) effectControl_->layerShown[i] = 1;
+    for (int i = 0; i < std::min(setup_.LayerCount(), kLayerMax); ++i) effectControl_->layerShown[i] = 1;
   script_.hiddenLayerMask = 0;
   SetOptionOff(flag);
   link1_ = link2_ = 0;

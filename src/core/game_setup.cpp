@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <set>
 
 #include "base/lists/list_atoi.h"
@@ -57,6 +58,8 @@ class Reader {
     Note(key, std::to_string(r), v ? "list" : "default");
     return r;
   }
+  // A key whose default is what *v holds.
+  void Read(const std::string& key, int* v) { *v = Int(key, *v); }
   // A default that is another key's effective value.
   int IntOr(const std::string& key, const char* other, int other_value) {
     const int i = list_ ? list_->SearchName(key.c_str()) : -1;
@@ -125,22 +128,34 @@ int Clamp(Reader& r, int v, int lo, int hi) {
   return c;
 }
 
+// A key read as a plain number whose default is the record's start value.
+struct IntKey {
+  const char* key;
+  int CGameSetup::*member;
+};
+
+void ReadInts(Reader& r, CGameSetup& s, std::initializer_list<IntKey> keys) {
+  for (const IntKey& k : keys) r.Read(k.key, &(s.*k.member));
+}
+
 // A count of numbered keys, never negative and never beyond max.
 int Count(Reader& r, const std::string& key, int max) { return Clamp(r, r.Int(key, 0), 0, max); }
 
 void ReadDiagnostics(Reader& r, CGameSetup& s) {
-  s.startupLoadErrorPrintFlag = r.Int("startupLoadErrorPrintFlag", 0);
-  s.debugMusicNumberPrintFlag = r.Int("debugMusicNumberPrintFlag", 0);
-  s.autoDebugMode = r.Int("autoDebugMode", 0);
-  s.autoDebugWait = r.Int("autoDebugWait", 50);
-  s.vistaDebug = r.Int("vistaDebug", 0);
-  s.fukaPrintFlag = r.Int("fukaPrintFlag", 0);
-  s.fpsPrintFlag = r.Int("fpsPrintFlag", 0);
-  s.dontCreateGUID = r.Int("dontCreateGUID", 0);
+  ReadInts(r, s, {
+      {"startupLoadErrorPrintFlag", &CGameSetup::startupLoadErrorPrintFlag},
+      {"debugMusicNumberPrintFlag", &CGameSetup::debugMusicNumberPrintFlag},
+      {"autoDebugMode", &CGameSetup::autoDebugMode},
+      {"autoDebugWait", &CGameSetup::autoDebugWait},
+      {"vistaDebug", &CGameSetup::vistaDebug},
+      {"fukaPrintFlag", &CGameSetup::fukaPrintFlag},
+      {"fpsPrintFlag", &CGameSetup::fpsPrintFlag},
+      {"dontCreateGUID", &CGameSetup::dontCreateGUID},
+  });
 }
 
 void ReadText(Reader& r, CGameSetup& s) {
-  s.codeByte = r.Int("codeByte", 2);
+  r.Read("codeByte", &s.codeByte);
   s.defaultFontGiven = r.Find("defaultFont") != nullptr;
   s.defaultFont = r.Text("defaultFont", SjisLiteral("ＭＳ ゴシック"));
   for (size_t i = 0; i < s.defaultFont.size(); ++i) {
@@ -151,7 +166,7 @@ void ReadText(Reader& r, CGameSetup& s) {
     }
   }
   r.FixText(s.defaultFont);
-  s.rubiFlag = r.Int("rubiFlag", 0);
+  r.Read("rubiFlag", &s.rubiFlag);
   // The ruby keys apply only while ruby is on.
   auto rubi = [&](const char* key, int def) { return s.rubiFlag ? r.Int(key, def) : r.Unread(key, def); };
   s.rubiPercent = rubi("rubiPercent", 40);
@@ -168,37 +183,43 @@ void ReadText(Reader& r, CGameSetup& s) {
   } else {
     s.fontWeight = r.Int("fontWeight", 700);
   }
-  s.fontItalic = r.Int("fontItalic", 0);
-  s.fukuroMoji = r.Int("fukuroMoji", 0);
-  s.fukuroCustom = r.Int("fukuroCustom", 0);
+  ReadInts(r, s, {
+      {"fontItalic", &CGameSetup::fontItalic},
+      {"fukuroMoji", &CGameSetup::fukuroMoji},
+      {"fukuroCustom", &CGameSetup::fukuroCustom},
+  });
   if (s.fukuroCustom)
     for (int row = 1; row <= 3; ++row)
       for (int col = 1; col <= 3; ++col) s.fukuro[row - 1][col - 1] = r.Int(Key("fukuro%d_%d", row, col), 0);
   s.userFontNumber = Count(r, "userFontNumber", CGameSetup::kMaxNumbered);
   for (int n = 1; n <= s.userFontNumber; ++n) s.userFontFileName.push_back(r.OptText(Key("userFont%dFileName", n)));
-  s.santenUseFlag = r.Int("santenUseFlag", 1);
-  s.dashUseFlag = r.Int("dashUseFlag", 1);
-  s.useDefaultOkikae = r.Int("useDefaultOkikae", 0);
-  s.facePrintMode = r.Int("facePrintMode", 0);
+  ReadInts(r, s, {
+      {"santenUseFlag", &CGameSetup::santenUseFlag},
+      {"dashUseFlag", &CGameSetup::dashUseFlag},
+      {"useDefaultOkikae", &CGameSetup::useDefaultOkikae},
+      {"facePrintMode", &CGameSetup::facePrintMode},
+  });
 }
 
 void ReadScreen(Reader& r, CGameSetup& s, int screen_width, int screen_height) {
   s.layerExpand = Clamp(r, r.Int("layerExpand", 16), 1, CGameSetup::kMaxLayers);
-  s.animeEffectEnable = r.Int("animeEffectEnable", 0);
-  s.animeBufferMax = r.Int("animeBufferMax", 60);
-  s.animeBufferDepth = r.Int("animeBufferDepth", 32);
-  s.dwqPackLevel = r.Int("dwqPackLevel", 0);
-  s.outerFillColorR = r.Int("outerFillColorR", 0);
-  s.outerFillColorG = r.Int("outerFillColorG", 0);
-  s.outerFillColorB = r.Int("outerFillColorB", 0);
-  s.notUseDirectDraw = r.Int("notUseDirectDraw", 0);
-  s.jpegMMX = r.Int("jpegMMX", 1);
-  s.notSrcCopyFlagEnable = r.Int("notSrcCopyFlagEnable", 0);
-  s.noWaitVSync = r.Int("noWaitVSync", 0);
-  s.adjustFullScreenLost = r.Int("adjustFullScreenLost", 1);
-  s.windowAdjustFlag = r.Int("windowAdjustFlag", 1);
-  s.floatingLayerFlashFlag = r.Int("floatingLayerFlashFlag", 0);
-  s.miniCGReduce = r.Int("miniCGReduce", 6);
+  ReadInts(r, s, {
+      {"animeEffectEnable", &CGameSetup::animeEffectEnable},
+      {"animeBufferMax", &CGameSetup::animeBufferMax},
+      {"animeBufferDepth", &CGameSetup::animeBufferDepth},
+      {"dwqPackLevel", &CGameSetup::dwqPackLevel},
+      {"outerFillColorR", &CGameSetup::outerFillColorR},
+      {"outerFillColorG", &CGameSetup::outerFillColorG},
+      {"outerFillColorB", &CGameSetup::outerFillColorB},
+      {"notUseDirectDraw", &CGameSetup::notUseDirectDraw},
+      {"jpegMMX", &CGameSetup::jpegMMX},
+      {"notSrcCopyFlagEnable", &CGameSetup::notSrcCopyFlagEnable},
+      {"noWaitVSync", &CGameSetup::noWaitVSync},
+      {"adjustFullScreenLost", &CGameSetup::adjustFullScreenLost},
+      {"windowAdjustFlag", &CGameSetup::windowAdjustFlag},
+      {"floatingLayerFlashFlag", &CGameSetup::floatingLayerFlashFlag},
+      {"miniCGReduce", &CGameSetup::miniCGReduce},
+  });
   // The thumbnail size follows the reduction factor unless given; it sizes
   // a buffer, so it stays between 1 and the largest picture.
   int def_x = 132, def_y = 100;
@@ -212,23 +233,27 @@ void ReadScreen(Reader& r, CGameSetup& s, int screen_width, int screen_height) {
   s.miniCGSizeX = Clamp(r, s.miniCGSizeX, 1, kMaxThumb);
   s.miniCGSizeY = derived ? r.IntOr("miniCGSizeY", "miniCGReduce", def_y) : r.Int("miniCGSizeY", def_y);
   s.miniCGSizeY = Clamp(r, s.miniCGSizeY, 1, kMaxThumb);
-  s.useHsaveMask = r.Int("useHsaveMask", 0);
-  s.pictureBufferInitSizeFlag = r.Int("pictureBufferInitSizeFlag", 0);
+  ReadInts(r, s, {
+      {"useHsaveMask", &CGameSetup::useHsaveMask},
+      {"pictureBufferInitSizeFlag", &CGameSetup::pictureBufferInitSizeFlag},
+  });
   if (s.pictureBufferInitSizeFlag)
     for (int n = 1; n <= s.layerExpand; ++n) {
       s.pictureBufferSizeX[n - 1] = r.Int(Key("pictureBufferSizeX%d", n), 0);
       s.pictureBufferSizeY[n - 1] = r.Int(Key("pictureBufferSizeY%d", n), 0);
     }
-  s.pictureBufferInitLoadFlag = r.Int("pictureBufferInitLoadFlag", 0);
+  r.Read("pictureBufferInitLoadFlag", &s.pictureBufferInitLoadFlag);
   if (s.pictureBufferInitLoadFlag)
     for (int n = 1; n <= s.layerExpand; ++n) s.pictureBufferFileName[n - 1] = r.OptText(Key("pictureBufferFileName%d", n));
-  s.movieAspectFit = r.Int("movieAspectFit", 1);
-  s.noSceneListFlag = r.Int("noSceneListFlag", 0);
-  s.noMessageWindowFlag = r.Int("noMessageWindowFlag", 0);
+  ReadInts(r, s, {
+      {"movieAspectFit", &CGameSetup::movieAspectFit},
+      {"noSceneListFlag", &CGameSetup::noSceneListFlag},
+      {"noMessageWindowFlag", &CGameSetup::noMessageWindowFlag},
+  });
 }
 
 void ReadScript(Reader& r, CGameSetup& s) {
-  s.noScriptFlag = r.Int("noScriptFlag", 0);
+  r.Read("noScriptFlag", &s.noScriptFlag);
   // Code buffers in kilobytes (x 256 words); the bound keeps the byte size
   // inside 32 bits.
   constexpr int kMaxScriptKb = 65536;
@@ -236,7 +261,7 @@ void ReadScript(Reader& r, CGameSetup& s) {
   s.execScriptSize = Clamp(r, r.Int("execScriptSize", 2048), 0, kMaxScriptKb);
   s.subScriptSize = Clamp(r, r.Int("subScriptSize", 2048), 0, kMaxScriptKb);
   s.subSubScriptSize = Clamp(r, r.Int("subSubScriptSize", 2048), 0, kMaxScriptKb);
-  s.varInitFlag = r.Int("varInitFlag", 0);
+  r.Read("varInitFlag", &s.varInitFlag);
   s.compareResultVarName = r.OptText("compareResultVarName");
   s.answerStringNumber = Count(r, "answerStringNumber", CGameSetup::kMaxNumbered);
   for (int n = 1; n <= s.answerStringNumber; ++n) {
@@ -256,22 +281,22 @@ void ReadScript(Reader& r, CGameSetup& s) {
     s.renameTagNumber = r.Unread("renameTagNumber", 0);
   }
   for (int n = 0; n < s.layerExpand; ++n) s.layerOffVar[n] = r.OptText(Key("layerOffVar%d", n));
-  s.optionOffVarFlag = r.Int("optionOffVarFlag", 0);
+  r.Read("optionOffVarFlag", &s.optionOffVarFlag);
   const std::string option_off_default = SjisLiteral("オプションオフ");
   s.optionOffVarName = s.optionOffVarFlag ? r.Text("optionOffVarName", option_off_default)
                                           : r.UnreadText("optionOffVarName", option_off_default);
-  s.specialNumberForSaveSetFlag = r.Int("specialNumberForSaveSetFlag", 0);
+  r.Read("specialNumberForSaveSetFlag", &s.specialNumberForSaveSetFlag);
   const std::string special_default = SjisLiteral("残り日数");
   s.specialNumberForSaveVarName = s.specialNumberForSaveSetFlag
                                       ? r.Text("specialNumberForSaveVarName", special_default)
                                       : r.UnreadText("specialNumberForSaveVarName", special_default);
-  s.useExtClass = r.Int("useExtClass", 0);
+  r.Read("useExtClass", &s.useExtClass);
   s.expModeCheckByVarNumber = Count(r, "expModeCheckByVarNumber", CGameSetup::kMaxNumbered);
   for (int n = 1; n <= s.expModeCheckByVarNumber; ++n) {
     s.expModeCheckByVarMode.push_back(r.Int(Key("expModeCheckByVarMode%d", n), 0));
     s.expModeCheckByVarName.push_back(r.OptText(Key("expModeCheckByVarName%d", n)));
   }
-  s.useSaijistu = r.Int("useSaijistu", 0);
+  r.Read("useSaijistu", &s.useSaijistu);
   for (int k = 0; k < CountScriptModeNames(); ++k) {
     const ScriptModeEntry e = GetScriptModeEntry(k);
     s.isDefault[e.mode] = r.Int(Key("%sIsDefault", e.name), 0);
@@ -279,8 +304,10 @@ void ReadScript(Reader& r, CGameSetup& s) {
 }
 
 void ReadSave(Reader& r, CGameSetup& s) {
-  s.saveClassDisable = r.Int("saveClassDisable", 0);
-  s.loadClassDisable = r.Int("loadClassDisable", 0);
+  ReadInts(r, s, {
+      {"saveClassDisable", &CGameSetup::saveClassDisable},
+      {"loadClassDisable", &CGameSetup::loadClassDisable},
+  });
   const int both = s.saveClassDisable != 0 && s.loadClassDisable != 0 ? 1 : 0;
   s.dataFileDontCreate = r.IntOr("dataFileDontCreate", "saveClassDisable+loadClassDisable", both);
   s.saveHeaderName = r.Text("saveHeaderName", "SAVEDATA");
@@ -296,17 +323,19 @@ void ReadSave(Reader& r, CGameSetup& s) {
     if (!t) break;
     s.autoExtDataSub.push_back(*t);
   }
-  s.clearAutoAfterLoad = r.Int("clearAutoAfterLoad", 0);
-  s.highVersion = r.Int("highVersion", 0);
-  s.middleVersion = r.Int("middleVersion", 0);
-  s.lowVersion = r.Int("lowVersion", 0);
-  s.resultFlag = r.Int("resultFlag", 0);
+  ReadInts(r, s, {
+      {"clearAutoAfterLoad", &CGameSetup::clearAutoAfterLoad},
+      {"highVersion", &CGameSetup::highVersion},
+      {"middleVersion", &CGameSetup::middleVersion},
+      {"lowVersion", &CGameSetup::lowVersion},
+      {"resultFlag", &CGameSetup::resultFlag},
+  });
   if (s.resultFlag) {
     s.getResultVarName = r.OptText("getResultVarName");
   } else {
     r.Note("getResultVarName", "none", "default");
   }
-  s.autoResultNotice = r.Int("autoResultNotice", 0);
+  r.Read("autoResultNotice", &s.autoResultNotice);
 }
 
 int ReadKey(Reader& r, const char* key, bool on) {
@@ -318,58 +347,64 @@ int ReadKey(Reader& r, const char* key, bool on) {
 }
 
 void ReadQuick(Reader& r, CGameSetup& s) {
-  s.quickSaveEnable = r.Int("quickSaveEnable", 0);
+  r.Read("quickSaveEnable", &s.quickSaveEnable);
   s.quickLoadEnable = r.IntOr("quickLoadEnable", "quickSaveEnable", s.quickSaveEnable);
   s.quickSavePrint = r.IntOr("quickSavePrint", "quickSaveEnable", s.quickSaveEnable);
   s.quickLoadPrint = r.IntOr("quickLoadPrint", "quickLoadEnable", s.quickLoadEnable);
   s.quickSaveKey = ReadKey(r, "quickSaveKey", s.quickSaveEnable != 0);
   s.quickSaveCommentFlag = s.quickSaveEnable ? r.Int("quickSaveCommentFlag", 0) : r.Unread("quickSaveCommentFlag", 0);
   s.quickLoadKey = ReadKey(r, "quickLoadKey", s.quickLoadEnable != 0);
-  s.quickLoadDelay = r.Int("quickLoadDelay", 0);
-  s.quickLoadGetScreen = r.Int("quickLoadGetScreen", 0);
-  s.quickSaveSound = r.Int("quickSaveSound", -1);
+  ReadInts(r, s, {
+      {"quickLoadDelay", &CGameSetup::quickLoadDelay},
+      {"quickLoadGetScreen", &CGameSetup::quickLoadGetScreen},
+      {"quickSaveSound", &CGameSetup::quickSaveSound},
+  });
   s.quickLoadSound = r.IntOr("quickLoadSound", "quickSaveSound", s.quickSaveSound);
   s.quickLoadErrorSound = r.IntOr("quickLoadErrorSound", "quickLoadSound", s.quickLoadSound);
-  s.f9KeyExitOffFlag = r.Int("f9KeyExitOffFlag", 0);
-  s.escKeyExitOffFlag = r.Int("escKeyExitOffFlag", 1);
-  s.F4OK = r.Int("F4OK", 1);
-  s.F5Ok = r.Int("F5Ok", 1);
-  s.optionStartMouseButton = r.Int("optionStartMouseButton", 2);
-  s.windowOffMouseButton = r.Int("windowOffMouseButton", 1);
-  s.shortCutSystemMenuSound = r.Int("shortCutSystemMenuSound", 1);
+  ReadInts(r, s, {
+      {"f9KeyExitOffFlag", &CGameSetup::f9KeyExitOffFlag},
+      {"escKeyExitOffFlag", &CGameSetup::escKeyExitOffFlag},
+      {"F4OK", &CGameSetup::F4OK},
+      {"F5Ok", &CGameSetup::F5Ok},
+      {"optionStartMouseButton", &CGameSetup::optionStartMouseButton},
+      {"windowOffMouseButton", &CGameSetup::windowOffMouseButton},
+      {"shortCutSystemMenuSound", &CGameSetup::shortCutSystemMenuSound},
+  });
   s.shortCutSaveSound = r.IntOr("shortCutSaveSound", "shortCutSystemMenuSound", s.shortCutSystemMenuSound);
   s.shortCutLoadSound = r.IntOr("shortCutLoadSound", "shortCutSystemMenuSound", s.shortCutSystemMenuSound);
   s.shortCutConfigSound = r.IntOr("shortCutConfigSound", "shortCutSystemMenuSound", s.shortCutSystemMenuSound);
-  s.modalCannotCloseFlag = r.Int("modalCannotCloseFlag", 1);
+  r.Read("modalCannotCloseFlag", &s.modalCannotCloseFlag);
 }
 
 void ReadMessage(Reader& r, CGameSetup& s) {
-  s.seVoiceDontStopFlag = r.Int("seVoiceDontStopFlag", 0);
-  s.skipToScriptVoiceStopFlag = r.Int("skipToScriptVoiceStopFlag", 0);
-  s.varControlLoadDWQErrorPrint = r.Int("varControlLoadDWQErrorPrint", 0);
-  s.shiftSkipMessageOnly = r.Int("shiftSkipMessageOnly", 0);
-  s.autoMessageCheckKillShift = r.Int("autoMessageCheckKillShift", 0);
-  s.cannotSkipCheckKillShift = r.Int("cannotSkipCheckKillShift", 0);
-  s.useCutinFlag = r.Int("useCutinFlag", 0);
-  s.loadVoiceErrorPrintFlag = r.Int("loadVoiceErrorPrintFlag", 0);
-  s.backScriptSetCGOkFlag = r.Int("backScriptSetCGOkFlag", 0);
-  s.offLayerDontSetCG = r.Int("offLayerDontSetCG", 0);
-  s.mustSetVoiceFlag = r.Int("mustSetVoiceFlag", 1);
-  s.mustSetMusicFlag = r.Int("mustSetMusicFlag", 1);
-  s.mustSetCGFlag = r.Int("mustSetCGFlag", 1);
-  s.mustSetFilmFlag = r.Int("mustSetFilmFlag", 1);
-  s.mustSetMessageFlag = r.Int("mustSetMessageFlag", 1);
-  s.backLogDisableTime = r.Int("backLogDisableTime", 100);
-  s.backLogDisableCheckTime = r.Int("backLogDisableCheckTime", 3);
-  s.backLogDisableCheckFlag = r.Int("backLogDisableCheckFlag", 1);
-  s.maxSkipFrame = r.Int("maxSkipFrame", 2);
+  ReadInts(r, s, {
+      {"seVoiceDontStopFlag", &CGameSetup::seVoiceDontStopFlag},
+      {"skipToScriptVoiceStopFlag", &CGameSetup::skipToScriptVoiceStopFlag},
+      {"varControlLoadDWQErrorPrint", &CGameSetup::varControlLoadDWQErrorPrint},
+      {"shiftSkipMessageOnly", &CGameSetup::shiftSkipMessageOnly},
+      {"autoMessageCheckKillShift", &CGameSetup::autoMessageCheckKillShift},
+      {"cannotSkipCheckKillShift", &CGameSetup::cannotSkipCheckKillShift},
+      {"useCutinFlag", &CGameSetup::useCutinFlag},
+      {"loadVoiceErrorPrintFlag", &CGameSetup::loadVoiceErrorPrintFlag},
+      {"backScriptSetCGOkFlag", &CGameSetup::backScriptSetCGOkFlag},
+      {"offLayerDontSetCG", &CGameSetup::offLayerDontSetCG},
+      {"mustSetVoiceFlag", &CGameSetup::mustSetVoiceFlag},
+      {"mustSetMusicFlag", &CGameSetup::mustSetMusicFlag},
+      {"mustSetCGFlag", &CGameSetup::mustSetCGFlag},
+      {"mustSetFilmFlag", &CGameSetup::mustSetFilmFlag},
+      {"mustSetMessageFlag", &CGameSetup::mustSetMessageFlag},
+      {"backLogDisableTime", &CGameSetup::backLogDisableTime},
+      {"backLogDisableCheckTime", &CGameSetup::backLogDisableCheckTime},
+      {"backLogDisableCheckFlag", &CGameSetup::backLogDisableCheckFlag},
+      {"maxSkipFrame", &CGameSetup::maxSkipFrame},
+  });
   if (s.maxSkipFrame < 1) {
     s.maxSkipFrame = 1;
     r.Fix(1);
   }
-  s.skipAdjustFrame = r.Int("skipAdjustFrame", 10);
+  r.Read("skipAdjustFrame", &s.skipAdjustFrame);
   s.maxSkipFrameBackScript = r.IntOr("maxSkipFrameBackScript", "maxSkipFrame", s.maxSkipFrame);
-  s.startMessageFlag = r.Int("startMessageFlag", 1);
+  r.Read("startMessageFlag", &s.startMessageFlag);
   s.startMessage = s.startMessageFlag ? r.Text("startMessage", "Initializing..")
                                       : r.UnreadText("startMessage", "Initializing..");
   // The message loop paces by it and the skip record divides by it.
@@ -377,57 +412,69 @@ void ReadMessage(Reader& r, CGameSetup& s) {
 }
 
 void ReadSound(Reader& r, CGameSetup& s) {
-  s.masterVolumeFlag = r.Int("masterVolumeFlag", 0);
-  s.directXVolumeFlag = r.Int("directXVolumeFlag", 0);
-  s.directXVolume = r.Int("directXVolume", 60);
-  s.totalVolumeUseFlag = r.Int("totalVolumeUseFlag", 0);
-  s.totalVolumeInitFlag = r.Int("totalVolumeInitFlag", 1);
-  s.movieVolumeNotUse = r.Int("movieVolumeNotUse", 0);
-  s.soundVoiceVolumeNotUse = r.Int("soundVoiceVolumeNotUse", 1);
-  s.charaVoiceVolumeDelta = r.Int("charaVoiceVolumeDelta", 2);
-  s.enableButtonVoiceCharaVolume = r.Int("enableButtonVoiceCharaVolume", 0);
-  s.defaultMusicFadeInTime = r.Int("defaultMusicFadeInTime", 0);
-  s.defaultMusicFadeOutTime = r.Int("defaultMusicFadeOutTime", 5);
-  s.soundChannel = r.Int("soundChannel", 2);
-  s.samplingRate = r.Int("samplingRate", 44100);
-  s.samplingBit = r.Int("samplingBit", 16);
-  s.primaryFormatSetFlag = r.Int("primaryFormatSetFlag", 0);
-  s.sound3DFlag = r.Int("sound3DFlag", 0);
+  ReadInts(r, s, {
+      {"masterVolumeFlag", &CGameSetup::masterVolumeFlag},
+      {"directXVolumeFlag", &CGameSetup::directXVolumeFlag},
+      {"directXVolume", &CGameSetup::directXVolume},
+      {"totalVolumeUseFlag", &CGameSetup::totalVolumeUseFlag},
+      {"totalVolumeInitFlag", &CGameSetup::totalVolumeInitFlag},
+      {"movieVolumeNotUse", &CGameSetup::movieVolumeNotUse},
+      {"soundVoiceVolumeNotUse", &CGameSetup::soundVoiceVolumeNotUse},
+      {"charaVoiceVolumeDelta", &CGameSetup::charaVoiceVolumeDelta},
+      {"enableButtonVoiceCharaVolume", &CGameSetup::enableButtonVoiceCharaVolume},
+      {"defaultMusicFadeInTime", &CGameSetup::defaultMusicFadeInTime},
+      {"defaultMusicFadeOutTime", &CGameSetup::defaultMusicFadeOutTime},
+      {"soundChannel", &CGameSetup::soundChannel},
+      {"samplingRate", &CGameSetup::samplingRate},
+      {"samplingBit", &CGameSetup::samplingBit},
+      {"primaryFormatSetFlag", &CGameSetup::primaryFormatSetFlag},
+      {"sound3DFlag", &CGameSetup::sound3DFlag},
+  });
   for (int n = 1; n <= 4; ++n) s.scriptVoiceExpand[n - 1] = r.Int(Key("scriptVoiceExpand%d", n), 0);
   for (int n = 1; n <= 8; ++n) s.scriptSoundExpand[n - 1] = r.Int(Key("scriptSoundExpand%d", n), 0);
-  s.systemSoundLoadNumber = r.Int("systemSoundLoadNumber", 4);
-  s.noBGMFlag = r.Int("noBGMFlag", 0);
-  s.noSystemSeFlag = r.Int("noSystemSeFlag", 0);
-  s.allMusicSetFlag = r.Int("allMusicSetFlag", 1);
+  ReadInts(r, s, {
+      {"systemSoundLoadNumber", &CGameSetup::systemSoundLoadNumber},
+      {"noBGMFlag", &CGameSetup::noBGMFlag},
+      {"noSystemSeFlag", &CGameSetup::noSystemSeFlag},
+      {"allMusicSetFlag", &CGameSetup::allMusicSetFlag},
+  });
 }
 
 void ReadParts(Reader& r, CGameSetup& s) {
-  s.gameMouseCreateFlag = r.Int("gameMouseCreateFlag", 1);
-  s.messageCursorCreateFlag = r.Int("messageCursorCreateFlag", 1);
-  s.optionButtonCreateFlag = r.Int("optionButtonCreateFlag", 1);
-  s.sceneButtonCreateFlag = r.Int("sceneButtonCreateFlag", 1);
-  s.sceneButtonMode = r.Int("sceneButtonMode", 2);
-  s.skipFilmButtonCreateFlag = r.Int("skipFilmButtonCreateFlag", 0);
+  ReadInts(r, s, {
+      {"gameMouseCreateFlag", &CGameSetup::gameMouseCreateFlag},
+      {"messageCursorCreateFlag", &CGameSetup::messageCursorCreateFlag},
+      {"optionButtonCreateFlag", &CGameSetup::optionButtonCreateFlag},
+      {"sceneButtonCreateFlag", &CGameSetup::sceneButtonCreateFlag},
+      {"sceneButtonMode", &CGameSetup::sceneButtonMode},
+      {"skipFilmButtonCreateFlag", &CGameSetup::skipFilmButtonCreateFlag},
+  });
   s.quickSaveButtonCreateFlag = s.quickSaveEnable ? r.Int("quickSaveButtonCreateFlag", 0)
                                                   : r.Unread("quickSaveButtonCreateFlag", 0);
   s.quickLoadButtonCreateFlag = s.quickLoadEnable ? r.Int("quickLoadButtonCreateFlag", 0)
                                                   : r.Unread("quickLoadButtonCreateFlag", 0);
-  s.quickConfigButtonCreateFlag = r.Int("quickConfigButtonCreateFlag", 0);
-  s.quickBacklogButtonCreateFlag = r.Int("quickBacklogButtonCreateFlag", 0);
-  s.freeSaveButtonCreateFlag = r.Int("freeSaveButtonCreateFlag", 0);
-  s.freeLoadButtonCreateFlag = r.Int("freeLoadButtonCreateFlag", 0);
-  s.freeAutoButtonCreateFlag = r.Int("freeAutoButtonCreateFlag", 0);
-  s.freeSkipButtonCreateFlag = r.Int("freeSkipButtonCreateFlag", 0);
-  s.freeWindowOffButtonCreateFlag = r.Int("freeWindowOffButtonCreateFlag", 0);
-  s.noticeFlag = r.Int("noticeFlag", 0);
+  ReadInts(r, s, {
+      {"quickConfigButtonCreateFlag", &CGameSetup::quickConfigButtonCreateFlag},
+      {"quickBacklogButtonCreateFlag", &CGameSetup::quickBacklogButtonCreateFlag},
+      {"freeSaveButtonCreateFlag", &CGameSetup::freeSaveButtonCreateFlag},
+      {"freeLoadButtonCreateFlag", &CGameSetup::freeLoadButtonCreateFlag},
+      {"freeAutoButtonCreateFlag", &CGameSetup::freeAutoButtonCreateFlag},
+      {"freeSkipButtonCreateFlag", &CGameSetup::freeSkipButtonCreateFlag},
+      {"freeWindowOffButtonCreateFlag", &CGameSetup::freeWindowOffButtonCreateFlag},
+      {"noticeFlag", &CGameSetup::noticeFlag},
+  });
   s.loadNoticeNumber = s.noticeFlag ? r.Int("loadNoticeNumber", 1) : r.Unread("loadNoticeNumber", 1);
   s.saveNoticeNumber = s.noticeFlag ? r.Int("saveNoticeNumber", 2) : r.Unread("saveNoticeNumber", 2);
-  s.expModeButtonIsMouse = r.Int("expModeButtonIsMouse", 0);
-  s.expModeButtonIsMessageCursor = r.Int("expModeButtonIsMessageCursor", 0);
-  s.imeAutoOpenFlag = r.Int("imeAutoOpenFlag", 1);
+  ReadInts(r, s, {
+      {"expModeButtonIsMouse", &CGameSetup::expModeButtonIsMouse},
+      {"expModeButtonIsMessageCursor", &CGameSetup::expModeButtonIsMessageCursor},
+      {"imeAutoOpenFlag", &CGameSetup::imeAutoOpenFlag},
+  });
   s.imeAutoCloseFlag = r.IntOr("imeAutoCloseFlag", "imeAutoOpenFlag", s.imeAutoOpenFlag);
-  s.createBackButtonFlag = r.Int("createBackButtonFlag", 0);
-  s.bossComingType = r.Int("bossComingType", 0);
+  ReadInts(r, s, {
+      {"createBackButtonFlag", &CGameSetup::createBackButtonFlag},
+      {"bossComingType", &CGameSetup::bossComingType},
+  });
   auto boss = [&](const char* key) { return s.bossComingType > 0 ? r.Int(key, 0) : r.Unread(key, 0); };
   s.bossComingColorR = boss("bossComingColorR");
   s.bossComingColorG = boss("bossComingColorG");
@@ -437,11 +484,11 @@ void ReadParts(Reader& r, CGameSetup& s) {
 }
 
 void ReadNames(Reader& r, CGameSetup& s) {
-  s.resetNameByStartTitle = r.Int("resetNameByStartTitle", 0);
+  r.Read("resetNameByStartTitle", &s.resetNameByStartTitle);
   s.seiInitData = r.OptText("seiInitData");
-  s.seiClearFlag = r.Int("seiClearFlag", 0);
+  r.Read("seiClearFlag", &s.seiClearFlag);
   s.meiInitData = r.OptText("meiInitData");
-  s.meiClearFlag = r.Int("meiClearFlag", 0);
+  r.Read("meiClearFlag", &s.meiClearFlag);
   s.specialVoiceNameNumber = Count(r, "specialVoiceNameNumber", CGameSetup::kMaxNumbered);
   s.defaultNameMei = CutText(r.Text("defaultNameMei", SjisLiteral("エラー名")), 62);
   r.FixText(s.defaultNameMei);

@@ -170,10 +170,10 @@ void CGameCallBack::OnKeyDown(int key) {
       SetShiftSkip(1);
       break;
     case VK_ESCAPE:
-      if (currentMode_ != kNameInputMode && !escKeyExitOffFlag_) PostClose();
+      if (currentMode_ != kNameInputMode && !setup_.escKeyExitOffFlag) PostClose();
       break;
     case kF9:
-      if (currentMode_ != kNameInputMode && !f9KeyExitOffFlag_) PostClose();
+      if (currentMode_ != kNameInputMode && !setup_.f9KeyExitOffFlag) PostClose();
       break;
     case VK_PRIOR:
     case VK_INSERT:
