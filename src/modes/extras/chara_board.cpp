@@ -147,8 +147,7 @@ int CCharaBoard::Init() {
   SetBackButtonPosition();
   if (!backScriptFlag_ && commonPicture_) LoadSysPicture(commonPicture_, backgroundName_);
   if (pictureMode_ != 0 && commonPicture2_) LoadSysPicture(commonPicture2_, sheetName_);
-  picked_ = previousHover_ = hover_ = -1;
-  blink_ = 0;
+  pick_.Reset();
   for (int i = 0; i < count_; ++i) {
     const size_t k = static_cast<size_t>(i);
     available_[k] = 1;
@@ -204,33 +203,22 @@ int CCharaBoard::HitTest(int x, int y) const {
 }
 
 int CCharaBoard::Calcu() {
-  if (picked_ >= 0) {
-    if (--blink_ < 1) {
+  if (pick_.picked >= 0) {
+    if (pick_.Blinked()) {
       game_->RestoreFrameTime();
-      return Open(picked_);
+      return Open(pick_.picked);
     }
     return -1;
   }
   if (StepBackAndPages() == 0) return ChangeMode(15);
-  // A back button whose click time runs holds the board until it decides.
-  if (BackButton() && BackButton()->state == CCommonButton::kPressed) {
-    picked_ = -2;
-    return -1;
-  }
-  if (picked_ == -2) picked_ = -1;
-  previousHover_ = hover_;
-  hover_ = mouse_ ? HitTest(mouse_->x, mouse_->y) : -1;
-  if (mouse_ && mouse_->trig[kMouseLeft] && hover_ != -1) {
-    picked_ = hover_;
-    blink_ = kBlinkLength;
-    game_->PlaySystemSe(3, 0);
-  }
+  if (pick_.HeldByBack(BackButton())) return -1;
+  if (pick_.Follow(mouse_, mouse_ ? HitTest(mouse_->x, mouse_->y) : -1)) game_->PlaySystemSe(3, 0);
   return -1;
 }
 
 bool CCharaBoard::Highlighted(int i) const {
-  if (i == picked_) return blink_ % 2 == 0;
-  return i == hover_;
+  if (i == pick_.picked) return pick_.blink % 2 == 0;
+  return i == pick_.hover;
 }
 
 void CCharaBoard::Restore(int i) {
@@ -280,8 +268,7 @@ int CCharaBoard::Print() {
   const bool full = IsFullUpdate() != 0;
   for (int i = 0; i < count_; ++i) {
     if (!available_[static_cast<size_t>(i)]) continue;
-    const bool changed = previousHover_ != hover_ && (i == previousHover_ || i == hover_);
-    if (!full && !changed && i != picked_) continue;
+    if (!full && !pick_.HoverMoved(i) && i != pick_.picked) continue;
     PrintButton(i);
     if (Highlighted(i)) PrintButtonOn(i);
   }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "modes/extras/gallery_pick.h"
 #include "modes/play/play_screen.h"
 #include "parts/window/number_font.h"
 
@@ -17,8 +18,6 @@ class CPicture;
 
 class CCharaBoard : public CPlayScreen {
  public:
-  static constexpr int kBlinkLength = 8;
-
   CCharaBoard(CGameCallBack* game, int mode, const char* list, const char* background, const char* sheet,
               const char* cursor, const char* digits, int percentSignDefault);
   ~CCharaBoard() override;
@@ -32,9 +31,9 @@ class CCharaBoard : public CPlayScreen {
   int HitTest(int x, int y) const;
   int CharaCount() const { return count_; }
   int Available(int i) const { return i >= 0 && i < count_ ? available_[static_cast<size_t>(i)] : 0; }
-  int Picked() const { return picked_; }
-  int BlinkCount() const { return blink_; }
-  int Hover() const { return hover_; }
+  int Picked() const { return pick_.picked; }
+  int BlinkCount() const { return pick_.blink; }
+  int Hover() const { return pick_.hover; }
   int TotalPercent() const { return total_; }
   // Whether character i shows its highlight in this frame.
   bool Highlighted(int i) const;
@@ -83,7 +82,7 @@ class CCharaBoard : public CPlayScreen {
   int totalX_ = 0, totalY_ = 0, totalSizeX_ = 0, totalSizeY_ = 0, totalNextX_ = 0;
   int charaX_ = 0, charaY_ = 0, charaSizeX_ = 0, charaSizeY_ = 0, charaNextX_ = 0;
   CNumberFont totalFont_, charaFont_;
-  int picked_ = -1, blink_ = 0, previousHover_ = -1, hover_ = -1;
+  GalleryPick pick_;
   int maskHit_ = 0;
   int total_ = 0;
   std::vector<int> available_, appearPercent_, appearVar_;

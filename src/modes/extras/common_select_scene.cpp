@@ -122,8 +122,8 @@ void CCommonSelectScene::PrintCellExtras(int k, int state, int x, int y) {
 
 void CCommonSelectScene::StepHoverVoice(bool hover_changed) {
   if (hover_changed) {
-    if (hover_ >= 0) {
-      hoverScene_ = Cell0() + hover_;
+    if (pick_.hover >= 0) {
+      hoverScene_ = Cell0() + pick_.hover;
       if (entryDelay_ == 0) {
         pendingScene_ = hoverScene_;
         voiceCount_ = kHoverVoiceWait;
@@ -142,7 +142,7 @@ void CCommonSelectScene::StepHoverVoice(bool hover_changed) {
 int CCommonSelectScene::Calcu() {
   bool changed = false;
   const int next = GridCalcu(&changed);
-  if (picked_ < 0 && next == -1) StepHoverVoice(changed);
+  if (pick_.picked < 0 && next == -1) StepHoverVoice(changed);
   return next;
 }
 

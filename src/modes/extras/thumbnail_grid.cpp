@@ -123,7 +123,7 @@ void CThumbnailGrid::StartPage(int page) {
   SetPagePairPage(page_);
   LoadPagePictures();
   ResetBackButton();
-  hover_ = previousHover_ = picked_ = -1;
+  pick_.Reset();
   entryDelay_ = kEntrySoundDelay;
 }
 
@@ -201,10 +201,10 @@ void CThumbnailGrid::PrintCursor(int x, int y) {
 
 int CThumbnailGrid::GridCalcu(bool* hover_changed) {
   *hover_changed = false;
-  if (picked_ >= 0) {
-    if (--blink_ < 1) {
+  if (pick_.picked >= 0) {
+    if (pick_.Blinked()) {
       game_->RestoreFrameTime();
-      return Open(Cell0() + picked_);
+      return Open(Cell0() + pick_.picked);
     }
     return -1;
   }
@@ -214,31 +214,24 @@ int CThumbnailGrid::GridCalcu(bool* hover_changed) {
     return ChangeMode(opener >= 1 && opener < kModeCount && opener != modeNumber_ ? opener : 15);
   }
   if (k > 0) {
-    picked_ = -1;
+    pick_.picked = -1;
     page_ = std::clamp(k - 1, 0, pageCount_ - 1);
     entryDelay_ = kEntrySoundDelay;
     LoadPage();
     SetFullRedraw();
     return -1;
   }
-  if (BackButton() && BackButton()->state == CCommonButton::kPressed) {
-    picked_ = -2;
-    return -1;
-  }
-  if (picked_ == -2) picked_ = -1;
-  previousHover_ = hover_;
-  hover_ = mouse_ ? HitTest(mouse_->x, mouse_->y) : -1;
-  *hover_changed = hover_ != previousHover_;
-  if (mouse_ && mouse_->trig[kMouseLeft] && hover_ != -1) {
-    picked_ = hover_;
-    blink_ = kBlinkLength;
+  if (pick_.HeldByBack(BackButton())) return -1;
+  const bool picked = pick_.Follow(mouse_, mouse_ ? HitTest(mouse_->x, mouse_->y) : -1);
+  *hover_changed = pick_.HoverChanged();
+  if (picked) {
     if (selectSound_ != -1 && selectSound_ > 0) game_->PlaySystemSe(selectSound_ - 1, 0);
     return -1;
   }
   if (entryDelay_ > 0) {
     --entryDelay_;
-  } else if (*hover_changed && hover_ != -1 && pianoFlag_) {
-    game_->PlayNoteSound(hover_);
+  } else if (*hover_changed && pick_.hover != -1 && pianoFlag_) {
+    game_->PlayNoteSound(pick_.hover);
   }
   return -1;
 }
@@ -253,12 +246,11 @@ int CThumbnailGrid::Print() {
   const bool full = IsFullUpdate() != 0;
   for (int e = 0; e < grid_.PerPage(); ++e) {
     if (State(e) == kNoCell || !Pickable(Cell0() + e)) continue;
-    const bool changed = previousHover_ != hover_ && (e == previousHover_ || e == hover_);
-    if (e != picked_ && !full && !changed) continue;
+    if (e != pick_.picked && !full && !pick_.HoverMoved(e)) continue;
     const int x = grid_.printX + (e % grid_.columns) * grid_.nextX;
     const int y = grid_.printY + (e / grid_.columns) * grid_.nextY;
     if (!backScriptFlag_ && commonPicture_) commonPicture_->Blt(x, y, x, y, grid_.sizeX, grid_.sizeY, 0);
-    if ((e == hover_ || e == picked_) && (picked_ < 0 || blink_ % 2 == 1)) PrintCursor(x, y);
+    if ((e == pick_.hover || e == pick_.picked) && (pick_.picked < 0 || pick_.blink % 2 == 1)) PrintCursor(x, y);
     if (!full) AddDirtyRect(x, y, grid_.sizeX, grid_.sizeY);
   }
   return 0;

@@ -10,12 +10,12 @@
 
 #include "base/graphics/picture.h"
 #include "modes/extras/gallery_grid.h"
+#include "modes/extras/gallery_pick.h"
 #include "modes/play/play_screen.h"
 #include "parts/window/number_font.h"
 
 class CThumbnailGrid : public CPlayScreen {
  public:
-  static constexpr int kBlinkLength = 8;
   static constexpr int kEntrySoundDelay = 3;
   enum CellState { kNoCell = -1, kLocked = 0, kDimmed = 1, kSeen = 2 };
 
@@ -28,8 +28,8 @@ class CThumbnailGrid : public CPlayScreen {
   const GridGeometry& Geometry() const { return grid_; }
   int Page() const { return page_; }
   int PageCount() const { return pageCount_; }
-  int Picked() const { return picked_; }
-  int Hover() const { return hover_; }
+  int Picked() const { return pick_.picked; }
+  int Hover() const { return pick_.hover; }
   int State(int cell) const;
   int HitTest(int x, int y) const;
 
@@ -57,7 +57,8 @@ class CThumbnailGrid : public CPlayScreen {
 
   GridGeometry grid_;
   int page_ = 0, pageCount_ = 1;
-  int picked_ = -1, blink_ = 0, previousHover_ = -1, hover_ = -1, entryDelay_ = 0;
+  GalleryPick pick_;
+  int entryDelay_ = 0;
   int pianoFlag_ = 0;
   int selectSound_ = 1;
 
