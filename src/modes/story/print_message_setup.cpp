@@ -8,36 +8,22 @@
 #include "base/lists/setting_note.h"
 #include "base/lists/setting_range.h"
 #include "core/common_general.h"
+#include "modes/story/story_setup_reader.h"
 
 namespace {
 
 constexpr int kMaxFontSize = 72;
 constexpr int kMaxFontTypes = 64;
 
-class Reader {
- public:
-  explicit Reader(const CCommonGeneral& mode) : mode_(mode) {}
-  void Int(const char* key, int* v) const { mode_.GetValueInt(v, key); }
-  void IntN(const char* format, int n, int* v) const {
-    char key[80];
-    std::snprintf(key, sizeof(key), format, n);
-    mode_.GetValueInt(v, key);
-  }
-  void Text(const char* key, std::string* v) const {
-    const char* s = nullptr;
-    if (mode_.GetValueString(&s, key) && s) *v = s;
-  }
-  // A table of five values "<base>%d", each defaulting to fallback.
-  void Table(const char* format, int fallback, int* table) const {
-    for (int i = 0; i < PrintMessageSetup::kSpeeds; ++i) {
-      table[i] = fallback;
-      IntN(format, i + 1, &table[i]);
-    }
-  }
+using Reader = StorySetupReader;
 
- private:
-  const CCommonGeneral& mode_;
-};
+// A table of five values "<base>%d", each defaulting to fallback.
+void ReadTable(const Reader& r, const char* format, int fallback, int* table) {
+  for (int i = 0; i < PrintMessageSetup::kSpeeds; ++i) {
+    table[i] = fallback;
+    r.IntF(&table[i], format, i + 1);
+  }
+}
 
 // Places, steps and spacing from the list hold any int; they are held far
 // off any screen, where the sums of the drawing stay defined.
@@ -100,25 +86,15 @@ void ReadPrintMessageSetup(const CCommonGeneral& mode, PrintMessageSetup* s) {
   r.Int("colorCustomFlag", &custom);
   int shade[3] = {0, 0, 0}, nameShade[3] = {0, 0, 0};
   if (custom) {
-    r.Int("colorR", &s->color[0]);
-    r.Int("colorG", &s->color[1]);
-    r.Int("colorB", &s->color[2]);
-    r.Int("shadeColorR", &shade[0]);
-    r.Int("shadeColorG", &shade[1]);
-    r.Int("shadeColorB", &shade[2]);
-    r.Int("nameColorR", &s->nameColor[0]);
-    r.Int("nameColorG", &s->nameColor[1]);
-    r.Int("nameColorB", &s->nameColor[2]);
-    r.Int("nameShadeColorR", &nameShade[0]);
-    r.Int("nameShadeColorG", &nameShade[1]);
-    r.Int("nameShadeColorB", &nameShade[2]);
+    r.Rgb("colorR", "colorG", "colorB", s->color);
+    r.Rgb("shadeColorR", "shadeColorG", "shadeColorB", shade);
+    r.Rgb("nameColorR", "nameColorG", "nameColorB", s->nameColor);
+    r.Rgb("nameShadeColorR", "nameShadeColorG", "nameShadeColorB", nameShade);
   }
   auto pack = [](const int* c) { return (c[0] & 0xFF) << 16 | (c[1] & 0xFF) << 8 | (c[2] & 0xFF); };
   s->shadeColor = pack(shade);
   s->nameShadeColor = pack(nameShade);
-  r.Int("effectFontColorR", &s->effectFontColor[0]);
-  r.Int("effectFontColorG", &s->effectFontColor[1]);
-  r.Int("effectFontColorB", &s->effectFontColor[2]);
+  r.Rgb("effectFontColorR", "effectFontColorG", "effectFontColorB", s->effectFontColor);
   r.Int("effectFontColorA", &s->effectFontColor[3]);
 
   r.Int("nameFlag", &s->nameFlag);
@@ -149,16 +125,16 @@ void ReadPrintMessageSetup(const CCommonGeneral& mode, PrintMessageSetup* s) {
   s->fontTypes.assign(1, base);
   for (int t = 1; t <= types; ++t) {
     MessageFontType e = base;
-    r.IntN("fontSizeByFontSizeType%d", t, &e.fontSize);
+    r.IntF(&e.fontSize, "fontSizeByFontSizeType%d", t);
     e.fontSize = std::clamp(e.fontSize, 1, kMaxFontSize);
-    r.IntN("printXByFontSizeType%d", t, &e.printX);
-    r.IntN("printYByFontSizeType%d", t, &e.printY);
-    r.IntN("nextXByFontSizeType%d", t, &e.nextX);
-    r.IntN("nextYByFontSizeType%d", t, &e.nextY);
-    r.IntN("spaceByFontSizeType%d", t, &e.space);
-    r.IntN("nameXByFontSizeType%d", t, &e.nameX);
-    r.IntN("nameYByFontSizeType%d", t, &e.nameY);
-    r.IntN("nameSpaceByFontSizeType%d", t, &e.nameSpace);
+    r.IntF(&e.printX, "printXByFontSizeType%d", t);
+    r.IntF(&e.printY, "printYByFontSizeType%d", t);
+    r.IntF(&e.nextX, "nextXByFontSizeType%d", t);
+    r.IntF(&e.nextY, "nextYByFontSizeType%d", t);
+    r.IntF(&e.space, "spaceByFontSizeType%d", t);
+    r.IntF(&e.nameX, "nameXByFontSizeType%d", t);
+    r.IntF(&e.nameY, "nameYByFontSizeType%d", t);
+    r.IntF(&e.nameSpace, "nameSpaceByFontSizeType%d", t);
     s->fontTypes.push_back(e);
   }
 
@@ -169,11 +145,11 @@ void ReadPrintMessageSetup(const CCommonGeneral& mode, PrintMessageSetup* s) {
   int customSpeed = 0, customAuto = 0;
   r.Int("customMessageSpeed", &customSpeed);
   if (customSpeed)
-    for (int i = 0; i < PrintMessageSetup::kSpeeds; ++i) r.IntN("messageSpeed%d", i + 1, &s->messageSpeed[i]);
+    for (int i = 0; i < PrintMessageSetup::kSpeeds; ++i) r.IntF(&s->messageSpeed[i], "messageSpeed%d", i + 1);
   std::copy(s->messageSpeed, s->messageSpeed + PrintMessageSetup::kSpeeds, s->autoMessageSpeed);
   r.Int("customAutoMessageSpeed", &customAuto);
   if (customAuto)
-    for (int i = 0; i < PrintMessageSetup::kSpeeds; ++i) r.IntN("autoMessageSpeed%d", i + 1, &s->autoMessageSpeed[i]);
+    for (int i = 0; i < PrintMessageSetup::kSpeeds; ++i) r.IntF(&s->autoMessageSpeed[i], "autoMessageSpeed%d", i + 1);
   // Speeds are characters per second: below 0 nothing would ever show.
   for (int i = 0; i < PrintMessageSetup::kSpeeds; ++i) {
     s->messageSpeed[i] = std::max(s->messageSpeed[i], 0);
@@ -182,14 +158,14 @@ void ReadPrintMessageSetup(const CCommonGeneral& mode, PrintMessageSetup* s) {
   int voiceWait = 500, noVoiceWait = 2000;
   r.Int("voiceLastWait", &voiceWait);
   r.Int("noVoiceLastWait", &noVoiceWait);
-  r.Table("voiceLastWait%d", voiceWait, s->voiceLastWait);
-  r.Table("noVoiceLastWait%d", noVoiceWait, s->noVoiceLastWait);
+  ReadTable(r, "voiceLastWait%d", voiceWait, s->voiceLastWait);
+  ReadTable(r, "noVoiceLastWait%d", noVoiceWait, s->noVoiceLastWait);
   r.Int("useAutoModeWait", &s->useAutoModeWait);
   for (int i = 0; i < PrintMessageSetup::kSpeeds; ++i) {
     s->voiceLastWaitAuto[i] = s->voiceLastWait[i];
-    r.IntN("voiceLastWaitAuto%d", i + 1, &s->voiceLastWaitAuto[i]);
+    r.IntF(&s->voiceLastWaitAuto[i], "voiceLastWaitAuto%d", i + 1);
     s->noVoiceLastWaitAuto[i] = s->noVoiceLastWait[i];
-    r.IntN("noVoiceLastWaitAuto%d", i + 1, &s->noVoiceLastWaitAuto[i]);
+    r.IntF(&s->noVoiceLastWaitAuto[i], "noVoiceLastWaitAuto%d", i + 1);
   }
   s->autoMessageVoiceLastWait = voiceWait;
   r.Int("autoMessageVoiceLastWait", &s->autoMessageVoiceLastWait);

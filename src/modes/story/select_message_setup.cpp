@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/common_general.h"
+#include "modes/story/story_setup_reader.h"
 #include "core/game_call_back.h"
 #include "host/host_text.h"
 
@@ -13,33 +14,7 @@ namespace {
 constexpr int kMaxFontSize = 72;
 constexpr int kMaxSpecial = 64;
 
-class Reader {
- public:
-  explicit Reader(const CCommonGeneral& mode) : mode_(mode) {}
-  void Int(const char* key, int* v) const { mode_.GetValueInt(v, key); }
-  void Key(char* key, size_t size, const char* format, int a, int b = 0) const {
-    std::snprintf(key, size, format, a, b);
-  }
-  void IntF(int* v, const char* format, int a, int b = 0) const {
-    char key[96];
-    Key(key, sizeof(key), format, a, b);
-    mode_.GetValueInt(v, key);
-  }
-  bool Text(const char* key, std::string* v) const {
-    const char* s = nullptr;
-    if (!mode_.GetValueString(&s, key) || !s) return false;
-    *v = s;
-    return true;
-  }
-  void Rgb(const char* r, const char* g, const char* b, int* c) const {
-    Int(r, &c[0]);
-    Int(g, &c[1]);
-    Int(b, &c[2]);
-  }
-
- private:
-  const CCommonGeneral& mode_;
-};
+using Reader = StorySetupReader;
 
 void ReadWindow(const Reader& r, const char* prefix, SelectWindowSetup* w) {
   char key[96];
