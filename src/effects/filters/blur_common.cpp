@@ -18,6 +18,17 @@ void StoreBlurParam(EffectLayer& r, const EffectParams& p) {
   for (int k = 8; k <= 16; ++k) r[28 + k] = p.Get(k, 0);
 }
 
+CBlurEffect::CBlurEffect(CEffectControl* control, int number, size_t extra, BlurLanes lanes)
+    : CCommonEffect(control, kDrawsLayer), number_(number) {
+  planes_.Reset(static_cast<size_t>(std::max(ScreenWidth, 1)) + extra, lanes);
+}
+
+int CBlurEffect::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
+  StoreBlurParam(r, EffectParams(count, params, 16));
+  Start(r, number_, r[29]);
+  return 1;
+}
+
 BlurSize FrameBlurSize(const EffectLayer& r) {
   const int64_t c = Ease(r, r[33], r[32], r[35], r[34]);
   int64_t bx = c * r[30] / 100, by = c * r[31] / 100;
@@ -60,4 +71,17 @@ bool BlurColumns(const BlurArea& a, const ValidRect& v, int64_t x, BlurSize s, i
   *c0 = std::max<int64_t>(v.x0, a.left - x - a.D);
   *c1 = std::min<int64_t>(v.x1, a.right - x - a.D + s.bx);
   return *c0 < *c1;
+}
+
+bool StartBlurFrame(CPicture& p, const EffectLayer& r, int mode, BlurFrame* f) {
+  f->s = FrameBlurSize(r);
+  f->x = r[kLayerDst];
+  f->y = r[kLayerDst + 1];
+  if (f->s.bx * f->s.by == 1) {
+    p.Blt(r[kLayerDst], r[kLayerDst + 1], 0, 0, r[kLayerDst + 2], r[kLayerDst + 3], mode);
+    return false;
+  }
+  if (!FindBlurArea(p, f->x, f->y, r[kLayerDst + 2], r[kLayerDst + 3], f->s, &f->a)) return false;
+  f->v = HeldValidRect(p);
+  return BlurColumns(f->a, f->v, f->x, f->s, &f->c0, &f->c1);
 }

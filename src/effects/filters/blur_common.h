@@ -1,5 +1,6 @@
-// What the three box blurs share: their parameter layout, the blur size of
-// a frame and the screen area a blur of an opaque or masked picture covers.
+// What the three box blurs share: their parameter layout, their column
+// sums, the blur size of a frame and the screen area a blur of an opaque or
+// masked picture covers.
 #pragma once
 
 #include <algorithm>
@@ -17,6 +18,21 @@ class CPicture;
 // last row below the picture, 38-44 kept. The caller starts the record with
 // the total of word 29.
 void StoreBlurParam(EffectLayer& r, const EffectParams& p);
+
+// The base of the three blurs: SetParam stores the parameters above, and
+// the column sums are made for the screen width and `extra` columns more.
+class CBlurEffect : public CCommonEffect {
+ public:
+  int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
+
+ protected:
+  CBlurEffect(CEffectControl* control, int number, size_t extra, BlurLanes lanes);
+
+  BlurPlanes planes_;
+
+ private:
+  int number_;
+};
 
 // The frame's blur width and height, 1..256 each and at most 256 pixels in
 // all.
@@ -46,6 +62,20 @@ ValidRect HeldValidRect(const CPicture& p);
 // the valid rectangle. False when there are none.
 bool BlurColumns(const BlurArea& a, const ValidRect& v, int64_t x, BlurSize s, int64_t* c0, int64_t* c1);
 
+// A frame of the blur of an opaque or masked picture standing at the
+// layer's place (x, y).
+struct BlurFrame {
+  BlurSize s;
+  int64_t x, y;
+  BlurArea a;
+  ValidRect v;
+  int64_t c0, c1;
+};
+// Sets up the frame of the layer's record; false when nothing is left to
+// slide: a blur of one pixel draws the picture itself (Blt in `mode`), and
+// a picture out of the screen or its valid rectangle draws nothing.
+bool StartBlurFrame(CPicture& p, const EffectLayer& r, int mode, BlurFrame* f);
+
 // The sliding windows of the blurs of an opaque or masked picture placed at
 // (x, y): the column sums over picture columns c0..c1 - 1 slide down a row
 // at a time (rowOf (picture row) gives the pixels and mask of a row that
@@ -60,9 +90,11 @@ struct BlurRow {
   const uint8_t* m;
 };
 template <class RowOf, class Edge, class Run>
-void SlideBlurWindows(const BlurArea& a, int64_t x, int64_t y, BlurSize s, int64_t c0, int64_t c1,
-                      BlurPlanes& planes, uint32_t* screen, int screenWidth, BlurLanes lanes, RowOf rowOf, Edge edge,
-                      Run run) {
+void SlideBlurWindows(const BlurFrame& f, BlurPlanes& planes, uint32_t* screen, int screenWidth, BlurLanes lanes,
+                      RowOf rowOf, Edge edge, Run run) {
+  const BlurArea& a = f.a;
+  const BlurSize s = f.s;
+  const int64_t x = f.x, y = f.y, c0 = f.c0, c1 = f.c1;
   const int64_t C = c1 - c0;
   planes.Reset(static_cast<size_t>(C), lanes);
   int64_t firstRow = a.top - y - a.F;

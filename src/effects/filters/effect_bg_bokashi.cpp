@@ -21,40 +21,23 @@ const Reciprocals kRecip;
 
 }  // namespace
 
-CEffectBGBokashi::CEffectBGBokashi(CEffectControl* control)
-    : CCommonEffect(control, kDrawsLayer) {
-  planes_.Reset(static_cast<size_t>(std::max(ScreenWidth, 1)) + 512, BlurLanes::kCount);
-}
-
-int CEffectBGBokashi::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
-  StoreBlurParam(r, EffectParams(count, params, 16));
-  Start(r, kNumber, r[29]);
-  return 1;
-}
+CEffectBGBokashi::CEffectBGBokashi(CEffectControl* control) : CBlurEffect(control, kNumber, 512, BlurLanes::kCount) {}
 
 void CEffectBGBokashi::Print(EffectLayer& r, int layer) {
   CPicture* p = OwnPicture(control_, layer);
   if (!ScreenPixels || !p->loaded || p->is8Bit || !p->PixelsUsable()) return;
-  const BlurSize s = FrameBlurSize(r);
-  const int64_t x = r[kLayerDst], y = r[kLayerDst + 1];
-  if (s.bx * s.by == 1) {
-    p->Blt(r[kLayerDst], r[kLayerDst + 1], 0, 0, r[kLayerDst + 2], r[kLayerDst + 3], 0);
-    return;
-  }
-  BlurArea a;
-  if (!FindBlurArea(*p, x, y, r[kLayerDst + 2], r[kLayerDst + 3], s, &a)) return;
-  const ValidRect v = HeldValidRect(*p);
-  int64_t c0, c1;
-  if (!BlurColumns(a, v, x, s, &c0, &c1)) return;
+  BlurFrame f;
+  if (!StartBlurFrame(*p, r, 0, &f)) return;
+  const ValidRect& v = f.v;
   const size_t stride = static_cast<size_t>(p->width);
   // Row pr's bytes in the colour lanes and 1 in the count lane, when it
   // lies in the valid rectangle. The fourth lane holds the count, and
   // becomes the fourth byte as the colour lanes do.
   auto rowOf = [&](int64_t pr) -> BlurRow {
     if (pr < v.y0 || pr >= v.y1) return {nullptr, nullptr};
-    return {p->pixels + static_cast<size_t>(pr) * stride + static_cast<size_t>(c0), nullptr};
+    return {p->pixels + static_cast<size_t>(pr) * stride + static_cast<size_t>(f.c0), nullptr};
   };
   auto edge = [](uint32_t* out, const uint32_t* S) { *out = BlurCountPixel(S, *out, kRecip.value); };
   auto run = [&](uint32_t* out, size_t lo, size_t hi, size_t n) { BlurCountPixels(out, planes_, lo, hi, n, kRecip.value); };
-  SlideBlurWindows(a, x, y, s, c0, c1, planes_, ScreenPixels, ScreenWidth, BlurLanes::kCount, rowOf, edge, run);
+  SlideBlurWindows(f, planes_, ScreenPixels, ScreenWidth, BlurLanes::kCount, rowOf, edge, run);
 }

@@ -3,20 +3,11 @@
 // The blur runs in running sums, so its cost does not grow with its size.
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include "effects/filters/blur_common.h"
 
-#include "effects/common_effect.h"
-#include "effects/filters/blur_planes.h"
-
-class CEffectBGBokashi : public CCommonEffect {
+class CEffectBGBokashi : public CBlurEffect {
  public:
   static constexpr int kNumber = 126;
   explicit CEffectBGBokashi(CEffectControl* control);
-  int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Print(EffectLayer& record, int layer) override;
-
- private:
-  // Column sums, sized for the screen width at construction.
-  BlurPlanes planes_;
 };

@@ -9,16 +9,7 @@
 #include "effects/filters/filter_common.h"
 
 CEffectBokashi::CEffectBokashi(CEffectControl* control)
-    : CCommonEffect(control, kDrawsLayer),
-      values_(static_cast<size_t>(std::max(ScreenWidth, 1))) {
-  planes_.Reset(static_cast<size_t>(std::max(ScreenWidth, 1)), BlurLanes::kBytes);
-}
-
-int CEffectBokashi::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
-  StoreBlurParam(r, EffectParams(count, params, 16));
-  Start(r, kNumber, r[29]);
-  return 1;
-}
+    : CBlurEffect(control, kNumber, 0, BlurLanes::kBytes), values_(static_cast<size_t>(std::max(ScreenWidth, 1))) {}
 
 void CEffectBokashi::Print(EffectLayer& r, int layer) {
   CPicture* p = OwnPicture(control_, layer);

@@ -6,19 +6,15 @@
 #include <cstdint>
 #include <vector>
 
-#include "effects/common_effect.h"
-#include "effects/filters/blur_planes.h"
+#include "effects/filters/blur_common.h"
 
-class CEffectBokashi : public CCommonEffect {
+class CEffectBokashi : public CBlurEffect {
  public:
   static constexpr int kNumber = 77;
   explicit CEffectBokashi(CEffectControl* control);
-  int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
   void Print(EffectLayer& record, int layer) override;
 
  private:
-  // Column sums, sized for the screen width at construction.
-  BlurPlanes planes_;
   // Runs of screen columns whose windows start at consecutive columns, and
   // the blurred value of each window start of a row.
   struct Run {

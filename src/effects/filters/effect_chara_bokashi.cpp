@@ -7,31 +7,14 @@
 #include "effects/filters/blur_common.h"
 #include "effects/filters/filter_common.h"
 
-CEffectCharaBokashi::CEffectCharaBokashi(CEffectControl* control)
-    : CCommonEffect(control, kDrawsLayer) {
-  planes_.Reset(static_cast<size_t>(std::max(ScreenWidth, 1)) + 512, BlurLanes::kMasked);
-}
-
-int CEffectCharaBokashi::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
-  StoreBlurParam(r, EffectParams(count, params, 16));
-  Start(r, kNumber, r[29]);
-  return 1;
-}
+CEffectCharaBokashi::CEffectCharaBokashi(CEffectControl* control) : CBlurEffect(control, kNumber, 512, BlurLanes::kMasked) {}
 
 void CEffectCharaBokashi::Print(EffectLayer& r, int layer) {
   CPicture* p = OwnPicture(control_, layer);
   if (!ScreenPixels || !MaskedPixels(p)) return;
-  const BlurSize s = FrameBlurSize(r);
-  const int64_t x = r[kLayerDst], y = r[kLayerDst + 1];
-  if (s.bx * s.by == 1) {
-    p->Blt(r[kLayerDst], r[kLayerDst + 1], 0, 0, r[kLayerDst + 2], r[kLayerDst + 3], 1);
-    return;
-  }
-  BlurArea a;
-  if (!FindBlurArea(*p, x, y, r[kLayerDst + 2], r[kLayerDst + 3], s, &a)) return;
-  const ValidRect v = HeldValidRect(*p);
-  int64_t c0, c1;
-  if (!BlurColumns(a, v, x, s, &c0, &c1)) return;
+  BlurFrame f;
+  if (!StartBlurFrame(*p, r, 1, &f)) return;
+  const ValidRect& v = f.v;
   const size_t stride = static_cast<size_t>(p->width);
   const bool repeatLast = r[37] != 0 && v.y1 > 1;
   // Picture row pr's mask-weighted colours and mask: rows above the valid
@@ -42,13 +25,13 @@ void CEffectCharaBokashi::Print(EffectLayer& r, int layer) {
       if (!repeatLast) return {nullptr, nullptr};
       pr = v.y1 - 1;
     }
-    const size_t at = static_cast<size_t>(pr) * stride + static_cast<size_t>(c0);
+    const size_t at = static_cast<size_t>(pr) * stride + static_cast<size_t>(f.c0);
     return {p->pixels + at, p->mask + at};
   };
   // The window's mask-weighted average colour and its average mask, each
   // through the reciprocal of the window's size.
-  const int32_t recip = std::min(65536 / (s.bx * s.by), 32767);
+  const int32_t recip = std::min(65536 / (f.s.bx * f.s.by), 32767);
   auto edge = [recip](uint32_t* out, const uint32_t* S) { *out = BlurMaskedPixel(S, *out, recip); };
   auto run = [&](uint32_t* out, size_t lo, size_t hi, size_t n) { BlurMaskedPixels(out, planes_, lo, hi, n, recip); };
-  SlideBlurWindows(a, x, y, s, c0, c1, planes_, ScreenPixels, ScreenWidth, BlurLanes::kMasked, rowOf, edge, run);
+  SlideBlurWindows(f, planes_, ScreenPixels, ScreenWidth, BlurLanes::kMasked, rowOf, edge, run);
 }
