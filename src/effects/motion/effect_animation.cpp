@@ -31,13 +31,9 @@ CEffectAnimation::~CEffectAnimation() = default;
 // loop, 33 frames per picture, 34 cross-fade frames, 35 first cache slot, 36
 // preload, 37-39/41/45 kept, 40 preload step, 42 cross-fade from the
 // picture drawn last, 44 its number.
-int CEffectAnimation::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
+int CEffectAnimation::SetParam(EffectLayer& r, int count, const int32_t* params, int layer) {
   const EffectParams p(count, params, 17);
-  r[29] = p.Get(1, 20);
-  r[30] = std::max(p.Get(2, 4), 1);
-  p.Store(r, 3, {0, 1});
-  r[33] = std::max(p.Get(5, 1), 1);
-  p.Store(r, 6, {5, 0, 0});
+  p.Store(r, 1, {20, 4, 0, 1, 1, 5, 0, 0});
   for (int k = 9; k <= 11; ++k) r[28 + k] = p.Get(k, 0);
   r[41] = p.Get(13, 0);
   r[43] = r[31];
@@ -50,6 +46,7 @@ int CEffectAnimation::SetParam(EffectLayer& r, int count, const int32_t* params,
   } else {
     r[42] = 0;
   }
+  CheckRecord(r, layer);
   Start(r, kNumber, r[29]);
   return 1;
 }

@@ -10,14 +10,12 @@
 // first frame's layer and the draw mode (0 opaque, 1 masked, else
 // translucent), 34 kept, 35/36 opacity at the end and start, 37/38 its
 // easing, 39 repeat within one cycle, 40-45 kept.
-int CEffectAnime::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
+int CEffectAnime::SetParam(EffectLayer& r, int count, const int32_t* params, int layer) {
   const EffectParams p(count, params, 17);
-  r[29] = p.Get(1, 20);
-  r[30] = std::max(p.Get(2, 4), 1);
-  r[31] = std::max(p.Get(3, 1), 1);
-  p.Store(r, 4, {0, 12, 0, 100});
+  p.Store(r, 1, {20, 4, 1, 0, 12, 0, 100});
   p.Store(r, 8, {r[35], 0, 10, 0});
   for (int k = 12; k <= 17; ++k) r[28 + k] = p.Get(k, 0);
+  CheckRecord(r, layer);
   Start(r, kNumber, r[29]);
   return 1;
 }

@@ -42,18 +42,12 @@ CEffectBathWindow::~CEffectBathWindow() {
 
 // Words: 29 kept, 30 brush size, 31 = 1, 32 drops per frame, 33-36 the
 // drawn region, 37 forget the picture's name every frame.
-int CEffectBathWindow::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
+int CEffectBathWindow::SetParam(EffectLayer& r, int count, const int32_t* params, int layer) {
   const EffectParams p(count, params, 9);
-  const int w = ScreenWidth, h = ScreenHeight;
-  r[29] = p.Get(1, 20);
-  r[30] = BrushSize(p.Get(2, 20));
+  p.Store(r, 1, {20, 20});
   r[31] = 1;
-  r[32] = std::clamp(p.Get(4, 5), 0, 32);
-  r[33] = std::clamp(p.Get(5, 0), 0, std::max(w - 1, 0));
-  r[34] = std::clamp(p.Get(6, 0), 0, std::max(h - 1, 0));
-  r[35] = std::clamp(p.Get(7, w), 1, std::max(w, 1));
-  r[36] = std::clamp(p.Get(8, h), 1, std::max(h, 1));
-  r[37] = p.Get(9, 0);
+  p.Store(r, 4, {5, 0, 0, ScreenWidth, ScreenHeight, 0});
+  CheckRecord(r, layer);
   Start(r, kNumber, 9999);
   return 1;
 }

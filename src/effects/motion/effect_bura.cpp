@@ -22,19 +22,14 @@ int32_t HoldCentre(int32_t v, int32_t size) { return std::max(1, std::min(v, siz
 // 38/39 level easing, 40/41 centre at the start, 42-44 kept. Both centres
 // are held inside the screen: the quadrant passes use them as column and
 // row counts.
-int CEffectBura::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
+int CEffectBura::SetParam(EffectLayer& r, int count, const int32_t* params, int layer) {
   const EffectParams p(count, params, 16);
-  const int w = ScreenWidth, h = ScreenHeight;
-  r[29] = p.Get(1, 20);
-  r[30] = HoldCentre(p.Get(2, w / 2), w);
-  r[31] = HoldCentre(p.Get(3, h / 2), h);
-  r[32] = p.Get(4, 105);
+  p.Store(r, 1, {20, ScreenWidth / 2, ScreenHeight / 2, 105});
   p.Store(r, 5, {r[32], 20});
   r[35] = p.Get(7, r[34]);
   for (int k = 8; k <= 11; ++k) r[28 + k] = p.Get(k, 0);
-  r[40] = HoldCentre(p.Get(12, r[30]), w);
-  r[41] = HoldCentre(p.Get(13, r[31]), h);
-  for (int k = 14; k <= 16; ++k) r[28 + k] = p.Get(k, 0);
+  p.Store(r, 12, {r[30], r[31], 0, 0, 0});
+  CheckRecord(r, layer);
   Start(r, kNumber, r[29]);
   return 1;
 }

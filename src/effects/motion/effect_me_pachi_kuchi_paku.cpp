@@ -19,16 +19,15 @@ bool MouthMode(const EffectLayer& r) { return (r[35] & 1) != 0; }
 // mouth, bit 1 masked), 36 frames per cell, 37/38 blink wait and spread,
 // 39/40 mouth wait and spread, 41 chance of a shortened run, 42 frames since
 // the wait began, 43 the wait.
-int CEffectMePachiKuchiPaku::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
+int CEffectMePachiKuchiPaku::SetParam(EffectLayer& r, int count, const int32_t* params, int layer) {
   const EffectParams p(count, params, 13);
   const int32_t other = p.Get(5, -1);
   // The number picks a record and a picture.
   if (other < -1 || other >= CEffectControl::kLayers) return 0;
   p.Store(r, 1, {20, 32, 32, 2});
   r[33] = other;
-  p.Store(r, 6, {0, 0});
-  r[36] = std::max(p.Get(8, 1), 1);
-  p.Store(r, 9, {40, 80, 4, 80, 0});
+  p.Store(r, 6, {0, 0, 1, 40, 80, 4, 80, 0});
+  CheckRecord(r, layer);
   NewWait(r);
   Start(r, kNumber, 9999);
   return 1;

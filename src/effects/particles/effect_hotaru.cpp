@@ -35,29 +35,14 @@ int CEffectHotaru::GlowSub(int row, int column, int k, int u) {
   return std::clamp(u * (k + GlowShape(row, column)) / -100, 0, 255);
 }
 
-int CEffectHotaru::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
+int CEffectHotaru::SetParam(EffectLayer& r, int count, const int32_t* params, int layer) {
   const EffectParams p(count, params, 20);
-  const int32_t total = p.Get(1, 20);
-  Start(r, kNumber, total);
-  r[29] = total;
-  // The range of fireflies stays inside the table.
-  r[30] = std::clamp(p.Get(2, 100), 0, kFlies);
-  r[31] = Bound(p.Get(3, ScreenWidth));
-  r[32] = Bound(p.Get(4, ScreenHeight - 180));
-  r[33] = Bound(p.Get(5, 100), 1);
-  r[34] = Bound(p.Get(6, 100), 1);
-  r[35] = Bound(p.Get(7, 100), -65536, 65536);
-  r[36] = Bound(p.Get(8, 100), -65536, 65536);
-  r[37] = Bound(p.Get(9, 255), -65536, 65536);
-  r[38] = Bound(p.Get(10, 255), -65536, 65536);
-  r[39] = Bound(p.Get(11, 255), -65536, 65536);
-  p.Store(r, 12, {0, 0});
-  r[42] = std::clamp(p.Get(14, 0), 0, kFlies - r[30]);
-  r[43] = Bound(p.Get(15, 100), -65536, 65536);
-  r[44] = p.Has(16) ? Bound(p.Get(16, 15), 1, 65536) : 15;
-  r[45] = Bound(p.Get(17, -1));
-  r[46] = Bound(p.Get(18, 20), -65536, 65536);
-  p.Store(r, 19, {0, 0});
+  p.Store(r, 1, {20, 100, ScreenWidth, ScreenHeight - 180, 100, 100, 100, 100, 255, 255, 255});
+  p.Store(r, 12, {0, 0, 0, 100, 15, -1, 20, 0, 0});
+  Start(r, kNumber, r[29]);
+  // Held as a loaded record is: the range of fireflies stays inside the
+  // table.
+  CheckRecord(r, layer);
   if (r[41] == 0) {
     TakeWords(r);
     for (int i = r[42]; i < r[42] + r[30]; ++i) Spawn(flies_[i]);

@@ -20,25 +20,12 @@ CEffectKonoha::CEffectKonoha(CEffectControl* control) : CCommonEffect(control, k
 // arms, 36 radius growth, 37 turn, 38/39 start and end radius, 40 frame
 // offset, 41/42 centre. The frame counts and the arms divide 360: they are
 // held to 1..360.
-int CEffectKonoha::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
+int CEffectKonoha::SetParam(EffectLayer& r, int count, const int32_t* params, int layer) {
   const EffectParams p(count, params, 16);
   Start(r, kNumber, 999999);
   r[29] = 999999;
-  r[30] = Bound(p.Get(2, 32));
-  r[31] = Bound(p.Get(3, 32));
-  r[32] = Bound(p.Get(4, 1));
-  r[33] = std::clamp(p.Get(5, 1), 1, 360);
-  r[34] = std::clamp(p.Get(6, 100), 0, kMaxLeaves);
-  r[35] = std::clamp(p.Get(7, 3), 1, 360);
-  r[36] = Bound(p.Get(8, 7));
-  r[37] = Bound(p.Get(9, 15));
-  r[38] = Bound(p.Get(10, 0));
-  r[39] = Bound(p.Get(11, 1000));
-  r[40] = Bound(p.Get(12, 0));
-  r[41] = Bound(p.Get(13, ScreenWidth / 2));
-  r[42] = Bound(p.Get(14, ScreenHeight / 2));
-  p.Store(r, 15, {0, 0});
-  return 1;
+  p.Store(r, 2, {32, 32, 1, 1, 100, 3, 7, 15, 0, 1000, 0, ScreenWidth / 2, ScreenHeight / 2, 0, 0});
+  return CheckRecord(r, layer);
 }
 
 int CEffectKonoha::CheckRecord(EffectLayer& r, int) {

@@ -19,16 +19,9 @@ int64_t Wander(int64_t v, int64_t lo, int64_t hi) { return std::min(std::max(v, 
 
 int CEffectRain2::SetParam(EffectLayer& r, int count, const int32_t* params, int layer) {
   const EffectParams p(count, params, 8);
-  const int32_t total = p.Get(1, 20);
-  Start(r, kNumber, total);
-  r[29] = total;
-  r[30] = Bound(p.Get(2, 5));
-  r[31] = Bound(p.Get(3, 30));
-  r[32] = std::clamp(p.Get(4, 2), 1, kSheets);
-  r[33] = Bound(p.Get(5, 3));
-  r[34] = Bound(p.Get(6, 0));
-  r[35] = Bound(p.Get(7, 50));
-  r[36] = Bound(p.Get(8, 100), 1);
+  p.Store(r, 1, {20, 5, 30, 2, 3, 0, 50, 100});
+  Start(r, kNumber, r[29]);
+  CheckRecord(r, layer);
   Sheet* s = sheets_[layer & 31];
   s[0] = {0, 0, int64_t{r[30]} * 100, int64_t{r[31]} * 100, int64_t{r[33]} * 100, int64_t{r[34]} * 100};
   for (int k = 1; k < r[32]; ++k) {

@@ -11,21 +11,11 @@
 
 // Words: 30 period, 31/32 swing right and left, 33 the share swinging out,
 // 34 mode, 35 loop, 36 the picture's layer, 37 reverse, 38-41 the ripple.
-int CEffectSoyosoyo::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
+int CEffectSoyosoyo::SetParam(EffectLayer& r, int count, const int32_t* params, int layer) {
   const EffectParams p(count, params, 13);
-  const int32_t total = p.Get(1, 20);
-  Start(r, kNumber, total);
-  r[29] = total;
-  r[30] = Bound(p.Get(2, 20));
-  r[31] = Bound(p.Get(3, 10));
-  r[32] = Bound(p.Get(4, 10));
-  r[33] = Bound(p.Get(5, 50), -10000, 10000);
-  p.Store(r, 6, {2, 1, -1, 0});
-  r[38] = Bound(p.Get(10, 0));
-  r[39] = Bound(p.Get(11, 1));
-  r[40] = Bound(p.Get(12, 1));
-  r[41] = Bound(p.Get(13, 0));
-  return 1;
+  p.Store(r, 1, {20, 20, 10, 10, 50, 2, 1, -1, 0, 0, 1, 1, 0});
+  Start(r, kNumber, r[29]);
+  return CheckRecord(r, layer);
 }
 
 int CEffectSoyosoyo::CheckRecord(EffectLayer& r, int) {

@@ -10,19 +10,11 @@
 // Words: 30/31 the curtain's place, 32 its rows, 33 the picture's layer,
 // 34 speed, 35 acceleration, 36 mode. Speed and acceleration divide: at
 // least 1.
-int CEffectWaterFall::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
+int CEffectWaterFall::SetParam(EffectLayer& r, int count, const int32_t* params, int layer) {
   const EffectParams p(count, params, 8);
-  const int32_t total = p.Get(1, 20);
-  Start(r, kNumber, total);
-  r[29] = total;
-  r[30] = Bound(p.Get(2, 0));
-  r[31] = Bound(p.Get(3, 0));
-  r[32] = Bound(p.Get(4, 24));
-  r[33] = p.Get(5, -1);
-  r[34] = Bound(p.Get(6, 100), 1);
-  r[35] = Bound(p.Get(7, 20), 1);
-  r[36] = p.Get(8, 2);
-  return 1;
+  p.Store(r, 1, {20, 0, 0, 24, -1, 100, 20, 2});
+  Start(r, kNumber, r[29]);
+  return CheckRecord(r, layer);
 }
 
 int CEffectWaterFall::CheckRecord(EffectLayer& r, int) {

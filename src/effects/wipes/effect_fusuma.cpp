@@ -10,18 +10,15 @@
 
 // Words: 29 frames, 30 panel width (0..W/2), 31 target picture, 32/33 ease
 // mode and period, 34/35 kept.
-int CEffectFusuma::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
+int CEffectFusuma::SetParam(EffectLayer& r, int count, const int32_t* params, int layer) {
   const EffectParams p(count, params, 7);
-  const int32_t total = p.Get(1, 20);
-  Start(r, kNumber, total);
-  r[29] = total;
-  // A negative width would slide the panels inwards over the strips.
-  r[30] = std::clamp(p.Get(2, 160), 0, ScreenWidth / 2);
-  p.Store(r, 3, {13, 0, 0, 0, 0});
-  return 1;
+  p.Store(r, 1, {20, 160, 13, 0, 0, 0, 0});
+  Start(r, kNumber, r[29]);
+  return CheckRecord(r, layer);
 }
 
 int CEffectFusuma::CheckRecord(EffectLayer& r, int) {
+  // A negative width would slide the panels inwards over the strips.
   r[30] = std::clamp(r[30], 0, ScreenWidth / 2);
   return 1;
 }
