@@ -20,10 +20,8 @@ int CEffectChange::SetParam(EffectLayer& r, int count, const int32_t* params, in
   // The other layer indexes the records and pictures: a number outside them
   // is refused like a missing one.
   if (p.Count() < 2 || !IsLayerNumber(p.Get(2, -1))) return 0;
-  const int32_t total = p.Get(1, 20);
-  Start(r, kNumber, total);
-  r[29] = total;
-  p.Store(r, 2, {0, 100});
+  p.Store(r, 1, {20, 0, 100});
+  Start(r, kNumber, r[29]);
   p.Store(r, 4, {r[31], 0, 0, 0, 0});
   return 1;
 }

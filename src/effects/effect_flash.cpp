@@ -8,13 +8,11 @@
 // Words: 29 frames, 30 frames on, 31 frames off, 32-34 colour.
 int CEffectFlash::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 6);
-  const int32_t total = p.Get(1, 20);
-  Start(r, kNumber, total);
-  r[29] = total;
-  r[30] = p.Get(2, 1);
+  p.Store(r, 1, {20, 1});
   p.Store(r, 3, {r[30], 255});
   r[33] = p.Get(5, r[32]);
   r[34] = p.Get(6, r[33]);
+  Start(r, kNumber, r[29]);
   return 1;
 }
 

@@ -26,9 +26,8 @@ CEffectGet::~CEffectGet() { work_.Flush(); }
 // Words: 29 frames, 30-44 kept.
 int CEffectGet::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 16);
-  const int32_t total = p.Get(1, 20);
-  Start(r, kNumber, total);
-  r[29] = total;
+  p.Put(r, 1, 20);
+  Start(r, kNumber, r[29]);
   for (int k = 2; k <= 16; ++k) r[28 + k] = p.Get(k, 0);
   return 1;
 }

@@ -9,10 +9,8 @@
 // Words: 29 frames, 30/31 ease mode/period.
 int CEffectMeltDown::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 3);
-  const int32_t total = p.Get(1, 20);
-  Start(r, kNumber, total);
-  r[29] = total;
-  p.Store(r, 2, {0, 0});
+  p.Store(r, 1, {20, 0, 0});
+  Start(r, kNumber, r[29]);
   return 1;
 }
 

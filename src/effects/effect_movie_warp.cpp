@@ -24,10 +24,8 @@ int32_t Tenfold(int32_t v) { return static_cast<int32_t>(std::clamp<int64_t>(int
 // 40/41 zoom end/start, 42/43 its mode/period, 44 kept.
 int CEffectMovieWarp::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 16);
-  const int32_t total = p.Get(1, 20);
-  Start(r, kNumber, total);
-  r[29] = total;
-  p.Store(r, 2, {ScreenWidth / 2, ScreenHeight / 2, 180, 0, 0, 0, 100});
+  p.Store(r, 1, {20, ScreenWidth / 2, ScreenHeight / 2, 180, 0, 0, 0, 100});
+  Start(r, kNumber, r[29]);
   p.Store(r, 9, {r[36], 0, 0, 100});
   p.Store(r, 13, {r[40], 0, 0, 0});
   return 1;

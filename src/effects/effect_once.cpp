@@ -8,10 +8,8 @@ int32_t& CEffectOnce::PutDone(int layer) { return putDone_[std::clamp(layer, 0, 
 // 32-44 kept.
 int CEffectOnce::SetParam(EffectLayer& r, int count, const int32_t* params, int layer) {
   const EffectParams p(count, params, 16);
-  const int32_t total = p.Get(1, 20);
-  Start(r, kNumber, total);
-  r[29] = total;
-  p.Store(r, 2, {0, 1});
+  p.Store(r, 1, {20, 0, 1});
+  Start(r, kNumber, r[29]);
   for (int k = 4; k <= 16; ++k) r[28 + k] = p.Get(k, 0);
   PutDone(layer) = 0;
   return 1;

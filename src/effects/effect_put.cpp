@@ -8,12 +8,10 @@
 // 34-44 kept.
 int CEffectPut::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 16);
-  const int32_t total = p.Get(1, 20);
-  Start(r, kNumber, total);
-  r[29] = total;
-  r[30] = p.Get(2, 0);
+  p.Store(r, 1, {20, 0});
   r[31] = p.Get(3, r[30]);
   p.Store(r, 4, {r[31], 0});
+  Start(r, kNumber, r[29]);
   for (int k = 6; k <= 16; ++k) r[28 + k] = p.Get(k, 0);
   return 1;
 }

@@ -10,9 +10,8 @@
 // period.
 int CEffectBezierMove::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 11);
-  const int32_t total = p.Get(1, 1);
-  Start(r, kNumber, total);
-  r[29] = total;
+  p.Put(r, 1, 1);
+  Start(r, kNumber, r[29]);
   const int32_t points[8] = {0, 0, 200, -100, 300, -200, 400, 100};
   for (int k = 0; k < 8; ++k) r[30 + k] = p.Get(2 + k, points[k]);
   p.Store(r, 10, {0, 0});

@@ -10,10 +10,8 @@
 // 32 loop flag.
 int CEffectScroll::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 4);
-  const int32_t total = p.Get(1, 20);
-  Start(r, kNumber, total);
-  r[29] = total;
-  p.Store(r, 2, {32, 0, 0});
+  p.Store(r, 1, {20, 32, 0, 0});
+  Start(r, kNumber, r[29]);
   return 1;
 }
 

@@ -12,10 +12,8 @@
 // steps per cell, 35/36 easing mode and period, 37-44 kept.
 int CEffectSentence::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 16);
-  const int32_t total = p.Get(1, 20);
-  Start(r, kNumber, total);
-  r[29] = total;
-  p.Store(r, 2, {32, 32, 0, 0});
+  p.Store(r, 1, {20, 32, 32, 0, 0});
+  Start(r, kNumber, r[29]);
   r[34] = std::max(p.Get(6, 1), 1);
   p.Store(r, 7, {0, 0});
   for (int k = 9; k <= 16; ++k) r[28 + k] = p.Get(k, 0);

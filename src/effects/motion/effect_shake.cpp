@@ -15,10 +15,8 @@ constexpr int kOffsets[4] = {-16, -12, 16, 12};
 // Words: 29 frames, 30 axis (0 horizontal, else vertical), 31 loop flag.
 int CEffectShake::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 3);
-  const int32_t total = p.Get(1, 20);
-  Start(r, kNumber, total);
-  r[29] = total;
-  p.Store(r, 2, {0, 0});
+  p.Store(r, 1, {20, 0, 0});
+  Start(r, kNumber, r[29]);
   return 1;
 }
 

@@ -27,10 +27,8 @@ CEffectStaffRoll::CEffectStaffRoll(CEffectControl* control)
 // for pictures 2 to n, 43/44 kept.
 int CEffectStaffRoll::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 16);
-  const int32_t total = p.Get(1, 20);
-  Start(r, kNumber, total);
-  r[29] = total;
-  r[30] = p.Get(2, 1);
+  p.Store(r, 1, {20, 1});
+  Start(r, kNumber, r[29]);
   const int32_t percents[6] = {0, 50, 100, 100, 50, 0};
   for (int k = 0; k < 6; ++k) r[31 + k] = p.Get(3 + k, percents[k]);
   const int32_t y1 = std::max(p.Get(9, 100), 0);

@@ -91,9 +91,8 @@ CEffectBeach::CEffectBeach(CEffectControl* control) : CCommonEffect(control, kRe
 // 38/39 reaches, 40/41 ripple strengths, 42 shore, 43 the scale at the top.
 int CEffectBeach::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 15);
-  const int32_t total = p.Get(1, 20);
-  Start(r, kNumber, total);
-  r[29] = total;
+  p.Put(r, 1, 20);
+  Start(r, kNumber, r[29]);
   r[30] = std::clamp(p.Get(2, 20), 0, 100);
   p.Store(r, 3, {128, 192, 255});
   r[34] = Bound(p.Get(6, 0));

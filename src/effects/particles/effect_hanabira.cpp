@@ -64,9 +64,8 @@ void CEffectHanabira::Spawn(Petal& p) const {
 
 int CEffectHanabira::SetParam(EffectLayer& r, int count, const int32_t* params, int layer) {
   const EffectParams p(count, params, 24);
-  const int32_t total = p.Get(1, 20);
-  Start(r, kNumber, total);
-  r[29] = total;
+  p.Put(r, 1, 20);
+  Start(r, kNumber, r[29]);
   r[42] = std::clamp(p.Get(14, 0), 0, kPerLayer - 1);
   r[30] = std::min(std::clamp(p.Get(2, 100), 1, kPerLayer), kPerLayer - r[42]);
   r[31] = Bound(p.Get(3, 100));

@@ -37,9 +37,8 @@ int Colour(int v) { return std::clamp(v, -255, 255); }
 // colour, 37 the pattern's position layer (-1: this one), 38/39 ease.
 int CEffectKomorebi::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 16);
-  const int32_t total = p.Get(1, 20);
-  Start(r, kNumber, total);
-  r[29] = total;
+  p.Put(r, 1, 20);
+  Start(r, kNumber, r[29]);
   r[30] = std::clamp(p.Get(2, 0), 0, 15);
   r[31] = Colour(p.Get(3, 128));
   r[32] = Colour(p.Get(4, r[31]));

@@ -10,10 +10,8 @@
 
 int CEffectRain::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 8);
-  const int32_t total = p.Get(1, 20);
-  Start(r, kNumber, total);
-  r[29] = total;
-  p.Store(r, 2, {30, 100, 60, 80, 255});
+  p.Store(r, 1, {20, 30, 100, 60, 80, 255});
+  Start(r, kNumber, r[29]);
   r[35] = p.Get(7, r[34]);
   r[36] = p.Get(8, r[35]);
   // One drop set for all layers: a start anywhere replaces it.

@@ -11,9 +11,8 @@
 // opacity at the limits, 37 the fade band.
 int CEffectRain4::SetParam(EffectLayer& r, int count, const int32_t* params, int layer) {
   const EffectParams p(count, params, 9);
-  const int32_t total = p.Get(1, 20);
-  Start(r, kNumber, total);
-  r[29] = total;
+  p.Put(r, 1, 20);
+  Start(r, kNumber, r[29]);
   r[30] = std::clamp(p.Get(2, 2), 1, kSheets);
   r[31] = Bound(p.Get(3, 500), 10);
   r[32] = Bound(p.Get(4, 20), 10);

@@ -11,9 +11,8 @@
 
 int CEffectSan::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 3);
-  const int32_t total = p.Get(1, 15);
-  Start(r, kNumber, total);
-  r[29] = total;
+  p.Put(r, 1, 15);
+  Start(r, kNumber, r[29]);
   r[30] = Bound(p.Get(2, 0), -1024, 1024);
   r[31] = p.Get(3, 0);
   const int64_t a = r[30], W = ScreenWidth, H = ScreenHeight;

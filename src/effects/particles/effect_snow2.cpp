@@ -71,10 +71,8 @@ void CEffectSnow2::Share(const EffectLayer& r, int* lo, int* hi, int* count) con
 
 int CEffectSnow2::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 3);
-  const int32_t total = p.Get(1, 20);
-  Start(r, number_, total);
-  r[29] = total;
-  p.Store(r, 2, {0, 5});
+  p.Store(r, 1, {20, 0, 5});
+  Start(r, number_, r[29]);
   // The field is one for all layers: a start anywhere lays it out anew.
   BuildTables();
   SpawnAll();

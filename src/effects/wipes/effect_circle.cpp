@@ -31,10 +31,8 @@ void FillColumns(int y, int64_t a, int64_t b, uint32_t colour) {
 // start, 34-36 colour.
 int CEffectCircle::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 8);
-  const int32_t total = p.Get(1, 20);
-  Start(r, kNumber, total);
-  r[29] = total;
-  p.Store(r, 2, {ScreenWidth / 2, ScreenHeight / 2, 60, static_cast<int32_t>(FullRadius()), 0});
+  p.Store(r, 1, {20, ScreenWidth / 2, ScreenHeight / 2, 60, static_cast<int32_t>(FullRadius()), 0});
+  Start(r, kNumber, r[29]);
   r[35] = p.Get(7, r[34]);
   r[36] = p.Get(8, r[35]);
   return 1;

@@ -11,10 +11,8 @@
 // ease mode and period, 42-44 kept.
 int CEffectCurtain::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 16);
-  const int32_t total = p.Get(1, 20);
-  Start(r, kNumber, total);
-  r[29] = total;
-  p.Store(r, 2, {100, 100, 0});
+  p.Store(r, 1, {20, 100, 100, 0});
+  Start(r, kNumber, r[29]);
   r[33] = p.Get(5, r[32]);
   p.Store(r, 6, {r[33], 0, 0, r[32], r[33]});
   p.Store(r, 11, {r[34], 0, 0});

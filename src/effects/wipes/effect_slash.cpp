@@ -18,10 +18,8 @@ CEffectSlash::CEffectSlash(CEffectControl* control)
 // length (1..255), 34 stroke extent.
 int CEffectSlash::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 6);
-  const int32_t total = p.Get(1, 20);
-  Start(r, kNumber, total);
-  r[29] = total;
-  p.Store(r, 2, {0, 0, 0});
+  p.Store(r, 1, {20, 0, 0, 0});
+  Start(r, kNumber, r[29]);
   const int32_t blur = p.Get(5, 32);
   r[33] = std::clamp(blur, 1, kMaxBlur);
   const int64_t extent = p.Has(6) ? p.Get(6, 0) : int64_t{blur} + 4;

@@ -15,10 +15,8 @@
 int CEffectTarget1::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 16);
   const int W = ScreenWidth, H = ScreenHeight;
-  const int32_t total = p.Get(1, 20);
-  Start(r, kNumber, total);
-  r[29] = total;
-  p.Store(r, 2, {W / 4, H / 4, W / 2, H / 2, 1});
+  p.Store(r, 1, {20, W / 4, H / 4, W / 2, H / 2, 1});
+  Start(r, kNumber, r[29]);
   HoldFrame(r);
   p.Store(r, 7, {255, 255, 255, 0, 0, 0, 0, 50, 0, 0});
   return 1;

@@ -21,10 +21,8 @@ int Held(double v) { return static_cast<int>(std::clamp(v, -1e9, 1e9)); }
 // opacity at the end and the start, 40/41 its ease mode and period.
 int CEffectZantetsu::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 13);
-  const int32_t total = p.Get(1, 20);
-  Start(r, kNumber, total);
-  r[29] = total;
-  p.Store(r, 2, {0, 100, ScreenWidth / 2, ScreenHeight / 2, 2, 1, 0, 0, 100, 0, 0, 0});
+  p.Store(r, 1, {20, 0, 100, ScreenWidth / 2, ScreenHeight / 2, 2, 1, 0, 0, 100, 0, 0, 0});
+  Start(r, kNumber, r[29]);
   EnsureRows(static_cast<size_t>(std::max(ScreenHeight, 1)));
   return 1;
 }
