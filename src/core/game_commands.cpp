@@ -31,14 +31,7 @@ namespace {
 void CopyLabel(char (&field)[ScriptLevelState::kSlotBytes], const char* text) {
   std::memset(field, 0, sizeof(field));
   if (!text) return;
-  const size_t len = strnlen(text, sizeof(field) * 4);
-  size_t n = 0;
-  while (n < len) {
-    const size_t step = SjisIsLead(static_cast<unsigned char>(text[n])) && n + 1 < len ? 2 : 1;
-    if (n + step > sizeof(field) - 2) break;
-    n += step;
-  }
-  std::memcpy(field, text, n);
+  std::memcpy(field, text, SjisFitLength(text, strnlen(text, sizeof(field) * 4), sizeof(field) - 2));
 }
 
 }  // namespace

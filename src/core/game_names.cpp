@@ -40,14 +40,7 @@ void CGameCallBack::SetSaveComment(const char* text, int line) {
   char* to = saveComments_[line];
   std::memset(to, 0, kSaveCommentBytes);
   if (!text) return;
-  const size_t len = strnlen(text, kSaveCommentBytes);
-  size_t keep = 0;
-  while (keep < len) {
-    const size_t step = SjisIsLead(static_cast<unsigned char>(text[keep])) && keep + 1 < len ? 2 : 1;
-    if (keep + step > kSaveCommentBytes - 2) break;
-    keep += step;
-  }
-  std::memcpy(to, text, keep);
+  std::memcpy(to, text, SjisFitLength(text, strnlen(text, kSaveCommentBytes), kSaveCommentBytes - 2));
 }
 
 const char* CGameCallBack::GetListNameByNumber(int n) const {

@@ -28,15 +28,7 @@ std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
 // Cuts a text to at most max bytes without splitting a double-byte
 // character.
-std::string CutText(const std::string& s, size_t max) {
-  size_t end = 0;
-  while (end < s.size()) {
-    const size_t step = SjisIsLead(static_cast<unsigned char>(s[end])) && end + 1 < s.size() ? 2 : 1;
-    if (end + step > max) break;
-    end += step;
-  }
-  return s.substr(0, end);
-}
+std::string CutText(const std::string& s, size_t max) { return s.substr(0, SjisFitLength(s.data(), s.size(), max)); }
 
 // Looks keys up in one list and notes each read in the trace.
 class Reader {

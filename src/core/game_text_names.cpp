@@ -7,13 +7,7 @@
 #include "parts/okikae_data.h"
 
 void CopyNameField(char* field, const char* name) {
-  const size_t len = name ? std::strlen(name) : 0;
-  size_t n = 0;
-  while (n < len) {
-    const size_t step = SjisIsLead(static_cast<unsigned char>(name[n])) && n + 1 < len ? 2 : 1;
-    if (n + step > 15) break;
-    n += step;
-  }
+  const size_t n = name ? SjisFitLength(name, std::strlen(name), 15) : 0;
   std::memset(field, 0, 16);
   if (n) std::memcpy(field, name, n);
 }

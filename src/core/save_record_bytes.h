@@ -26,18 +26,7 @@ inline int16_t GetShort(const char* chunk, size_t at) {
 
 // A text of at most max - 1 bytes, cut on a character boundary, NUL-padded
 // to max.
-inline void PutText(char* to, const char* text, size_t max) {
-  std::memset(to, 0, max);
-  if (!text) return;
-  const size_t len = strnlen(text, max);
-  size_t keep = 0;
-  while (keep < len) {
-    const size_t step = SjisIsLead(static_cast<unsigned char>(text[keep])) && keep + 1 < len ? 2 : 1;
-    if (keep + step > max - 1) break;
-    keep += step;
-  }
-  std::memcpy(to, text, keep);
-}
+inline void PutText(char* to, const char* text, size_t max) { SjisCopyField(to, text, max); }
 // A field of a record, always ended within it.
 inline std::string TakeText(const char* from, size_t max) { return std::string(from, strnlen(from, max - 1)); }
 

@@ -1,5 +1,7 @@
 #include "host/sjis.h"
 
+#include <cstring>
+
 namespace {
 
 inline char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
@@ -75,4 +77,9 @@ void SjisBackslashToSlash(char* dst, size_t cap, const char* src) {
     }
   }
   dst[o] = '\0';
+}
+
+void SjisCopyField(char* to, const char* text, size_t cap) {
+  std::memset(to, 0, cap);
+  if (text) std::memcpy(to, text, SjisFitLength(text, strnlen(text, cap), cap - 1));
 }

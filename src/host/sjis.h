@@ -17,6 +17,23 @@ inline bool SjisIsLeadWide(unsigned char b) { return b >= 0x80; }
 // User bitmap fonts: 0x81-0x9F or 0xE0-0xEF, the rows their glyph table has.
 inline bool SjisIsLeadUserFont(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xEF); }
 
+// The length of the longest start of text (len bytes) of at most room bytes
+// that does not split a double-byte character (SjisIsLead); a lead byte
+// that ends the text counts alone.
+inline size_t SjisFitLength(const char* text, size_t len, size_t room) {
+  size_t n = 0;
+  while (n < len) {
+    const size_t step = SjisIsLead(static_cast<unsigned char>(text[n])) && n + 1 < len ? 2 : 1;
+    if (n + step > room) break;
+    n += step;
+  }
+  return n;
+}
+
+// A text into a field of cap bytes: at most cap - 1 bytes of it, cut as
+// above, the rest of the field NULs (all NULs for a null text).
+void SjisCopyField(char* to, const char* text, size_t cap);
+
 // ASCII lower-casing of a NUL-terminated name into dst (room for cap bytes,
 // always terminated). Trail bytes are copied unchanged.
 void SjisLowerCopy(char* dst, size_t cap, const char* src);

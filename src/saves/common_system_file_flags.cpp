@@ -124,13 +124,7 @@ const char* CCommonSystemFile::GetOkikaeText(int n) const {
 void CCommonSystemFile::SetOkikaeText(int n, const char* text) {
   if (!InRange(n, kOkikaeCount) || !text) return;
   char* entry = reinterpret_cast<char*>(Bits(kOkikae)) + n * kOkikaeBytes;
-  const size_t len = std::strlen(text);
-  size_t keep = 0;
-  while (keep < len) {
-    const size_t step = SjisIsLead(static_cast<unsigned char>(text[keep])) && keep + 1 < len ? 2 : 1;
-    if (keep + step > 32) break;
-    keep += step;
-  }
+  const size_t keep = SjisFitLength(text, std::strlen(text), 32);
   std::memset(entry, 0, kOkikaeBytes);
   std::memcpy(entry, text, keep);
 }

@@ -38,18 +38,6 @@ SaveFolderState& State() {
   return state;
 }
 
-// The length of the longest start of text of at most max bytes that does
-// not split a double-byte character.
-size_t CutLength(const std::string& text, size_t max) {
-  size_t n = 0;
-  while (n < text.size()) {
-    const size_t step = SjisIsLead(static_cast<unsigned char>(text[n])) && n + 1 < text.size() ? 2 : 1;
-    if (n + step > max) break;
-    n += step;
-  }
-  return n;
-}
-
 // A single folder name: no separator (a backslash only where it is not the
 // second byte of a double-byte character), not "." or "..", no drive letter.
 bool IsPlainFolderName(const std::string& name) {
@@ -77,7 +65,7 @@ std::string FolderName(const char* name, size_t max, const char* key) {
     HostProblemLine(std::string(key) + ": \"" + s + "\" is not a single folder name; \"" + own + "\" is used");
     return own;
   }
-  return s.substr(0, CutLength(s, max));
+  return s.substr(0, SjisFitLength(s.data(), s.size(), max));
 }
 
 std::string Join(const std::string& a, const std::string& b) { return a.empty() ? b : a + "\\" + b; }
@@ -146,7 +134,7 @@ std::string SaveFolderGameName() {
   // second would read as a drive letter.
   for (char& c : game)
     if (c == '\\' || c == ':') c = '_';
-  return game.substr(0, CutLength(game, kGameChars));
+  return game.substr(0, SjisFitLength(game.data(), game.size(), kGameChars));
 }
 
 bool SaveFolderRefused() { return State().refused; }
@@ -166,7 +154,7 @@ void SetSaveFolderType(int type) {
   }
   // When the folder is not known the root stays as it was (empty at start).
   const std::string root = type == 1 ? HostDocumentsFolder() : HostAppDataFolder();
-  if (!root.empty()) s.root = root.substr(0, CutLength(root, kRootChars));
+  if (!root.empty()) s.root = root.substr(0, SjisFitLength(root.data(), root.size(), kRootChars));
 }
 
 void SetSaveCompanyFolder(const char* name) {

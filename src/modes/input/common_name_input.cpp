@@ -23,20 +23,6 @@ namespace {
 // The "ok" button draws with numbered system picture 0, "cancel" with 1.
 constexpr int kOkPicture = 0, kCancelPicture = 1;
 
-// Copies at most cap - 1 bytes, never splitting a double-byte character.
-void CopyName(char* to, const char* from, size_t cap) {
-  std::memset(to, 0, cap);
-  if (!from) return;
-  const size_t len = strnlen(from, cap);
-  size_t n = 0;
-  while (n < len) {
-    const size_t step = SjisIsLead(static_cast<unsigned char>(from[n])) && n + 1 < len ? 2 : 1;
-    if (n + step > cap - 1) break;
-    n += step;
-  }
-  std::memcpy(to, from, n);
-}
-
 }  // namespace
 
 CCommonNameInput::CCommonNameInput(CGameCallBack* game) : CCommonGeneral(game) {
@@ -109,8 +95,8 @@ CCommonNameInput::CCommonNameInput(CGameCallBack* game) : CCommonGeneral(game) {
   var = nullptr;
   if (GetValueString(&var, "timeVarName") && var) timeVar_ = game_->GetVarNumber(var);
 
-  CopyName(fields_[0].name, game_->GetDefaultFamilyName(), kNameBytes - 1);
-  CopyName(fields_[1].name, game_->GetDefaultGivenName(), kNameBytes - 1);
+  SjisCopyField(fields_[0].name, game_->GetDefaultFamilyName(), kNameBytes - 1);
+  SjisCopyField(fields_[1].name, game_->GetDefaultGivenName(), kNameBytes - 1);
 
   ok_ = std::make_unique<CCommonButton>(setupList_, "ok", nullptr);
   cancel_ = std::make_unique<CCommonButton>(setupList_, "cancel", nullptr);
@@ -168,14 +154,14 @@ void CCommonNameInput::SelectField(int f) {
 
 void CCommonNameInput::LoadInitialNames() {
   if (useDefaultName_) {
-    CopyName(fields_[0].name, game_->GetDefaultFamilyName(), kNameBytes - 1);
-    CopyName(fields_[1].name, game_->GetDefaultGivenName(), kNameBytes - 1);
+    SjisCopyField(fields_[0].name, game_->GetDefaultFamilyName(), kNameBytes - 1);
+    SjisCopyField(fields_[1].name, game_->GetDefaultGivenName(), kNameBytes - 1);
   } else {
-    CopyName(fields_[0].name, game_->GetFamilyName(), kNameBytes - 1);
-    CopyName(fields_[1].name, game_->GetGivenName(), kNameBytes - 1);
+    SjisCopyField(fields_[0].name, game_->GetFamilyName(), kNameBytes - 1);
+    SjisCopyField(fields_[1].name, game_->GetGivenName(), kNameBytes - 1);
   }
   for (NameField& f : fields_)
-    if (!f.entered && f.fixed) CopyName(f.name, f.fixedText, kNameBytes - 1);
+    if (!f.entered && f.fixed) SjisCopyField(f.name, f.fixedText, kNameBytes - 1);
 }
 
 void CCommonNameInput::LoadDialogPicture() {
@@ -250,7 +236,7 @@ int CCommonNameInput::Calcu() {
       if (f.emptyIsDefault)
         text = useDefaultName_ ? game_->GetDefaultName(CurrentField()) : game_->GetInitName(CurrentField());
     }
-    CopyName(f.name, text, kNameBytes - 1);
+    SjisCopyField(f.name, text, kNameBytes - 1);
     if (position_ + 1 < orderLength_) {
       ++position_;
       if (box_) box_->Clear();

@@ -14,6 +14,7 @@
 #include "base/text/my_font.h"
 #include "base/text/text_drawer.h"
 #include "host/host_text.h"
+#include "host/sjis.h"
 #include "parts/text/kanji_converter.h"
 #include "parts/window/sys_picture.h"
 
@@ -31,15 +32,7 @@ void CopyLabel(char* to, const char* from) {
   std::memset(to, 0, 16);
   if (!from) return;
   // At most 14 bytes, never half a character.
-  size_t n = 0;
-  const size_t len = strnlen(from, 15);
-  while (n < len) {
-    const unsigned char c = static_cast<unsigned char>(from[n]);
-    const size_t step = ((c >= 0x80 && c <= 0x9F) || c >= 0xE0) && n + 1 < len ? 2 : 1;
-    if (n + step > 14) break;
-    n += step;
-  }
-  std::memcpy(to, from, n);
+  std::memcpy(to, from, SjisFitLength(from, strnlen(from, 15), 14));
 }
 
 struct BuiltInLabel {
