@@ -11,10 +11,13 @@ BUILD=$(realpath "${1:-build}")
 WORK=$(mktemp -d)
 trap 'kill $XVFB 2>/dev/null; rm -rf "$WORK"' EXIT INT TERM
 cc -O2 -o "$WORK/click" bench/window/click.c -lX11 /usr/lib/x86_64-linux-gnu/libXtst.so.6
-Xvfb :93 -screen 0 4000x2300x24 >/dev/null 2>&1 &
+# A display number nobody holds, so that two runs at once do not meet.
+N=93
+while [ -e "/tmp/.X$N-lock" ] || [ -e "/tmp/.X11-unix/X$N" ]; do N=$((N + 1)); done
+Xvfb ":$N" -screen 0 4000x2300x24 >/dev/null 2>&1 &
 XVFB=$!
 sleep 1
-export DISPLAY=:93 XDG_RUNTIME_DIR="$WORK" HOME="$WORK" SDL_AUDIODRIVER=dummy
+export DISPLAY=":$N" XDG_RUNTIME_DIR="$WORK" HOME="$WORK" SDL_AUDIODRIVER=dummy
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 share() { # pid seconds -> percent of one core
   a=$(ticks "$1"); sleep "$2"; b=$(ticks "$1")

@@ -97,27 +97,27 @@ TEST(RenderChoice, SoftwareOpenGlIsToldFromTheMachine) {
         << c.facts.forcedSoftware << c.facts.x11 << c.facts.serverDirect << c.facts.deviceNode;
 }
 
-TEST(RenderChoice, TheSoftwareRendererDrawsIntoTheWindowWhoeverPicksIt) {
+TEST(RenderChoice, TheSoftwareWayDrawsIntoTheWindowWhoeverPicksIt) {
   struct Case {
     const char* render;
     const char* framebuffer;
     bool softwareGl;
-    const char* setRender;
+    bool software;
     bool plain;
   } cases[] = {
-      {nullptr, nullptr, true, "software", true},    // our pick
-      {nullptr, nullptr, false, nullptr, false},     // accelerated OpenGL
-      {"software", nullptr, false, nullptr, true},   // the user's pick, on any machine
-      {"SOFTWARE", nullptr, true, nullptr, true},
-      {"software", "1", false, nullptr, false},      // the user's framebuffer choice stands
-      {"opengl", nullptr, true, nullptr, false},     // the user's accelerated pick
-      {"opengles2", nullptr, false, nullptr, false},
-      {"", nullptr, true, "software", true},         // an empty hint is no choice
+      {nullptr, nullptr, true, true, true},       // our pick
+      {nullptr, nullptr, false, false, false},    // accelerated OpenGL
+      {"software", nullptr, false, true, true},   // the user's pick, on any machine
+      {"SOFTWARE", nullptr, true, true, true},
+      {"software", "1", false, true, false},      // the user's framebuffer choice stands
+      {"opengl", nullptr, true, false, false},    // the user's accelerated pick
+      {"opengles2", nullptr, false, false, false},
+      {"", nullptr, true, true, true},            // an empty hint is no choice
   };
   for (const Case& c : cases) {
     const HostRenderHints h = HostChooseRenderHints(c.render, c.framebuffer, c.softwareGl);
     const std::string what = std::string(c.render ? c.render : "-") + "/" + (c.framebuffer ? c.framebuffer : "-");
-    EXPECT_STREQ(h.renderDriver, c.setRender) << what;
+    EXPECT_EQ(h.software, c.software) << what;
     EXPECT_EQ(h.plainFramebuffer, c.plain) << what;
   }
 }

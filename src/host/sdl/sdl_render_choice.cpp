@@ -54,28 +54,45 @@ HostGlFacts HostSdlGlFacts(SDL_Window* window) {
 HostRenderHints HostChooseRenderHints(const char* renderHint, const char* framebufferHint, bool softwareGl) {
   HostRenderHints h;
   const bool chosen = renderHint && *renderHint;
-  if (!chosen && softwareGl) h.renderDriver = "software";
-  const bool software = chosen ? SDL_strcasecmp(renderHint, "software") == 0 : softwareGl;
-  h.plainFramebuffer = software && !(framebufferHint && *framebufferHint);
+  h.software = chosen ? SDL_strcasecmp(renderHint, "software") == 0 : softwareGl;
+  h.plainFramebuffer = h.software && !(framebufferHint && *framebufferHint);
   return h;
 }
 
-SDL_Renderer* HostSdlCreateRenderer(SDL_Window* window) {
+namespace {
+
+// The window's own picture, made without a second renderer unless the user
+// said otherwise; before it exists.
+void PlainFramebuffer() {
+  if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+}  // namespace
+
+SDL_Renderer* HostSdlCreateRenderer(SDL_Window* window, bool* software) {
+  *software = false;
   const char* render = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   const bool chosen = render && *render;
   // The machine is looked at only when the user left the choice to us.
   const HostRenderHints h =
       HostChooseRenderHints(render, SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION),
                             !chosen && HostGlIsSoftware(HostSdlGlFacts(window)));
-  // Both before the window's framebuffer exists.
-  if (h.renderDriver) SDL_SetHint(SDL_HINT_RENDER_DRIVER, h.renderDriver);
   if (h.plainFramebuffer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (h.software) {
+    *software = true;
+    return nullptr;
+  }
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, 0);
+  SDL_RendererInfo info;
+  if (r && SDL_GetRendererInfo(r, &info) == 0 && SDL_strcasecmp(info.name, "software") == 0) {
+    // SDL fell back to its own software renderer: the software way does
+    // that work and sends only what changed.
+    SDL_DestroyRenderer(r);
+    r = nullptr;
+  }
   if (!r) {
-    // The fallback is the software renderer: on the window's own picture
-    // too, unless the user said otherwise.
-    if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    PlainFramebuffer();
+    *software = true;
   }
   return r;
 }

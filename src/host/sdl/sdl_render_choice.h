@@ -18,20 +18,24 @@ struct HostGlFacts {
 
 bool HostGlIsSoftware(const HostGlFacts& facts);
 
-// The hints a window's renderer is made with. renderHint and
-// framebufferHint are what the user set (null when unset). The software
-// renderer, picked by the user or by us, always draws straight into the
-// window's own picture: a window framebuffer made through a second,
-// accelerated renderer would cost it a second copy of every frame and that
-// renderer's memory and threads. A framebuffer choice of the user's stands.
+// How a window's pictures are drawn. renderHint and framebufferHint are
+// what the user set (null when unset). The software way, picked by the user
+// ("software") or by us, draws the pictures with the processor straight
+// into the window's own picture and sends only what changed: no renderer
+// draws the whole window again at every present. Its picture is the
+// window's own shared image, not a framebuffer made through a second,
+// accelerated renderer, which would cost a second copy of every frame and
+// that renderer's memory and threads; a framebuffer choice of the user's
+// stands.
 struct HostRenderHints {
-  const char* renderDriver = nullptr;  // set it to this when not null
-  bool plainFramebuffer = false;       // set the framebuffer acceleration off
+  bool software = false;          // the software way, no renderer
+  bool plainFramebuffer = false;  // set the framebuffer acceleration off
 };
 HostRenderHints HostChooseRenderHints(const char* renderHint, const char* framebufferHint, bool softwareGl);
 HostGlFacts HostSdlGlFacts(SDL_Window* window);
 
-// The window's renderer: SDL's software renderer (on the window's own
-// framebuffer) when OpenGL would be software, else the accelerated one; an
-// SDL_RENDER_DRIVER set by the user wins. Null when none can be made.
-SDL_Renderer* HostSdlCreateRenderer(SDL_Window* window);
+// The window's renderer: the accelerated one, or an SDL_RENDER_DRIVER set
+// by the user. Null with *software set when the window takes the software
+// way (OpenGL would be software, the user picks "software", or no renderer
+// but SDL's software one can be made); null alone when nothing works.
+SDL_Renderer* HostSdlCreateRenderer(SDL_Window* window, bool* software);
