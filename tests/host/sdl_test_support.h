@@ -15,11 +15,9 @@
 
 // Runs body in a child that prints its own failures (the display libraries
 // keep allocations to the end of a process); the test passes when the child
-// saw none, and is skipped where there is no display.
-#define IN_CHILD(body)                                                                                    \
+// saw none.
+#define IN_CHILD_PROCESS(body)                                                                            \
   do {                                                                                                    \
-    const char* display = std::getenv("DISPLAY");                                                         \
-    if (!display || !*display) GTEST_SKIP() << "no DISPLAY";                                              \
     std::fflush(nullptr);                                                                                 \
     const pid_t pid = fork();                                                                             \
     ASSERT_GE(pid, 0);                                                                                    \
@@ -31,6 +29,14 @@
     int status = -1;                                                                                      \
     ASSERT_EQ(waitpid(pid, &status, 0), pid);                                                             \
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the window test failed in its process"; \
+  } while (0)
+
+// The same for a window on the X display, skipped where there is none.
+#define IN_CHILD(body)                                                 \
+  do {                                                                 \
+    const char* display = std::getenv("DISPLAY");                      \
+    if (!display || !*display) GTEST_SKIP() << "no DISPLAY";           \
+    IN_CHILD_PROCESS(body);                                            \
   } while (0)
 
 // The w x h back buffer, 32 bits a pixel, converted into the locked screen.

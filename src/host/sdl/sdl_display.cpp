@@ -264,8 +264,9 @@ bool CSdlDisplay::Present(const HostFrame& frame, const HostRect& src, const Hos
   last_upload_ = SDL_Rect{0, 0, 0, 0};
   if (picture && !Upload(frame, r)) return false;
   const bool same_place = SamePlace(picture, r, src, dst);
-  // The window shows this picture already: nothing to draw or present.
-  if (!redraw_ && same_place && last_upload_.w == 0) return true;
+  // The window shows this picture already: nothing to draw or present (the
+  // software way still looks whether its window picture was made anew).
+  if (!redraw_ && same_place && last_upload_.w == 0) return !surface_ || Show(nullptr, 0, false);
   have_picture_ = picture;
   src_ = r;
   dst_ = d;
@@ -295,7 +296,7 @@ bool CSdlDisplay::PresentChanged(const HostFrame& frame, const HostRect& src, co
     changed_.push_back(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
     if (!UploadChanged(frame, changed_.back())) return false;
   }
-  if (changed_.empty() && !redraw_) return true;
+  if (changed_.empty() && !redraw_) return !surface_ || Show(nullptr, 0, false);
   return Show(changed_.data(), static_cast<int>(changed_.size()), redraw_);
 }
 
