@@ -42,6 +42,12 @@ HostRect HostLetterbox(int out_w, int out_h, int client_w, int client_h) {
   return HostRect{(out_w - w) / 2, 0, w, out_h};
 }
 
+void HostScaleGeometry::FitInto(int out_w, int out_h) {
+  outWidth = out_w;
+  outHeight = out_h;
+  viewport = HostLetterbox(out_w, out_h, clientWidth, clientHeight);
+}
+
 bool HostScaleGeometry::operator==(const HostScaleGeometry& o) const {
   const auto same = [](const HostRect& a, const HostRect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;

@@ -31,6 +31,8 @@ struct HostScaleGeometry {
   int frameHeight = 0;
   bool linear = true;
 
+  // Sets the output to out_w x out_h with the client area letterboxed in it.
+  void FitInto(int out_w, int out_h);
   bool operator==(const HostScaleGeometry& o) const;
 };
 

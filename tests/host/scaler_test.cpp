@@ -37,11 +37,9 @@ TEST(HostLetterbox, TheClientAreaKeepsItsShapeCentred) {
 
 HostScaleGeometry Fitted(int ow, int oh, int cw, int ch, HostRect src, HostRect dst, int fw, int fh, bool linear) {
   HostScaleGeometry g;
-  g.outWidth = ow;
-  g.outHeight = oh;
-  g.viewport = HostLetterbox(ow, oh, cw, ch);
   g.clientWidth = cw;
   g.clientHeight = ch;
+  g.FitInto(ow, oh);
   g.src = src;
   g.dst = dst;
   g.frameWidth = fw;

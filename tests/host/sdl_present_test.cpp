@@ -35,11 +35,9 @@ void Pump(CHostWindow* window, std::vector<HostMessage>* seen = nullptr) {
 // The window's picture as a whole draw of the frame would make it.
 std::vector<uint32_t> Expected(const std::vector<uint32_t>& frame, int ow, int oh) {
   HostScaleGeometry g;
-  g.outWidth = ow;
-  g.outHeight = oh;
-  g.viewport = HostLetterbox(ow, oh, kW, kH);
   g.clientWidth = kW;
   g.clientHeight = kH;
+  g.FitInto(ow, oh);
   g.src = g.dst = HostRect{0, 0, kW, kH};
   g.frameWidth = kW;
   g.frameHeight = kH;

@@ -72,9 +72,7 @@ bool CSdlWindowSurface::Show(const uint32_t* frame, int pitch, const HostScaleGe
   SDL_Surface* s = SDL_GetWindowSurface(window_);
   if (!s || s->w <= 0 || s->h <= 0) return false;
   HostScaleGeometry g = place;
-  g.outWidth = s->w;
-  g.outHeight = s->h;
-  g.viewport = HostLetterbox(s->w, s->h, g.clientWidth, g.clientHeight);
+  g.FitInto(s->w, s->h);
   // A new surface (the window was resized) holds nothing of the picture.
   if (s != surface_ || s->pixels != pixels_) {
     surface_ = s;
