@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "saves/common_system_file.h"
+#include "support/demo_run.h"
 #include "support/scratch.h"
 
 extern char** environ;
@@ -25,12 +26,7 @@ extern char** environ;
 namespace {
 
 const std::string kBuild = ZAV_BINARY_DIR;
-const std::string kSource = ZAV_SOURCE_DIR;
 
-std::vector<uint8_t> ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
 
 int ReadMarks(const std::vector<uint8_t>& image) {
   int n = 0;
@@ -75,8 +71,7 @@ bool EndsSoon(pid_t pid, int* status) {
 
 TEST(EndSignal, EndsTheGameAsTheCloseBoxDoesWithTheSystemFileWritten) {
   ScratchDir dir;
-  setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
-  ASSERT_EQ(std::system((kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1").c_str()), 0);
+  ASSERT_TRUE(BuildDemo(dir));
   // The title's first button, three pages clicked past, F12 (full screen,
   // a setting of the system file); the game then waits on its page for as
   // long as it is let.
@@ -95,7 +90,7 @@ TEST(EndSignal, EndsTheGameAsTheCloseBoxDoesWithTheSystemFileWritten) {
     // The shot of frame 430 says that the clicks are behind it.
     for (int i = 0; i < 600 && !Exists("waiting.png"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_TRUE(Exists("waiting.png"));
-    const std::vector<uint8_t> before = ReadFile("demo/sav/sysfile.sav");
+    const std::vector<uint8_t> before = ReadBinaryFile("demo/sav/sysfile.sav");
     ASSERT_EQ(kill(pid, sig), 0);
     // Gone soon: a second on an idle machine.
     int status = 0;
@@ -104,7 +99,7 @@ TEST(EndSignal, EndsTheGameAsTheCloseBoxDoesWithTheSystemFileWritten) {
     if (WIFEXITED(status)) {
       EXPECT_EQ(WEXITSTATUS(status), 0);
     }
-    const std::vector<uint8_t> after = ReadFile("demo/sav/sysfile.sav");
+    const std::vector<uint8_t> after = ReadBinaryFile("demo/sav/sysfile.sav");
     ASSERT_EQ(after.size(), CCommonSystemFile::kFileBytes);
     CCommonSystemFile file;
     std::string problem;
@@ -121,8 +116,7 @@ TEST(EndSignal, EndsTheGameInAWindowToo) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) GTEST_SKIP() << "no DISPLAY";
   ScratchDir dir;
-  setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
-  ASSERT_EQ(std::system((kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1").c_str()), 0);
+  ASSERT_TRUE(BuildDemo(dir));
   const std::string zav = kBuild + "/zav";
   for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(sig);
@@ -138,7 +132,7 @@ TEST(EndSignal, EndsTheGameInAWindowToo) {
     int status = 0;
     if (!EndsSoon(pid, &status)) FAIL() << "still running 15 seconds after the signal";
     EXPECT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
-    EXPECT_EQ(ReadFile("demo/sav/sysfile.sav").size(), CCommonSystemFile::kFileBytes);
+    EXPECT_EQ(ReadBinaryFile("demo/sav/sysfile.sav").size(), CCommonSystemFile::kFileBytes);
   }
 }
 

@@ -9,17 +9,12 @@
 #include <vector>
 
 #include "saves/common_system_file.h"
+#include "support/demo_run.h"
 #include "support/scratch.h"
 
 namespace {
 
-const std::string kBuild = ZAV_BINARY_DIR;
-const std::string kSource = ZAV_SOURCE_DIR;
 
-std::vector<uint8_t> ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
 
 // The read marks set in a system file image.
 int ReadMarks(const uint8_t* image) {
@@ -30,11 +25,9 @@ int ReadMarks(const uint8_t* image) {
 
 TEST(DemoSaves, ASecondRunFindsWhatTheFirstOneRead) {
   ScratchDir dir;
-  setenv("XDG_RUNTIME_DIR", dir.Path().c_str(), 1);
-  ASSERT_EQ(std::system((kSource + "/scripts/build-demo " + kBuild + " " + dir.Path() + "/demo >build.log 2>&1").c_str()), 0);
-  const std::string run = kBuild + "/zav --headless --frames 20000 --input " + kSource + "/demo/demo.input demo >/dev/null 2>>errors.txt";
-  ASSERT_EQ(std::system(run.c_str()) == -1, false);
-  const std::vector<uint8_t> first = ReadFile("demo/sav/sysfile.sav");
+  ASSERT_TRUE(BuildDemo(dir));
+  ASSERT_NE(PlayDemo(DemoInput("demo.input"), 20000, {}).status, -1);
+  const std::vector<uint8_t> first = ReadBinaryFile("demo/sav/sysfile.sav");
   ASSERT_EQ(first.size(), CCommonSystemFile::kFileBytes);
   CCommonSystemFile file;
   std::string problem;
@@ -44,8 +37,8 @@ TEST(DemoSaves, ASecondRunFindsWhatTheFirstOneRead) {
   const int saves = file.saveCount;
   EXPECT_GT(saves, 0);
 
-  std::system(run.c_str());
-  const std::vector<uint8_t> second = ReadFile("demo/sav/sysfile.sav");
+  PlayDemo(DemoInput("demo.input"), 20000, {});
+  const std::vector<uint8_t> second = ReadBinaryFile("demo/sav/sysfile.sav");
   ASSERT_EQ(second.size(), CCommonSystemFile::kFileBytes);
   ASSERT_TRUE(file.ReadImage(second.data(), second.size(), &problem)) << problem;
   EXPECT_EQ(ReadMarks(second.data()), marks);

@@ -15,10 +15,6 @@
 
 namespace {
 
-std::vector<uint8_t> ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
 int32_t Get32(const uint8_t* p) {
   return static_cast<int32_t>(p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24);
 }
@@ -87,7 +83,7 @@ TEST(GameRecords, SaveLoadSaveGivesTheSameBytes) {
   g.State().hiddenLayerMask = 0x10;
   g.game->SetSaveComment("a comment", 2);
   SaveAtMessage(g, slot);
-  std::vector<uint8_t> first = ReadFile("sav/data0.sav");
+  std::vector<uint8_t> first = ReadBinaryFile("sav/data0.sav");
   // Everything changed before the load.
   effects->ResetAllLayers();
   g.State().layerVariable[5] = g.State().layerVariable[21] = 0;
@@ -105,7 +101,7 @@ TEST(GameRecords, SaveLoadSaveGivesTheSameBytes) {
   EXPECT_EQ(effects->layerShown[3], 1);
   EXPECT_STREQ(g.game->SaveComment(2), "a comment");
   SaveAtMessage(g, slot);
-  std::vector<uint8_t> second = ReadFile("sav/data0.sav");
+  std::vector<uint8_t> second = ReadBinaryFile("sav/data0.sav");
   ASSERT_EQ(first.size(), second.size());
   std::memset(&first[96 + 32], 0, 32);  // the save times
   std::memset(&second[96 + 32], 0, 32);
@@ -123,7 +119,7 @@ TEST(GameRecords, TwoLayersShareAnEntryWithThirtyTwoLayersAndOlderFilesLoadAsBef
   g.State().layerVariable[5] = 0x1FF;  // only the low byte fits the shared entry
   g.State().layerVariable[21] = 300;
   SaveAtMessage(g, slot);
-  std::vector<uint8_t> b = ReadFile("sav/data0.sav");
+  std::vector<uint8_t> b = ReadBinaryFile("sav/data0.sav");
   const size_t status = 96;
   EXPECT_EQ(b[status + 1856 + 10], 0xFF);
   EXPECT_EQ(b[status + 1856 + 11], 300 & 0xFF);
@@ -144,7 +140,7 @@ TEST(GameRecords, ARecordNamingNoScriptOfThisGameIsRefusedBeforeAnythingChanges)
   g.Run();
   g.Run();
   SaveAtMessage(g, slot);
-  std::vector<uint8_t> b = ReadFile("sav/data0.sav");
+  std::vector<uint8_t> b = ReadBinaryFile("sav/data0.sav");
   const struct {
     size_t at;
     int32_t value;
@@ -188,7 +184,7 @@ bool Near(uint32_t p, uint32_t want) {
 }
 
 std::vector<uint32_t> SavedThumbnail() {
-  const std::vector<uint8_t> b = ReadFile("sav/data0.sav");
+  const std::vector<uint8_t> b = ReadBinaryFile("sav/data0.sav");
   const size_t mini = 96 + 7088;
   std::vector<uint32_t> px(static_cast<size_t>(Get32(&b[mini + 32])) * Get32(&b[mini + 36]));
   std::memcpy(px.data(), &b[mini + 48], px.size() * 4);
@@ -232,7 +228,7 @@ TEST(GameRecords, TheReplacementStringsTravelInTheirExtensionChunk) {
   g.Run();
   g.game->SetTermName(3, "Taro");
   SaveAtMessage(g, slot);
-  const std::vector<uint8_t> b = ReadFile("sav/data0.sav");
+  const std::vector<uint8_t> b = ReadBinaryFile("sav/data0.sav");
   // The last chunk is EXT1, the strings' record.
   const uint8_t* head = b.data() + b.size() - g.game->GetExtChunkSize(0) - 32;
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(head + 16)), "EXT1");
@@ -244,6 +240,7 @@ TEST(GameRecords, TheReplacementStringsTravelInTheirExtensionChunk) {
 }  // namespace
 
 #include "saves/result_file.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -257,7 +254,7 @@ TEST(GameRecords, SaveSystemDataWritesTheSystemAndResultFilesAndSaysWhenItCannot
   CCommonSystemFile file;
   ASSERT_EQ(file.Load(0), 1);
   EXPECT_EQ(file.systemVars[1], 55);
-  const std::vector<uint8_t> results = ReadFile("sav/result.sav");
+  const std::vector<uint8_t> results = ReadBinaryFile("sav/result.sav");
   ASSERT_EQ(results.size(), 4096u);
   EXPECT_EQ(Get32(&results[8]), 9);
   ASSERT_EQ(std::rename("sav", "moved"), 0);
@@ -281,7 +278,7 @@ TEST(GameRecords, RandomRecordsOfAPlausibleShapeLoadAndPlayOnSafely) {
   g.Run();
   g.Run();
   SaveAtMessage(g, slot);
-  const std::vector<uint8_t> good = ReadFile("sav/data0.sav");
+  const std::vector<uint8_t> good = ReadBinaryFile("sav/data0.sav");
   std::mt19937 random(17);
   HostSetProblemEcho(false);
   for (int round = 0; round < 40; ++round) {
@@ -317,7 +314,7 @@ TEST(GameRecords, ASaveOfAnOlderVersionResumesAtItsMessageInTheScriptCompiledAga
     g.Run();
     ASSERT_EQ(Last(g), "1a");
     SaveAtMessage(g, slot);
-    saved = ReadFile("sav/data0.sav");
+    saved = ReadBinaryFile("sav/data0.sav");
   }
   ScriptGame g(ScriptSources{{"sys", "msg \"0a\"\ncall \"one\"\nmsg \"0b\"\n"},
                              {"one", "@500 = 1\n@501 = 2\n@502 = 3\nmsg \"1a\"\nmsg \"1b\"\nmsg \"1c\"\nend\n"}},

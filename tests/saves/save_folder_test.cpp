@@ -28,7 +28,6 @@ bool Exists(const std::string& p) {
   return lstat(p.c_str(), &st) == 0;
 }
 
-std::vector<uint8_t> ReadFile(const std::string& path);
 
 bool IsFolder(const std::string& p) {
   struct stat st;
@@ -134,7 +133,7 @@ TEST(SaveFolder, TypeZeroFallsBackToTheUserDataFolderWhenItsFolderCannotBeWritte
   // The system file follows.
   CCommonSystemFile file;
   EXPECT_EQ(file.Save(0), 1);
-  EXPECT_EQ(ReadFile(folder + "/sysfile.sav").size(), CCommonSystemFile::kFileBytes);
+  EXPECT_EQ(ReadBinaryFile(folder + "/sysfile.sav").size(), CCommonSystemFile::kFileBytes);
   // A writable folder of its own keeps the saves in the game folder.
   std::remove("sav");
   SetUpSaveFolder(0, nullptr, nullptr);
@@ -168,7 +167,7 @@ TEST(SaveFolder, TheStartRemovesOnlyOldTemporaryFilesOfTheWriter) {
   for (const std::string& n : old) EXPECT_FALSE(Exists("sav/" + n)) << n;
   for (const std::string& n : kept) EXPECT_TRUE(Exists("sav/" + n)) << n;
   EXPECT_TRUE(IsFolder("sav/.folder.AbC123"));
-  EXPECT_EQ(ReadFile("outside.txt").size(), 7u);
+  EXPECT_EQ(ReadBinaryFile("outside.txt").size(), 7u);
   EXPECT_NE(err.find("2 temporary files of an unfinished save removed"), std::string::npos) << err;
 }
 
@@ -215,10 +214,6 @@ TEST(SaveFolder, LongNamesAreCutOnACharacterBoundary) {
   EXPECT_EQ(GetSaveFolderPath(), u.home + "/Documents\\" + std::string(126, 'c') + "\\G\\sav");
 }
 
-std::vector<uint8_t> ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
 
 TEST(ResultFile, ValuesOutliveTheObjectInTheFormatsLayout) {
   ScratchDir dir;
@@ -236,7 +231,7 @@ TEST(ResultFile, ValuesOutliveTheObjectInTheFormatsLayout) {
     EXPECT_EQ(r.Save(), 1);
     EXPECT_FALSE(r.Changed());
   }
-  const std::vector<uint8_t> b = ReadFile("sav/result.sav");
+  const std::vector<uint8_t> b = ReadBinaryFile("sav/result.sav");
   ASSERT_EQ(b.size(), 4096u);
   EXPECT_EQ(b[0], 7);
   EXPECT_EQ(b[1], 0);
@@ -282,7 +277,7 @@ TEST(SaveFolder, TheSystemFileLivesInTheDocumentsFolderOfTypeOne) {
   f.SetDefault();
   f.musicVolume = 31;
   ASSERT_EQ(f.Save(1), 1);
-  EXPECT_EQ(ReadFile(u.home + "/Documents/Maker/Game/sav/sysfile.sav").size(), CCommonSystemFile::kFileBytes);
+  EXPECT_EQ(ReadBinaryFile(u.home + "/Documents/Maker/Game/sav/sysfile.sav").size(), CCommonSystemFile::kFileBytes);
   CCommonSystemFile g;
   ASSERT_EQ(g.Load(1), 1);
   EXPECT_EQ(g.musicVolume, 31);

@@ -33,10 +33,6 @@ int32_t Get32(const uint8_t* p) {
   return static_cast<int32_t>(p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24);
 }
 
-std::vector<uint8_t> ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
 void WriteFile(const std::string& path, const std::vector<uint8_t>& b) {
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
@@ -157,7 +153,7 @@ void ExpectChunks(const std::vector<uint8_t>& b, const std::vector<Expected>& ch
 TEST(SlotFile, TheWrittenFileHoldsTheChunksInTheirOrder) {
   Slots s;
   ASSERT_EQ(s.data.Save(3), 0);
-  const std::vector<uint8_t> b = ReadFile("sav/data3.sav");
+  const std::vector<uint8_t> b = ReadBinaryFile("sav/data3.sav");
   ExpectChunks(b, {{0, 32, "SAVEDATA"},
                    {1, 64, "INFO"},
                    {2, 7088, "GAMESTATUS"},
@@ -196,7 +192,7 @@ TEST(SlotFile, TheWrittenFileHoldsTheChunksInTheirOrder) {
 TEST(SlotFile, WithoutTheOptionalTablesNeitherChunkIsWrittenOrRead) {
   Slots s(0, false, false);
   ASSERT_EQ(s.data.Save(0), 0);
-  const std::vector<uint8_t> b = ReadFile("sav/data0.sav");
+  const std::vector<uint8_t> b = ReadBinaryFile("sav/data0.sav");
   ExpectChunks(b, {{0, 32, "SAVEDATA"}, {1, 64, "INFO"}, {2, 7088, "GAMESTATUS"}, {3, 96, "MINICG"},
                    {4, 4128, "GAMEVAR"}, {5, 32800, "EFFECT"}, {6, 8224, "EFFECTFILENAME"}, {7, 16416, "MESSAGE"}});
   EXPECT_EQ(Get32(&b[64]), 8);
@@ -307,13 +303,13 @@ TEST(SlotFile, SaveLoadSaveGivesTheSameBytes) {
   Slots s;
   s.game.seed = 5;
   ASSERT_EQ(s.data.Save(1), 0);
-  std::vector<uint8_t> first = ReadFile("sav/data1.sav");
+  std::vector<uint8_t> first = ReadBinaryFile("sav/data1.sav");
   s.game.seed = 0;  // the load takes the saved pattern back
   ASSERT_EQ(s.data.LoadSlotInfo(1), 1);
   EXPECT_EQ(s.data.Load(1), 10);
   EXPECT_EQ(s.game.took, "info state var effect names message omake cutin ext0 ext1 ");
   ASSERT_EQ(s.data.Save(1), 0);
-  std::vector<uint8_t> second = ReadFile("sav/data1.sav");
+  std::vector<uint8_t> second = ReadBinaryFile("sav/data1.sav");
   ASSERT_EQ(first.size(), second.size());
   // All but the save time (GAMESTATUS body +0..+31).
   std::memset(&first[96 + 32], 0, 32);
@@ -334,7 +330,7 @@ TEST(SlotFile, VersionCheck) {
     s.game.SetVersion(c.file >> 16, c.file >> 8 & 0xFF, c.file & 0xFF);
     s.game.mode = c.mode;
     ASSERT_EQ(s.data.Save(0), 0);
-    std::vector<uint8_t> b = ReadFile("sav/data0.sav");
+    std::vector<uint8_t> b = ReadBinaryFile("sav/data0.sav");
     Put32(b, 96 + 32 + 64, static_cast<uint32_t>(c.level));
     WriteFile("sav/data0.sav", b);
     s.game.SetVersion(c.game >> 16, c.game >> 8 & 0xFF, c.game & 0xFF);
@@ -350,7 +346,7 @@ TEST(SlotFile, DamagedFilesAreRefusedWhole) {
   const std::vector<uint8_t> good = [] {
     Slots s;
     s.data.Save(0);
-    return ReadFile("sav/data0.sav");
+    return ReadBinaryFile("sav/data0.sav");
   }();
   const size_t status = 96, mini = 96 + 7088, ext2 = good.size() - 40;
   const struct {
@@ -407,7 +403,7 @@ TEST(SlotFile, ThumbnailsOfAnotherSizeShareTheirCorner) {
   Slots s;  // the game's thumbnail is 4 x 3
   CCommonDataFile big(&s.game, 6, 2);
   ASSERT_EQ(big.Save(0), 0);
-  const std::vector<uint8_t> b = ReadFile("sav/data0.sav");
+  const std::vector<uint8_t> b = ReadBinaryFile("sav/data0.sav");
   EXPECT_EQ(Get32(&b[96 + 7088]), 48 + 6 * 2 * 4);
   CCommonDataFile small(&s.game, 2, 2);
   ASSERT_EQ(small.LoadSlotInfo(0), 1);
@@ -430,18 +426,18 @@ TEST(SlotFile, ExtensionEntriesOfAnotherSizeArePaddedOrCut) {
 TEST(SlotFile, ASaveThatCannotBeWrittenIsReportedAndKeepsTheOldSlot) {
   Slots s;
   ASSERT_EQ(s.data.Save(2), 0);
-  const std::vector<uint8_t> old = ReadFile("sav/data2.sav");
+  const std::vector<uint8_t> old = ReadBinaryFile("sav/data2.sav");
   s.game.seed = 9;
   if (geteuid() != 0) {
     ASSERT_EQ(chmod("sav", 0500), 0);
     EXPECT_EQ(s.data.Save(2), -1);
     chmod("sav", 0700);
-    EXPECT_EQ(ReadFile("sav/data2.sav"), old);
+    EXPECT_EQ(ReadBinaryFile("sav/data2.sav"), old);
   }
   ASSERT_EQ(std::rename("sav", "kept"), 0);
   WriteFile("sav", {0});
   EXPECT_EQ(s.data.Save(2), -1);
-  EXPECT_EQ(ReadFile("kept/data2.sav"), old);
+  EXPECT_EQ(ReadBinaryFile("kept/data2.sav"), old);
 }
 
 // A process that dies in the middle of writing a slot leaves the old one:
@@ -449,7 +445,7 @@ TEST(SlotFile, ASaveThatCannotBeWrittenIsReportedAndKeepsTheOldSlot) {
 TEST(SlotFile, ASaveCutOffBeforeTheRenameLeavesTheOldSlot) {
   Slots s;
   ASSERT_EQ(s.data.Save(0), 0);
-  const std::vector<uint8_t> old = ReadFile("sav/data0.sav");
+  const std::vector<uint8_t> old = ReadBinaryFile("sav/data0.sav");
   // The child writes all of a new file and dies before closing it.
   const pid_t child = fork();
   ASSERT_GE(child, 0);
@@ -466,7 +462,7 @@ TEST(SlotFile, ASaveCutOffBeforeTheRenameLeavesTheOldSlot) {
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFSIGNALED(status));
-  EXPECT_EQ(ReadFile("sav/data0.sav"), old);
+  EXPECT_EQ(ReadBinaryFile("sav/data0.sav"), old);
   EXPECT_EQ(s.data.LoadSlotInfo(0), 1);
 }
 
@@ -537,7 +533,7 @@ TEST(SaveTool, ListsASystemFilesBlocks) {
   EXPECT_EQ(status, 0) << out;
   EXPECT_NE(out.find("\"CHARAVOICEFLAG \""), std::string::npos) << out;
   EXPECT_NE(out.find("73120"), std::string::npos) << out;
-  std::vector<uint8_t> b = ReadFile("sys.sav");
+  std::vector<uint8_t> b = ReadBinaryFile("sys.sav");
   b.resize(3000);  // cut inside MES FLAG
   WriteFile("sys.sav", b);
   out = RunTool("sys.sav", &status);

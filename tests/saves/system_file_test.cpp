@@ -54,10 +54,6 @@ std::vector<uint8_t> HandMadeFile(uint32_t block_count = 14) {
 void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
-std::vector<uint8_t> ReadFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
 
 // A scratch folder with the type-0 save folder "sav" made in it.
 struct SaveFolder {
@@ -130,7 +126,7 @@ TEST(SystemFile, TheWrittenFileHasTheLayoutsHeadersAndDefaults) {
   CCommonSystemFile file;
   file.SetDefault();
   ASSERT_EQ(file.Save(1), 1);
-  const std::vector<uint8_t> b = ReadFile("sav/sysfile.sav");
+  const std::vector<uint8_t> b = ReadBinaryFile("sav/sysfile.sav");
   ASSERT_EQ(b.size(), 138688u);
   const std::vector<uint8_t> hand = HandMadeFile();
   for (const Block& k : kLayout)
@@ -166,11 +162,11 @@ TEST(SystemFile, SaveLoadSaveGivesTheSameBytesButTimeAndCount) {
   a.MakeIdentityStamp(0);
   a.musicVolume = 12;
   ASSERT_EQ(a.Save(0), 1);
-  const std::vector<uint8_t> first = ReadFile("sav/sysfile.sav");
+  const std::vector<uint8_t> first = ReadBinaryFile("sav/sysfile.sav");
   CCommonSystemFile b;
   ASSERT_EQ(b.Load(0), 1);
   ASSERT_EQ(b.Save(0), 1);
-  std::vector<uint8_t> second = ReadFile("sav/sysfile.sav");
+  std::vector<uint8_t> second = ReadBinaryFile("sav/sysfile.sav");
   ASSERT_EQ(second.size(), first.size());
   EXPECT_EQ(Get32(&second[96 + 60]), Get32(&first[96 + 60]) + 1);
   // Apart from the time stamp and the save count the bytes are the same.
@@ -180,7 +176,7 @@ TEST(SystemFile, SaveLoadSaveGivesTheSameBytesButTimeAndCount) {
   // A count read at the int limit stays there.
   b.saveCount = INT32_MAX;
   ASSERT_EQ(b.Save(0), 1);
-  EXPECT_EQ(Get32(&ReadFile("sav/sysfile.sav")[96 + 60]), static_cast<uint32_t>(INT32_MAX));
+  EXPECT_EQ(Get32(&ReadBinaryFile("sav/sysfile.sav")[96 + 60]), static_cast<uint32_t>(INT32_MAX));
   ASSERT_EQ(b.Save(0), 1);
   EXPECT_EQ(b.saveCount, INT32_MAX);
 }
@@ -379,7 +375,7 @@ TEST(SystemFile, NoFileAtAllShowsTheBoxAndWritesTheDefaults) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].caption, "Error");
   EXPECT_EQ(boxes[0].text, std::string(SjisLiteral("システムファイル:sav\\sysfile.savが見つかりません")));
-  EXPECT_EQ(ReadFile("sav/sysfile.sav").size(), 138688u);
+  EXPECT_EQ(ReadBinaryFile("sav/sysfile.sav").size(), 138688u);
   // Asked not to, it shows nothing.
   std::remove("sav/sysfile.sav");
   CCommonSystemFile g;
@@ -393,7 +389,7 @@ TEST(SystemFile, AFailedSaveIsReportedAndLeavesTheOldFile) {
   f.SetDefault();
   f.musicVolume = 10;
   ASSERT_EQ(f.Save(0), 1);
-  const std::vector<uint8_t> old = ReadFile("sav/sysfile.sav");
+  const std::vector<uint8_t> old = ReadBinaryFile("sav/sysfile.sav");
   // The save folder gone and a file in its place: nothing can be written.
   ASSERT_EQ(std::rename("sav", "sav-moved"), 0);
   WriteFile("sav", {1, 2, 3});
@@ -402,7 +398,7 @@ TEST(SystemFile, AFailedSaveIsReportedAndLeavesTheOldFile) {
   const std::vector<HostBoxRecord> boxes = HostTakeBoxes();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, std::string(SjisLiteral("システムファイル:sav\\sysfile.savがsaveできませんでした")));
-  EXPECT_EQ(ReadFile("sav-moved/sysfile.sav"), old);
+  EXPECT_EQ(ReadBinaryFile("sav-moved/sysfile.sav"), old);
   EXPECT_EQ(f.Save(0), 0);
   EXPECT_TRUE(HostTakeBoxes().empty());
   EXPECT_EQ(f.musicVolume, 20);  // the image stays in memory

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "support/demo_run.h"
-#include "support/scratch.h"
 
 namespace {
 
@@ -30,11 +29,6 @@ bool LongLine(const Shot& s) {
 }
 
 TEST(DemoCastle, TheCarouselTurnsAndTheTagChoosesTheGift) {
-  ScratchDir dir;
-  ASSERT_TRUE(BuildDemo(dir));
-  constexpr int kFirst = 1380, kLast = 1720;
-  const std::vector<Shot> run_shots = RunDemoShots("castle.input", kFirst, kLast, 10);
-  ASSERT_FALSE(run_shots.empty());
   const std::vector<SeenStep> steps = {
       {"the first lady at the front of the carousel", AlisaInFront},
       {"the third lady at the front after one turn", KanonInFront},
@@ -42,7 +36,7 @@ TEST(DemoCastle, TheCarouselTurnsAndTheTagChoosesTheGift) {
       {"the gift choice", Gifts},
       {"the line for her favourite gift", LongLine},
   };
-  ASSERT_EQ(SeenInOrder(run_shots, steps).size(), steps.size());
+  ASSERT_EQ(DemoStepsSeen("castle.input", 1380, 1720, 10, steps).size(), steps.size());
 }
 
 }  // namespace

@@ -28,9 +28,6 @@ bool Title(const Shot& s) { return Near(s.At(300, 468), 63, 81, 131, 10); }
 TEST(DemoChart, AJumpBackBringsTheGameBackToTheNode) {
   ScratchDir dir;
   ASSERT_TRUE(BuildDemo(dir));
-  constexpr int kFirst = 700, kLast = 1200, kStep = 5;
-  const std::vector<Shot> run_shots = RunDemoShots("chart.input", kFirst, kLast, kStep);
-  ASSERT_FALSE(run_shots.empty());
   const std::vector<SeenStep> steps = {
       {"the chart at the end node", ChartAtEnd},
       {"the epilogue", Message},
@@ -42,11 +39,10 @@ TEST(DemoChart, AJumpBackBringsTheGameBackToTheNode) {
       {"the last line", Message},
       {"the title", Title},
   };
-  ASSERT_EQ(SeenInOrder(run_shots, steps, true).size(), steps.size());
+  ASSERT_EQ(StepsSeen("chart.input", 700, 1200, 5, steps, true).size(), steps.size());
   // Seen: the start (marked by the script), the end node, the epilogue and
   // the last node, one byte each.
-  std::ifstream mita("demo/sav/mita.dat", std::ios::binary);
-  const std::vector<char> seen((std::istreambuf_iterator<char>(mita)), std::istreambuf_iterator<char>());
+  const std::string seen = ReadTextFile("demo/sav/mita.dat");
   ASSERT_GE(seen.size(), 12u);
   EXPECT_EQ(std::vector<char>(seen.begin(), seen.begin() + 12), (std::vector<char>{0, 1, 0, 1, 0, 1, 0, 0, 1, 0, 0, 0}));
   for (int node : {3, 5, 8}) EXPECT_TRUE(std::ifstream("demo/sav/chart1/slot" + std::to_string(node) + ".dat").good()) << node;

@@ -3,21 +3,13 @@
 // the picture gallery, the guide's scene replayed from the scene list (the
 // story's own background) and the list again afterwards, and the title.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <string>
-#include <vector>
 
 #include "support/demo_run.h"
 #include "support/scratch.h"
-#include "writers/png_io.h"
 
 namespace {
-
-const std::string kBuild = ZAV_BINARY_DIR;
-const std::string kSource = ZAV_SOURCE_DIR;
 
 int Red(uint32_t c) { return static_cast<int>(c >> 16 & 255); }
 int Blue(uint32_t c) { return static_cast<int>(c & 255); }
@@ -25,18 +17,13 @@ int Blue(uint32_t c) { return static_cast<int>(c & 255); }
 TEST(DemoExtras, GalleriesViewerAndSceneReplayFromTheTitle) {
   ScratchDir dir;
   ASSERT_TRUE(BuildDemo(dir));
-  const std::string run = kBuild + "/zav --headless --frames 1640 --input " + kSource +
-                          "/demo/extras.input --shot 250:menu.png --shot 355:grid.png --shot 395:viewer.png "
-                          "--shot 900:replay.png --shot 1450:list.png --shot 1635:title.png demo >/dev/null 2>&1";
-  const int raw = std::system(run.c_str());
-  // 3: the run stopped at its frame limit.
-  ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 3);
   Shot menu, grid, viewer, replay, list, title;
-  for (auto [name, shot] : {std::pair{"menu.png", &menu}, {"grid.png", &grid}, {"viewer.png", &viewer},
-                            {"replay.png", &replay}, {"list.png", &list}, {"title.png", &title}}) {
-    ASSERT_TRUE(ReadPngXrgb(name, &shot->w, &shot->h, &shot->px)) << name;
-    ASSERT_EQ(shot->w, 800) << name;
-  }
+  const RunResult run = PlayDemo(DemoInput("extras.input"), 1640,
+                                 {{250, &menu}, {355, &grid}, {395, &viewer}, {900, &replay}, {1450, &list},
+                                  {1635, &title}});
+  // 3: the run stopped at its frame limit.
+  ASSERT_EQ(run.status, 3);
+  ASSERT_TRUE(run.shotsRead);
   // The extras menu's purple ground between its buttons.
   EXPECT_GT(Red(menu.At(100, 300)), Blue(menu.At(100, 300)) - 40);
   // The grid's first cell shows the day's thumbnail: its sky, not the

@@ -3,21 +3,14 @@
 // the spectrum moving, the pause that keeps the bars and the numbers, the
 // stop that clears the bars, and the way back to the menu.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "support/demo_run.h"
 #include "support/scratch.h"
-#include "writers/png_io.h"
 
 namespace {
-
-const std::string kBuild = ZAV_BINARY_DIR;
-const std::string kSource = ZAV_SOURCE_DIR;
 
 int Ch(uint32_t c, int shift) { return static_cast<int>(c >> shift & 255); }
 
@@ -49,18 +42,12 @@ bool HasInk(const std::vector<uint32_t>& area) {
 TEST(DemoMusic, ATrackPlaysWithTheSpectrumPausesStopsAndTheRoomReturns) {
   ScratchDir dir;
   ASSERT_TRUE(BuildDemo(dir));
-  const std::string run = kBuild + "/zav --headless --frames 620 --input " + kSource +
-                          "/demo/music.input --shot 300:stopped.png --shot 400:playing.png --shot 460:paused.png "
-                          "--shot 520:again.png --shot 610:menu.png demo >/dev/null 2>&1";
-  const int raw = std::system(run.c_str());
-  // 3: the run stopped at its frame limit.
-  ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 3);
   Shot stopped, playing, paused, again, menu;
-  for (auto [name, shot] : {std::pair{"stopped.png", &stopped}, {"playing.png", &playing}, {"paused.png", &paused},
-                            {"again.png", &again}, {"menu.png", &menu}}) {
-    ASSERT_TRUE(ReadPngXrgb(name, &shot->w, &shot->h, &shot->px)) << name;
-    ASSERT_EQ(shot->w, 800) << name;
-  }
+  const RunResult run = PlayDemo(DemoInput("music.input"), 620,
+                                 {{300, &stopped}, {400, &playing}, {460, &paused}, {520, &again}, {610, &menu}});
+  // 3: the run stopped at its frame limit.
+  ASSERT_EQ(run.status, 3);
+  ASSERT_TRUE(run.shotsRead);
   EXPECT_EQ(BarsShown(stopped), 0);
   EXPECT_GE(BarsShown(playing), 6);
   // Paused, the bars hold and the track number stays on screen as it was.

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "support/demo_run.h"
-#include "support/scratch.h"
 
 namespace {
 
@@ -83,11 +82,6 @@ bool SecondAnnounced(const Shot& s) { return Results(s) && Dialog(s) && GoldMeda
 bool ResultsSeen(const Shot& s) { return Results(s) && !Dialog(s) && GoldMedal(s) && GreenMedal(s) && Yellow(s) > 200; }
 
 TEST(DemoPlay, TheInputListBuysAnItemOpensItAndPicksAPlace) {
-  ScratchDir dir;
-  ASSERT_TRUE(BuildDemo(dir));
-  constexpr int kFirst = 700, kLast = 1600;
-  const std::vector<Shot> run_shots = RunDemoShots("play.input", kFirst, kLast, 10);
-  ASSERT_FALSE(run_shots.empty());
   const std::vector<SeenStep> steps = {
       {"the status bars growing", BarGrowing},
       {"the status bars grown to value x width / max", BarFull},
@@ -101,7 +95,8 @@ TEST(DemoPlay, TheInputListBuysAnItemOpensItAndPicksAPlace) {
       {"the second new result announced over the first plate", SecondAnnounced},
       {"both plates seen, the first one's description under the pointer", ResultsSeen},
   };
-  const std::vector<size_t> found = SeenInOrder(run_shots, steps);
+  std::vector<Shot> run_shots;
+  const std::vector<size_t> found = DemoStepsSeen("play.input", 700, 1600, 10, steps, false, &run_shots);
   ASSERT_EQ(found.size(), steps.size());
   // The points: 50 in the shop's first shot, 20 once the sword is sold out;
   // the units digit stays 0.

@@ -5,47 +5,35 @@
 // glossary its new marks, which go as a term is read; in the second start
 // the book's entries and the read mark are still there.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "support/demo_run.h"
 #include "support/scratch.h"
-#include "writers/png_io.h"
 
 namespace {
-
-const std::string kBuild = ZAV_BINARY_DIR;
-const std::string kSource = ZAV_SOURCE_DIR;
 
 int Red(uint32_t c) { return static_cast<int>(c >> 16 & 255); }
 int Green(uint32_t c) { return static_cast<int>(c >> 8 & 255); }
 int Blue(uint32_t c) { return static_cast<int>(c & 255); }
 
-struct PageShot {
-  int w = 0, h = 0;
-  std::vector<uint32_t> px;
-  uint32_t At(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
-  // Pixels of the digits' pale yellow in a cell of 16 x 22 at (x, y).
-  int DigitInk(int x, int y) const {
-    int n = 0;
-    for (int j = 0; j < 22; ++j)
-      for (int i = 0; i < 16; ++i) {
-        const uint32_t c = At(x + i, y + j);
-        n += Red(c) > 200 && Green(c) > 190 && Blue(c) > 120 && Blue(c) < Red(c) - 20;
-      }
-    return n;
-  }
-};
+// Pixels of the digits' pale yellow in a cell of 16 x 22 at (x, y).
+int DigitInk(const Shot& s, int x, int y) {
+  int n = 0;
+  for (int j = 0; j < 22; ++j)
+    for (int i = 0; i < 16; ++i) {
+      const uint32_t c = s.At(x + i, y + j);
+      n += Red(c) > 200 && Green(c) > 190 && Blue(c) > 120 && Blue(c) < Red(c) - 20;
+    }
+  return n;
+}
 
 // Achievement k's plate (from 0) and its star; the percent's three digit
 // cells lie 464 right of the plate and 20 down.
 constexpr int kPlateX = 120;
 int PlateY(int k) { return 92 + 72 * k; }
-bool StarLit(const PageShot& s, int k) {
+bool StarLit(const Shot& s, int k) {
   const uint32_t c = s.At(kPlateX + 36, PlateY(k) + 31);
   return Red(c) > 200 && Green(c) > 160 && Blue(c) < 140;
 }
@@ -53,48 +41,31 @@ bool StarLit(const PageShot& s, int k) {
 // an empty place stays dark green.
 int CellX(int k) { return 95 + 160 * (k % 4); }
 int CellY(int k) { return 120 + 180 * (k / 4); }
-bool CellSeen(const PageShot& s, int k) { return Red(s.At(CellX(k) + 12, CellY(k) + 140)) > 190; }
+bool CellSeen(const Shot& s, int k) { return Red(s.At(CellX(k) + 12, CellY(k) + 140)) > 190; }
 // The glossary's row i and the new mark at its place + (240, 9), 48 x 22.
-bool NewMark(const PageShot& s, int row) {
+bool NewMark(const Shot& s, int row) {
   const uint32_t c = s.At(100 + 30 * row + 240 + 40, 200 + 50 * row + 9 + 16);
   return Red(c) > 170 && Green(c) < 110 && Blue(c) < 110;
 }
 // Any white text where the description's first line goes.
-bool DescriptionShown(const PageShot& s) {
+bool DescriptionShown(const Shot& s) {
   for (int y = 200; y < 216; ++y)
     for (int x = 402; x < 640; ++x)
       if (Green(s.At(x, y)) > 200) return true;
   return false;
 }
 
-bool RunDemo(const std::string& input, int frames, const std::string& shots, int* status) {
-  const std::string run = kBuild + "/zav --headless --frames " + std::to_string(frames) + " --input " + kSource +
-                          "/demo/" + input + shots + " demo >/dev/null 2>&1";
-  const int raw = std::system(run.c_str());
-  if (!WIFEXITED(raw)) return false;
-  *status = WEXITSTATUS(raw);
-  return true;
-}
-
 TEST(DemoRecords, TheStoryFillsAchievementsPictureBookAndGlossaryAndTheyStayForTheNextStart) {
   ScratchDir dir;
   ASSERT_TRUE(BuildDemo(dir));
-  int status = -1;
-  ASSERT_TRUE(RunDemo("records.input", 2800,
-                  " --shot 1880:menu.png --shot 1960:ach.png --shot 2110:book.png --shot 2180:entry.png"
-                  " --shot 2240:back.png --shot 2300:left.png --shot 2380:terms.png --shot 2440:read.png"
-                  " --shot 2560:page2.png --shot 2620:menu2.png",
-                  &status));
+  Shot menu, ach, book, entry, back, left, terms, read, page2, menu2;
+  const RunResult run = PlayDemo(DemoInput("records.input"), 2800,
+                                 {{1880, &menu}, {1960, &ach}, {2110, &book}, {2180, &entry}, {2240, &back},
+                                  {2300, &left}, {2380, &terms}, {2440, &read}, {2560, &page2}, {2620, &menu2}});
+  ASSERT_NE(run.status, -1);
   // The close box on the title ends the run, which saves the system file.
-  EXPECT_EQ(status, 0);
-  PageShot menu, ach, book, entry, back, left, terms, read, page2, menu2;
-  for (auto [name, shot] :
-       {std::pair{"menu.png", &menu}, {"ach.png", &ach}, {"book.png", &book}, {"entry.png", &entry},
-        {"back.png", &back}, {"left.png", &left}, {"terms.png", &terms}, {"read.png", &read}, {"page2.png", &page2},
-        {"menu2.png", &menu2}}) {
-    ASSERT_TRUE(ReadPngXrgb(name, &shot->w, &shot->h, &shot->px)) << name;
-    ASSERT_EQ(shot->w, 800) << name;
-  }
+  EXPECT_EQ(run.status, 0) << run.errors;
+  ASSERT_TRUE(run.shotsRead);
   // The menu's right column: the three record buttons on the purple
   // ground, whose place below them stays empty.
   for (int y : {196, 260, 324}) EXPECT_GT(Blue(menu.At(570, y)), Red(menu.At(570, y)) + 20) << y;
@@ -106,11 +77,11 @@ TEST(DemoRecords, TheStoryFillsAchievementsPictureBookAndGlossaryAndTheyStayForT
                                  StarLit(ach, 3), StarLit(ach, 4), StarLit(ach, 5)};
   EXPECT_EQ(lit, (std::vector<bool>{true, true, true, false, false, true}));
   const int digits = kPlateX + 464;
-  EXPECT_GT(ach.DigitInk(digits, PlateY(0) + 20), 0);  // "100"
-  EXPECT_EQ(ach.DigitInk(digits, PlateY(4) + 20), 0);  // " 33"
-  EXPECT_GT(ach.DigitInk(digits + 16, PlateY(4) + 20), 0);
-  EXPECT_EQ(ach.DigitInk(digits + 16, PlateY(3) + 20), 0);  // "  0"
-  EXPECT_GT(ach.DigitInk(digits + 32, PlateY(3) + 20), 0);
+  EXPECT_GT(DigitInk(ach, digits, PlateY(0) + 20), 0);  // "100"
+  EXPECT_EQ(DigitInk(ach, digits, PlateY(4) + 20), 0);  // " 33"
+  EXPECT_GT(DigitInk(ach, digits + 16, PlateY(4) + 20), 0);
+  EXPECT_EQ(DigitInk(ach, digits + 16, PlateY(3) + 20), 0);  // "  0"
+  EXPECT_GT(DigitInk(ach, digits + 32, PlateY(3) + 20), 0);
 
   // The picture book: every entry met but the ladies (7th), never seen.
   std::vector<bool> seen;
@@ -141,11 +112,11 @@ TEST(DemoRecords, TheStoryFillsAchievementsPictureBookAndGlossaryAndTheyStayForT
   EXPECT_GT(Blue(menu2.At(570, 324)), Red(menu2.At(570, 324)) + 20);
 
   // A new start: the book's entries and the term read are kept.
-  PageShot book2, terms2;
-  ASSERT_TRUE(RunDemo("records_again.input", 600, " --shot 330:book2.png --shot 470:terms2.png", &status));
-  EXPECT_EQ(status, 0);
-  ASSERT_TRUE(ReadPngXrgb("book2.png", &book2.w, &book2.h, &book2.px));
-  ASSERT_TRUE(ReadPngXrgb("terms2.png", &terms2.w, &terms2.h, &terms2.px));
+  Shot book2, terms2;
+  const RunResult again = PlayDemo(DemoInput("records_again.input"), 600, {{330, &book2}, {470, &terms2}});
+  ASSERT_NE(again.status, -1);
+  EXPECT_EQ(again.status, 0) << again.errors;
+  ASSERT_TRUE(again.shotsRead);
   for (int k = 0; k < 8; ++k) EXPECT_EQ(CellSeen(book2, k), k != 6) << k;
   EXPECT_FALSE(NewMark(terms2, 2));
   EXPECT_TRUE(NewMark(terms2, 0));

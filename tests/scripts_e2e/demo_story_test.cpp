@@ -7,22 +7,12 @@
 // over its back script's day picture, with snow falling over the night;
 // and the input list's close box at the end must close the program.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <string>
 #include <vector>
 
 #include "support/demo_run.h"
-#include "support/scratch.h"
-#include "writers/png_io.h"
 
 namespace {
-
-const std::string kBuild = ZAV_BINARY_DIR;
-const std::string kSource = ZAV_SOURCE_DIR;
 
 // White glyph pixels on the line of the message window.
 int TextPixels(const Shot& s) {
@@ -100,30 +90,6 @@ bool TitleMenu(const Shot& s) {
 }
 
 TEST(DemoStory, TheInputListPlaysTheStoryToItsEnd) {
-  ScratchDir dir;
-  ASSERT_TRUE(BuildDemo(dir));
-  std::string shots;
-  constexpr int kLast = 1217;  // the story starts 137 frames in
-  for (int f = 20; f <= kLast; f += 20) shots += " --shot " + std::to_string(f) + ":s" + std::to_string(f) + ".png";
-  const std::string run = kBuild + "/zav --headless --frames 20000 --input " + kSource + "/demo/demo.input" + shots +
-                          " demo >/dev/null 2>errors.txt";
-  const int raw = std::system(run.c_str());
-  ASSERT_TRUE(WIFEXITED(raw));
-  std::stringstream errors;
-  errors << std::ifstream("errors.txt").rdbuf();
-  // The game closed itself (its close box), with no box on the way.
-  EXPECT_EQ(WEXITSTATUS(raw), 0) << errors.str();
-  EXPECT_EQ(errors.str().find('['), std::string::npos) << errors.str();
-
-  std::vector<Shot> run_shots;
-  for (int f = 20; f <= kLast; f += 20) {
-    Shot s;
-    s.frame = f;
-    ASSERT_TRUE(ReadPngXrgb("s" + std::to_string(f) + ".png", &s.w, &s.h, &s.px)) << f;
-    ASSERT_EQ(s.w, 800);
-    ASSERT_EQ(s.h, 600);
-    run_shots.push_back(std::move(s));
-  }
   // Each step is met after the one before it.
   const std::vector<SeenStep> steps = {
       {"the first picture alone", [](const Shot& s) { return Day(s) && TextPixels(s) == 0 && !FirstLook(s); }},
@@ -138,7 +104,10 @@ TEST(DemoStory, TheInputListPlaysTheStoryToItsEnd) {
       {"the choice", [](const Shot& s) { return Choice(s) && Timer(s); }},
       {"the title's menu over its back script", TitleMenu},
   };
-  ASSERT_EQ(SeenInOrder(run_shots, steps).size(), steps.size());
+  // The run ends by the input list's close box (status 0), with no box on
+  // the way; the story starts 137 frames in.
+  std::vector<Shot> run_shots;
+  ASSERT_EQ(DemoStepsSeen("demo.input", 20, 1217, 20, steps, false, &run_shots).size(), steps.size());
   // Snow falls over the night of the story: many more white pixels above
   // the message window than the night picture's stars, and not in the same
   // places from one shot to the next.

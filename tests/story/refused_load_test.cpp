@@ -18,6 +18,7 @@
 #include "saves/slot_file_layout.h"
 #include "story/play_frames.h"
 #include "writers/dwq_writer.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -32,10 +33,6 @@ std::vector<uint8_t> Background() {
   return BuildDwq(DwqKind::kPng, bg);
 }
 
-std::vector<uint8_t> ReadAll(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-}
 
 // The first start: the story at its first page, saved to slot 0; the file.
 std::vector<uint8_t> SaveAtTheFirstPage() {
@@ -50,7 +47,7 @@ std::vector<uint8_t> SaveAtTheFirstPage() {
   g.game->SnapshotState();
   g.game->SetSaveModeNumber(10);
   EXPECT_EQ(slot.Save(0), 0);
-  return ReadAll(g.dir.Path() + "/sav/data0.sav");
+  return ReadBinaryFile(g.dir.Path() + "/sav/data0.sav");
 }
 
 int Count(uint32_t colour) {

@@ -31,6 +31,11 @@ int CountNear(const Shot& s, int x0, int y0, int x1, int y1, int r, int g, int b
   return n;
 }
 
+int WhiteIn(const Shot& s, int x0, int y0, int x1, int y1) {
+  // 255 - 54 = 201: every channel above 200.
+  return CountNear(s, x0, y0, x1, y1, 255, 255, 255, 54);
+}
+
 std::string Difference(const Shot& a, const Shot& b) {
   if (a.w != b.w || a.h != b.h) return "sizes differ";
   int n = 0, x0 = a.w, y0 = a.h, x1 = -1, y1 = -1;
@@ -94,16 +99,34 @@ RunResult RunDemo(const std::string& args, int frames) {
 
 std::string DemoInput(const std::string& name) { return kSource + "/demo/" + name; }
 
+RunResult PlayDemo(const std::string& inputPath, int frames, const std::vector<ShotAt>& shots) {
+  std::string args = "--input " + inputPath;
+  for (const ShotAt& s : shots) args += " --shot " + std::to_string(s.frame) + ":at" + std::to_string(s.frame) + ".png";
+  RunResult run = RunDemo(args, frames);
+  run.shotsRead = true;
+  for (const ShotAt& s : shots) {
+    s.shot->frame = s.frame;
+    if (!ReadShot("at" + std::to_string(s.frame) + ".png", s.shot)) {
+      run.shotsRead = false;
+    } else if (s.shot->w != 800 || s.shot->h != 600) {
+      ADD_FAILURE() << "the shot at " << s.frame << " is " << s.shot->w << " x " << s.shot->h;
+      run.shotsRead = false;
+    }
+  }
+  return run;
+}
+
 std::vector<Shot> RunDemoShots(const std::string& input, int first, int last, int step) {
   const RunResult run = RunDemo("--input " + DemoInput(input) + ShotArgs(first, last, step));
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.errors.find('['), std::string::npos) << run.errors;
   std::vector<Shot> shots = ReadShots(first, last, step);
   EXPECT_FALSE(shots.empty()) << input;
-  if (!shots.empty() && shots[0].w != 800) {
-    ADD_FAILURE() << input << ": shots " << shots[0].w << " wide";
-    shots.clear();
-  }
+  for (const Shot& s : shots)
+    if (s.w != 800 || s.h != 600) {
+      ADD_FAILURE() << input << ": the shot at " << s.frame << " is " << s.w << " x " << s.h;
+      return {};
+    }
   return shots;
 }
 
@@ -120,4 +143,23 @@ std::vector<size_t> SeenInOrder(const std::vector<Shot>& shots, const std::vecto
     if (later) ++at;
   }
   return found;
+}
+
+std::vector<size_t> StepsSeen(const std::string& input, int first, int last, int step,
+                              const std::vector<SeenStep>& steps, bool later, std::vector<Shot>* shots) {
+  std::vector<Shot> run_shots = RunDemoShots(input, first, last, step);
+  if (run_shots.empty()) return {};
+  std::vector<size_t> found = SeenInOrder(run_shots, steps, later);
+  if (shots) *shots = std::move(run_shots);
+  return found;
+}
+
+std::vector<size_t> DemoStepsSeen(const std::string& input, int first, int last, int step,
+                                  const std::vector<SeenStep>& steps, bool later, std::vector<Shot>* shots) {
+  ScratchDir dir;
+  if (!BuildDemo(dir)) {
+    ADD_FAILURE() << "the demo did not build";
+    return {};
+  }
+  return StepsSeen(input, first, last, step, steps, later, shots);
 }

@@ -27,6 +27,9 @@ struct Shot {
 bool Near(uint32_t p, int r, int g, int b, int tolerance = 12);
 // The pixels of [x0, x1) x [y0, y1) near the colour.
 int CountNear(const Shot& s, int x0, int y0, int x1, int y1, int r, int g, int b, int tolerance = 16);
+// The pixels of the rectangle brighter than 200 in every channel: the
+// white text of a window or a list.
+int WhiteIn(const Shot& s, int x0, int y0, int x1, int y1);
 // The number of pixels that differ (colour only) and the box around them;
 // empty when the shots are equal.
 std::string Difference(const Shot& a, const Shot& b);
@@ -45,8 +48,9 @@ std::vector<Shot> ReadShots(int first, int last, int step, const std::string& pr
 bool BuildDemo(const ScratchDir& dir);
 
 struct RunResult {
-  int status = -1;     // the exit status, -1 when the program did not exit
-  std::string errors;  // what it wrote on standard error
+  int status = -1;         // the exit status, -1 when the program did not exit
+  std::string errors;      // what it wrote on standard error
+  bool shotsRead = false;  // PlayDemo: every shot read back, 800 x 600
 };
 // The program run headless on the game folder "demo" for at most frames
 // frames with the given arguments ("--input ... --shot ..."); the input
@@ -55,11 +59,22 @@ RunResult RunDemo(const std::string& args, int frames = 20000);
 // The path of a demo input list in the source tree.
 std::string DemoInput(const std::string& name);
 
+// A screenshot a run is asked for: its frame and the Shot it is read into.
+struct ShotAt {
+  int frame;
+  Shot* shot;
+};
+// The program run headless on the game folder "demo" for at most frames
+// frames on the input list at inputPath (DemoInput(name) for a list of
+// demo/), with the screenshots asked for read back. A shot missing or not
+// 800 x 600 is a test failure naming its frame, and shotsRead false.
+RunResult PlayDemo(const std::string& inputPath, int frames, const std::vector<ShotAt>& shots);
+
 // The demo played on its input list `input` (a name of demo/) with a shot
 // every `step` frames from first to last: the run must end with 0 and print
 // no line about the game's data ("[...]"), and its shots are read back, all
-// 800 pixels wide. Empty (with a test failure) when a shot is missing or
-// of another width.
+// 800 x 600. Empty (with a test failure) when a shot is missing or of
+// another size.
 std::vector<Shot> RunDemoShots(const std::string& input, int first, int last, int step);
 
 // Something a run must show: what it is, and whether a shot shows it.
@@ -72,6 +87,18 @@ struct SeenStep {
 // failure ("not seen: ..."), and the list stops before it.
 std::vector<size_t> SeenInOrder(const std::vector<Shot>& shots, const std::vector<SeenStep>& steps,
                                 bool later = false);
+
+// The demo (built in the current folder) played by RunDemoShots, and the
+// steps looked for in its shots by SeenInOrder; *shots, when asked for, gets
+// the shots. Nothing is found (after a test failure) when a shot is missing.
+std::vector<size_t> StepsSeen(const std::string& input, int first, int last, int step,
+                              const std::vector<SeenStep>& steps, bool later = false,
+                              std::vector<Shot>* shots = nullptr);
+// The same in a scratch folder of its own with the demo built into it;
+// nothing is found (after a test failure) when the demo does not build.
+std::vector<size_t> DemoStepsSeen(const std::string& input, int first, int last, int step,
+                                  const std::vector<SeenStep>& steps, bool later = false,
+                                  std::vector<Shot>* shots = nullptr);
 
 using DemoShot = Shot;
 

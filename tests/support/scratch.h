@@ -23,3 +23,5 @@ class ScratchDir {
 
 // The whole file as bytes in a string ("" when it cannot be read).
 std::string ReadTextFile(const std::string& path);
+// The whole file as bytes (none when it cannot be read).
+std::vector<uint8_t> ReadBinaryFile(const std::string& path);
