@@ -18,7 +18,7 @@ void CEffectSimpleWipeSlide1::Wipe(CPicture* from, CPicture* to, int frame, int 
   for (int y = 0; y < H; ++y) {
     const int n = static_cast<int>(std::clamp<int64_t>(s - y, 0, W));
     uint32_t* d = ScreenRow(y);
-    WipeCopy(d, FromRow(y), n);
-    WipeCopy(d + n, ToRow(y) + n, W - n);
+    WipeCopy(d, FromRow(y) + (push_ ? W - n : 0), n);
+    WipeCopy(d + n, ToRow(y) + (push_ ? 0 : n), W - n);
   }
 }

@@ -7,9 +7,16 @@
 
 class CEffectSimpleWipeSlide1 : public CEffectSimpleWipeCommon {
  public:
-  explicit CEffectSimpleWipeSlide1(SimpleWipeTable* table) : CEffectSimpleWipeCommon(table, 0) {}
+  explicit CEffectSimpleWipeSlide1(SimpleWipeTable* table) : CEffectSimpleWipeSlide1(table, false) {}
   void Wipe(CPicture* from, CPicture* to, int frame, int total, const int* fromOffset,
             const int* toOffset) override;
+
+ protected:
+  // push: the rows move with the edge (slot 5), else both pictures stand.
+  CEffectSimpleWipeSlide1(SimpleWipeTable* table, bool push) : CEffectSimpleWipeCommon(table, 0), push_(push) {}
+
+ private:
+  bool push_;
 };
 
 // The diagonal edge of the slides: (T - min(T, frame)) x (W + H) / T.
