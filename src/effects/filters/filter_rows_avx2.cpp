@@ -9,24 +9,16 @@
 #include <cstdint>
 #include <cstring>
 
-#include "effects/filters/filter_spans.h"
 #include "base/graphics/avx2_target.h"
+#include "effects/common_avx2_lanes.h"
+#include "effects/filters/filter_spans.h"
 
 namespace {
 
 ZAV_AVX2_BEGIN
 
-inline __m256i Load8(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
-inline void Store8(uint32_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
-inline __m256i Even(__m256i v) { return _mm256_and_si256(v, _mm256_set1_epi32(0x00FF00FF)); }
-inline __m256i Odd(__m256i v) { return _mm256_srli_epi16(v, 8); }
 inline __m256i Halves(uint32_t low, uint32_t high) {
   return _mm256_set1_epi32(static_cast<int>((low & 0xFFFF) | (high & 0xFFFF) << 16));
-}
-// Eight mask bytes, each in both 16-bit halves of its pixel's lane.
-inline __m256i Mask8(const uint8_t* m) {
-  const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m));
-  return _mm256_cvtepu8_epi16(_mm_unpacklo_epi8(v, v));
 }
 // (s ws + d wd) >> 8 per byte, the sums below 65536.
 inline __m256i Mix8(__m256i s, __m256i d, __m256i ws, __m256i wd) {

@@ -12,6 +12,7 @@
 
 #include "base/graphics/avx2_target.h"
 #include "base/graphics/blit_kernels.h"
+#include "effects/common_avx2_lanes.h"
 #include "effects/motion/blend_rows.h"
 #include "effects/motion/motion_draw.h"
 
@@ -19,23 +20,11 @@ namespace {
 
 ZAV_AVX2_BEGIN
 
-inline __m256i Load8(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
-inline void Store8(uint32_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
-// Blue and red, each in the low byte of its 16-bit lane.
-inline __m256i Even(__m256i v) { return _mm256_and_si256(v, _mm256_set1_epi32(0x00FF00FF)); }
-// Green in the low byte of the pixel's first 16-bit lane (the fourth byte
-// in its second, whose products are dropped).
-inline __m256i Green(__m256i v) { return _mm256_srli_epi16(v, 8); }
-// Eight mask bytes, each in both 16-bit lanes of its pixel.
-inline __m256i Mask8(const uint8_t* m) {
-  const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m));
-  return _mm256_cvtepu8_epi16(_mm_unpacklo_epi8(v, v));
-}
 // (c x w) >> 8 of every colour byte, w per 16-bit lane at most 256; the
 // fourth byte 0.
 inline __m256i Scale8(__m256i v, __m256i w) {
   const __m256i e = _mm256_srli_epi16(_mm256_mullo_epi16(Even(v), w), 8);
-  const __m256i o = _mm256_and_si256(_mm256_mullo_epi16(Green(v), w), _mm256_set1_epi32(0x0000FF00));
+  const __m256i o = _mm256_and_si256(_mm256_mullo_epi16(Odd(v), w), _mm256_set1_epi32(0x0000FF00));
   return _mm256_or_si256(e, o);
 }
 // (s x a >> 8) + (d x (256 - a) >> 8) of every colour byte.
@@ -46,7 +35,7 @@ inline __m256i Split8(__m256i s, __m256i d, __m256i a) {
 inline __m256i Whole8(__m256i s, __m256i a, __m256i d, __m256i b) {
   const __m256i e = _mm256_srli_epi16(
       _mm256_add_epi16(_mm256_mullo_epi16(Even(s), a), _mm256_mullo_epi16(Even(d), b)), 8);
-  const __m256i o = _mm256_add_epi16(_mm256_mullo_epi16(Green(s), a), _mm256_mullo_epi16(Green(d), b));
+  const __m256i o = _mm256_add_epi16(_mm256_mullo_epi16(Odd(s), a), _mm256_mullo_epi16(Odd(d), b));
   return _mm256_or_si256(e, _mm256_and_si256(o, _mm256_set1_epi32(0x0000FF00)));
 }
 inline uint64_t Eight(const uint8_t* m) {

@@ -6,6 +6,7 @@
 
 #include "base/graphics/avx2_target.h"
 #include "base/graphics/blit_kernels.h"
+#include "effects/common_avx2_lanes.h"
 
 void WipeAddRowScalar(uint32_t* d, const uint32_t* s, const uint32_t* t, int n, int k) {
   const uint32_t K = static_cast<uint32_t>(k);
@@ -72,12 +73,7 @@ namespace {
 
 ZAV_AVX2_BEGIN
 
-inline __m256i Load8(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
-inline void Store8(uint32_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
-// The even bytes (blue, red) and the odd bytes (green, fourth) of eight
-// pixels in 16-bit lanes, and pixels back from their byte results.
-inline __m256i Even(__m256i v) { return _mm256_and_si256(v, _mm256_set1_epi16(0xFF)); }
-inline __m256i Odd(__m256i v) { return _mm256_srli_epi16(v, 8); }
+// Pixels back from their even and odd byte results.
 inline __m256i Join(__m256i even, __m256i odd) { return _mm256_or_si256(even, _mm256_slli_epi16(odd, 8)); }
 inline __m256i AddBytes(__m256i sv, __m256i tv, __m256i K) {
   return _mm256_min_epu16(_mm256_add_epi16(sv, _mm256_srli_epi16(_mm256_mullo_epi16(tv, K), 8)), _mm256_set1_epi16(0xFF));
