@@ -24,24 +24,9 @@ namespace {
 
 // The effects that live beside the manager.
 CCommonEffect* CreateCoreEffect(int number, CEffectControl* c) {
-  switch (number) {
-    case 0: return new CEffectNop(c);
-    case 1: return new CEffectMae(c);
-    case 2: return new CEffectPut(c);
-    case 10: return new CEffectFadein(c);
-    case 11: return new CEffectFadeout(c);
-    case 17: return new CEffectFlash(c);
-    case 32: return new CEffectMeltDown(c);
-    case 40: return new CEffectChange(c);
-    case 54: return new CEffectFill(c);
-    case 66: return new CEffectBuffer(c);
-    case 73: return new CEffectGet(c);
-    case 75: return new CEffectOnce(c);
-    case 95: return new CEffectWaterDrop(c);
-    case 105: return new CEffectMovieWarp(c);
-    case 113: return new CEffectLupin(c);
-    default: return nullptr;
-  }
+  return CreateNumbered<
+      CEffectNop, CEffectMae, CEffectPut, CEffectFadein, CEffectFadeout, CEffectFlash, CEffectMeltDown, CEffectChange,
+      CEffectFill, CEffectBuffer, CEffectGet, CEffectOnce, CEffectWaterDrop, CEffectMovieWarp, CEffectLupin>(number, c);
 }
 
 }  // namespace

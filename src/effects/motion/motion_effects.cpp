@@ -1,5 +1,6 @@
 #include "effects/motion/motion_effects.h"
 
+#include "effects/effect_table.h"
 #include "effects/motion/effect_animation.h"
 #include "effects/motion/effect_anime.h"
 #include "effects/motion/effect_b_spline2.h"
@@ -36,41 +37,11 @@
 #include "effects/motion/effect_turn.h"
 
 CCommonEffect* CreateMotionEffect(int number, CEffectControl* c) {
-  switch (number) {
-    case 18: return new CEffectShake(c);
-    case 19: return new CEffectAnime(c);
-    case 22: return new CEffectKagerou(c);
-    case 36: return new CEffectStretch(c);
-    case 37: return new CEffectBGZoomIn(c);
-    case 39: return new CEffectScroll(c);
-    case 51: return new CEffectTaiyo(c);
-    case 52: return new CEffectMove(c);
-    case 62: return new CEffectBezierMove(c);
-    case 63: return new CEffectKomaAnime(c);
-    case 64: return new CEffectTurn(c);
-    case 65: return new CEffectStretchBlt(c);
-    case 67: return new CEffectPers(c);
-    case 69: return new CEffectHamon(c);
-    case 74: return new CEffectBura(c);
-    case 79: return new CEffectFullAnime(c);
-    case 80: return new CEffectStaffRoll(c);
-    case 87: return new CEffectGeoCircle(c);
-    case 88: return new CEffectGeoPolygon(c);
-    case 89: return new CEffectGeoTorus(c);
-    case 94: return new CEffectPoleScroll(c);
-    case 96: return new CEffectRainbow(c);
-    case 97: return new CEffectBathWindow(c);
-    case 98: return new CEffectMePachiKuchiPaku(c);
-    case 100: return new CEffectHaikeiYure(c);
-    case 114: return new CEffectGeoBox(c);
-    case 115: return new CEffectGeoCircleAdd(c);
-    case 116: return new CEffectGeoTorusAdd(c);
-    case 117: return new CEffectGeoPolygonAdd(c);
-    case 118: return new CEffectGeoBoxAdd(c);
-    case 119: return new CEffectBSpline2(c);
-    case 122: return new CEffectClipZoomIn(c);
-    case 133: return new CEffectSentence(c);
-    case 137: return new CEffectAnimation(c);
-    default: return nullptr;
-  }
+  return CreateNumbered<
+      CEffectShake, CEffectAnime, CEffectKagerou, CEffectStretch, CEffectBGZoomIn, CEffectScroll, CEffectTaiyo,
+      CEffectMove, CEffectBezierMove, CEffectKomaAnime, CEffectTurn, CEffectStretchBlt, CEffectPers, CEffectHamon,
+      CEffectBura, CEffectFullAnime, CEffectStaffRoll, CEffectGeoCircle, CEffectGeoPolygon, CEffectGeoTorus,
+      CEffectPoleScroll, CEffectRainbow, CEffectBathWindow, CEffectMePachiKuchiPaku, CEffectHaikeiYure, CEffectGeoBox,
+      CEffectGeoCircleAdd, CEffectGeoTorusAdd, CEffectGeoPolygonAdd, CEffectGeoBoxAdd, CEffectBSpline2,
+      CEffectClipZoomIn, CEffectSentence, CEffectAnimation>(number, c);
 }
