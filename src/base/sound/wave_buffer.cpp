@@ -196,6 +196,18 @@ int CWaveBuffer::LoadVaw(const char* folder, const char* name) {
   } else {
     std::snprintf(path, sizeof(path), "vaw\\%s.vaw", name);
   }
+  return LoadWaveFile(path);
+}
+
+int CWaveBuffer::LoadCDVaw(const char* name) {
+  if (!name) return 0;
+  Hold(kVoiceFile, name);
+  char path[600];
+  std::snprintf(path, sizeof(path), "cdvaw\\%s\\%s.vaw", Prefix(name).c_str(), name);
+  return LoadWaveFile(path);
+}
+
+int CWaveBuffer::LoadWaveFile(const char* path) {
   int64_t size = 0;
   FILE* f = OpenGameFile(path, &size);
   if (!f) {
@@ -204,20 +216,6 @@ int CWaveBuffer::LoadVaw(const char* folder, const char* name) {
   }
   // The file's own length bounds the image (a stream in the archive goes on
   // into the next file's bytes otherwise).
-  return LoadWave(f, size > 0 ? size : -1);
-}
-
-int CWaveBuffer::LoadCDVaw(const char* name) {
-  if (!name) return 0;
-  Hold(kVoiceFile, name);
-  char path[600];
-  std::snprintf(path, sizeof(path), "cdvaw\\%s\\%s.vaw", Prefix(name).c_str(), name);
-  int64_t size = 0;
-  FILE* f = OpenGameFile(path, &size);
-  if (!f) {
-    Forget();
-    return 0;
-  }
   return LoadWave(f, size > 0 ? size : -1);
 }
 

@@ -49,6 +49,9 @@ class CWaveBuffer {
   enum ESource { kNone, kFolder, kVoiceFile, kPack };
   void Hold(ESource source, const char* name);
   void Forget();
+  // A whole ".vaw" file of the game; the sound held is forgotten when the
+  // file is not there.
+  int LoadWaveFile(const char* path);
 
   uint8_t* data_ = nullptr;
   uint32_t capacity_ = 0;

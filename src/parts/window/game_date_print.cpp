@@ -59,27 +59,19 @@ CGameDatePrint::CGameDatePrint(CNameList* list) {
   get(&startX, "%sTimePrintX");
   get(&startY, "%sTimePrintY");
   int rx = startX, ry = startY;  // the running point
-  if (yearFlag) {
-    get(&yearZero, "%sYearUpZeroPrintFlag");
-    yearX = rx, yearY = ry;
-    get(&yearX, "%sYearPrintX");
-    get(&yearY, "%sYearPrintY");
-    rx = yearX + 5 * timeStep, ry = yearY;
-  }
-  if (monthFlag) {
-    get(&monthZero, "%sMonthUpZeroPrintFlag");
-    monthX = rx, monthY = ry;
-    get(&monthX, "%sMonthPrintX");
-    get(&monthY, "%sMonthPrintY");
-    rx = monthX + 3 * timeStep, ry = monthY;
-  }
-  if (dayFlag) {
-    get(&dayZero, "%sDayUpZeroPrintFlag");
-    dayX = rx, dayY = ry;
-    get(&dayX, "%sDayPrintX");
-    get(&dayY, "%sDayPrintY");
-    rx = dayX + (daySlash ? 3 : 2) * timeStep, ry = dayY;
-  }
+  // A number field at the running point unless placed; the point moves on
+  // by its width in digits (and its slash).
+  auto field = [&](int* zero, int* x, int* y, const char* zeroKey, const char* xKey, const char* yKey, int chars) {
+    get(zero, zeroKey);
+    *x = rx, *y = ry;
+    get(x, xKey);
+    get(y, yKey);
+    rx = *x + chars * timeStep, ry = *y;
+  };
+  if (yearFlag) field(&yearZero, &yearX, &yearY, "%sYearUpZeroPrintFlag", "%sYearPrintX", "%sYearPrintY", 5);
+  if (monthFlag) field(&monthZero, &monthX, &monthY, "%sMonthUpZeroPrintFlag", "%sMonthPrintX", "%sMonthPrintY", 3);
+  if (dayFlag)
+    field(&dayZero, &dayX, &dayY, "%sDayUpZeroPrintFlag", "%sDayPrintX", "%sDayPrintY", daySlash ? 3 : 2);
   if (weekFlag) {
     const char* name = "ta_font";
     std::snprintf(key, sizeof key, "filename%sWeekFont", kPrefix);
