@@ -43,14 +43,8 @@ int CCommonChartMenu::EditCalcu() {
   }
   const int x = mouse_->x, y = mouse_->y;
   if (movedNode_ < 0) {
-    if (mouse_->trig[kMouseLeft] && MiniMapHit(x, y)) {
-      StartMiniMapDrag(y);
-      return -1;
-    }
-    if (mouse_->wheel) {
-      scroll_ += mouse_->wheel < 0 ? scrollSpeed_ : -scrollSpeed_;
-      ClampScroll();
-    }
+    if (StartMiniMapDragAt(x, y)) return -1;
+    ScrollByWheel();
     // The centre picture runs a pixel faster while nothing is moved.
     centerOffset_ = (centerOffset_ + 1) % std::max(ScreenWidth, 1);
     if (!mouse_->button[kMouseLeft]) return -1;

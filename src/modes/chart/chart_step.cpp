@@ -153,17 +153,22 @@ void CCommonChartMenu::DragNode() {
                 Within(y, slotSizeY_ / 2, ChartLength() - slotSizeY_ / 2));
 }
 
+bool CCommonChartMenu::StartMiniMapDragAt(int x, int y) {
+  if (!mouse_->trig[kMouseLeft] || !MiniMapHit(x, y)) return false;
+  StartMiniMapDrag(y);
+  return true;
+}
+
+bool CCommonChartMenu::ScrollByWheel() {
+  if (!mouse_->wheel) return false;
+  scroll_ += mouse_->wheel < 0 ? scrollSpeed_ : -scrollSpeed_;
+  ClampScroll();
+  return true;
+}
+
 int CCommonChartMenu::StepBrowse() {
   const int x = mouse_->x, y = mouse_->y;
-  if (mouse_->trig[kMouseLeft] && MiniMapHit(x, y)) {
-    StartMiniMapDrag(y);
-    return -1;
-  }
-  if (mouse_->wheel) {
-    scroll_ += mouse_->wheel < 0 ? scrollSpeed_ : -scrollSpeed_;
-    ClampScroll();
-    return -1;
-  }
+  if (StartMiniMapDragAt(x, y) || ScrollByWheel()) return -1;
   const int h = HoverClickable(x, y);
   if (mainCapture_ && mouse_->button[kMouseLeft] && h < 0 && InSlotArea(x, y)) {
     dragMode_ = 2;

@@ -127,6 +127,10 @@ class CCommonChartMenu : public CCommonGeneral {
   int StepTabs(bool* stop);
   void StepDrag();
   void StartMiniMapDrag(int y);
+  // A new left press on the mini-map starts its drag; the wheel scrolls the
+  // chart. Each true when it took the frame's input.
+  bool StartMiniMapDragAt(int x, int y);
+  bool ScrollByWheel();
   void DragNode();
   int StepBrowse();
   // The editor (chart_edit.cpp).
