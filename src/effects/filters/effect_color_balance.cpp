@@ -7,6 +7,7 @@
 #include "base/graphics/screen_buffer.h"
 #include "effects/filters/filter_common.h"
 #include "effects/filters/filter_spans.h"
+#include "effects/filters/masked_rows.h"
 
 namespace {
 
@@ -106,18 +107,12 @@ void CEffectColorBalance::BuildWork(const EffectLayer& r) {
 void CEffectColorBalance::Print(EffectLayer& r, int layer) {
   if (!tables_ || r[kLayerPicture] == -1 || !ScreenPixels) return;
   const CPicture* p = OwnPicture(control_, layer);
-  if (!p->loaded || p->is8Bit || !p->PixelsUsable() || !p->MaskUsable()) return;
-  LayerRect d = CurrentRect(r);
-  if (!p->ClipSrc(d.x, d.y, d.sx, d.sy, d.w, d.h) || !p->ClipDst(d.x, d.y, d.sx, d.sy, d.w, d.h)) return;
+  if (!MaskedPixels(p)) return;
   BuildWork(r);
   const Tables& t = *tables_;
   const bool packed = BlitSimd() && CpuHasAvx2();
-  for (int j = 0; j < d.h; ++j) {
-    const size_t so = static_cast<size_t>(d.sy + j) * p->width + d.sx;
-    const uint32_t* s = p->pixels + so;
-    const uint8_t* m = p->mask + so;
-    uint32_t* o = ScreenPixels + static_cast<size_t>(d.y + j) * ScreenWidth + d.x;
-    for (int i = packed ? BalanceRowAvx2(o, s, m, d.w, t.both) : 0; i < d.w; ++i) {
+  EachMaskedRow(*p, r, [&](uint32_t* o, const uint32_t* s, const uint8_t* m, int w) {
+    for (int i = packed ? BalanceRowAvx2(o, s, m, w, t.both) : 0; i < w; ++i) {
       if (m[i] == 0) continue;
       const uint32_t px = s[i];
       const int k = (29 * static_cast<int>(px & 0xFF) + 150 * static_cast<int>((px >> 8) & 0xFF) +
@@ -129,5 +124,5 @@ void CEffectColorBalance::Print(EffectLayer& r, int layer) {
         out |= ((((v >> (8 * c)) & 0xFF) * wv + ((o[i] >> (8 * c)) & 0xFF) * wd) >> 8) << (8 * c);
       o[i] = out;
     }
-  }
+  });
 }

@@ -5,6 +5,7 @@
 #include "base/graphics/screen_buffer.h"
 #include "effects/filters/filter_common.h"
 #include "effects/filters/filter_spans.h"
+#include "effects/filters/masked_rows.h"
 
 // Words: 29 total, 30/31 multiplier ease mode/period, 32-34 multipliers at
 // the end and 35-37 at the start (percent, red, green, blue), 38-40 amounts
@@ -26,7 +27,7 @@ int CEffectSaike::SetParam(EffectLayer& r, int count, const int32_t* params, int
 void CEffectSaike::Print(EffectLayer& r, int layer) {
   if (r[kLayerPicture] == -1 || !ScreenPixels) return;
   const CPicture* p = OwnPicture(control_, layer);
-  if (!p->loaded || p->is8Bit || !p->PixelsUsable() || !p->MaskUsable()) return;
+  if (!MaskedPixels(p)) return;
   // Multipliers in 1/256 (their low 16 bits) and amounts (their low 8 bits),
   // blue, green, red.
   uint32_t mul[3], add[3];
@@ -35,15 +36,9 @@ void CEffectSaike::Print(EffectLayer& r, int layer) {
     mul[c] = static_cast<uint32_t>(EaseTimes256(r, r[35 + ch], r[32 + ch], r[31], r[30])) & 0xFFFF;
     add[c] = static_cast<uint32_t>(Ease(r, r[41 + ch], r[38 + ch], r[45], r[44])) & 0xFF;
   }
-  LayerRect d = CurrentRect(r);
-  if (!p->ClipSrc(d.x, d.y, d.sx, d.sy, d.w, d.h) || !p->ClipDst(d.x, d.y, d.sx, d.sy, d.w, d.h)) return;
   const bool packed = BlitSimd() && CpuHasAvx2();
-  for (int j = 0; j < d.h; ++j) {
-    const size_t so = static_cast<size_t>(d.sy + j) * p->width + d.sx;
-    const uint32_t* s = p->pixels + so;
-    const uint8_t* m = p->mask + so;
-    uint32_t* o = ScreenPixels + static_cast<size_t>(d.y + j) * ScreenWidth + d.x;
-    for (int i = packed ? SaikeRowAvx2(o, s, m, d.w, mul, add) : 0; i < d.w; ++i) {
+  EachMaskedRow(*p, r, [&](uint32_t* o, const uint32_t* s, const uint8_t* m, int w) {
+    for (int i = packed ? SaikeRowAvx2(o, s, m, w, mul, add) : 0; i < w; ++i) {
       if (m[i] == 0) continue;
       uint32_t v = 0;
       for (int c = 0; c < 3; ++c) {
@@ -60,5 +55,5 @@ void CEffectSaike::Print(EffectLayer& r, int layer) {
         out |= ((((v >> (8 * c)) & 0xFF) * wv + ((o[i] >> (8 * c)) & 0xFF) * wd) >> 8) << (8 * c);
       o[i] = out;
     }
-  }
+  });
 }
