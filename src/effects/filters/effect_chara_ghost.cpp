@@ -24,9 +24,8 @@ int CEffectCharaGhost::SetParam(EffectLayer& r, int count, const int32_t* params
 }
 
 void CEffectCharaGhost::Print(EffectLayer& r, int layer) {
-  if (r[kLayerPicture] == -1 || !ScreenPixels) return;
-  const CPicture* p = OwnPicture(control_, layer);
-  if (!MaskedPixels(p)) return;
+  const CPicture* p = ShownMaskedPicture(control_, r, layer);
+  if (!p) return;
   const int64_t top = EaseTimes256(r, r[30], r[31], r[35], r[34]);
   const int64_t bottom = EaseTimes256(r, r[32], r[33], r[35], r[34]);
   Placed a;

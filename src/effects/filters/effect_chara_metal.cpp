@@ -49,9 +49,8 @@ int CEffectCharaMetal::SetParam(EffectLayer& r, int count, const int32_t* params
 }
 
 void CEffectCharaMetal::Print(EffectLayer& r, int layer) {
-  if (r[kLayerPicture] == -1 || !ScreenPixels) return;
-  const CPicture* p = OwnPicture(control_, layer);
-  if (!MaskedPixels(p)) return;
+  const CPicture* p = ShownMaskedPicture(control_, r, layer);
+  if (!p) return;
   const int direction = r[30];
   const int64_t n = std::max(r[31], 0), soft = r[32];
   const int64_t x = r[kLayerDst], y = r[kLayerDst + 1];

@@ -105,9 +105,8 @@ void CEffectColorBalance::BuildWork(const EffectLayer& r) {
 }
 
 void CEffectColorBalance::Print(EffectLayer& r, int layer) {
-  if (!tables_ || r[kLayerPicture] == -1 || !ScreenPixels) return;
-  const CPicture* p = OwnPicture(control_, layer);
-  if (!MaskedPixels(p)) return;
+  const CPicture* p = ShownMaskedPicture(control_, r, layer);
+  if (!tables_ || !p) return;
   BuildWork(r);
   const Tables& t = *tables_;
   const bool packed = BlitSimd() && CpuHasAvx2();

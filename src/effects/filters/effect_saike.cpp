@@ -25,9 +25,8 @@ int CEffectSaike::SetParam(EffectLayer& r, int count, const int32_t* params, int
 }
 
 void CEffectSaike::Print(EffectLayer& r, int layer) {
-  if (r[kLayerPicture] == -1 || !ScreenPixels) return;
-  const CPicture* p = OwnPicture(control_, layer);
-  if (!MaskedPixels(p)) return;
+  const CPicture* p = ShownMaskedPicture(control_, r, layer);
+  if (!p) return;
   // Multipliers in 1/256 (their low 16 bits) and amounts (their low 8 bits),
   // blue, green, red.
   uint32_t mul[3], add[3];

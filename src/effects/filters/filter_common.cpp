@@ -11,6 +11,12 @@ LayerRect CurrentRect(const EffectLayer& r) {
           r[kLayerDst + 3]};
 }
 
+const CPicture* ShownMaskedPicture(CEffectControl* control, const EffectLayer& r, int layer) {
+  if (r[kLayerPicture] == -1 || !ScreenPixels) return nullptr;
+  const CPicture* p = OwnPicture(control, layer);
+  return MaskedPixels(p) ? p : nullptr;
+}
+
 void StoreColourRunParam(EffectLayer& r, const EffectParams& p) {
   p.Store(r, 1, {20, 0});
   r[31] = p.Get(3, r[30]);

@@ -39,6 +39,9 @@ inline int32_t EaseTimes256(const EffectLayer& r, int32_t from, int32_t to, int3
 
 // The layer's own picture (the picture with the layer's number).
 CPicture* OwnPicture(CEffectControl* control, int layer);
+// The layer's own picture when the layer shows a picture onto a screen and
+// it holds 32-bit pixels and a mask to draw with; else null.
+const CPicture* ShownMaskedPicture(CEffectControl* control, const EffectLayer& r, int layer);
 
 // The current drawing rectangle of a layer: destination words 7, 8, source
 // words 3, 4, size words 9, 10.
