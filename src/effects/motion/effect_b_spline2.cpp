@@ -1,8 +1,6 @@
 #include "effects/motion/effect_b_spline2.h"
 
-#include "base/graphics/picture.h"
 #include "effects/effect_control.h"
-#include "effects/effect_ease.h"
 #include "effects/motion/motion_draw.h"
 #include "effects/motion/path_point.h"
 
@@ -10,18 +8,13 @@
 // period.
 int CEffectBSpline2::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
   const EffectParams p(count, params, 9);
-  p.Put(r, 1, 1);
+  p.Store(r, 1, {1, 0, 0, 200, -200, 400, 100, 0, 0});
   Start(r, kNumber, r[29]);
-  const int32_t points[6] = {0, 0, 200, -200, 400, 100};
-  for (int k = 0; k < 6; ++k) r[30 + k] = p.Get(2 + k, points[k]);
-  p.Store(r, 8, {0, 0});
   return 1;
 }
 
 void CEffectBSpline2::Print(EffectLayer& r, int layer) {
   CPicture* pic = LayerPicture32(control_, layer);
   if (!pic) return;
-  const float t = static_cast<float>(EffectEase(r[kLayerFrame], r[kLayerTotal], 0, 10000, r[37], r[36])) * 0.0001f;
-  const PathOffset d = QuadraticPathOffset(t, &r[30]);
-  pic->Blt(HoldToInt(int64_t{LayerX(r)} + d.x), HoldToInt(int64_t{LayerY(r)} + d.y), 0, 0, pic->width, pic->height, IsOpaqueLayer(layer) ? 0 : 1);
+  BltMoved(pic, r, layer, QuadraticPathOffset(PathTime(r, r[37], r[36]), &r[30]));
 }
