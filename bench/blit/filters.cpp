@@ -104,16 +104,19 @@ BENCHMARK(ref_circle)->Apply(Sizes);
 
 // Against pixman's own operations.
 
-void zav_fill(benchmark::State& state) {
-  BenchScreen s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  Run(state, [&] { g_pFillScreen->Apply(10, 20, 30); }, s.Bytes());
-}
-void ref_fill(benchmark::State& state) {
+// The reference of both fills: pixman's fill of the whole screen.
+void PixmanFill(benchmark::State& state) {
   BenchScreen s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   Run(state, [&] {
     pixman_fill(ScreenPixels, ScreenWidth, 32, 0, 0, ScreenWidth, ScreenHeight, 0x000A141E);
   }, s.Bytes());
 }
+
+void zav_fill(benchmark::State& state) {
+  BenchScreen s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  Run(state, [&] { g_pFillScreen->Apply(10, 20, 30); }, s.Bytes());
+}
+void ref_fill(benchmark::State& state) { PixmanFill(state); }
 BENCHMARK(zav_fill)->Apply(Sizes);
 BENCHMARK(ref_fill)->Apply(Sizes);
 
@@ -121,12 +124,7 @@ void zav_box_fill(benchmark::State& state) {
   BenchScreen s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   Run(state, [&] { BoxFill(0, 0, ScreenWidth, ScreenHeight, 10, 20, 30); }, s.Bytes());
 }
-void ref_box_fill(benchmark::State& state) {
-  BenchScreen s(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  Run(state, [&] {
-    pixman_fill(ScreenPixels, ScreenWidth, 32, 0, 0, ScreenWidth, ScreenHeight, 0x000A141E);
-  }, s.Bytes());
-}
+void ref_box_fill(benchmark::State& state) { PixmanFill(state); }
 BENCHMARK(zav_box_fill)->Apply(Sizes);
 BENCHMARK(ref_box_fill)->Apply(Sizes);
 

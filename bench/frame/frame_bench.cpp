@@ -2,10 +2,10 @@
 // format, against memcpy of the same (source) bytes; the plain rows too.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <vector>
 
 #include "base/graphics/pixel_converter.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ struct Buffers {
   std::vector<uint8_t> dst;
 };
 
-void Convert(benchmark::State& state, int w, int h, int depth, int mmx = 1) {
+void Convert(benchmark::State& state, int w, int h, int depth, int mmx) {
   Buffers b(w, h);
   CPixelConverter c;
   c.mmx = mmx;
@@ -38,39 +38,20 @@ void Convert(benchmark::State& state, int w, int h, int depth, int mmx = 1) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * w * h * 4);
 }
 
-void Copy(benchmark::State& state, int w, int h) {
-  Buffers b(w, h);
-  for (auto _ : state) {
-    std::memcpy(b.dst.data(), b.src.data(), b.src.size() * 4);
-    benchmark::DoNotOptimize(b.dst.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * w * h * 4);
-}
+// A whole back buffer converted (mmx 0: the plain rows), against one copy.
+#define FRAME_CASE(name, w, h, depth, mmx) ZAV_BENCH_PAIR(name, Convert(s, w, h, depth, mmx), BackBufferCopy(s, w, h))
 
-#define FRAME_CASE(name, w, h, depth)                                              \
-  void zav_##name(benchmark::State& s) { Convert(s, w, h, depth); }                \
-  void ref_##name(benchmark::State& s) { Copy(s, w, h); }                          \
-  BENCHMARK(zav_##name)->Unit(benchmark::kMicrosecond);                            \
-  BENCHMARK(ref_##name)->Unit(benchmark::kMicrosecond);
-
-FRAME_CASE(convert32_800x600, 800, 600, 32)
-FRAME_CASE(convert24_800x600, 800, 600, 24)
-FRAME_CASE(convert16_800x600, 800, 600, 16)
-FRAME_CASE(convert32_1920x1080, 1920, 1080, 32)
-FRAME_CASE(convert24_1920x1080, 1920, 1080, 24)
-FRAME_CASE(convert16_1920x1080, 1920, 1080, 16)
+FRAME_CASE(convert32_800x600, 800, 600, 32, 1)
+FRAME_CASE(convert24_800x600, 800, 600, 24, 1)
+FRAME_CASE(convert16_800x600, 800, 600, 16, 1)
+FRAME_CASE(convert32_1920x1080, 1920, 1080, 32, 1)
+FRAME_CASE(convert24_1920x1080, 1920, 1080, 24, 1)
+FRAME_CASE(convert16_1920x1080, 1920, 1080, 16, 1)
 
 // The plain rows the SIMD rows are checked against, for comparison.
-#define PLAIN_CASE(name, w, h, depth)                                              \
-  void zav_##name(benchmark::State& s) { Convert(s, w, h, depth, 0); }             \
-  void ref_##name(benchmark::State& s) { Copy(s, w, h); }                          \
-  BENCHMARK(zav_##name)->Unit(benchmark::kMicrosecond);                            \
-  BENCHMARK(ref_##name)->Unit(benchmark::kMicrosecond);
-
-PLAIN_CASE(plain32_800x600, 800, 600, 32)
-PLAIN_CASE(plain24_800x600, 800, 600, 24)
-PLAIN_CASE(plain16_800x600, 800, 600, 16)
+FRAME_CASE(plain32_800x600, 800, 600, 32, 0)
+FRAME_CASE(plain24_800x600, 800, 600, 24, 0)
+FRAME_CASE(plain16_800x600, 800, 600, 16, 0)
 
 }  // namespace
 

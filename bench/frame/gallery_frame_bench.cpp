@@ -67,14 +67,27 @@ struct GalleryBenchGame : HeadlessGame {
   }
 };
 
-void PageLoad(benchmark::State& state, int w, int h) {
-  GalleryBenchGame g(w, h);
-  auto* grid = dynamic_cast<CCommonSelectCG*>(g.game->ModeObject(17));
-  if (!grid || !g.game->CgList()) return state.SkipWithError("no picture grid");
+// The screen of `mode` entered with the first row's second picture
+// current; null (the benchmark skipped, saying `missing`) when the game has
+// no such screen or no picture list.
+template <class Screen>
+Screen* EnterAtSecondPicture(benchmark::State& state, GalleryBenchGame& g, int mode, const char* missing) {
+  auto* screen = dynamic_cast<Screen*>(g.game->ModeObject(mode));
+  if (!screen || !g.game->CgList()) {
+    state.SkipWithError(missing);
+    return nullptr;
+  }
   g.game->CgList()->currentRow = 0;
   g.game->CgList()->currentColumn = 1;
-  g.game->SetCurrentMode(17);
-  grid->ClassInit();
+  g.game->SetCurrentMode(mode);
+  screen->ClassInit();
+  return screen;
+}
+
+void PageLoad(benchmark::State& state, int w, int h) {
+  GalleryBenchGame g(w, h);
+  auto* grid = EnterAtSecondPicture<CCommonSelectCG>(state, g, 17, "no picture grid");
+  if (!grid) return;
   if (grid->State(11) != CThumbnailGrid::kSeen) state.SkipWithError("the page is not full of seen cells");
   for (auto _ : state) {
     grid->Init();
@@ -86,12 +99,8 @@ void PageLoad(benchmark::State& state, int w, int h) {
 // frame step adds, to tell the two costs apart.
 void ViewerFrame(benchmark::State& state, int w, int h, bool draw_only = false) {
   GalleryBenchGame g(w, h);
-  auto* viewer = dynamic_cast<CCommonPrintCG*>(g.game->ModeObject(23));
-  if (!viewer || !g.game->CgList()) return state.SkipWithError("no picture viewer");
-  g.game->CgList()->currentRow = 0;
-  g.game->CgList()->currentColumn = 1;
-  g.game->SetCurrentMode(23);
-  viewer->ClassInit();
+  auto* viewer = EnterAtSecondPicture<CCommonPrintCG>(state, g, 23, "no picture viewer");
+  if (!viewer) return;
   // One wheel notch up steps back to the four-piece picture of the same cell.
   g.window->PostMessage(WM_MOUSEWHEEL, static_cast<uintptr_t>(120) << 16, 0);
   for (int i = 0; i < 3; ++i) g.Frame();

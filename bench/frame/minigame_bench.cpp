@@ -55,11 +55,8 @@ void MiniGameFrames(benchmark::State& state, int type, int w, int h) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * w * h * 4);
 }
 
-#define MINIGAME_CASE(name, type, w, h)                                    \
-  void zav_##name(benchmark::State& s) { MiniGameFrames(s, type, w, h); } \
-  void ref_##name(benchmark::State& s) { BackBufferCopy(s, w, h); }          \
-  BENCHMARK(zav_##name)->Unit(benchmark::kMicrosecond);                  \
-  BENCHMARK(ref_##name)->Unit(benchmark::kMicrosecond);
+#define MINIGAME_CASE(name, type, w, h) \
+  ZAV_BENCH_PAIR(name, MiniGameFrames(s, type, w, h), BackBufferCopy(s, w, h))
 
 MINIGAME_CASE(catch_puzzle_800x600, 0, 800, 600)
 MINIGAME_CASE(catch_puzzle_1920x1080, 0, 1920, 1080)

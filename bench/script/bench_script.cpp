@@ -114,24 +114,21 @@ void ref_LoadScript2MB(benchmark::State& state) {
 }
 BENCHMARK(ref_LoadScript2MB)->Unit(benchmark::kMicrosecond);
 
-void zav_Unscramble2MB(benchmark::State& state) {
+// The 2 MiB of words unscrambled in place a turn by `unscramble`.
+template <class Unscramble>
+void UnscrambleWords(benchmark::State& state, Unscramble unscramble) {
   std::vector<uint32_t> w = Fixture().plain;
   for (auto _ : state) {
-    ScriptUnscramble(w.data(), w.size());
+    unscramble(w.data(), w.size());
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(w.size()) * 4);
 }
+
+void zav_Unscramble2MB(benchmark::State& state) { UnscrambleWords(state, ScriptUnscramble); }
 BENCHMARK(zav_Unscramble2MB)->Unit(benchmark::kMicrosecond);
 
-void zav_UnscrambleScalar2MB(benchmark::State& state) {
-  std::vector<uint32_t> w = Fixture().plain;
-  for (auto _ : state) {
-    ScriptUnscrambleScalar(w.data(), w.size());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(w.size()) * 4);
-}
+void zav_UnscrambleScalar2MB(benchmark::State& state) { UnscrambleWords(state, ScriptUnscrambleScalar); }
 BENCHMARK(zav_UnscrambleScalar2MB)->Unit(benchmark::kMicrosecond);
 
 void zav_RunMixed(benchmark::State& state) {

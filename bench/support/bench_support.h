@@ -33,3 +33,11 @@ void RunGameFrames(benchmark::State& state, HeadlessGame& game, int w, int h,
 // The reference: one memcpy of a w x h back buffer a turn (`bytes`: reported
 // as bytes processed).
 void BackBufferCopy(benchmark::State& state, int w, int h, bool bytes = true);
+
+// A case and its reference: zav_NAME runs `ours`, ref_NAME runs `reference`
+// (calls on the benchmark's state `s`), both reported in microseconds.
+#define ZAV_BENCH_PAIR(name, ours, reference)              \
+  void zav_##name(benchmark::State& s) { ours; }           \
+  void ref_##name(benchmark::State& s) { reference; }      \
+  BENCHMARK(zav_##name)->Unit(benchmark::kMicrosecond);    \
+  BENCHMARK(ref_##name)->Unit(benchmark::kMicrosecond);
