@@ -11,6 +11,7 @@
 #include <jpeglib.h>
 
 #include "base/graphics/jpeg_decoder.h"
+#include "support/jpeg_ref.h"
 
 namespace {
 
@@ -20,9 +21,10 @@ struct Trap {
 };
 void TrapExit(j_common_ptr c) { longjmp(reinterpret_cast<Trap*>(c->err)->jump, 1); }
 
-// A picture-like scene: shading, a hard-edged disc, strokes and faint noise.
-std::vector<uint8_t> SceneRgb(int w, int h) {
-  std::vector<uint8_t> rgb(static_cast<size_t>(w) * h * 3);
+// A picture-like scene of 0x00RRGGBB pixels: shading, a hard-edged disc,
+// strokes and faint noise.
+std::vector<uint32_t> ScenePixels(int w, int h) {
+  std::vector<uint32_t> px(static_cast<size_t>(w) * h);
   uint32_t rng = 12345;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
@@ -37,50 +39,19 @@ std::vector<uint8_t> SceneRgb(int w, int h) {
         b = 60;
       }
       if (x > w / 2 && x < w * 7 / 8 && y > h / 2 && y < h * 7 / 8 && (x / 6) % 4 == 0) r = g = b = 20;
-      uint8_t* p = &rgb[(static_cast<size_t>(y) * w + x) * 3];
-      auto c = [&](int v) { v += noise; return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); };
-      p[0] = c(r);
-      p[1] = c(g);
-      p[2] = c(b);
+      auto c = [&](int v) { v += noise; return static_cast<uint32_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); };
+      px[static_cast<size_t>(y) * w + x] = (c(r) << 16) | (c(g) << 8) | c(b);
     }
   }
-  return rgb;
+  return px;
 }
 
+// The scene at quality 90, its chroma at half the size both ways or full.
 std::vector<uint8_t> Encode(int w, int h, bool subsample) {
-  std::vector<uint8_t> rgb = SceneRgb(w, h);
-  jpeg_compress_struct cinfo;
-  Trap trap;
-  cinfo.err = jpeg_std_error(&trap.mgr);
-  trap.mgr.error_exit = TrapExit;
-  unsigned char* mem = nullptr;
-  unsigned long size = 0;
-  if (setjmp(trap.jump)) {
-    jpeg_destroy_compress(&cinfo);
-    std::free(mem);
-    return {};
-  }
-  jpeg_create_compress(&cinfo);
-  jpeg_mem_dest(&cinfo, &mem, &size);
-  cinfo.image_width = static_cast<JDIMENSION>(w);
-  cinfo.image_height = static_cast<JDIMENSION>(h);
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  jpeg_set_quality(&cinfo, 90, TRUE);
-  int f = subsample ? 2 : 1;
-  cinfo.comp_info[0].h_samp_factor = f;
-  cinfo.comp_info[0].v_samp_factor = f;
-  jpeg_start_compress(&cinfo, TRUE);
-  while (cinfo.next_scanline < cinfo.image_height) {
-    JSAMPROW row = &rgb[static_cast<size_t>(cinfo.next_scanline) * w * 3];
-    jpeg_write_scanlines(&cinfo, &row, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  std::vector<uint8_t> out(mem, mem + size);
-  jpeg_destroy_compress(&cinfo);
-  std::free(mem);
-  return out;
+  RefJpegOptions options;
+  options.sampling = subsample ? RefSampling::k420 : RefSampling::k444;
+  options.quality = 90;
+  return RefEncodeJpeg(ScenePixels(w, h), w, h, options);
 }
 
 struct PlaneTarget : CJpegTarget {

@@ -11,7 +11,7 @@
 #include "base/graphics/blit_kernels.h"
 #include "base/graphics/jpeg_decoder.h"
 #include "base/graphics/jpeg_transform.h"
-#include "picture_files/jpeg_ref.h"
+#include "support/jpeg_ref.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "picture_files/jpeg_ref.h"
+#include "support/jpeg_ref.h"
 
 #include <csetjmp>
 #include <cmath>

@@ -1,5 +1,6 @@
-// libjpeg-turbo as the reference for the decoder tests: it makes the JPEG
-// files and decodes them the accurate way for comparison.
+// libjpeg-turbo as the reference for our JPEG decoder, in its tests and its
+// benchmark: it makes the JPEG files and decodes them the accurate way for
+// comparison.
 #pragma once
 
 #include <cstdint>
