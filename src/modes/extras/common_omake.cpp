@@ -261,12 +261,7 @@ int CCommonOmake::DialogCalcu() {
 int CCommonOmake::Print() {
   if (dialogOpen_) SetFullRedraw();
   PrintBackground();
-  if (openCount_ < openWait_) return 0;
-  if (openCount_ < OpeningTotal()) {
-    SetFullRedraw();
-    panel_->PrintAnime(openCount_ - openWait_, openTime_, openType_, openDeltaX_, openDeltaY_);
-    return 0;
-  }
+  if (!PrintMenuOpening(*panel_, openCount_, openWait_, openTime_, openType_, openDeltaX_, openDeltaY_)) return 0;
   panel_->Print();
   if (allOnShown_ && allOnButton_) allOnButton_->Print();
   if (allOnWarning_ && dialogOpen_ && dialog_) {

@@ -218,13 +218,9 @@ int CCommonTitle::Print() {
   if (look != drawnLook_) SetFullRedraw();
   drawnLook_.swap(lookNow_);
   PrintBackground();
-  if (menuStartCount_ < menuStartWait_) return 0;
-  if (menuStartCount_ < MenuStartTotal()) {
-    SetFullRedraw();
-    panel_->PrintAnime(menuStartCount_ - menuStartWait_, menuStartEffectTime_, menuStartEffectType_,
-                       menuStartDeltaX_, menuStartDeltaY_);
+  if (!PrintMenuOpening(*panel_, menuStartCount_, menuStartWait_, menuStartEffectTime_, menuStartEffectType_,
+                        menuStartDeltaX_, menuStartDeltaY_))
     return 0;
-  }
   panel_->Print();
   return 0;
 }

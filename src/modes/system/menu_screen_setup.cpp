@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "base/graphics/screen_buffer.h"
 #include "core/common_general.h"
 #include "core/game_call_back.h"
+#include "parts/buttons/menu_button_panel.h"
 #include "parts/buttons/menu_button_setup.h"
 
 void ReadMenuScreenStart(CCommonGeneral& screen, const char* list, int frameLimit, int* miniGameFlag,
@@ -33,4 +35,14 @@ void TakeMenuCounts(CGameCallBack* game, const MenuScreenFields& fields) {
     if (fields.setup->checkVarName) fields.checkVar = game->GetVarNumber(fields.setup->checkVarName);
     if (fields.setup->returnVarName) fields.returnVar = game->GetVarNumber(fields.setup->returnVarName);
   }
+}
+
+bool PrintMenuOpening(CMenuButtonPanel& panel, int count, int wait, int time, int type, int deltaX, int deltaY) {
+  if (count < wait) return false;
+  if (count - wait < time) {
+    SetFullRedraw();
+    panel.PrintAnime(count - wait, time, type, deltaX, deltaY);
+    return false;
+  }
+  return true;
 }

@@ -1,11 +1,13 @@
 // What the title and the extras menu set up alike from their lists: the
-// menu buttons' setup with its counts and variables, and the menu's opening.
+// menu buttons' setup with its counts and variables, and the menu's opening,
+// which they also draw alike.
 #pragma once
 
 #include <memory>
 
 class CCommonGeneral;
 class CGameCallBack;
+class CMenuButtonPanel;
 class CMenuButtonSetup;
 
 // The screen's own fields the steps below fill.
@@ -34,3 +36,8 @@ void ReadMenuScreenStart(CCommonGeneral& screen, const char* list, int frameLimi
 // The counts the setup settled, and the variables it names for the extra
 // modes when there are any.
 void TakeMenuCounts(CGameCallBack* game, const MenuScreenFields& fields);
+
+// The menu at opening frame `count`: nothing during the first `wait` frames,
+// the opening effect (the screen drawn whole) for the next `time`; false
+// then. True once it has opened: the caller draws the panel.
+bool PrintMenuOpening(CMenuButtonPanel& panel, int count, int wait, int time, int type, int deltaX, int deltaY);
