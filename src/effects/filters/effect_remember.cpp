@@ -8,6 +8,7 @@
 
 #include "base/graphics/blit_kernels.h"
 #include "base/graphics/screen_buffer.h"
+#include "effects/common_sse2_rows.h"
 
 CEffectRemember::CEffectRemember(CEffectControl* control)
     : CCommonEffect(control, kRedrawsAtEnd),
@@ -49,15 +50,9 @@ void AddRamp(uint32_t* row, int64_t from, int64_t to, int64_t anchor) {
         const __m128i d = _mm_sub_epi16(_mm_add_epi16(_mm_set1_epi16(static_cast<int16_t>(px / 2)), steps), at);
         // |d| held to 64 first, so that 4 |d| stays in its lane; 256 packs to 255.
         const __m128i a = _mm_slli_epi16(_mm_min_epi16(_mm_max_epi16(d, _mm_sub_epi16(zero, d)), _mm_set1_epi16(64)), 2);
+        // Each pair's amount once for each of its two pixels.
         const __m128i b = _mm_packus_epi16(a, a);
-        const __m128i t = _mm_unpacklo_epi8(b, b);
-        const __m128i u0 = _mm_unpacklo_epi16(t, t), u1 = _mm_unpackhi_epi16(t, t);
-        const __m128i add[4] = {_mm_unpacklo_epi32(u0, u0), _mm_unpackhi_epi32(u0, u0), _mm_unpacklo_epi32(u1, u1),
-                                _mm_unpackhi_epi32(u1, u1)};
-        for (int k = 0; k < 4; ++k) {
-          __m128i* q = reinterpret_cast<__m128i*>(row + px + 4 * k);
-          _mm_storeu_si128(q, _mm_adds_epu8(_mm_loadu_si128(q), add[k]));
-        }
+        AddAmounts16(row + px, _mm_unpacklo_epi8(b, b));
       }
     }
     for (; px + 4 <= to; px += 4) {

@@ -7,6 +7,7 @@
 #include "base/graphics/blit_kernels.h"
 
 #include "base/graphics/screen_buffer.h"
+#include "effects/common_sse2_rows.h"
 #include "effects/particles/particle_util.h"
 
 int CEffectSan::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
@@ -45,16 +46,7 @@ void CEffectSan::PackedRow(uint32_t* line, int64_t px, int64_t b, int64_t W) {
   }
   if (px >= 0 && px + 48 <= W) {
     uint32_t* p = line + px;
-    for (int k = 0; k < 48; k += 16) {
-      const __m128i a = _mm_load_si128(reinterpret_cast<const __m128i*>(adds + k));
-      const __m128i l = _mm_unpacklo_epi8(a, a), h = _mm_unpackhi_epi8(a, a);
-      const __m128i q[4] = {_mm_unpacklo_epi16(l, l), _mm_unpackhi_epi16(l, l), _mm_unpacklo_epi16(h, h),
-                            _mm_unpackhi_epi16(h, h)};
-      for (int g = 0; g < 4; ++g) {
-        __m128i* d = reinterpret_cast<__m128i*>(p + k + 4 * g);
-        _mm_storeu_si128(d, _mm_adds_epu8(_mm_loadu_si128(d), q[g]));
-      }
-    }
+    for (int k = 0; k < 48; k += 16) AddAmounts16(p + k, _mm_load_si128(reinterpret_cast<const __m128i*>(adds + k)));
     return;
   }
   for (int64_t j = std::max<int64_t>(0, -px); j < 48 && px + j < W; ++j)
