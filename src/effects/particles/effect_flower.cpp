@@ -49,9 +49,7 @@ void CEffectFlower::Spawn(int index) {
   p.stepY = RandMod(150) + 200;
   p.phase = 0;
   p.period = RandMod(10) + 30;
-  p.worldX = x * 64 / Size(p);
-  p.worldY = y * 64 / Size(p);
-  Project(p);
+  PlaceAt(p, x, y);
   p.column = FrameOf(p.phase, p.period);
 }
 

@@ -53,9 +53,7 @@ void CEffectSnow2::Spawn(int index) {
   p.stepY = RandMod(200) + 500;
   p.phase = 0;
   p.period = RandMod(10) + 20;
-  p.worldX = x * 64 / Size(p);
-  p.worldY = y * 64 / Size(p);
-  Project(p);
+  PlaceAt(p, x, y);
 }
 
 void CEffectSnow2::Step(Particle& p) {

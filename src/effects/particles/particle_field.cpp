@@ -39,6 +39,12 @@ void CParticleField::Project(Particle& p) const {
   p.screenY = static_cast<int32_t>(static_cast<int64_t>(p.worldY) * size / 2560);
 }
 
+void CParticleField::PlaceAt(Particle& p, int32_t x, int32_t y) const {
+  p.worldX = x * 64 / Size(p);
+  p.worldY = y * 64 / Size(p);
+  Project(p);
+}
+
 void CParticleField::SpawnAll() {
   for (int i = 0; i < kind_.count; ++i) Spawn(i);
 }

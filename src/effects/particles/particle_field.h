@@ -54,6 +54,9 @@ class CParticleField : public CCommonEffect {
   virtual void Share(const EffectLayer& r, int* lo, int* hi, int* count) const = 0;
 
   void Project(Particle& p) const;
+  // A new particle's place: the start position (x, y) on the screen, in
+  // 1/40 pixel, into the world of its size class, and projected.
+  void PlaceAt(Particle& p, int32_t x, int32_t y) const;
   void SpawnAll();
   // X and Y of a start position on the screen in 1/40 pixel: one draw when
   // the range fits the generator, else two.
