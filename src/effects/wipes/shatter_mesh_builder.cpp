@@ -17,6 +17,22 @@ int Jitter(int amplitude) {
   return GameRand() % (2 * amplitude + 1) - amplitude;
 }
 
+// A grid point (x, y) moved by up to (ax, ay) at random when the mesh
+// jitters, then put on the screen's edge where its row or column is the
+// grid's first or last.
+ShatterPoint GridPoint(int x, int y, int jitter, int ax, int ay, bool top, bool bottom, bool left, bool right,
+                       int W, int H) {
+  if (jitter > 0) {
+    x += Jitter(ax);
+    y += Jitter(ay);
+  }
+  if (top) y = 0;
+  if (bottom) y = H - 1;
+  if (left) x = 0;
+  if (right) x = W - 1;
+  return {x, y};
+}
+
 // Triangle (a, b, c) with two top points a and c: listed from the higher.
 std::vector<int> TopPair(int first, int bottom, int second, const std::vector<ShatterPoint>& p) {
   if (p[first].y < p[second].y) return {first, bottom, second};
@@ -28,17 +44,9 @@ void Staggered(int R, int C, int jitter, int W, int H, ShatterMesh* m) {
   const int ax = jitter * cw / 10, ay = jitter * ch / 10;
   for (int r = 0; r <= R; ++r)
     for (int k = 0; k < T; ++k) {
-      int x = static_cast<int>(int64_t{W} * k / C) - ((r & 1) ? cw / 2 : 0);
-      int y = static_cast<int>(int64_t{r} * H / R);
-      if (jitter > 0) {
-        x += Jitter(ax);
-        y += Jitter(ay);
-      }
-      if (r == 0) y = 0;
-      if (r == R) y = H - 1;
-      if (k == 0) x = 0;
-      if ((r & 1) ? k == C + 1 : k >= C) x = W - 1;
-      m->points.push_back({x, y});
+      const int x = static_cast<int>(int64_t{W} * k / C) - ((r & 1) ? cw / 2 : 0);
+      const int y = static_cast<int>(int64_t{r} * H / R);
+      m->points.push_back(GridPoint(x, y, jitter, ax, ay, r == 0, r == R, k == 0, (r & 1) ? k == C + 1 : k >= C, W, H));
     }
   const auto& p = m->points;
   for (int r = 0; r < R; ++r) {
@@ -64,16 +72,8 @@ void Quads(int R, int C, int jitter, int W, int H, ShatterMesh* m) {
   const int ax = jitter * (W / C) / 10, ay = jitter * (H / R) / 10;
   for (int r = 0; r <= R; ++r)
     for (int k = 0; k <= C; ++k) {
-      int x = static_cast<int>(int64_t{W} * k / C), y = static_cast<int>(int64_t{H} * r / R);
-      if (jitter > 0) {
-        x += Jitter(ax);
-        y += Jitter(ay);
-      }
-      if (r == 0) y = 0;
-      if (r == R) y = H - 1;
-      if (k == 0) x = 0;
-      if (k == C) x = W - 1;
-      m->points.push_back({x, y});
+      const int x = static_cast<int>(int64_t{W} * k / C), y = static_cast<int>(int64_t{H} * r / R);
+      m->points.push_back(GridPoint(x, y, jitter, ax, ay, r == 0, r == R, k == 0, k == C, W, H));
     }
   for (int r = 0; r < R; ++r)
     for (int k = 0; k < C; ++k) {
