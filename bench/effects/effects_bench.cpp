@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -60,7 +61,12 @@ void WriteSheet(const std::string& name, int w, int h, DwqKind kind = DwqKind::k
 struct DataFolder {
   DataFolder() {
     char tmpl[] = "/tmp/zav-bench-effects-XXXXXX";
-    path = mkdtemp(tmpl) ? tmpl : "/tmp";
+    // The folder is removed whole at the end: never /tmp itself.
+    if (!mkdtemp(tmpl)) {
+      std::perror("zav-bench-effects: no scratch folder");
+      std::exit(1);
+    }
+    path = tmpl;
     old = std::filesystem::current_path();
     std::filesystem::current_path(path);
     WriteSheet("dwq/sys/ta_eff_snow.dwq", 256, 192);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,8 +15,14 @@
 ScratchDir::ScratchDir() {
   namespace fs = std::filesystem;
   char tmpl[] = "/tmp/zav-test-XXXXXX";
+  // Without its own folder a test stops here: the folder is removed whole
+  // at the end, and must never be /tmp itself (a full disk refuses mkdtemp).
   const char* base = mkdtemp(tmpl);
-  path_ = base ? base : "/tmp";
+  if (!base) {
+    std::perror("zav-test: no scratch folder");
+    std::abort();
+  }
+  path_ = base;
   old_ = fs::current_path().string();
   fs::current_path(path_);
   ReleaseArchive();
