@@ -218,6 +218,13 @@ void CCommonGeneral::ReadBackScriptSetup() {
   GetValueInt(&backScriptLoop_, "backScriptLoopFlag");
 }
 
+void CCommonGeneral::ReadEnterExitSetup() {
+  ReadEnterExitVoiceSetup();
+  ReadFadeSetup();
+  ReadBGMSetup();
+  ReadBackScriptSetup();
+}
+
 void CCommonGeneral::ReadMustAllPrintFlag() { GetValueInt(&mustAllPrint_, "mustAllPrintFlag"); }
 
 void CCommonGeneral::ReadDateLayerSetup() {

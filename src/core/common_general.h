@@ -129,6 +129,9 @@ class CCommonGeneral {
   void ReadQuickButtonSetup();
   void ReadFreeButtonSetup();
   void ReadKeyMoveSetup();
+  // What a screen reads for coming and going, in this order: the enter and
+  // exit voices, the fades, the music started on entry and the back script.
+  void ReadEnterExitSetup();
 
   // --- the life of a mode, called by the game object ----------------------
   int GeneralCalcu();

@@ -21,10 +21,7 @@ CCommonKanjiInput::CCommonKanjiInput(CGameCallBack* game) : CCommonGeneral(game)
   g_currentModeNumber = kMode;
   printer_ = game_->GetTextDrawer();
   LoadSetup("kanjiInput", 256);
-  ReadEnterExitVoiceSetup();
-  ReadFadeSetup();
-  ReadBGMSetup();
-  ReadBackScriptSetup();
+  ReadEnterExitSetup();
   ReadMustAllPrintFlag();
   GetValueString(&backgroundName_, "filenameBG");
   GetValueInt(&fontSize_, "fontSize");

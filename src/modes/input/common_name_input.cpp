@@ -31,10 +31,7 @@ CCommonNameInput::CCommonNameInput(CGameCallBack* game) : CCommonGeneral(game) {
   printer_ = game_->GetTextDrawer();
   box_ = game_->GetEditBox();
   LoadSetup("nameInput", 512);
-  ReadEnterExitVoiceSetup();
-  ReadFadeSetup();
-  ReadBGMSetup();
-  ReadBackScriptSetup();
+  ReadEnterExitSetup();
   ReadMustAllPrintFlag();
 
   GetValueInt(&useDefaultName_, "useDefaultName");

@@ -100,10 +100,7 @@ CCommonSelectPlace::CCommonSelectPlace(CGameCallBack* game, int second) : CCommo
   ReadFreeButtonSetup();
   ReadDateLayerSetup();
   ReadAnimeLayerSetup();
-  ReadEnterExitVoiceSetup();
-  ReadFadeSetup();
-  ReadBGMSetup();
-  ReadBackScriptSetup();
+  ReadEnterExitSetup();
 }
 
 CCommonSelectPlace::~CCommonSelectPlace() { Release(); }

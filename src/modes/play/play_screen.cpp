@@ -32,10 +32,7 @@ void CPlayScreen::ReleasePlay() {
 }
 
 void CPlayScreen::ReadCommonSetup() {
-  ReadEnterExitVoiceSetup();
-  ReadFadeSetup();
-  ReadBGMSetup();
-  ReadBackScriptSetup();
+  ReadEnterExitSetup();
   ReadQuickButtonSetup();
   ReadFreeButtonSetup();
   ReadDateLayerSetup();

@@ -99,10 +99,7 @@ CCommonSelectHeroin::CCommonSelectHeroin(CGameCallBack* game) : CCommonGeneral(g
   }
   ReadQuickButtonSetup();
   ReadFreeButtonSetup();
-  ReadEnterExitVoiceSetup();
-  ReadFadeSetup();
-  ReadBGMSetup();
-  ReadBackScriptSetup();
+  ReadEnterExitSetup();
   CreateUpDownButton();
   if (!upDown_ && upDownButtonType_ == 0) {
     turnPair_ = std::make_unique<CPageUpDown>(setupList_, nullptr);

@@ -68,10 +68,7 @@ CCommonSelectObject::CCommonSelectObject(CGameCallBack* game) : CCommonGeneral(g
   ReadFreeButtonSetup();
   ReadDateLayerSetup();
   ReadAnimeLayerSetup();
-  ReadEnterExitVoiceSetup();
-  ReadFadeSetup();
-  ReadBGMSetup();
-  ReadBackScriptSetup();
+  ReadEnterExitSetup();
 }
 
 CCommonSelectObject::~CCommonSelectObject() { Release(); }

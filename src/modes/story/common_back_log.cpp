@@ -27,10 +27,7 @@ CCommonBackLog::CCommonBackLog(CGameCallBack* game) : CCommonGeneral(game) {
   modeNumber_ = 7;
   g_currentModeNumber = 7;
   LoadSetup("BackLog", 512);
-  ReadEnterExitVoiceSetup();
-  ReadFadeSetup();
-  ReadBGMSetup();
-  ReadBackScriptSetup();
+  ReadEnterExitSetup();
   ReadMustAllPrintFlag();
   ReadSetup();
   ClearLog();

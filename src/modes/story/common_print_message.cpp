@@ -30,10 +30,7 @@ CCommonPrintMessage::CCommonPrintMessage(CGameCallBack* game) : CCommonGeneral(g
   g_currentModeNumber = 10;
   drawsChangesOnly_ = true;
   LoadSetup("PrintMessage", 512);
-  ReadEnterExitVoiceSetup();
-  ReadFadeSetup();
-  ReadBGMSetup();
-  ReadBackScriptSetup();
+  ReadEnterExitSetup();
   ReadMustAllPrintFlag();
   ReadPrintMessageSetup(*this, &setup_);
   font_ = setup_.fontTypes[0];

@@ -45,10 +45,7 @@ CCommonSelectMessage::CCommonSelectMessage(CGameCallBack* game) : CCommonGeneral
   modeNumber_ = 9;
   g_currentModeNumber = 9;
   LoadSetup("SelectMessage", 512);
-  ReadEnterExitVoiceSetup();
-  ReadFadeSetup();
-  ReadBGMSetup();
-  ReadBackScriptSetup();
+  ReadEnterExitSetup();
   ReadMustAllPrintFlag();
   ReadKeyMoveSetup();
   CreateUpDownButton();
