@@ -3,22 +3,13 @@
 #include "base/graphics/all_graphics.h"
 #include "base/graphics/screen_buffer.h"
 #include "base/graphics/screen_filters.h"
-#include "effects/effect_fadein.h"
 #include "effects/effect_fill.h"
-
-int CEffectFadeout::SetParam(EffectLayer& r, int count, const int32_t* params, int) {
-  return SetFadeParam(r, kNumber, count, params);
-}
 
 // The colour is already in words 30 to 32, where the fill reads it.
 int CEffectFadeout::CountIsEnd(EffectLayer& r, int) {
   r[kLayerEffect] = CEffectFill::kNumber;
   return 1;
 }
-
-void CEffectFadeout::Print(EffectLayer& r, int layer) { PrintRows(r, layer, 0, ScreenHeight); }
-
-int CEffectFadeout::PrintsByRows(EffectLayer&, int) { return 1; }
 
 void CEffectFadeout::PrintRows(EffectLayer& r, int, int top, int bottom) {
   const int p = FadePercent(r);

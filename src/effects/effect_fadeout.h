@@ -2,15 +2,12 @@
 // that colour as a fill (effect 54).
 #pragma once
 
-#include "effects/common_effect.h"
+#include "effects/effect_fadein.h"
 
-class CEffectFadeout : public CCommonEffect {
+class CEffectFadeout : public CFadeEffect {
  public:
   static constexpr int kNumber = 11;
-  using CCommonEffect::CCommonEffect;
-  int SetParam(EffectLayer& record, int count, const int32_t* params, int layer) override;
+  explicit CEffectFadeout(CEffectControl* control) : CFadeEffect(control, kNumber) {}
   int CountIsEnd(EffectLayer& record, int layer) override;
-  void Print(EffectLayer& record, int layer) override;
-  int PrintsByRows(EffectLayer& record, int layer) override;
   void PrintRows(EffectLayer& record, int layer, int top, int bottom) override;
 };
