@@ -12,12 +12,13 @@
        pixel 8 above and left of its lower right corner and of its centre
        (where a game draws its cursor), then ends PROGRAM (SIGTERM):
          picture 1 ms 84.2 corner c8c8c8 centre c8c8c8
-     screen_probe click X Y W H IGNORE TIMEOUT_MS
+     screen_probe click X Y W H WATCH TIMEOUT_MS
        Puts the pointer at (X, Y), lets the screen settle for a second,
        presses the left button (the XTest extension) and prints the
-       milliseconds from the press to the first picture in which a pixel
-       outside the rectangle IGNORE ("x,y,w,h", or "none") differs from
-       the picture before the press; then releases the button:
+       milliseconds from the press to the first picture in which a pixel of
+       the rectangle WATCH ("x,y,w,h" of the area, or "all") differs from
+       the picture before the press, and how many do; it lets the button go
+       50 ms after the press, or once the change is seen when that is later:
          click ms 41.7 changed 5120
    The exit status is 1 when nothing came within TIMEOUT_MS. */
 #define _POSIX_C_SOURCE 200809L
@@ -155,10 +156,14 @@ static int Start(int width, int height, int pictures, double timeout, char** arg
   return seen == pictures ? 0 : 1;
 }
 
-static int Click(int x, int y, int width, int height, const char* ignore, double timeout) {
-  int ix = 0, iy = 0, iw = 0, ih = 0;
-  if (strcmp(ignore, "none") != 0 && sscanf(ignore, "%d,%d,%d,%d", &ix, &iy, &iw, &ih) != 4) {
-    fprintf(stderr, "screen_probe: IGNORE is x,y,w,h or none\n");
+static int Click(int x, int y, int width, int height, const char* watch, double timeout) {
+  int wx = 0, wy = 0, ww = width, wh = height;
+  if (strcmp(watch, "all") != 0 && sscanf(watch, "%d,%d,%d,%d", &wx, &wy, &ww, &wh) != 4) {
+    fprintf(stderr, "screen_probe: WATCH is x,y,w,h or all\n");
+    return 2;
+  }
+  if (wx < 0 || wy < 0 || ww < 1 || wh < 1 || wx + ww > width || wy + wh > height) {
+    fprintf(stderr, "screen_probe: WATCH lies outside the area\n");
     return 2;
   }
   Screen_ s;
@@ -179,13 +184,14 @@ static int Click(int x, int y, int width, int height, const char* ignore, double
     SleepUs(1000);
     Grab(&s);
     t = NowMs() - t0;
-    for (int py = 0; py < height; ++py)
-      for (int px = 0; px < width; ++px) {
-        if (px >= ix && px < ix + iw && py >= iy && py < iy + ih) continue;
+    for (int py = wy; py < wy + wh; ++py)
+      for (int px = wx; px < wx + ww; ++px) {
         const size_t at = (size_t)py * s.image->bytes_per_line + (size_t)px * 4;
         if (((*(uint32_t*)(before + at) ^ *(uint32_t*)(s.image->data + at)) & 0xFFFFFF) != 0) ++changed;
       }
   }
+  const double held = NowMs() - t0;
+  if (held < 50) SleepUs((long)((50 - held) * 1000));
   XTestFakeButtonEvent(s.display, 1, False, 0);
   XSync(s.display, False);
   if (!changed) return 1;
