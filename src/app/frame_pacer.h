@@ -2,14 +2,19 @@
 // have passed since the frame base, so that the wake-up granularity of the
 // wait between frames cannot stretch it; after a frame that started on time the base moves on by
 // exactly frameTime, after a late one it becomes that frame's start, so a
-// late frame is never caught up by running frames back to back.
+// late frame is never caught up by running frames back to back. The first
+// frame starts at once, as one that came on time (it is told that
+// frameTime - 5 ms have passed): the game's first picture does not wait a
+// frame time for nothing.
 #pragma once
 
 #include <cstdint>
 
 class CFramePacer {
  public:
-  void Start(uint32_t now) { base_ = previous_ = now; }
+  void Start(uint32_t now, int frameTime) {
+    base_ = previous_ = now - static_cast<uint32_t>(frameTime > 5 ? frameTime - 5 : 0);
+  }
   // Whether a frame is due (the clock wraps after 2^32 ms).
   bool Due(uint32_t now, int frameTime) const { return static_cast<int32_t>(now - base_) >= frameTime - 5; }
   // The milliseconds until a frame is due (at least 1 while none is).

@@ -68,7 +68,7 @@ int MessageLoop(CGame* game, CMainControl* mainControl, int* exitStatus) {
   HostDebugOutput(SjisLiteral("\n\ntimer精度=1\n\n"));
 
   CFramePacer pacer;
-  pacer.Start(HostTicks());
+  pacer.Start(HostTicks(), frameTime);
   HostMessage msg;
   for (;;) {
     bool slept = false;

@@ -40,6 +40,7 @@ class TimedGame : public CGame {
 
 struct LoopRun {
   uint64_t sleeps = 0;
+  uint32_t loopStart = 0;
   std::vector<uint32_t> starts;
   std::vector<int> elapsed;
   int result = -1;
@@ -70,6 +71,7 @@ LoopRun RunLoop(const std::string& game_list, const std::vector<uint32_t>& costs
     game.costs = costs;
     game.stopAfter = stop_after;
     const uint64_t before = HostHeadlessSleepCount();
+    out.loopStart = HostTicks();
     out.result = MessageLoop(&game, &mc, &out.status);
     out.sleeps = HostHeadlessSleepCount() - before;
     out.starts = game.starts;
@@ -87,8 +89,10 @@ TEST(MessageLoop, FramesStartFiveMillisecondsEarlyAndTheBaseMovesByTheFrameTime)
   ASSERT_EQ(r.starts.size(), 6u);
   EXPECT_EQ(r.result, 1);
   EXPECT_EQ(r.status, kHostHeadlessFrameLimitStatus);
-  // With frames of 10 ms each frame starts 45 ms after the previous base,
-  // and the base runs 5 ms ahead of the clock.
+  // The first frame starts at once, as one that came on time: it is told
+  // 45 ms have passed. With frames of 10 ms each frame then starts 45 ms
+  // after the previous base, and the base runs 5 ms ahead of the clock.
+  EXPECT_EQ(r.starts[0], r.loopStart);
   const uint32_t base = r.starts[0] - 45;
   for (size_t i = 0; i < r.starts.size(); ++i) EXPECT_EQ(r.starts[i] - base, 50 * i + 45) << i;
   EXPECT_EQ(r.elapsed[0], 45);
@@ -158,16 +162,25 @@ TEST(MessageLoop, AClickInAWindowIsTakenByAFrameAtOnce) {
 
 TEST(FramePacer, TheClockMayWrap) {
   CFramePacer p;
-  p.Start(0xFFFFFFF0u);
-  EXPECT_FALSE(p.Due(0xFFFFFFF0u + 44, 50));
-  EXPECT_TRUE(p.Due(0xFFFFFFF0u + 45, 50));  // past 2^32
-  p.FrameRan(0xFFFFFFF0u + 45, 50);
-  EXPECT_EQ(p.Base(), 0xFFFFFFF0u + 50);
-  EXPECT_EQ(p.Elapsed(0xFFFFFFF0u + 95), 50);
+  // The first frame is due at once, a frame time less 5 ms after the base.
+  p.Start(0xFFFFFFF0u, 50);
+  EXPECT_TRUE(p.Due(0xFFFFFFF0u, 50));
+  EXPECT_EQ(p.Elapsed(0xFFFFFFF0u), 45);
+  p.FrameRan(0xFFFFFFF0u, 50);
+  EXPECT_EQ(p.Base(), 0xFFFFFFF0u + 5);
+  EXPECT_FALSE(p.Due(0xFFFFFFF0u + 49, 50));
+  EXPECT_TRUE(p.Due(0xFFFFFFF0u + 50, 50));  // past 2^32
+  p.FrameRan(0xFFFFFFF0u + 50, 50);
+  EXPECT_EQ(p.Base(), 0xFFFFFFF0u + 55);
+  EXPECT_EQ(p.Elapsed(0xFFFFFFF0u + 100), 50);
   // The wait until the next frame: 45 - 5 ms after the base it is 40 ms,
   // and never less than 1 while no frame is due.
-  EXPECT_EQ(p.Until(0xFFFFFFF0u + 55, 50), 40u);
-  EXPECT_EQ(p.Until(0xFFFFFFF0u + 94, 50), 1u);
+  EXPECT_EQ(p.Until(0xFFFFFFF0u + 60, 50), 40u);
+  EXPECT_EQ(p.Until(0xFFFFFFF0u + 99, 50), 1u);
+  // A frame time of 5 ms or less: every frame is due at once.
+  p.Start(100, 4);
+  EXPECT_TRUE(p.Due(100, 4));
+  EXPECT_EQ(p.Elapsed(100), 0);
 }
 
 }  // namespace
