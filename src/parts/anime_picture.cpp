@@ -146,14 +146,22 @@ void ReadAnimeKeys(Part* part, CNameList* list, const char* name) {
 CAnimePicture::~CAnimePicture() { delete picture; }
 
 void CAnimePicture::LoadSetup(const char* name, CNameList* l) {
+  ReadSetup(name, l);
+  LoadPicture();
+}
+
+void CAnimePicture::ReadSetup(const char* name, CNameList* l) {
   list = l;
   ReadAnimeKeys(this, l, name);
   cycle = AnimeCycleLength(anime);
   once = AnimeIsOnce(anime.type) ? 1 : 0;
+  count = 0;
+}
+
+void CAnimePicture::LoadPicture() {
   delete picture;
   picture = LoadSys(fileName);
   columns = AnimeColumns(picture, sizeX);
-  count = 0;
 }
 
 void CAnimePicture::Print(int px, int py) {

@@ -37,6 +37,10 @@ class CAnimePicture {
 
   // Reads the keys and loads "sys\%s" with the picture name.
   void LoadSetup(const char* name, CNameList* list);
+  // The two halves of LoadSetup, for a screen that reads its keys when it
+  // is made and loads its pictures when it is first shown.
+  void ReadSetup(const char* name, CNameList* list);
+  void LoadPicture();
   // Draws the frames of the current tick (the owner advances it after).
   void Print(int x, int y);
   // One tick on by the rule (the owner calls it after each Print).

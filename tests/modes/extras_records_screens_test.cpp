@@ -155,6 +155,35 @@ TEST(AchievementScreen, OffsetsAtTheEndsOfIntDrawOffScreen) {
   EXPECT_EQ(At(33, 11), 0u);
 }
 
+TEST(AchievementScreen, PicturesWaitForTheFirstEntryAndAMissingOneIsReportedThen) {
+  // Made with the game: the keys are read, no picture is loaded and no
+  // missing one reported yet.
+  testing::internal::CaptureStderr();
+  AchievementGame g("filenameachievement2not missingpic\n");
+  const std::string made = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(made.find("missingpic"), std::string::npos) << made;
+  EXPECT_FALSE(g.screen->PicturesLoaded());
+  EXPECT_EQ(g.screen->Item(0).ok->picture, nullptr);
+  EXPECT_EQ(g.screen->Item(1).notYet->x, 16);
+  // Entered: every picture is loaded, the missing one reported as a load at
+  // creation reported it, and the screen draws what it has.
+  g.Sys().SetAchievementValue(10, 100);
+  g.Sys().SetAchievementValue(11, 100);
+  testing::internal::CaptureStderr();
+  g.Enter();
+  const std::string entered = testing::internal::GetCapturedStderr();
+  EXPECT_NE(entered.find("zav: dwq\\sys\\missingpic.dwq: picture not loaded: no such file"), std::string::npos)
+      << entered;
+  EXPECT_TRUE(g.screen->PicturesLoaded());
+  EXPECT_EQ(At(5, 5), kOk);
+  EXPECT_EQ(At(19, 5), 0u);
+  EXPECT_EQ(At(33, 5), kNot);
+  // A second entry loads nothing again.
+  testing::internal::CaptureStderr();
+  g.Enter();
+  EXPECT_EQ(testing::internal::GetCapturedStderr().find("missingpic"), std::string::npos);
+}
+
 // --- picture book --------------------------------------------------------------------
 
 // Variables 10 "図鑑見たフラグ", 11 "second", 12 "図鑑番号". A sheet of 2 x 4

@@ -44,10 +44,12 @@ CCommonPrintAchievement::CCommonPrintAchievement(CGameCallBack* game) : CPlayScr
     }
     a.ok = std::make_unique<CAnimePicture>();
     a.notYet = std::make_unique<CAnimePicture>();
+    // The pictures wait for the screen's first entry: a game starts
+    // without loading what only this screen shows.
     std::snprintf(key, sizeof key, "achievement%dok", k);
-    a.ok->LoadSetup(key, setupList_);
+    a.ok->ReadSetup(key, setupList_);
     std::snprintf(key, sizeof key, "achievement%dnot", k);
-    a.notYet->LoadSetup(key, setupList_);
+    a.notYet->ReadSetup(key, setupList_);
   }
   GetValueInt(&percentFlag_, "percentPrintFlag");
   GetValueInt(&percentX_, "percentPrintX");
@@ -76,7 +78,17 @@ const CAnimePicture* CCommonPrintAchievement::Shown(int k) const {
   return a.progress >= 100 ? a.ok.get() : a.notYet.get();
 }
 
+void CCommonPrintAchievement::LoadPictures() {
+  if (picturesLoaded_) return;
+  picturesLoaded_ = true;
+  for (Achievement& a : items_) {
+    a.ok->LoadPicture();
+    a.notYet->LoadPicture();
+  }
+}
+
 int CCommonPrintAchievement::Init() {
+  LoadPictures();
   UpdateProgress();
   for (Achievement& a : items_) {
     a.ok->count = 0;
@@ -102,6 +114,7 @@ int CCommonPrintAchievement::Calcu() {
 }
 
 int CCommonPrintAchievement::Print() {
+  LoadPictures();
   SetFullRedraw();
   if (g_pFillScreen) g_pFillScreen->Apply(0, 0, 0);
   if (background_ || backScriptFlag_) PrintBackground();

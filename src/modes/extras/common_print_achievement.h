@@ -39,8 +39,12 @@ class CCommonPrintAchievement : public CPlayScreen {
   const Achievement& Item(int k) const { return items_[static_cast<size_t>(k)]; }
   // The picture shown for achievement k this frame.
   const CAnimePicture* Shown(int k) const;
+  // Loads the pictures on the screen's first entry (or first drawing).
+  void LoadPictures();
+  bool PicturesLoaded() const { return picturesLoaded_; }
 
  private:
+  bool picturesLoaded_ = false;
   std::vector<Achievement> items_;
   CNumberFont digits_;
   int percentFlag_ = 0;
