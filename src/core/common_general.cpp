@@ -114,6 +114,14 @@ int CCommonGeneral::GetValueInt(int* value, const char* key) const {
   return 1;
 }
 
+void CCommonGeneral::GetValueRgb(int* rgb, const char* prefix) const {
+  static constexpr char kParts[3] = {'R', 'G', 'B'};
+  for (int c = 0; c < 3; ++c) {
+    const std::string key = std::string(prefix) + kParts[c];
+    GetValueInt(&rgb[c], key.c_str());
+  }
+}
+
 void CCommonGeneral::ReadEnterExitVoiceSetup() {
   enterExitVoiceFlag_ = 0;
   GetValueInt(&enterExitVoiceFlag_, "enterExitVoiceFlag");

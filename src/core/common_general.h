@@ -118,6 +118,9 @@ class CCommonGeneral {
   int GetValueString(const char** value, const char* key) const;
   // 1 and value = atoi of the value word of key; 0 (value kept) when absent.
   int GetValueInt(int* value, const char* key) const;
+  // A colour: rgb[0..2] from the keys prefix "R", "G" and "B", each kept
+  // when absent.
+  void GetValueRgb(int* rgb, const char* prefix) const;
 
   void ReadEnterExitVoiceSetup();
   void ReadDialogVoiceSetup();

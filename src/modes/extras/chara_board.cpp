@@ -50,9 +50,7 @@ void CCharaBoard::ReadBoardSetup(int count, const Variant& variant) {
   if (cursorMode_ == 2) GetValueInt(&cursorPrintType_, "cursorPrintType");
   GetValueInt(&custom_, "customPrintFlag");
   if (cursorMode_ == 1) {
-    GetValueInt(&cursorColor_[0], "cursorColorR");
-    GetValueInt(&cursorColor_[1], "cursorColorG");
-    GetValueInt(&cursorColor_[2], "cursorColorB");
+    GetValueRgb(cursorColor_, "cursorColor");
   }
   if (cursorMode_ != 0) GetValueInt(&cursorPercent_, "cursorPercent");
   GetValueInt(&sizeX_, "sizeX");

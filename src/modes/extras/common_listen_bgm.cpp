@@ -114,12 +114,8 @@ void CCommonListenBGM::ReadKeys() {
   GetValueInt(&nameCenter_, "musicNameCenterFlag");
   GetValueInt(&nameMax_, "musicNameMax");
   GetValueInt(&fontSize_, "messageFontSize");
-  GetValueInt(&color_[0], "messageColorR");
-  GetValueInt(&color_[1], "messageColorG");
-  GetValueInt(&color_[2], "messageColorB");
-  GetValueInt(&cannotColor_[0], "cannotColorR");
-  GetValueInt(&cannotColor_[1], "cannotColorG");
-  GetValueInt(&cannotColor_[2], "cannotColorB");
+  GetValueRgb(color_, "messageColor");
+  GetValueRgb(cannotColor_, "cannotColor");
   GetValueInt(&checkListen_, "checklisten");
   GetValueString(&cannotName_, "cannotMusicName");
   GetValueInt(&useCannotByList_, "useCannotByList");

@@ -46,9 +46,7 @@ CCommonPrintCG::CCommonPrintCG(CGameCallBack* game) : CCommonGeneral(game) {
   animeFrame_ = std::max(animeFrame_, 1);
   GetValueInt(&taBG_, "taBGFlag");
   GetValueString(&taBGName_, "taBGFileName");
-  GetValueInt(&taColor_[0], "taBGColorR");
-  GetValueInt(&taColor_[1], "taBGColorG");
-  GetValueInt(&taColor_[2], "taBGColorB");
+  GetValueRgb(taColor_, "taBGColor");
   GetValueInt(&fadeType_, "diffFadeType");
   if (fadeType_ > 0) GetValueInt(&fadeTime_, "diffFadeTime");
   fadeTime_ = std::max(fadeTime_, 1);

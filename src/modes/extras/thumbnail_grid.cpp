@@ -69,9 +69,7 @@ void CThumbnailGrid::ReadGridSetup(const char* background, const char* add, cons
   if (lidFlag_) lid_ = game_->GetSystemPicture(lid, 0);
   GetValueInt(&selectMode_, "selectPrintMode");
   GetValueInt(&selectPercent_, "selectPercent");
-  GetValueInt(&cursorColor_[0], "cursorColorR");
-  GetValueInt(&cursorColor_[1], "cursorColorG");
-  GetValueInt(&cursorColor_[2], "cursorColorB");
+  GetValueRgb(cursorColor_, "cursorColor");
   if (selectMode_ == 2) {
     const char* cursor = "ta_cg_cur";
     GetValueString(&cursor, "fileNameCursor");

@@ -30,9 +30,7 @@ CCommonKanjiInput::CCommonKanjiInput(CGameCallBack* game) : CCommonGeneral(game)
   GetValueInt(&printY_, "printY");
   ClampPlaces(&fontSize_, &printX_, &printY_);
   int base[3] = {255, 255, 255};
-  GetValueInt(&base[0], "fontColorR");
-  GetValueInt(&base[1], "fontColorG");
-  GetValueInt(&base[2], "fontColorB");
+  GetValueRgb(base, "fontColor");
   static const char* const kChannels[4] = {"R", "G", "B", "A"};
   char key[64];
   for (int c = 0; c < 3; ++c) {

@@ -66,9 +66,7 @@ CCommonCardSystem::CCommonCardSystem(CGameCallBack* game) : CCommonGeneral(game)
     std::snprintf(key, sizeof key, "cardSeatTable%d", k);
     if (GetValueInt(&seat, key)) tables_.seat[k - 1] = seat - 1;
   }
-  GetValueInt(&tables_.addColor[0], "cardAddColorR");
-  GetValueInt(&tables_.addColor[1], "cardAddColorG");
-  GetValueInt(&tables_.addColor[2], "cardAddColorB");
+  GetValueRgb(tables_.addColor, "cardAddColor");
   GetValueInt(&tables_.transPercent, "cardTransPercent");
   const char* tag = "ta_cardseat";
   GetValueString(&tag, "tagNameCard");

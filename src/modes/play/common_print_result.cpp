@@ -51,9 +51,7 @@ CCommonPrintResult::CCommonPrintResult(CGameCallBack* game) : CPlayScreen(game, 
   GetValueInt(&messageY_, "messagePrintY");
   GetValueInt(&fontSize_, "messageFontSize");
   fontSize_ = std::clamp(fontSize_, 1, CMyFont::kMaxSize);
-  GetValueInt(&color_[0], "messageColorR");
-  GetValueInt(&color_[1], "messageColorG");
-  GetValueInt(&color_[2], "messageColorB");
+  GetValueRgb(color_, "messageColor");
   GetValueInt(&spacing_, "messageSukima");
   GetValueInt(&length_, "messageLength");
   length_ = std::clamp(length_, 1, 511);

@@ -70,9 +70,7 @@ void CItemGridScreen::ReadGrid() {
   GetValueInt(&l.nameSize, "itemNameFontSize");
   GetValueInt(&l.nameX, "itemNamePrintX");
   GetValueInt(&l.nameY, "itemNamePrintY");
-  GetValueInt(&l.nameColor[0], "itemNameFontColorR");
-  GetValueInt(&l.nameColor[1], "itemNameFontColorG");
-  GetValueInt(&l.nameColor[2], "itemNameFontColorB");
+  GetValueRgb(l.nameColor, "itemNameFontColor");
   GetValueInt(&l.plateX, "platePrintX");
   GetValueInt(&l.plateY, "platePrintY");
   GetValueInt(&l.plateItemPrint, "plateItemPrintFlag");
@@ -83,9 +81,7 @@ void CItemGridScreen::ReadGrid() {
   GetValueInt(&l.descNextX, "descPrintNextX");
   GetValueInt(&l.descNextY, "descPrintNextY");
   GetValueInt(&l.descSize, "descFontSize");
-  GetValueInt(&l.descColor[0], "descColorR");
-  GetValueInt(&l.descColor[1], "descColorG");
-  GetValueInt(&l.descColor[2], "descColorB");
+  GetValueRgb(l.descColor, "descColor");
   GetValueInt(&l.useCursorPic, "useCursorPic");
   GetValueString(&cursorName_, "filenameCursor");
   static const char* const kCursor[4] = {"cursorColorR", "cursorColorG", "cursorColorB", "cursorColorA"};

@@ -12,9 +12,7 @@ CCommonNothing::CCommonNothing(CGameCallBack* game) : CCommonGeneral(game) {
   modeNumber_ = kMode;
   g_currentModeNumber = kMode;
   LoadSetup("nothing", 64);
-  GetValueInt(&fillColor[0], "fillColorR");
-  GetValueInt(&fillColor[1], "fillColorG");
-  GetValueInt(&fillColor[2], "fillColorB");
+  GetValueRgb(fillColor, "fillColor");
   const char* next = nullptr;
   if (GetValueString(&next, "nextMode") && next) nextMode = ModeNameToNumber(next);
   GetValueInt(&codecCheckFlag, "codecCheckFlag");

@@ -73,14 +73,10 @@ CCommonSystemMenu::CCommonSystemMenu(CGameCallBack* game) : CCommonGeneral(game)
   GetValueInt(&effectMulti_, "backScreenEffectMulti");
   GetValueInt(&effectAddSub_, "backScreenEffectAddSub");
   if (effectAddSub_) {
-    GetValueInt(&color_[0], "backScreenColorR");
-    GetValueInt(&color_[1], "backScreenColorG");
-    GetValueInt(&color_[2], "backScreenColorB");
+    GetValueRgb(color_, "backScreenColor");
   }
   if (effectMulti_) {
-    GetValueInt(&multi_[0], "backScreenMultiR");
-    GetValueInt(&multi_[1], "backScreenMultiG");
-    GetValueInt(&multi_[2], "backScreenMultiB");
+    GetValueRgb(multi_, "backScreenMulti");
   }
   GetValueInt(&backScreenType_, "backScreenType");
   if (backScriptFlag_) backScreenType_ = 3;
