@@ -4,17 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include "fuzz_support.h"
 #include "host/host_dialog.h"
 #include "modes/chart/chart_data.h"
 #include "modes/chart/chart_slot_codec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool quiet = [] {
-    HostSetBoxEcho(false);
-    HostSetProblemEcho(false);
-    return true;
-  }();
-  (void)quiet;
+  FuzzQuietOnce();
   if (size < 1) return 0;
   if (data[0] & 1) {
     CChartData::SetDescMax(1 + data[0] % 5);

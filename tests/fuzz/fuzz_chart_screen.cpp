@@ -28,9 +28,8 @@ std::string Settings(bool edit) {
 }
 
 FuzzRun<FuzzGame>* MakeGame() {
-  const std::string dir = FuzzFolder("chart");
+  const std::string dir = FuzzGameFolder("chart");
   if (dir.empty()) return nullptr;
-  FuzzStartLists(dir);
   WriteListFile(dir + "/spt/var.fxf", "slot work answer open", true);
   HostCreateFolders((dir + "/chart").c_str());
   const std::string second = "1800\r\n@1001 1 100 100 1002\r\n@1002 1 100 300\r\n";
@@ -49,26 +48,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool edit = data[0] & 1;
   WriteListFile(g->dir + "/init/selectchart.xtx", Settings(edit), false);
   FuzzWriteFile(g->dir + "/chart/chart1.xtx", data + 1, size - 1);
-  CNameList::ResetInit2State();
   FuzzGame* game = g->game.get();
   game->SetVar(game->GetVarNumber("slot"), data[0] >> 1);
-  auto byte = [&](size_t i) { return data[i % size]; };
-  RunFreshScreen(game, kChartMode, 10, [&](int frame, CMouseStatus* mouse) {
-    const uint8_t b = byte(static_cast<size_t>(frame) * 7 + 1), c = byte(static_cast<size_t>(frame) * 11 + 2);
-    mouse->x = b * 320 / 256;
-    mouse->y = c * 240 / 256;
+  // The editor backs the layout up at every entry: the copies would pile up
+  // and slow every later backup's search for a free name.
+  std::error_code ec;
+  std::filesystem::remove_all(g->dir + "/chart/bak", ec);
+  RunFuzzScreen(game, back, kChartMode, 10, data, size, [](int frame, uint8_t b, uint8_t c, CMouseStatus* mouse) {
     // Pressed on frame 1 and held to frame 3 (a drag), clicked on 6.
     mouse->button[kMouseLeft] = frame >= 1 && frame <= 3;
     mouse->trig[kMouseLeft] = frame == 1 || frame == 6;
     mouse->trig[kMouseRight] = mouse->button[kMouseRight] = frame == 8 && (b & 1);
     mouse->wheel = frame == 4 ? (c & 1 ? 3 : -3) : 0;
   });
-  // The editor backs the layout up at every entry: the copies would pile up
-  // and slow every later backup's search for a free name.
-  std::error_code ec;
-  std::filesystem::remove_all(g->dir + "/chart/bak", ec);
-  HostSetCurrentFolder(back.c_str());
-  HostTakeBoxes();
-  HostTakeDebugLines();
   return 0;
 }

@@ -11,8 +11,7 @@
 #include "host/host_dialog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = (FuzzQuiet(), true);
-  (void)quiet;
+  FuzzQuietOnce();
   if (size == 0) return 0;
   for (int variant = 0; variant < 4; ++variant) {
     FILE* f = fmemopen(const_cast<uint8_t*>(data), size, "rb");

@@ -8,6 +8,7 @@
 
 #include "app/main_control.h"
 #include "base/input/mouse_status.h"
+#include "base/lists/name_list.h"
 #include "core/common_general.h"
 #include "core/game.h"
 #include "fuzz_support.h"
@@ -17,13 +18,17 @@
 #include "writers/list_writer.h"
 #include "writers/script_compiler.h"
 
-// The lists a game reads when it is made, empty; a harness writes its own
-// over them.
-inline void FuzzStartLists(const std::string& dir) {
-  for (const char* name : {"init/game", "init/mainControl", "init/miniGame", "init/PrintMessage",
+// A new folder for a harness's game (FuzzFolder) with the lists a game
+// reads when it is made, empty, for the harness to write its own over; ""
+// when none could be made.
+inline std::string FuzzGameFolder(const char* name) {
+  const std::string dir = FuzzFolder(name);
+  if (dir.empty()) return dir;
+  for (const char* list : {"init/game", "init/mainControl", "init/miniGame", "init/PrintMessage",
                            "init/SelectMessage", "init/BackLog", "spt/facelist", "spt/selist", "spt/bgmlist",
                            "spt/charaname", "qoz/systemse", "spt/command", "spt/function"})
-    WriteListFile(dir + "/" + name + ".xtx", "", false);
+    WriteListFile(dir + "/" + list + ".xtx", "", false);
+  return dir;
 }
 
 // A game whose screens a harness may replace by fresh ones.
@@ -59,6 +64,28 @@ void RunFreshScreen(FuzzGame* game, int mode, int frames, Point point) {
   }
   game->Replace(mode, nullptr);
   game->SetCurrentMode(1);
+}
+
+// The screen `mode` run afresh by RunFreshScreen over the settings the
+// harness has just written (the lists are read anew), each frame's pointer
+// at bytes b and c of the input (from frame * 7 + 1 and frame * 11 + 2, the
+// input repeated) scaled to the game's 320 x 240, `buttons(frame, b, c,
+// mouse)` setting the buttons and the wheel; then the harness's start folder
+// is made current again and what the host kept is dropped.
+template <class Buttons>
+void RunFuzzScreen(FuzzGame* game, const std::string& start, int mode, int frames, const uint8_t* data, size_t size,
+                   Buttons buttons) {
+  CNameList::ResetInit2State();
+  auto byte = [&](size_t i) { return data[i % size]; };
+  RunFreshScreen(game, mode, frames, [&](int frame, CMouseStatus* mouse) {
+    const uint8_t b = byte(static_cast<size_t>(frame) * 7 + 1), c = byte(static_cast<size_t>(frame) * 11 + 2);
+    mouse->x = b * 320 / 256;
+    mouse->y = c * 240 / 256;
+    buttons(frame, b, c, mouse);
+  });
+  HostSetCurrentFolder(start.c_str());
+  HostTakeBoxes();
+  HostTakeDebugLines();
 }
 
 template <class G>

@@ -14,9 +14,8 @@
 namespace {
 
 FuzzRun<CGame>* MakeGame() {
-  const std::string dir = FuzzFolder("records");
+  const std::string dir = FuzzGameFolder("records");
   if (dir.empty()) return nullptr;
-  FuzzStartLists(dir);
   WriteListFile(dir + "/init/game.xtx", "useCutinFlag 1", false);
   WriteListFile(dir + "/spt/cutinChara.xtx", "", false);
   return MakeFuzzGame(dir, {{"sys", "sys.zs", "end\n"}, {"a", "a.zs", "msg \"one\"\nwait 1\nmsg \"two\"\nend\n"}});

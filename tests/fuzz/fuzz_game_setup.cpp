@@ -5,15 +5,11 @@
 
 #include "base/lists/name_list.h"
 #include "core/game_setup.h"
+#include "fuzz_support.h"
 #include "host/host_dialog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool quiet = [] {
-    HostSetBoxEcho(false);
-    HostSetProblemEcho(false);
-    return true;
-  }();
-  (void)quiet;
+  FuzzQuietOnce();
   CNameList list(1000);
   list.AppendText(reinterpret_cast<const char*>(data), static_cast<int64_t>(size), "init\\game.xtx");
   CGameSetup setup;

@@ -3,15 +3,11 @@
 #include <string>
 
 #include "base/lists/name_list.h"
+#include "fuzz_support.h"
 #include "host/host_dialog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool quiet = [] {
-    HostSetBoxEcho(false);
-    HostSetProblemEcho(false);
-    return true;
-  }();
-  (void)quiet;
+  FuzzQuietOnce();
   CNameList list(1 + static_cast<int>(size % 7));
   list.AppendText(reinterpret_cast<const char*>(data), static_cast<int64_t>(size), "fuzz");
   (void)list.SearchName("a");

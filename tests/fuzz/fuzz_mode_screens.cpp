@@ -19,9 +19,8 @@ const int kScreens[] = {4,  5,  7,  8,  12, 13, 15, 16, 17, 18, 20, 22, 23, 24, 
                         29, 31, 33, 35, 38, 41, 42, 43, 44, 45, 46, 47, 48, 49, 9,  10, 6, 34};
 
 FuzzRun<FuzzGame>* MakeGame() {
-  const std::string dir = FuzzFolder("screens");
+  const std::string dir = FuzzGameFolder("screens");
   if (dir.empty()) return nullptr;
-  FuzzStartLists(dir);
   // One small picture under a name the seeds use, so that pictures a
   // screen's settings name can load.
   FuzzPictures(dir, {48, 32, 0x00304050u, 3, 13}, {"pic"});
@@ -40,20 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!entry) return 0;
   HostSetCurrentFolder(g->dir.c_str());
   FuzzWriteFile(g->dir + "/init/" + entry->listName + ".xtx", data + 1, size - 1);
-  CNameList::ResetInit2State();
-  FuzzGame* game = g->game.get();
-  auto byte = [&](size_t i) { return data[i % size]; };
   // The next input makes its screen anew; this one goes at the end.
-  RunFreshScreen(game, mode, 8, [&](int frame, CMouseStatus* mouse) {
-    const uint8_t b = byte(static_cast<size_t>(frame) * 7 + 1), c = byte(static_cast<size_t>(frame) * 11 + 2);
-    mouse->x = b * 320 / 256;
-    mouse->y = c * 240 / 256;
+  RunFuzzScreen(g->game.get(), back, mode, 8, data, size, [](int frame, uint8_t b, uint8_t c, CMouseStatus* mouse) {
     mouse->trig[kMouseLeft] = mouse->button[kMouseLeft] = frame % 3 == 1;
     mouse->trig[kMouseRight] = mouse->button[kMouseRight] = frame == 6 && (b & 1);
     mouse->wheel = frame == 4 ? (c & 1 ? 1 : -1) : 0;
   });
-  HostSetCurrentFolder(back.c_str());
-  HostTakeBoxes();
-  HostTakeDebugLines();
   return 0;
 }

@@ -6,6 +6,7 @@
 #include "base/tables/gallery_flags.h"
 #include "base/tables/scene_data.h"
 #include "base/tables/scene_progress.h"
+#include "fuzz_support.h"
 #include "host/host_dialog.h"
 
 namespace {
@@ -22,11 +23,7 @@ class AllSeen : public CGalleryFlags {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool quiet = [] {
-    HostSetProblemEcho(false);
-    return true;
-  }();
-  (void)quiet;
+  FuzzQuietOnce();
   CSceneData t(data, size);
   const long long words = static_cast<long long>(size / 4);
   long long entries = 0;

@@ -14,6 +14,7 @@
 
 #include "core/script_codes.h"
 #include "core/script_interpreter.h"
+#include "fuzz_support.h"
 #include "host/host_dialog.h"
 #include "host/host_files.h"
 
@@ -75,24 +76,13 @@ class FuzzGame : public CScriptCallBack {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static std::string dir, back;
   if (dir.empty()) {
-    HostSetBoxEcho(false);
-    HostSetProblemEcho(false);
-    HostSetDebugEcho(false);
-    char tmpl[] = "/tmp/zav-fuzz-script-XXXXXX";
-    if (!mkdtemp(tmpl)) return 0;
-    dir = tmpl;
+    FuzzQuiet();
+    dir = FuzzFolder("script");
+    if (dir.empty()) return 0;
     HostCreateFolder((dir + "/spt").c_str());
     back = HostCurrentFolder();
-    std::atexit([] {
-      std::remove((dir + "/spt/f.spt").c_str());
-      rmdir((dir + "/spt").c_str());
-      rmdir(dir.c_str());
-    });
   }
-  FILE* f = std::fopen((dir + "/spt/f.spt").c_str(), "wb");
-  if (!f) return 0;
-  if (size) std::fwrite(data, 1, size, f);
-  std::fclose(f);
+  if (!FuzzWriteFile(dir + "/spt/f.spt", data, size)) return 0;
 
   FuzzGame game;
   CScriptInterpreter it(&game, static_cast<int>(size % 64));

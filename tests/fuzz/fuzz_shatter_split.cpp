@@ -12,8 +12,7 @@
 #include "host/host_dialog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = (FuzzQuiet(), true);
-  (void)quiet;
+  FuzzQuietOnce();
   CNameList list(16);
   list.AppendText(reinterpret_cast<const char*>(data), static_cast<int64_t>(size), "fuzz");
   std::vector<int> words(static_cast<size_t>(list.Count()));

@@ -25,14 +25,9 @@ std::string MakeFolder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static std::string dir, back;
-  if (dir.empty()) {
-    FuzzQuiet();
-    dir = MakeFolder();
-    if (dir.empty()) return 0;
-    back = HostCurrentFolder();
-    FuzzScreen();
-  }
+  static std::string back;
+  const std::string& dir = FuzzFolderOnce(MakeFolder, &back);
+  if (dir.empty()) return 0;
   auto byte = [&](size_t i) { return size ? data[i % size] : uint8_t{0}; };
   // In the scratch folder while the pictures load; back before libFuzzer
   // writes its corpus.

@@ -17,9 +17,8 @@
 namespace {
 
 FuzzRun<CGame>* MakeGame() {
-  const std::string dir = FuzzFolder("story");
+  const std::string dir = FuzzGameFolder("story");
   if (dir.empty()) return nullptr;
-  FuzzStartLists(dir);
   WriteListFile(dir + "/init/game.xtx", "useCutinFlag 1", false);
   WriteListFile(dir + "/init/PrintMessage.xtx", "autoNameWindowFlag 1 fullMessageNumber 6", false);
   WriteListFile(dir + "/init/BackLog.xtx", "addSeparator 2 separatorType1 1 separatorType2 -1", false);

@@ -33,6 +33,12 @@ inline void FuzzScreen() {
   (void)screen;
 }
 
+// FuzzQuiet at a harness's first input.
+inline void FuzzQuietOnce() {
+  static const bool quiet = (FuzzQuiet(), true);
+  (void)quiet;
+}
+
 inline bool FuzzWriteFile(const std::string& path, const void* data, size_t size) {
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
@@ -62,6 +68,21 @@ inline std::string FuzzFolder(const char* name) {
   }
   made->push_back(tmpl);
   return tmpl;
+}
+
+// A harness's scratch folder, made by `make` at the first input that finds
+// none, the host made quiet before, the folder the harness started in kept
+// in *start and the back buffer made after; "" while none could be made.
+inline const std::string& FuzzFolderOnce(std::string (*make)(), std::string* start) {
+  static std::string dir;
+  if (dir.empty()) {
+    FuzzQuiet();
+    dir = make();
+    if (dir.empty()) return dir;
+    *start = HostCurrentFolder();
+    FuzzScreen();
+  }
+  return dir;
 }
 
 // A small masked picture: pixel i is colour * (i % period), its mask

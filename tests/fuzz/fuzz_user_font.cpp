@@ -5,15 +5,11 @@
 #include <cstdint>
 
 #include "base/text/user_font.h"
+#include "fuzz_support.h"
 #include "host/host_dialog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool quiet = [] {
-    HostSetBoxEcho(false);
-    HostSetProblemEcho(false);
-    return true;
-  }();
-  (void)quiet;
+  FuzzQuietOnce();
   CUserFont font(data, size, "fuzz");
   HostTakeBoxes();
   const int s = font.GlyphSize();

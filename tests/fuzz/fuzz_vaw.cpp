@@ -10,8 +10,7 @@
 #include "host/host_dialog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = (FuzzQuiet(), true);
-  (void)quiet;
+  FuzzQuietOnce();
   if (size == 0) return 0;
   static CWaveBuffer wave;
   const int64_t sizes[] = {static_cast<int64_t>(size), -1, static_cast<int64_t>(size / 2)};

@@ -38,16 +38,10 @@ std::string MakeFolder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static std::string dir, back;
-  static CAllGeo* geo = nullptr;
-  if (dir.empty()) {
-    FuzzQuiet();
-    dir = MakeFolder();
-    if (dir.empty()) return 0;
-    back = HostCurrentFolder();
-    FuzzScreen();
-    geo = new CAllGeo;  // the sparks' box painter
-  }
+  static std::string back;
+  const std::string& dir = FuzzFolderOnce(MakeFolder, &back);
+  if (dir.empty()) return 0;
+  static CAllGeo* const geo = new CAllGeo;  // the sparks' box painter
   (void)geo;
   for (const char* l : kLists) FuzzWriteFile(dir + "/init/" + l + ".xtx", data, size);
   auto byte = [&](size_t i) { return size ? data[i % size] : 0; };
