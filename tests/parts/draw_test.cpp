@@ -151,11 +151,7 @@ TEST_F(DrawTest, SliderBarKnobAndBackground) {
   s.backgroundPicture = Picture(kW, kH, [](int, int) { return 0x00101010u; }, false);
   s.barPicture = Picture(40, 4, [](int, int) { return 0x00C80000u; });
   s.knobPicture = Picture(4, 6, [](int, int) { return 0x0000C800u; });
-  s.x = 10;
-  s.y = 10;
-  s.width = 40;
-  s.height = 4;
-  s.steps = 4;
+  PlaceSlider(&s);
   s.knob = 1;
   s.knobOffsetX = -2;
   s.knobOffsetY = -1;

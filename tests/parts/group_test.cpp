@@ -170,11 +170,7 @@ TEST(Slider, ValueFromThePointer) {
 
 TEST_F(GroupTest, SliderGrabsAndFollowsUntilRelease) {
   CCommonSlider s;
-  s.x = 10;
-  s.y = 10;
-  s.width = 40;
-  s.height = 4;
-  s.steps = 4;
+  PlaceSlider(&s);
   struct Row {
     In in;
     int code;

@@ -17,6 +17,7 @@
 #include "base/input/mouse_status.h"
 #include "base/input/my_key_status.h"
 #include "base/lists/name_list.h"
+#include "parts/buttons/common_slider.h"
 #include "writers/picture_fill.h"
 
 // One frame of input: pointer, clicks, wheel and a key that goes down.
@@ -42,6 +43,15 @@ class PartsTest : public testing::Test {
     ScreenWidth = 800;
     ScreenHeight = 600;
     ScreenClip = {0, 0, 800, 600};
+  }
+
+  // The slider of four steps over a bar of 40 x 4 at (10, 10).
+  static void PlaceSlider(CCommonSlider* s) {
+    s->x = 10;
+    s->y = 10;
+    s->width = 40;
+    s->height = 4;
+    s->steps = 4;
   }
 
   // A settings list from "key value" text.
