@@ -27,15 +27,7 @@ class ParticleTest : public EffectTest {
   // with a mask of mask(x, y) (none when mask is empty).
   void WriteDwq(const std::string& name, int w, int h, const std::function<uint32_t(int, int)>& colour,
                 const std::function<uint8_t(int, int)>& mask = {}) {
-    DwqImage img;
-    img.w = w;
-    img.h = h;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        img.px.push_back(colour(x, y));
-        if (mask) img.mask.push_back(mask(x, y));
-      }
-    const std::vector<uint8_t> bytes = BuildDwq(DwqKind::kBmp, img);
+    const std::vector<uint8_t> bytes = BuildDwq(DwqKind::kBmp, PaintedDwqImage(w, h, colour, mask));
     ASSERT_FALSE(bytes.empty());
     dir_->Write("dwq/" + name + ".dwq", bytes);
   }

@@ -28,11 +28,7 @@ int Channel(uint32_t c, int shift) { return static_cast<int>(c >> shift & 255); 
 // "checklisten" 1). Titles are cells of 10 x 6 drawn 2 right and 1 down of
 // the row.
 CCommonListenBGM* MakeRoom(GameFixture& fx, const std::string& anime) {
-  DwqImage img;
-  img.w = 20;
-  img.h = 18;
-  for (int y = 0; y < img.h; ++y)
-    for (int x = 0; x < img.w; ++x) img.px.push_back(x + y == 0 ? 0xFF00FFu : Cell(x / 10, y / 6));
+  const DwqImage img = PaintedDwqImage(20, 18, [](int x, int y) { return x + y == 0 ? 0xFF00FFu : Cell(x / 10, y / 6); });
   fx.dir.Write("dwq/sys/titles.dwq", BuildDwq(DwqKind::kBmp, img));
   WriteListFile("qoz/listenbgmlist.xtx", "One tr1 0 3 x * @ -\nTwo tr2 0 3 x 1 @ -\n", false);
   fx.WriteList("ListenBGM",

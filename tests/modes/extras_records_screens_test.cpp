@@ -23,12 +23,7 @@ uint32_t At(int x, int y) { return ScreenPixels[static_cast<size_t>(y) * ScreenW
 // A sys picture of w x h whose pixel (x, y) is colour(x, y).
 template <typename Colour>
 void WriteSys(GameFixture& fx, const std::string& name, int w, int h, Colour colour) {
-  DwqImage img;
-  img.w = w;
-  img.h = h;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) img.px.push_back(colour(x, y));
-  fx.dir.Write("dwq/sys/" + name + ".dwq", BuildDwq(DwqKind::kBmp, img));
+  fx.dir.Write("dwq/sys/" + name + ".dwq", BuildDwq(DwqKind::kBmp, PaintedDwqImage(w, h, colour)));
 }
 
 void ClickRight(TestGame& g) { g.Mouse().trig[kMouseRight] = g.Mouse().button[kMouseRight] = 1; }

@@ -23,13 +23,8 @@ const char kGrid[] =
 
 // A 20 x 20 page picture whose right half is transparent.
 void WritePlates(PlayGame& g) {
-  DwqImage img;
-  img.w = img.h = 20;
-  for (int y = 0; y < 20; ++y)
-    for (int x = 0; x < 20; ++x) {
-      img.px.push_back(0x00808080u);
-      img.mask.push_back(x % 10 < 5 ? 255 : 0);
-    }
+  const DwqImage img = PaintedDwqImage(
+      20, 20, [](int, int) { return 0x00808080u; }, [](int x, int) -> uint8_t { return x % 10 < 5 ? 255 : 0; });
   for (int page = 1; page <= 2; ++page)
     g.fx.dir.Write("dwq/sys/plate" + std::to_string(page) + ".dwq", BuildDwq(DwqKind::kBmp, img));
 }

@@ -173,12 +173,8 @@ TEST_F(FloatingTest, BackScriptAnimeRunsByValue) {
 
 TEST_F(SceneButtonTest, AnimePictureFramesAtTheStartMiddleAndEnd) {
   // Three 4 x 4 frames, two to a row: red, green / blue.
-  DwqImage img;
-  img.w = 8;
-  img.h = 8;
-  for (int y = 0; y < 8; ++y)
-    for (int x = 0; x < 8; ++x) img.px.push_back(y < 4 ? (x < 4 ? 0x00FF0000u : 0x0000FF00u) : 0x000000FFu);
-  img.mask.assign(img.px.size(), 255);
+  const DwqImage img = PaintedDwqImage(
+      8, 8, [](int x, int y) { return y < 4 ? (x < 4 ? 0x00FF0000u : 0x0000FF00u) : 0x000000FFu; }, OpaqueMask);
   dir_.Write("dwq/sys/spin.dwq", BuildDwq(DwqKind::kBmp, img));
   CNameList* list = List("filenamespin spin spinPattern 3 spinSpeed 2 spinType 6 spinSizeX 4 spinSizeY 4");
   CAnimePicture a;

@@ -31,13 +31,8 @@ class PartsToolTest : public testing::Test {
   void SetUp() override {
     dir_.Write("init/game.xtx", "windowSizeX 64 windowSizeY 48\n");
     // Looks of 10 x 6 side by side: red, green, blue, grey.
-    DwqImage img;
-    img.w = 40;
-    img.h = 6;
-    const uint32_t looks[4] = {0x00C80000, 0x0000C800, 0x000000C8, 0x00808080};
-    for (int y = 0; y < img.h; ++y)
-      for (int x = 0; x < img.w; ++x) img.px.push_back(looks[x / 10]);
-    img.mask.assign(img.px.size(), 255);
+    static const uint32_t kLooks[4] = {0x00C80000, 0x0000C800, 0x000000C8, 0x00808080};
+    const DwqImage img = PaintedDwqImage(40, 6, [](int x, int) { return kLooks[x / 10]; }, OpaqueMask);
     dir_.Write("dwq/sys/look.dwq", BuildDwq(DwqKind::kBmp, img));
   }
   ScratchDir dir_;

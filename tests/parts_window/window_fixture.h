@@ -33,15 +33,8 @@ class WindowTest : public PartsTest {
   // unless mask says otherwise.
   void WritePicture(const std::string& name, int w, int h, const std::function<uint32_t(int, int)>& colour,
                     const std::function<uint8_t(int, int)>& mask = nullptr) const {
-    DwqImage img;
-    img.w = w;
-    img.h = h;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        img.px.push_back(colour(x, y));
-        img.mask.push_back(mask ? mask(x, y) : 255);
-      }
-    dir_->Write("dwq/sys/" + name + ".dwq", BuildDwq(DwqKind::kBmp, img));
+    dir_->Write("dwq/sys/" + name + ".dwq",
+                BuildDwq(DwqKind::kBmp, PaintedDwqImage(w, h, colour, mask ? mask : OpaqueMask)));
   }
   // A strip of cells of w x h, cell c filled with Cell(c).
   void WriteStrip(const std::string& name, int cells, int w, int h) const {

@@ -24,15 +24,9 @@ constexpr uint32_t kGround = 0x203050, kOk = 0xE0B040, kNot = 0x505060, kDigit =
                    kMenu = 0x603070;
 
 std::vector<uint8_t> Picture(int w, int h, uint32_t c, bool (*shape)(int, int)) {
-  DwqImage img;
-  img.w = w;
-  img.h = h;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      img.px.push_back(c);
-      img.mask.push_back(shape(x, y) ? 255 : 0);
-    }
-  return BuildDwq(DwqKind::kBmp, img);
+  return BuildDwq(DwqKind::kBmp, PaintedDwqImage(
+                                    w, h, [c](int, int) { return c; },
+                                    [shape](int x, int y) -> uint8_t { return shape(x, y) ? 255 : 0; }));
 }
 
 bool Whole(int, int) { return true; }

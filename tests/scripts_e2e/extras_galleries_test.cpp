@@ -73,14 +73,9 @@ std::vector<uint8_t> Plain(int w, int h, uint32_t colour) {
 }
 
 std::vector<uint8_t> DigitStrip() {
-  DwqImage img;
-  img.w = 13 * kDigitW;
-  img.h = kDigitH;
-  img.px.resize(static_cast<size_t>(img.w) * img.h);
-  for (int y = 0; y < img.h; ++y)
-    for (int x = 0; x < img.w; ++x) img.px[static_cast<size_t>(y) * img.w + x] = DigitColour(x / kDigitW);
-  img.mask.assign(img.px.size(), 255);
-  return BuildDwq(DwqKind::kBmp, img);
+  return BuildDwq(DwqKind::kBmp, PaintedDwqImage(
+                                    13 * kDigitW, kDigitH, [](int x, int) { return DigitColour(x / kDigitW); },
+                                    OpaqueMask));
 }
 
 struct Shot {

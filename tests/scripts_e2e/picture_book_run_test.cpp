@@ -28,15 +28,9 @@ uint32_t CellColour(int k) { return 0x300000u * static_cast<uint32_t>(k + 1) | 0
 // shape(x, y) holds.
 template <typename Colour, typename Shape>
 std::vector<uint8_t> Picture(int w, int h, Colour colour, Shape shape) {
-  DwqImage img;
-  img.w = w;
-  img.h = h;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      img.px.push_back(colour(x, y));
-      img.mask.push_back(shape(x, y) ? 255 : 0);
-    }
-  return BuildDwq(DwqKind::kBmp, img);
+  return BuildDwq(DwqKind::kBmp, PaintedDwqImage(w, h, colour, [&](int x, int y) -> uint8_t {
+                    return shape(x, y) ? 255 : 0;
+                  }));
 }
 
 std::vector<uint8_t> Plain(int w, int h, uint32_t c) {

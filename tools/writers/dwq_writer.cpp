@@ -327,6 +327,19 @@ void BuildDwqPack(std::vector<DwqPackEntry> entries, bool wide, std::vector<uint
   }
 }
 
+DwqImage PaintedDwqImage(int w, int h, const std::function<uint32_t(int, int)>& colour,
+                         const std::function<uint8_t(int, int)>& mask) {
+  DwqImage img;
+  img.w = w;
+  img.h = h;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      img.px.push_back(colour(x, y));
+      if (mask) img.mask.push_back(mask(x, y));
+    }
+  return img;
+}
+
 std::vector<uint8_t> PlainDwq(int w, int h, uint32_t colour, bool masked) {
   DwqImage img;
   img.w = w;

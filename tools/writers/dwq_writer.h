@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@ struct DwqImage {
   std::vector<uint32_t> px;
   std::vector<uint8_t> mask;
 };
+
+// A picture of w x h whose pixel (x, y) is colour(x, y), with the mask
+// mask(x, y) when one is given (OpaqueMask: opaque throughout), none else.
+DwqImage PaintedDwqImage(int w, int h, const std::function<uint32_t(int, int)>& colour,
+                         const std::function<uint8_t(int, int)>& mask = {});
+inline uint8_t OpaqueMask(int, int) { return 255; }
 
 // The header fields the engine reads.
 struct DwqHeaderFields {
