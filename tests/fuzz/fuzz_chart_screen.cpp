@@ -40,8 +40,7 @@ FuzzRun<FuzzGame>* MakeGame() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static std::string back;
-  FuzzRun<FuzzGame>* g = FuzzGameOnce(MakeGame, &back);
+  FuzzRun<FuzzGame>* g = FuzzGameOnce(MakeGame);
   if (!g) return 0;
   if (size < 1) return 0;
   HostSetCurrentFolder(g->dir.c_str());
@@ -54,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // and slow every later backup's search for a free name.
   std::error_code ec;
   std::filesystem::remove_all(g->dir + "/chart/bak", ec);
-  RunFuzzScreen(game, back, kChartMode, 10, data, size, [](int frame, uint8_t b, uint8_t c, CMouseStatus* mouse) {
+  RunFuzzScreen(g, kChartMode, 10, data, size, [](int frame, uint8_t b, uint8_t c, CMouseStatus* mouse) {
     // Pressed on frame 1 and held to frame 3 (a drag), clicked on 6.
     mouse->button[kMouseLeft] = frame >= 1 && frame <= 3;
     mouse->trig[kMouseLeft] = frame == 1 || frame == 6;

@@ -66,6 +66,15 @@ void RunFreshScreen(FuzzGame* game, int mode, int frames, Point point) {
   game->SetCurrentMode(1);
 }
 
+template <class G>
+struct FuzzRun {
+  std::string dir;
+  std::string start;  // the folder the harness started in
+  CCommonSystemFile file;
+  CMainControl mainControl;
+  std::unique_ptr<G> game;
+};
+
 // The screen `mode` run afresh by RunFreshScreen over the settings the
 // harness has just written (the lists are read anew), each frame's pointer
 // at bytes b and c of the input (from frame * 7 + 1 and frame * 11 + 2, the
@@ -73,28 +82,19 @@ void RunFreshScreen(FuzzGame* game, int mode, int frames, Point point) {
 // mouse)` setting the buttons and the wheel; then the harness's start folder
 // is made current again and what the host kept is dropped.
 template <class Buttons>
-void RunFuzzScreen(FuzzGame* game, const std::string& start, int mode, int frames, const uint8_t* data, size_t size,
-                   Buttons buttons) {
+void RunFuzzScreen(FuzzRun<FuzzGame>* run, int mode, int frames, const uint8_t* data, size_t size, Buttons buttons) {
   CNameList::ResetInit2State();
   auto byte = [&](size_t i) { return data[i % size]; };
-  RunFreshScreen(game, mode, frames, [&](int frame, CMouseStatus* mouse) {
+  RunFreshScreen(run->game.get(), mode, frames, [&](int frame, CMouseStatus* mouse) {
     const uint8_t b = byte(static_cast<size_t>(frame) * 7 + 1), c = byte(static_cast<size_t>(frame) * 11 + 2);
     mouse->x = b * 320 / 256;
     mouse->y = c * 240 / 256;
     buttons(frame, b, c, mouse);
   });
-  HostSetCurrentFolder(start.c_str());
+  HostSetCurrentFolder(run->start.c_str());
   HostTakeBoxes();
   HostTakeDebugLines();
 }
-
-template <class G>
-struct FuzzRun {
-  std::string dir;
-  CCommonSystemFile file;
-  CMainControl mainControl;
-  std::unique_ptr<G> game;
-};
 
 // The scripts compiled into the folder, the folder made current on the
 // headless host, its system file read and a 320 x 240 game made over it as
@@ -118,15 +118,16 @@ FuzzRun<G>* MakeFuzzGame(const std::string& dir,
 }
 
 // The harness's game, made by `make` at the first call that finds none (the
-// host made quiet first, and the folder the harness started in kept in
-// *start when asked for); null while none could be made.
+// host made quiet first, and the folder the harness started in kept in its
+// start); null while none could be made.
 template <class G>
-FuzzRun<G>* FuzzGameOnce(FuzzRun<G>* (*make)(), std::string* start = nullptr) {
+FuzzRun<G>* FuzzGameOnce(FuzzRun<G>* (*make)()) {
   static FuzzRun<G>* g = nullptr;
   if (!g) {
     FuzzQuiet();
-    if (start) *start = HostCurrentFolder();
+    const std::string start = HostCurrentFolder();
     g = make();
+    if (g) g->start = start;
   }
   return g;
 }

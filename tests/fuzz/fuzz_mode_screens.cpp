@@ -30,8 +30,7 @@ FuzzRun<FuzzGame>* MakeGame() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static std::string back;
-  FuzzRun<FuzzGame>* g = FuzzGameOnce(MakeGame, &back);
+  FuzzRun<FuzzGame>* g = FuzzGameOnce(MakeGame);
   if (!g) return 0;
   if (size < 1) return 0;
   const int mode = kScreens[data[0] % (sizeof kScreens / sizeof kScreens[0])];
@@ -40,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   HostSetCurrentFolder(g->dir.c_str());
   FuzzWriteFile(g->dir + "/init/" + entry->listName + ".xtx", data + 1, size - 1);
   // The next input makes its screen anew; this one goes at the end.
-  RunFuzzScreen(g->game.get(), back, mode, 8, data, size, [](int frame, uint8_t b, uint8_t c, CMouseStatus* mouse) {
+  RunFuzzScreen(g, mode, 8, data, size, [](int frame, uint8_t b, uint8_t c, CMouseStatus* mouse) {
     mouse->trig[kMouseLeft] = mouse->button[kMouseLeft] = frame % 3 == 1;
     mouse->trig[kMouseRight] = mouse->button[kMouseRight] = frame == 6 && (b & 1);
     mouse->wheel = frame == 4 ? (c & 1 ? 1 : -1) : 0;

@@ -25,13 +25,12 @@ std::string MakeFolder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static std::string back;
-  const std::string& dir = FuzzFolderOnce(MakeFolder, &back);
-  if (dir.empty()) return 0;
+  const FuzzFolders* folders = FuzzFolderOnce(MakeFolder);
+  if (!folders) return 0;
   auto byte = [&](size_t i) { return size ? data[i % size] : uint8_t{0}; };
   // In the scratch folder while the pictures load; back before libFuzzer
   // writes its corpus.
-  HostSetCurrentFolder(dir.c_str());
+  HostSetCurrentFolder(folders->dir.c_str());
   auto* list = new CNameList(1024);
   list->AppendText(reinterpret_cast<const char*>(data), static_cast<int64_t>(size), "init\\dataFile.xtx");
   {
@@ -68,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       }
     }
   }
-  HostSetCurrentFolder(back.c_str());
+  HostSetCurrentFolder(folders->start.c_str());
   HostTakeBoxes();
   return 0;
 }

@@ -70,19 +70,24 @@ inline std::string FuzzFolder(const char* name) {
   return tmpl;
 }
 
-// A harness's scratch folder, made by `make` at the first input that finds
-// none, the host made quiet before, the folder the harness started in kept
-// in *start and the back buffer made after; "" while none could be made.
-inline const std::string& FuzzFolderOnce(std::string (*make)(), std::string* start) {
-  static std::string dir;
-  if (dir.empty()) {
+// A harness's scratch folder and the folder the harness started in.
+struct FuzzFolders {
+  std::string dir, start;
+};
+
+// The harness's folder, made by `make` at the first input that finds none,
+// the host made quiet before and the back buffer made after; null while none
+// could be made.
+inline const FuzzFolders* FuzzFolderOnce(std::string (*make)()) {
+  static FuzzFolders folders;
+  if (folders.dir.empty()) {
     FuzzQuiet();
-    dir = make();
-    if (dir.empty()) return dir;
-    *start = HostCurrentFolder();
+    folders.dir = make();
+    if (folders.dir.empty()) return nullptr;
+    folders.start = HostCurrentFolder();
     FuzzScreen();
   }
-  return dir;
+  return &folders;
 }
 
 // A small masked picture: pixel i is colour * (i % period), its mask

@@ -38,12 +38,11 @@ std::string MakeFolder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static std::string back;
-  const std::string& dir = FuzzFolderOnce(MakeFolder, &back);
-  if (dir.empty()) return 0;
+  const FuzzFolders* folders = FuzzFolderOnce(MakeFolder);
+  if (!folders) return 0;
   static CAllGeo* const geo = new CAllGeo;  // the sparks' box painter
   (void)geo;
-  for (const char* l : kLists) FuzzWriteFile(dir + "/init/" + l + ".xtx", data, size);
+  for (const char* l : kLists) FuzzWriteFile(folders->dir + "/init/" + l + ".xtx", data, size);
   auto byte = [&](size_t i) { return size ? data[i % size] : 0; };
 
   CNameList faces(64);
@@ -52,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CFloatingLayerBack store;
   // In the scratch folder for the whole run, so that pictures asked for by
   // changed choices load too; back before libFuzzer writes its corpus.
-  HostSetCurrentFolder(dir.c_str());
+  HostSetCurrentFolder(folders->dir.c_str());
   CNameList::ResetInit2State();
   CCommonMessageWindow window;
   CMessageCursor cursor(&store);
@@ -103,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < COkikaeData::kCount; ++i)
       if (std::strlen(okikae.GetOkikae(i)) > 32) std::abort();
   }
-  HostSetCurrentFolder(back.c_str());
+  HostSetCurrentFolder(folders->start.c_str());
   HostTakeBoxes();
   return 0;
 }
