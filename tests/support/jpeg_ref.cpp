@@ -22,6 +22,30 @@ void TrapExit(j_common_ptr cinfo) {
 
 void Quiet(j_common_ptr, int) {}
 
+// A compression into memory: `write` sets the compressor up and writes
+// through it. Empty when libjpeg gives up.
+template <class Write>
+std::vector<uint8_t> CompressToMemory(Write write) {
+  jpeg_compress_struct cinfo;
+  ErrorTrap trap;
+  cinfo.err = jpeg_std_error(&trap.mgr);
+  trap.mgr.error_exit = TrapExit;
+  unsigned char* mem = nullptr;
+  unsigned long mem_size = 0;
+  if (setjmp(trap.jump)) {
+    jpeg_destroy_compress(&cinfo);
+    std::free(mem);
+    return {};
+  }
+  jpeg_create_compress(&cinfo);
+  jpeg_mem_dest(&cinfo, &mem, &mem_size);
+  write(&cinfo);
+  std::vector<uint8_t> out(mem, mem + mem_size);
+  jpeg_destroy_compress(&cinfo);
+  std::free(mem);
+  return out;
+}
+
 }  // namespace
 
 std::vector<uint32_t> MakeTestImage(int w, int h, uint32_t seed, int ox, int oy) {
@@ -50,94 +74,64 @@ std::vector<uint32_t> MakeTestImage(int w, int h, uint32_t seed, int ox, int oy)
 
 std::vector<uint8_t> RefEncodeJpeg(const std::vector<uint32_t>& px, int w, int h,
                                    const RefJpegOptions& opt) {
-  std::vector<uint8_t> out;
   std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
-  jpeg_compress_struct cinfo;
-  ErrorTrap trap;
-  cinfo.err = jpeg_std_error(&trap.mgr);
-  trap.mgr.error_exit = TrapExit;
-  unsigned char* mem = nullptr;
-  unsigned long mem_size = 0;
-  if (setjmp(trap.jump)) {
-    jpeg_destroy_compress(&cinfo);
-    std::free(mem);
-    return {};
-  }
-  jpeg_create_compress(&cinfo);
-  jpeg_mem_dest(&cinfo, &mem, &mem_size);
-  bool grey = opt.sampling == RefSampling::kGrey;
-  cinfo.image_width = static_cast<JDIMENSION>(w);
-  cinfo.image_height = static_cast<JDIMENSION>(h);
-  cinfo.input_components = grey ? 1 : 3;
-  cinfo.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  jpeg_set_quality(&cinfo, opt.quality, TRUE);
-  if (!grey) {
-    int hs = 1, vs = 1;
-    switch (opt.sampling) {
-      case RefSampling::k422: hs = 2; break;
-      case RefSampling::k420: hs = vs = 2; break;
-      case RefSampling::k440: vs = 2; break;
-      case RefSampling::k411: hs = 4; break;
-      case RefSampling::k414: vs = 4; break;
-      default: break;
-    }
-    cinfo.comp_info[0].h_samp_factor = hs;
-    cinfo.comp_info[0].v_samp_factor = vs;
-    for (int c = 1; c < 3; ++c) cinfo.comp_info[c].h_samp_factor = cinfo.comp_info[c].v_samp_factor = 1;
-  }
-  cinfo.restart_interval = static_cast<unsigned int>(opt.restart_mcus);
-  if (opt.progressive) jpeg_simple_progression(&cinfo);
-  cinfo.arith_code = opt.arithmetic ? TRUE : FALSE;
-  if (!opt.tables) jpeg_suppress_tables(&cinfo, TRUE);
-  jpeg_start_compress(&cinfo, opt.tables ? TRUE : FALSE);
-  while (cinfo.next_scanline < cinfo.image_height) {
-    const uint32_t* src = px.data() + static_cast<size_t>(cinfo.next_scanline) * w;
-    for (int x = 0; x < w; ++x) {
-      uint32_t p = src[x];
-      if (grey) {
-        row[x] = static_cast<uint8_t>(((p >> 16 & 255) * 77 + (p >> 8 & 255) * 150 + (p & 255) * 29) >> 8);
-      } else {
-        row[3 * x] = static_cast<uint8_t>(p >> 16);
-        row[3 * x + 1] = static_cast<uint8_t>(p >> 8);
-        row[3 * x + 2] = static_cast<uint8_t>(p);
+  return CompressToMemory([&](jpeg_compress_struct* compressor) {
+    jpeg_compress_struct& cinfo = *compressor;
+    bool grey = opt.sampling == RefSampling::kGrey;
+    cinfo.image_width = static_cast<JDIMENSION>(w);
+    cinfo.image_height = static_cast<JDIMENSION>(h);
+    cinfo.input_components = grey ? 1 : 3;
+    cinfo.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, opt.quality, TRUE);
+    if (!grey) {
+      int hs = 1, vs = 1;
+      switch (opt.sampling) {
+        case RefSampling::k422: hs = 2; break;
+        case RefSampling::k420: hs = vs = 2; break;
+        case RefSampling::k440: vs = 2; break;
+        case RefSampling::k411: hs = 4; break;
+        case RefSampling::k414: vs = 4; break;
+        default: break;
       }
+      cinfo.comp_info[0].h_samp_factor = hs;
+      cinfo.comp_info[0].v_samp_factor = vs;
+      for (int c = 1; c < 3; ++c) cinfo.comp_info[c].h_samp_factor = cinfo.comp_info[c].v_samp_factor = 1;
     }
-    JSAMPROW r = row.data();
-    jpeg_write_scanlines(&cinfo, &r, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  out.assign(mem, mem + mem_size);
-  jpeg_destroy_compress(&cinfo);
-  std::free(mem);
-  return out;
+    cinfo.restart_interval = static_cast<unsigned int>(opt.restart_mcus);
+    if (opt.progressive) jpeg_simple_progression(&cinfo);
+    cinfo.arith_code = opt.arithmetic ? TRUE : FALSE;
+    if (!opt.tables) jpeg_suppress_tables(&cinfo, TRUE);
+    jpeg_start_compress(&cinfo, opt.tables ? TRUE : FALSE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+      const uint32_t* src = px.data() + static_cast<size_t>(cinfo.next_scanline) * w;
+      for (int x = 0; x < w; ++x) {
+        uint32_t p = src[x];
+        if (grey) {
+          row[x] = static_cast<uint8_t>(((p >> 16 & 255) * 77 + (p >> 8 & 255) * 150 + (p & 255) * 29) >> 8);
+        } else {
+          row[3 * x] = static_cast<uint8_t>(p >> 16);
+          row[3 * x + 1] = static_cast<uint8_t>(p >> 8);
+          row[3 * x + 2] = static_cast<uint8_t>(p);
+        }
+      }
+      JSAMPROW r = row.data();
+      jpeg_write_scanlines(&cinfo, &r, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+  });
 }
 
 std::vector<uint8_t> RefEncodeTablesOnly(int quality) {
-  jpeg_compress_struct cinfo;
-  ErrorTrap trap;
-  cinfo.err = jpeg_std_error(&trap.mgr);
-  trap.mgr.error_exit = TrapExit;
-  unsigned char* mem = nullptr;
-  unsigned long mem_size = 0;
-  if (setjmp(trap.jump)) {
-    jpeg_destroy_compress(&cinfo);
-    std::free(mem);
-    return {};
-  }
-  jpeg_create_compress(&cinfo);
-  jpeg_mem_dest(&cinfo, &mem, &mem_size);
-  cinfo.image_width = 8;
-  cinfo.image_height = 8;
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  jpeg_set_quality(&cinfo, quality, TRUE);
-  jpeg_write_tables(&cinfo);
-  std::vector<uint8_t> out(mem, mem + mem_size);
-  jpeg_destroy_compress(&cinfo);
-  std::free(mem);
-  return out;
+  return CompressToMemory([quality](jpeg_compress_struct* cinfo) {
+    cinfo->image_width = 8;
+    cinfo->image_height = 8;
+    cinfo->input_components = 3;
+    cinfo->in_color_space = JCS_RGB;
+    jpeg_set_defaults(cinfo);
+    jpeg_set_quality(cinfo, quality, TRUE);
+    jpeg_write_tables(cinfo);
+  });
 }
 
 bool RefDecodeJpeg(const std::vector<uint8_t>& jpg, int* w, int* h, std::vector<uint32_t>* px,
