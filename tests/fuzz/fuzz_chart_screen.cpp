@@ -40,9 +40,8 @@ FuzzRun<FuzzGame>* MakeGame() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzRun<FuzzGame>* g = FuzzGameOnce(MakeGame);
+  FuzzRun<FuzzGame>* g = FuzzGameFor(MakeGame, size, 1);
   if (!g) return 0;
-  if (size < 1) return 0;
   HostSetCurrentFolder(g->dir.c_str());
   const bool edit = data[0] & 1;
   WriteListFile(g->dir + "/init/selectchart.xtx", Settings(edit), false);

@@ -117,11 +117,12 @@ FuzzRun<G>* MakeFuzzGame(const std::string& dir,
   return g;
 }
 
-// The harness's game, made by `make` at the first call that finds none (the
-// host made quiet first, and the folder the harness started in kept in its
-// start); null while none could be made.
+// The harness's game for an input of `size` bytes, made by `make` at the
+// first call that finds none (the host made quiet first, and the folder the
+// harness started in kept in its start); null while none could be made, and
+// for an input shorter than `least`.
 template <class G>
-FuzzRun<G>* FuzzGameOnce(FuzzRun<G>* (*make)()) {
+FuzzRun<G>* FuzzGameFor(FuzzRun<G>* (*make)(), size_t size, size_t least) {
   static FuzzRun<G>* g = nullptr;
   if (!g) {
     FuzzQuiet();
@@ -129,5 +130,5 @@ FuzzRun<G>* FuzzGameOnce(FuzzRun<G>* (*make)()) {
     g = make();
     if (g) g->start = start;
   }
-  return g;
+  return size < least ? nullptr : g;
 }

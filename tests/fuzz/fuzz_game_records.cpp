@@ -28,9 +28,8 @@ void Put32(std::vector<char>* chunk, size_t at, int32_t v) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzRun<CGame>* g = FuzzGameOnce(MakeGame);
+  FuzzRun<CGame>* g = FuzzGameFor(MakeGame, size, 2);
   if (!g) return 0;
-  if (size < 2) return 0;
   // Each chunk starts at its own place in the repeated bytes.
   auto chunk = [&](uint32_t bytes, size_t from) {
     std::vector<char> c(bytes);

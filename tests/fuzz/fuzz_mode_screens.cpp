@@ -30,9 +30,8 @@ FuzzRun<FuzzGame>* MakeGame() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzRun<FuzzGame>* g = FuzzGameOnce(MakeGame);
+  FuzzRun<FuzzGame>* g = FuzzGameFor(MakeGame, size, 1);
   if (!g) return 0;
-  if (size < 1) return 0;
   const int mode = kScreens[data[0] % (sizeof kScreens / sizeof kScreens[0])];
   const ModeClassEntry* entry = FindModeClass(mode);
   if (!entry) return 0;

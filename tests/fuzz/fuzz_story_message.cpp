@@ -37,9 +37,8 @@ bool Ends(const char* slot, size_t size) { return slot[size - 1] == 0 && slot[si
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzRun<CGame>* g = FuzzGameOnce(MakeGame);
+  FuzzRun<CGame>* g = FuzzGameFor(MakeGame, size, 4);
   if (!g) return 0;
-  if (size < 4) return 0;
   CCommonPrintMessage* m = dynamic_cast<CCommonPrintMessage*>(g->game->ModeObject(10));
   CCommonBackLog* log = dynamic_cast<CCommonBackLog*>(g->game->ModeObject(7));
   CCommonSelectMessage* choice = dynamic_cast<CCommonSelectMessage*>(g->game->ModeObject(9));
