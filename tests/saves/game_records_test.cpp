@@ -12,6 +12,7 @@
 #include "saves/common_data_file.h"
 #include "saves/save_folder.h"
 #include "script_commands/script_game.h"
+#include "support/scratch.h"
 
 namespace {
 
@@ -35,25 +36,32 @@ void SaveAtMessage(ScriptGame& g, CCommonDataFile& slot) {
 const ScriptSources kStory = {{"sys", "msg \"0a\"\ncall \"one\"\nmsg \"0b\"\n"},
                               {"one", "msg \"1a\"\nmsg \"1b\"\nmsg \"1c\"\nend\n"}};
 
+// The story game over a save folder of type 0 with its slot file (made once
+// the folder is set up), its control script run `runs` times: twice reach
+// the called script's first message.
+struct StoryWithSlot : ScriptGame {
+  explicit StoryWithSlot(const std::string& settings, int runs = 2)
+      : ScriptGame(kStory, settings), slot((SetUpSaveFolder(0, nullptr, nullptr), game.get())) {
+    for (int i = 0; i < runs; ++i) Run();
+  }
+  CCommonDataFile slot;
+};
+
 TEST(GameRecords, ASaveAtAMessageInACalledScriptResumesThere) {
-  ScriptGame g(kStory, "");
-  SetUpSaveFolder(0, nullptr, nullptr);
-  CCommonDataFile slot(g.game.get());
-  g.Run();
-  g.Run();
+  StoryWithSlot g("");
   ASSERT_EQ(Last(g), "1a");
   const int v5 = 5;
   g.game->SetVar(v5, 42);
   g.game->SetVar(250, 7);
-  SaveAtMessage(g, slot);
+  SaveAtMessage(g, g.slot);
   g.Run();
   g.Run();
   ASSERT_EQ(Last(g), "1c");
   g.game->SetVar(v5, 0);
   g.game->SetVar(250, 9);
 
-  ASSERT_EQ(slot.LoadSlotInfo(0), 1);
-  ASSERT_EQ(slot.Load(0), 10);
+  ASSERT_EQ(g.slot.LoadSlotInfo(0), 1);
+  ASSERT_EQ(g.slot.Load(0), 10);
   g.game->ReEnterModeAfterLoad();
   EXPECT_EQ(g.game->ScriptLevel(), 1);
   EXPECT_EQ(g.State().scriptNumber[1], 1);
@@ -69,11 +77,7 @@ TEST(GameRecords, ASaveAtAMessageInACalledScriptResumesThere) {
 }
 
 TEST(GameRecords, SaveLoadSaveGivesTheSameBytes) {
-  ScriptGame g(kStory, "layerExpand\r\n32");
-  SetUpSaveFolder(0, nullptr, nullptr);
-  CCommonDataFile slot(g.game.get());
-  g.Run();
-  g.Run();
+  StoryWithSlot g("layerExpand\r\n32");
   CEffectControl* effects = g.game->EffectControl();
   ASSERT_NE(effects, nullptr);
   effects->layers[3].word[kLayerActive] = 1;
@@ -82,7 +86,7 @@ TEST(GameRecords, SaveLoadSaveGivesTheSameBytes) {
   g.State().layerVariable[21] = -2;
   g.State().hiddenLayerMask = 0x10;
   g.game->SetSaveComment("a comment", 2);
-  SaveAtMessage(g, slot);
+  SaveAtMessage(g, g.slot);
   std::vector<uint8_t> first = ReadBinaryFile("sav/data0.sav");
   // Everything changed before the load.
   effects->ResetAllLayers();
@@ -90,7 +94,7 @@ TEST(GameRecords, SaveLoadSaveGivesTheSameBytes) {
   g.State().hiddenLayerMask = 0;
   g.game->SetSaveComment(nullptr, 2);
   g.Run();
-  ASSERT_EQ(slot.Load(0), 10);
+  ASSERT_EQ(g.slot.Load(0), 10);
   g.game->ReEnterModeAfterLoad();
   EXPECT_EQ(effects->layers[3].word[kLayerActive], 1);
   EXPECT_EQ(effects->layers[3].word[kLayerDst], 120);
@@ -100,7 +104,7 @@ TEST(GameRecords, SaveLoadSaveGivesTheSameBytes) {
   EXPECT_EQ(effects->layerShown[4], 0);
   EXPECT_EQ(effects->layerShown[3], 1);
   EXPECT_STREQ(g.game->SaveComment(2), "a comment");
-  SaveAtMessage(g, slot);
+  SaveAtMessage(g, g.slot);
   std::vector<uint8_t> second = ReadBinaryFile("sav/data0.sav");
   ASSERT_EQ(first.size(), second.size());
   std::memset(&first[96 + 32], 0, 32);  // the save times
@@ -112,34 +116,27 @@ TEST(GameRecords, SaveLoadSaveGivesTheSameBytes) {
 }
 
 TEST(GameRecords, TwoLayersShareAnEntryWithThirtyTwoLayersAndOlderFilesLoadAsBefore) {
-  ScriptGame g(kStory, "layerExpand\r\n32");
-  SetUpSaveFolder(0, nullptr, nullptr);
-  CCommonDataFile slot(g.game.get());
-  g.Run();
+  StoryWithSlot g("layerExpand\r\n32", 1);
   g.State().layerVariable[5] = 0x1FF;  // only the low byte fits the shared entry
   g.State().layerVariable[21] = 300;
-  SaveAtMessage(g, slot);
+  SaveAtMessage(g, g.slot);
   std::vector<uint8_t> b = ReadBinaryFile("sav/data0.sav");
   const size_t status = 96;
   EXPECT_EQ(b[status + 1856 + 10], 0xFF);
   EXPECT_EQ(b[status + 1856 + 11], 300 & 0xFF);
-  ASSERT_EQ(slot.Load(0), 10);
+  ASSERT_EQ(g.slot.Load(0), 10);
   EXPECT_EQ(g.State().layerVariable[5], -1);  // a signed byte
   EXPECT_EQ(g.State().layerVariable[21], 300);
   // A file without the upper layers' own words: their byte is all there is.
   std::memset(&b[status + 1824], 0, 32);
   std::ofstream("sav/data0.sav", std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-  ASSERT_EQ(slot.Load(0), 10);
+  ASSERT_EQ(g.slot.Load(0), 10);
   EXPECT_EQ(g.State().layerVariable[21], 300 & 0xFF);
 }
 
 TEST(GameRecords, ARecordNamingNoScriptOfThisGameIsRefusedBeforeAnythingChanges) {
-  ScriptGame g(kStory, "");
-  SetUpSaveFolder(0, nullptr, nullptr);
-  CCommonDataFile slot(g.game.get());
-  g.Run();
-  g.Run();
-  SaveAtMessage(g, slot);
+  StoryWithSlot g("");
+  SaveAtMessage(g, g.slot);
   std::vector<uint8_t> b = ReadBinaryFile("sav/data0.sav");
   const struct {
     size_t at;
@@ -151,7 +148,7 @@ TEST(GameRecords, ARecordNamingNoScriptOfThisGameIsRefusedBeforeAnythingChanges)
     std::memcpy(&spoiled[c.at], &c.value, 4);
     std::ofstream("sav/data1.sav", std::ios::binary)
         .write(reinterpret_cast<const char*>(spoiled.data()), static_cast<std::streamsize>(spoiled.size()));
-    EXPECT_EQ(slot.Load(1), -1) << c.at << " " << c.value;
+    EXPECT_EQ(g.slot.Load(1), -1) << c.at << " " << c.value;
     EXPECT_EQ(g.game->GetVar(5), 77);
   }
   EXPECT_EQ(Get32(&b[96 + 96]), 1);
@@ -221,26 +218,22 @@ TEST(GameRecords, TheThumbnailIsTheScreenOrTheMaskOfAListedPicture) {
 namespace {
 
 TEST(GameRecords, TheReplacementStringsTravelInTheirExtensionChunk) {
-  ScriptGame g(kStory, "");
-  SetUpSaveFolder(0, nullptr, nullptr);
+  StoryWithSlot g("", 1);
   ASSERT_GE(g.game->GetExtChunkCount(), 1);
-  CCommonDataFile slot(g.game.get());
-  g.Run();
   g.game->SetTermName(3, "Taro");
-  SaveAtMessage(g, slot);
+  SaveAtMessage(g, g.slot);
   const std::vector<uint8_t> b = ReadBinaryFile("sav/data0.sav");
   // The last chunk is EXT1, the strings' record.
   const uint8_t* head = b.data() + b.size() - g.game->GetExtChunkSize(0) - 32;
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(head + 16)), "EXT1");
   g.game->SetTermName(3, "Jiro");
-  ASSERT_EQ(slot.Load(0), 10);
+  ASSERT_EQ(g.slot.Load(0), 10);
   EXPECT_STREQ(g.game->OkikaeData()->GetOkikae(3), "Taro");
 }
 
 }  // namespace
 
 #include "saves/result_file.h"
-#include "support/scratch.h"
 
 namespace {
 
@@ -272,12 +265,8 @@ namespace {
 // is) but with every other word at random: loading them and playing on
 // must stay inside the scripts and the tables.
 TEST(GameRecords, RandomRecordsOfAPlausibleShapeLoadAndPlayOnSafely) {
-  ScriptGame g(kStory, "layerExpand\r\n32");
-  SetUpSaveFolder(0, nullptr, nullptr);
-  CCommonDataFile slot(g.game.get());
-  g.Run();
-  g.Run();
-  SaveAtMessage(g, slot);
+  StoryWithSlot g("layerExpand\r\n32");
+  SaveAtMessage(g, g.slot);
   const std::vector<uint8_t> good = ReadBinaryFile("sav/data0.sav");
   std::mt19937 random(17);
   HostSetProblemEcho(false);
@@ -289,7 +278,7 @@ TEST(GameRecords, RandomRecordsOfAPlausibleShapeLoadAndPlayOnSafely) {
     std::memcpy(&b[96 + 104], &script, 4);
     std::memcpy(&b[96 + 80], &mode, 4);
     std::ofstream("sav/data1.sav", std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    ASSERT_EQ(slot.Load(1), 10) << round;
+    ASSERT_EQ(g.slot.Load(1), 10) << round;
     g.game->ReEnterModeAfterLoad();
     for (int step = 0; step < 3; ++step) g.Run();
   }

@@ -17,8 +17,8 @@
 #include "saves/save_folder.h"
 #include "saves/slot_file_layout.h"
 #include "story/play_frames.h"
-#include "writers/dwq_writer.h"
 #include "support/scratch.h"
+#include "writers/dwq_writer.h"
 
 namespace {
 
