@@ -245,21 +245,19 @@ std::vector<uint8_t> BuildDwq(DwqKind kind, const DwqImage& img, const DwqWriteO
       payload = BuildBmpPayload24(img);
       f.kind = has_mask ? '2' : '0';
       break;
-    case DwqKind::kBmp8: {
-      std::vector<uint8_t> idx;
-      std::vector<uint32_t> pal;
-      Palettize(img, &idx, &pal);
-      payload = BuildBmpPayload8(img.w, img.h, idx, pal);
-      f.kind = has_mask ? '2' : '0';
-      break;
-    }
+    case DwqKind::kBmp8:
     case DwqKind::kBmpPacked: {
       std::vector<uint8_t> idx;
       std::vector<uint32_t> pal;
       Palettize(img, &idx, &pal);
-      payload = BuildPackedPayload(img.w, img.h, idx, pal);
-      f.kind = '3';
-      if (!has_mask) mask.assign(img.px.size(), 255);
+      if (kind == DwqKind::kBmp8) {
+        payload = BuildBmpPayload8(img.w, img.h, idx, pal);
+        f.kind = has_mask ? '2' : '0';
+      } else {
+        payload = BuildPackedPayload(img.w, img.h, idx, pal);
+        f.kind = '3';
+        if (!has_mask) mask.assign(img.px.size(), 255);
+      }
       break;
     }
     case DwqKind::kJpeg: {

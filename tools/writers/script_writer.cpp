@@ -8,30 +8,31 @@
 
 using namespace script;
 
-ScriptAssembler::ScriptAssembler() : code_(kHeaderWords, 0) {}
+namespace {
 
-int ScriptAssembler::String(const std::string& sjis) {
-  auto it = string_index_.find(sjis);
-  if (it != string_index_.end()) return it->second;
-  const int n = static_cast<int>(strings_.size());
-  strings_.push_back(sjis);
-  string_index_.emplace(sjis, n);
+// The number of value in the table, added at its end the first time.
+template <class T>
+int Intern(const T& value, std::vector<T>* values, std::map<T, int>* index) {
+  auto it = index->find(value);
+  if (it != index->end()) return it->second;
+  const int n = static_cast<int>(values->size());
+  values->push_back(value);
+  index->emplace(value, n);
   return n;
 }
+
+}  // namespace
+
+ScriptAssembler::ScriptAssembler() : code_(kHeaderWords, 0) {}
+
+int ScriptAssembler::String(const std::string& sjis) { return Intern(sjis, &strings_, &string_index_); }
 
 int ScriptAssembler::Message(const std::string& sjis) {
   messages_.push_back(sjis);
   return static_cast<int>(messages_.size()) - 1;
 }
 
-int ScriptAssembler::Constant(int32_t value) {
-  auto it = constant_index_.find(value);
-  if (it != constant_index_.end()) return it->second;
-  const int n = static_cast<int>(constants_.size());
-  constants_.push_back(value);
-  constant_index_.emplace(value, n);
-  return n;
-}
+int ScriptAssembler::Constant(int32_t value) { return Intern(value, &constants_, &constant_index_); }
 
 int ScriptAssembler::NewLabel() {
   label_pos_.push_back(-1);
