@@ -83,10 +83,7 @@ TEST(DebugOverlay, TheTextsAreOnThePictureShownButNotInTheBackBuffer) {
   GameFixture fx("noScriptFlag 1", true);
   TestGame& g = *fx.game;
   auto* display = static_cast<CHeadlessDisplay*>(fx.window->Display());
-  auto* m = new RecordingMode(&g, 4, "none", nullptr);
-  m->color = 0x000040;
-  g.Replace(4, m);
-  g.SetCurrentMode(4);
+  CurrentRecordingScreen(&g, 0x000040);
   g.AddDebugText("debug");
   for (int debug : {0, 1}) {
     SCOPED_TRACE(debug);

@@ -27,16 +27,7 @@ struct TermGame {
   // One step with the pointer at (x, y), the left button newly pressed or
   // a wheel notch.
   int Step(CCommonGeneral& s, int x, int y, bool left = false, bool right = false, int wheel = 0) {
-    CMouseStatus& m = fx.game->Mouse();
-    m.x = x;
-    m.y = y;
-    m.trig[kMouseLeft] = m.button[kMouseLeft] = left;
-    m.trig[kMouseRight] = m.button[kMouseRight] = right;
-    m.wheel = wheel;
-    const int next = s.Calcu();
-    m.trig[kMouseLeft] = m.trig[kMouseRight] = m.button[kMouseLeft] = m.button[kMouseRight] = 0;
-    m.wheel = 0;
-    return next;
+    return StepWithPointer(fx.game->Mouse(), s, x, y, left, right, wheel, true);
   }
   // A press, then steps with the pointer kept there until done() or a
   // button's click time has passed.

@@ -194,10 +194,7 @@ TEST(FrameStep, TheMusicNumbersAreShownWhenAsked) {
   // The line at the top-left corner changes with the music playing.
   GameFixture fx("debugMusicNumberPrintFlag 1");
   TestGame& g = *fx.game;
-  auto* m = new RecordingMode(&g, 4, "none", nullptr);
-  m->color = 0;
-  g.Replace(4, m);
-  g.SetCurrentMode(4);
+  CurrentRecordingScreen(&g, 0);
   auto corner = [] {
     std::vector<uint32_t> rows;
     for (int y = 0; y < 16; ++y)
@@ -258,10 +255,7 @@ TEST(PostCreate, DebugModeDrawsTheFrameDebugTexts) {
     game->PostCreate();
     EXPECT_EQ(game->DebugTextsOn(), debug ? 1 : 0);
     EXPECT_EQ(game->VariableOverlayOn(), debug ? 1 : 0);
-    auto* m = new RecordingMode(game.get(), 4, "none", nullptr);
-    m->color = 0;
-    game->Replace(4, m);
-    game->SetCurrentMode(4);
+    CurrentRecordingScreen(game.get(), 0);
     game->GameFrame(50);
     long lit = 0;
     for (int y = 300; y < 340; ++y)
@@ -349,10 +343,7 @@ TEST(FrameStep, EveryFrameIsPresentedWholeButTheMovieScreensAreNot) {
   GameFixture fx("", true);
   TestGame& g = *fx.game;
   auto* display = static_cast<CHeadlessDisplay*>(fx.window->Display());
-  auto* m = new RecordingMode(&g, 4, "none", nullptr);
-  m->color = 0x123456;
-  g.Replace(4, m);
-  g.SetCurrentMode(4);
+  CurrentRecordingScreen(&g, 0x123456);
   const int before = display->PresentCount();
   g.GameFrame(50);
   EXPECT_EQ(display->PresentCount(), before + 1);

@@ -95,6 +95,14 @@ int RecordingMode::MoveCursor(int step, int horizontal, int vertical) {
   return -1;
 }
 
+RecordingMode* CurrentRecordingScreen(TestGame* game, uint32_t color) {
+  auto* m = new RecordingMode(game, 4, "none", nullptr);
+  m->color = color;
+  game->Replace(4, m);
+  game->SetCurrentMode(4);
+  return m;
+}
+
 uint32_t ScreenCorner() { return ScreenPixels ? ScreenPixels[0] & 0xFFFFFF : 0; }
 
 void FillWith(CPicture* picture, uint32_t color) {

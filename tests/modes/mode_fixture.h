@@ -109,7 +109,29 @@ class RecordingMode : public CCommonGeneral {
   std::vector<std::string>* log_;
 };
 
+// A recording screen of the list "none" painting `color`, put in as mode 4
+// of the game and made current; the game owns it.
+RecordingMode* CurrentRecordingScreen(TestGame* game, uint32_t color);
+
 // The pixel at the screen's top-left corner.
 uint32_t ScreenCorner();
 // Fills a picture with one colour.
 void FillWith(CPicture* picture, uint32_t color);
+
+// One step of screen s (its Calcu alone) with the pointer m at (x, y), the
+// left or right button newly pressed or a wheel notch; the presses and the
+// wheel are let go after it, the held buttons too when `release`. The step's
+// answer.
+inline int StepWithPointer(CMouseStatus& m, CCommonGeneral& s, int x, int y, bool left, bool right, int wheel,
+                           bool release) {
+  m.x = x;
+  m.y = y;
+  m.trig[kMouseLeft] = m.button[kMouseLeft] = left;
+  m.trig[kMouseRight] = m.button[kMouseRight] = right;
+  m.wheel = wheel;
+  const int next = s.Calcu();
+  m.trig[kMouseLeft] = m.trig[kMouseRight] = 0;
+  if (release) m.button[kMouseLeft] = m.button[kMouseRight] = 0;
+  m.wheel = 0;
+  return next;
+}

@@ -29,16 +29,7 @@ struct PlayGame {
 
   // One frame of the screen's step with the pointer at (x, y).
   int Step(CCommonGeneral& s, int x, int y, bool left = false, bool right = false, int wheel = 0) {
-    CMouseStatus& m = Mouse();
-    m.x = x;
-    m.y = y;
-    m.trig[kMouseLeft] = m.button[kMouseLeft] = left;
-    m.trig[kMouseRight] = m.button[kMouseRight] = right;
-    m.wheel = wheel;
-    const int next = s.Calcu();
-    m.trig[kMouseLeft] = m.trig[kMouseRight] = 0;
-    m.wheel = 0;
-    return next;
+    return StepWithPointer(Mouse(), s, x, y, left, right, wheel, false);
   }
   // A press at (x, y) (or of the right button, or a wheel notch) and then
   // frames with the pointer kept there until done() or 30 frames.
