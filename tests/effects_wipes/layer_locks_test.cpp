@@ -17,11 +17,7 @@ struct LockWords : CGameCallBack {
 };
 
 void WritePicture(ScriptGame& g, const std::string& rel, int w, int h) {
-  DwqImage img;
-  img.w = w;
-  img.h = h;
-  img.px.assign(static_cast<size_t>(w) * h, 0x336699);
-  g.dir.Write(rel, BuildDwq(DwqKind::kBmp, img));
+  g.dir.Write(rel, PlainDwq(w, h, 0x336699, false));
 }
 
 EffectLayer& Layer(ScriptGame& g, int i) { return g.game->EffectControl()->layers[i]; }

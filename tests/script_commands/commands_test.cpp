@@ -202,11 +202,7 @@ TEST(ScriptCommands, LayersAndEffects) {
 }
 
 void WritePicture(ScriptGame& g, const std::string& rel, int w, int h) {
-  DwqImage img;
-  img.w = w;
-  img.h = h;
-  img.px.assign(static_cast<size_t>(w) * h, 0x336699);
-  g.dir.Write(rel, BuildDwq(DwqKind::kBmp, img));
+  g.dir.Write(rel, PlainDwq(w, h, 0x336699, false));
 }
 
 TEST(ScriptCommands, LayerPicturesAndTheirVariants) {
