@@ -11,19 +11,9 @@ CHaveItemList::CHaveItemList() {
 
 CHaveItemList::CHaveItemList(const ItemWords& words) { Read(words); }
 
-namespace {
-
-bool StartsItem(const char* w) { return w[0] == '%'; }
-
-// "@" lines are empty lines that keep their place.
-std::string LineText(const char* w) { return w[0] == '@' ? std::string() : std::string(w); }
-
-}  // namespace
-
 void CHaveItemList::Read(const ItemWords& words) {
   const std::string& path = words.path;
-  size_t i = 0;
-  while (i < words.Count() && !StartsItem(words.At(i))) ++i;
+  size_t i = words.NextItem(0);
   while (i < words.Count()) {
     const int line = words.lines[i];
     Item it;
@@ -32,8 +22,7 @@ void CHaveItemList::Read(const ItemWords& words) {
     // Kind, variable, picture and name; a file that ends (or an item that
     // starts) among them cuts this item.
     const char* head[4] = {};
-    int got = 0;
-    while (got < 4 && i < words.Count() && !StartsItem(words.At(i))) head[got++] = words.At(i++);
+    const int got = words.TakeHead(&i, head, 4);
     bool good = true;
     if (got < 4) {
       ReportItemLine(path, line, "the item ends before its kind, variable, picture and name; it is left out");
@@ -54,7 +43,7 @@ void CHaveItemList::Read(const ItemWords& words) {
     own[1] = true;
     bool dropping = false;
     bool overflow[kStates] = {};
-    for (; i < words.Count() && !StartsItem(words.At(i)); ++i) {
+    for (; i < words.Count() && !words.StartsItem(i); ++i) {
       const char* w = words.At(i);
       if (w[0] == '!') {
         if (state + 1 >= kStates) {
@@ -71,7 +60,7 @@ void CHaveItemList::Read(const ItemWords& words) {
       if (dropping) continue;
       std::vector<std::string>& lines = it.lines[state];
       if (static_cast<int>(lines.size()) < kLines) {
-        lines.push_back(LineText(w));
+        lines.push_back(ItemLineText(w));
       } else if (good && !overflow[state]) {
         ReportItemLine(path, words.lines[i], "more than 16 lines for one state; the rest are dropped");
         overflow[state] = true;

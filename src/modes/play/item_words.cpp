@@ -54,6 +54,17 @@ void ItemWords::Split(const char* data, size_t n) {
   }
 }
 
+size_t ItemWords::NextItem(size_t i) const {
+  while (i < Count() && !StartsItem(i)) ++i;
+  return i;
+}
+
+int ItemWords::TakeHead(size_t* i, const char** head, int n) const {
+  int got = 0;
+  while (got < n && *i < Count() && !StartsItem(*i)) head[got++] = At((*i)++);
+  return got;
+}
+
 bool IsWholeNumber(const char* w) {
   if (!w) return false;
   if (*w == '-' || *w == '+') ++w;

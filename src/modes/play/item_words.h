@@ -15,12 +15,21 @@ struct ItemWords {
 
   size_t Count() const { return words.size(); }
   const char* At(size_t i) const { return i < words.size() ? words[i].c_str() : ""; }
+  // Whether word i starts an item ("%" and its number).
+  bool StartsItem(size_t i) const { return At(i)[0] == '%'; }
+  // The first word at or after i that starts an item (Count() for none).
+  size_t NextItem(size_t i) const;
+  // Up to n words of an item's head from *i on, never past the next item's
+  // start; *i moves past them. The count taken.
+  int TakeHead(size_t* i, const char** head, int n) const;
 
   std::string path;
   std::vector<std::string> words;
   std::vector<int> lines;  // from 1
 };
 
+// A line of an item's text: "@" keeps an empty line's place.
+inline std::string ItemLineText(const char* word) { return word[0] == '@' ? std::string() : std::string(word); }
 // A whole number with an optional sign and nothing else.
 bool IsWholeNumber(const char* word);
 // One line about the list on standard error: "zav: PATH: line N: WHAT".

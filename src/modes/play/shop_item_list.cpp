@@ -12,9 +12,7 @@ CShopItemList::CShopItemList(const ItemWords& words) { Read(words); }
 
 void CShopItemList::Read(const ItemWords& words) {
   const std::string& path = words.path;
-  auto startsItem = [&](size_t k) { return words.At(k)[0] == '%'; };
-  size_t i = 0;
-  while (i < words.Count() && !startsItem(i)) ++i;
+  size_t i = words.NextItem(0);
   while (i < words.Count()) {
     const int line = words.lines[i];
     Item it;
@@ -22,10 +20,9 @@ void CShopItemList::Read(const ItemWords& words) {
     ++i;
     // Kind, price, limit, name, picture and the two variables.
     const char* head[7] = {};
-    int got = 0;
-    while (got < 7 && i < words.Count() && !startsItem(i)) head[got++] = words.At(i++);
+    const int got = words.TakeHead(&i, head, 7);
     size_t first = i;
-    while (i < words.Count() && !startsItem(i)) ++i;
+    i = words.NextItem(i);
     if (got < 7) {
       ReportItemLine(path, line, "the item ends before its kind, price, limit, name, picture and variables; it is "
                                  "left out");
@@ -53,7 +50,7 @@ void CShopItemList::Read(const ItemWords& words) {
         ReportItemLine(path, words.lines[first], "more than 16 description lines; the rest are dropped");
         break;
       }
-      it.lines.push_back(w[0] == '@' ? std::string() : std::string(w));
+      it.lines.push_back(ItemLineText(w));
     }
     if (it.kind >= 0 && it.kind < kKinds)
       ++kindCount[it.kind];
