@@ -3,7 +3,7 @@
 #include "base/graphics/all_geo.h"
 #include "base/graphics/ellipse_painters.h"
 #include "base/graphics/screen_buffer.h"
-#include "effects/effect_ease.h"
+#include "effects/motion/motion_draw.h"
 
 // Parameter k in word 28 + k: 1 frames, 2/3 centre at the end, 4/5 radii at
 // the end, 6-8 colour at the end, 9 level at the end, 10/11 centre at the
@@ -22,13 +22,11 @@ int CEffectGeoCircle::SetParam(EffectLayer& r, int count, const int32_t* params,
 }
 
 void CEffectGeoCircle::Print(EffectLayer& r, int) {
-  const int32_t f = r[kLayerFrame], t = r[kLayerTotal];
-  auto p = [&](int k) { return r[28 + k]; };
-  auto ease = [&](int from, int to, int mode, int period) { return EffectEase(f, t, p(from), p(to), p(period), p(mode)); };
-  const int cx = ease(10, 2, 12, 13), cy = ease(11, 3, 12, 13);
-  const int rx = ease(14, 4, 16, 17), ry = ease(15, 5, 16, 17);
-  const int red = ease(18, 6, 21, 22), green = ease(19, 7, 21, 22), blue = ease(20, 8, 21, 22);
-  const int level = ease(23, 9, 24, 25);
+  const int cx = EaseParams(r, 10, 2, 12, 13), cy = EaseParams(r, 11, 3, 12, 13);
+  const int rx = EaseParams(r, 14, 4, 16, 17), ry = EaseParams(r, 15, 5, 16, 17);
+  const int red = EaseParams(r, 18, 6, 21, 22), green = EaseParams(r, 19, 7, 21, 22);
+  const int blue = EaseParams(r, 20, 8, 21, 22);
+  const int level = EaseParams(r, 23, 9, 24, 25);
   Paint(cx, cy, rx, ry, red, green, blue, level);
 }
 

@@ -3,7 +3,7 @@
 #include "base/graphics/all_geo.h"
 #include "base/graphics/ellipse_painters.h"
 #include "base/graphics/screen_buffer.h"
-#include "effects/effect_ease.h"
+#include "effects/motion/motion_draw.h"
 
 // Parameter k in word 28 + k: 1 frames; at the end 2/3 outer centre, 4/5
 // outer radii, 6/7 inner centre, 8/9 inner radii, 10-12 colour, 13 level;
@@ -23,12 +23,10 @@ int CEffectGeoTorus::SetParam(EffectLayer& r, int count, const int32_t* params, 
 }
 
 void CEffectGeoTorus::Print(EffectLayer& r, int) {
-  const int32_t f = r[kLayerFrame], t = r[kLayerTotal];
-  auto p = [&](int k) { return r[28 + k]; };
-  auto ease = [&](int from, int to, int mode, int period) { return EffectEase(f, t, p(from), p(to), p(period), p(mode)); };
-  const int v[12] = {ease(14, 2, 18, 19),  ease(15, 3, 18, 19),  ease(20, 4, 24, 25),  ease(21, 5, 24, 25),
-                     ease(16, 6, 18, 19),  ease(17, 7, 18, 19),  ease(22, 8, 24, 25),  ease(23, 9, 24, 25),
-                     ease(26, 10, 29, 30), ease(27, 11, 29, 30), ease(28, 12, 29, 30), ease(31, 13, 32, 33)};
+  const int v[12] = {EaseParams(r, 14, 2, 18, 19), EaseParams(r, 15, 3, 18, 19), EaseParams(r, 20, 4, 24, 25),
+                     EaseParams(r, 21, 5, 24, 25), EaseParams(r, 16, 6, 18, 19), EaseParams(r, 17, 7, 18, 19),
+                     EaseParams(r, 22, 8, 24, 25), EaseParams(r, 23, 9, 24, 25), EaseParams(r, 26, 10, 29, 30),
+                     EaseParams(r, 27, 11, 29, 30), EaseParams(r, 28, 12, 29, 30), EaseParams(r, 31, 13, 32, 33)};
   Paint(v);
 }
 

@@ -6,6 +6,7 @@
 #include "base/graphics/picture.h"
 #include "base/graphics/screen_buffer.h"
 #include "effects/effect_control.h"
+#include "effects/effect_ease.h"
 #include "effects/effect_picture.h"
 
 CPicture* LayerPicture32(CEffectControl* control, int layer) {
@@ -35,3 +36,7 @@ int32_t HoldToInt(int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v
 
 int32_t LayerX(const EffectLayer& r) { return HoldToInt(r[kLayerDst]); }
 int32_t LayerY(const EffectLayer& r) { return HoldToInt(r[kLayerDst + 1]); }
+
+int32_t EaseParams(const EffectLayer& r, int from, int to, int mode, int period) {
+  return EffectEase(r[kLayerFrame], r[kLayerTotal], r[28 + from], r[28 + to], r[28 + period], r[28 + mode]);
+}

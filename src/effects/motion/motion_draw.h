@@ -25,6 +25,10 @@ int32_t HoldToInt(int64_t v);
 // Words 7 and 8: the layer's current position, held to +-2^30.
 int32_t LayerX(const EffectLayer& r);
 int32_t LayerY(const EffectLayer& r);
+// EffectEase over the record's frame and total from parameter `from` to
+// parameter `to` (parameter k in word 28 + k) by the mode and period
+// parameters.
+int32_t EaseParams(const EffectLayer& r, int from, int to, int mode, int period);
 
 // The mixes below work on red and blue together and on green alone: every
 // product of a byte and a weight of at most 256 stays below 2^16, so the
