@@ -183,13 +183,9 @@ CCommonChartMenu::CCommonChartMenu(CGameCallBack* game)
     GetValueInt(&dialogY_, "dialogY");
     ClampPlaces(&dialogX_, &dialogY_);
     static const char* const kNames[2] = {"dialogOk", "dialogCancel"};
-    dialog_ = std::make_unique<CCommonButtonGroup>(setupList_, 2, nullptr, nullptr, kNames);
+    dialog_ = MakeDialogButtons(setupList_, nullptr, kNames, dialogX_, dialogY_, true);
     for (int i = 0; i < 2; ++i)
-      if (CCommonButton* b = dialog_->Button(i)) {
-        dialog_->SetButtonPosition(i, b->x + dialogX_, b->y + dialogY_);
-        b->picture = GetSystemPicture(i);
-      }
-    if (CCommonButton* cancel = dialog_->Button(1)) cancel->cancel = 1;
+      if (CCommonButton* b = dialog_->Button(i)) b->picture = GetSystemPicture(i);
     dialogPicture_ = std::make_unique<CPicture>();
     dialogPicture_->Init();
   }

@@ -68,11 +68,8 @@ CCommonOmake::CCommonOmake(CGameCallBack* game) : CCommonGeneral(game) {
     allOnButton_ = std::make_unique<CCommonButton>(setupList_, "allOnButton", backScriptFlag_ ? nullptr : commonPicture_);
     if (allOnWarning_) {
       static const char* const kNames[2] = {"allOnDialogOk", "allOnDialogCancel"};
-      dialog_ = std::make_unique<CCommonButtonGroup>(setupList_, 2, backScriptFlag_ ? nullptr : commonPicture_,
-                                                     nullptr, kNames);
-      for (int i = 0; i < 2; ++i)
-        if (CCommonButton* b = dialog_->Button(i)) dialog_->SetButtonPosition(i, b->x + dialogX_, b->y + dialogY_);
-      if (CCommonButton* cancel = dialog_->Button(1)) cancel->cancel = 1;
+      dialog_ = MakeDialogButtons(setupList_, backScriptFlag_ ? nullptr : commonPicture_, kNames, dialogX_, dialogY_,
+                                  true);
     }
   }
   AssignPictures();

@@ -38,15 +38,12 @@ CCommonSave::CCommonSave(CGameCallBack* game) : CCommonLoadSave(game, kMode, "sa
   ClampPlaces(&warningX_, &warningY_, &warningW_, &warningH_);
   if (warningFlag_) {
     static const char* const kNames[2] = {"dialogOk", "dialogCancel"};
-    warningButtons_ = std::make_unique<CCommonButtonGroup>(setupList_, 2, nullptr, nullptr, kNames);
-    for (int i = 0; i < 2; ++i) {
-      CCommonButton* b = warningButtons_->Button(i);
-      if (!b) continue;
-      warningButtons_->SetButtonPosition(i, b->x + warningX_, b->y + warningY_);
-      b->picture = GetSystemPicture(3 + i);
-      b->background = &warningPicture_;
-    }
-    if (CCommonButton* cancel = warningButtons_->Button(1)) cancel->cancel = 1;
+    warningButtons_ = MakeDialogButtons(setupList_, nullptr, kNames, warningX_, warningY_, true);
+    for (int i = 0; i < 2; ++i)
+      if (CCommonButton* b = warningButtons_->Button(i)) {
+        b->picture = GetSystemPicture(3 + i);
+        b->background = &warningPicture_;
+      }
   }
   GetValueInt(&commentFlag_, "commentInputFlag");
   GetValueString(&commentFileName_, "fileNameDialog2");
@@ -64,15 +61,12 @@ CCommonSave::CCommonSave(CGameCallBack* game) : CCommonLoadSave(game, kMode, "sa
   if (!game_->GetEditBox()) commentFlag_ = 0;
   if (commentFlag_) {
     static const char* const kNames[2] = {"dialogOk2", "dialogCancel2"};
-    commentButtons_ = std::make_unique<CCommonButtonGroup>(setupList_, 2, nullptr, nullptr, kNames);
-    for (int i = 0; i < 2; ++i) {
-      CCommonButton* b = commentButtons_->Button(i);
-      if (!b) continue;
-      commentButtons_->SetButtonPosition(i, b->x + commentX_, b->y + commentY_);
-      b->picture = GetSystemPicture(5 + i);
-      b->background = &commentPicture_;
-    }
-    if (CCommonButton* cancel = commentButtons_->Button(1)) cancel->cancel = 1;
+    commentButtons_ = MakeDialogButtons(setupList_, nullptr, kNames, commentX_, commentY_, true);
+    for (int i = 0; i < 2; ++i)
+      if (CCommonButton* b = commentButtons_->Button(i)) {
+        b->picture = GetSystemPicture(5 + i);
+        b->background = &commentPicture_;
+      }
     extra_ = std::make_unique<CSaveDialogExtra>(setupList_, game_, dataSetup_->picSizeX, dataSetup_->picSizeY);
   }
   GetValueInt(&commentLine_, "saveCommentLineNumber");

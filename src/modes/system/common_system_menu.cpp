@@ -86,14 +86,10 @@ CCommonSystemMenu::CCommonSystemMenu(CGameCallBack* game) : CCommonGeneral(game)
 
   if (warningPrint_) {
     static const char* const kNames[2] = {"dialogOk", "dialogCancel"};
-    dialog_ = std::make_unique<CCommonButtonGroup>(setupList_, 2, backScriptFlag_ ? nullptr : commonPicture_, nullptr,
-                                                   kNames);
-    for (int i = 0; i < 2; ++i) {
-      CCommonButton* b = dialog_->Button(i);
-      if (!b) continue;
-      dialog_->SetButtonPosition(i, b->x + dialogX_, b->y + dialogY_);
-      b->picture = GetSystemPicture(3 + i);
-    }
+    dialog_ = MakeDialogButtons(setupList_, backScriptFlag_ ? nullptr : commonPicture_, kNames, dialogX_, dialogY_,
+                                false);
+    for (int i = 0; i < 2; ++i)
+      if (CCommonButton* b = dialog_->Button(i)) b->picture = GetSystemPicture(3 + i);
   }
   for (int m = 0; m < panel_->ModeCount(); ++m)
     if (CCommonButton* back = panel_->Button(m, kReturn)) back->cancel = 1;

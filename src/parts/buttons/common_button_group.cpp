@@ -94,3 +94,12 @@ void CCommonButtonGroup::SetButtonPosition(int index, int x, int y) {
 CCommonButton* CCommonButtonGroup::Button(int index) const {
   return index >= 0 && index < count_ ? buttons[index] : nullptr;
 }
+
+std::unique_ptr<CCommonButtonGroup> MakeDialogButtons(CNameList* list, CPicture* background,
+                                                      const char* const* names, int x, int y, bool cancel) {
+  auto group = std::make_unique<CCommonButtonGroup>(list, 2, background, nullptr, names);
+  for (int i = 0; i < 2; ++i)
+    if (CCommonButton* b = group->Button(i)) group->SetButtonPosition(i, b->x + x, b->y + y);
+  if (CCommonButton* b = group->Button(1); b && cancel) b->cancel = 1;
+  return group;
+}

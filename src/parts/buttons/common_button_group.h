@@ -6,6 +6,8 @@
 // pass through without one.
 #pragma once
 
+#include <memory>
+
 class CButtonSetup;
 class CCommonButton;
 class CInputStatus;
@@ -43,6 +45,12 @@ class CCommonButtonGroup {
   int heldIndex_ = -1;
   int count_ = 0;
 };
+
+// A dialog's ok and cancel pair: the group of the buttons names[0] and
+// names[1], each placed from the dialog's corner (x, y); with cancel the
+// second one is the cancel button.
+std::unique_ptr<CCommonButtonGroup> MakeDialogButtons(CNameList* list, CPicture* background,
+                                                      const char* const* names, int x, int y, bool cancel);
 
 // Draws every visible member of buttons[0..count) that has a picture, as
 // CCommonButton::Print does; shared by the groups and panels.
