@@ -140,6 +140,7 @@ bool CSdlDisplay::ToTexture(const SDL_Rect& r) {
 }
 
 bool CSdlDisplay::Upload(const HostFrame& frame, const SDL_Rect& r) {
+  constexpr size_t kBlock = 16;
   // Rows are compared with what is shown; the rectangle around the words
   // that differ is all that is taken.
   int x0 = r.x + r.w, x1 = r.x, y0 = r.y + r.h, y1 = r.y;
@@ -160,7 +161,12 @@ bool CSdlDisplay::Upload(const HostFrame& frame, const SDL_Rect& r) {
     if (shown_valid_ && std::memcmp(shown, words, n * 4) == 0) continue;
     size_t first = 0, last = n;
     if (shown_valid_) {
+      // The row differs somewhere: both ends are found, a block of words
+      // at a time and then word by word.
+      while (first + kBlock <= n && std::memcmp(shown + first, words + 4 * first, 4 * kBlock) == 0) first += kBlock;
       while (std::memcmp(shown + first, words + 4 * first, 4) == 0) ++first;
+      while (last - first >= kBlock && std::memcmp(shown + last - kBlock, words + 4 * (last - kBlock), 4 * kBlock) == 0)
+        last -= kBlock;
       while (std::memcmp(shown + last - 1, words + 4 * (last - 1), 4) == 0) --last;
     }
     std::memcpy(shown + first, words + 4 * first, (last - first) * 4);
