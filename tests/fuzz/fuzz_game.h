@@ -15,6 +15,7 @@
 #include "core/mode_factory.h"
 #include "host/headless/headless_backend.h"
 #include "saves/common_system_file.h"
+#include "writers/game_start.h"
 #include "writers/list_writer.h"
 #include "writers/script_compiler.h"
 
@@ -110,10 +111,7 @@ FuzzRun<G>* MakeFuzzGame(const std::string& dir,
   g->dir = dir;
   g->file.Load(0);
   g->game = std::make_unique<G>(nullptr, &g->file, 320, 240, 32);
-  g_pGame = g->game.get();
-  g->game->SetMainControl(&g->mainControl);
-  g->game->GeneralCreate();
-  g->game->PostCreate();
+  StartGame(g->game.get(), &g->mainControl, false);
   return g;
 }
 

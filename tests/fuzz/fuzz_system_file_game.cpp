@@ -30,6 +30,7 @@
 #include "host/host_files.h"
 #include "saves/common_system_file.h"
 #include "saves/save_folder.h"
+#include "writers/game_start.h"
 #include "writers/list_writer.h"
 #include "writers/script_compiler.h"
 
@@ -132,10 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mainControl.CreateGameWindow();
 
     auto game = std::make_unique<CGame>(nullptr, &file, 320, 240, 32);
-    g_pGame = game.get();
-    game->SetMainControl(&mainControl);
-    game->GeneralCreate();
-    game->PostCreate();
+    StartGame(game.get(), &mainControl, false);
     const int mode = kModes[(data[0] & 0x7F) % (sizeof kModes / sizeof kModes[0])];
     // The screen is entered at once and kept for the frames (the start's
     // own screens would lead elsewhere first).

@@ -25,6 +25,7 @@
 #include "saves/common_system_file.h"
 #include "parts/text/edit_box.h"
 #include "support/scratch.h"
+#include "writers/game_start.h"
 #include "writers/list_writer.h"
 
 namespace {
@@ -90,11 +91,7 @@ void TheNameEntryShowsTypedText() {
   CMainControl mainControl;
   {
     CGame game(window.get(), &systemFile, 400, 300, 32);
-    g_pGame = &game;
-    game.SetMainControl(&mainControl);
-    game.GeneralCreate();
-    game.PostCreate();
-    game.CopyExpansionOptions();
+    StartGame(&game, &mainControl, true);
     CCommonGeneral* screen = game.ModeObject(CCommonNameInput::kMode);
     ASSERT_NE(screen, nullptr);
     screen->Init();

@@ -15,6 +15,7 @@
 #include "modes/mode_fixture.h"
 #include "saves/slot_file_layout.h"
 #include "host/host_dialog.h"
+#include "writers/game_start.h"
 #include "writers/list_writer.h"
 
 namespace {
@@ -249,10 +250,7 @@ TEST(PostCreate, DebugModeDrawsTheFrameDebugTexts) {
     file.Load(0);
     CMainControl main_control;
     auto game = std::make_unique<TestGame>(nullptr, &file, 800, 600, 32);
-    game->SetMainControl(&main_control);
-    g_pGame = game.get();
-    game->GeneralCreate();
-    game->PostCreate();
+    StartGame(game.get(), &main_control, false);
     EXPECT_EQ(game->DebugTextsOn(), debug ? 1 : 0);
     EXPECT_EQ(game->VariableOverlayOn(), debug ? 1 : 0);
     CurrentRecordingScreen(game.get(), 0);

@@ -7,6 +7,7 @@
 #include "host/headless/headless_backend.h"
 #include "host/host_dialog.h"
 #include "host/host_window.h"
+#include "writers/game_start.h"
 #include "writers/list_writer.h"
 
 GameFixture::GameFixture(const std::string& game_list, bool with_window,
@@ -24,11 +25,7 @@ GameFixture::GameFixture(const std::string& game_list, bool with_window,
     fit.gameHeight = fit.realHeight = fit.fitHeight = height;
   }
   game = std::make_unique<TestGame>(window.get(), &systemFile, width, height, 32);
-  g_pGame = game.get();
-  game->SetMainControl(&mainControl);
-  game->GeneralCreate();
-  game->PostCreate();
-  game->CopyExpansionOptions();
+  StartGame(game.get(), &mainControl, true);
 }
 
 GameFixture::~GameFixture() {

@@ -18,6 +18,7 @@
 #include "parts/floating_layer_back.h"
 #include "support/scratch.h"
 #include "writers/dwq_writer.h"
+#include "writers/game_start.h"
 
 namespace {
 
@@ -66,9 +67,7 @@ struct Fixture {
     dir.Write("dwq/sys/opt.dwq", BuildDwq(DwqKind::kBmp, img));
     systemFile.Load(0);
     game = std::make_unique<FloatGame>(nullptr, &systemFile, 64, 48, 32);
-    g_pGame = game.get();
-    game->GeneralCreate();
-    game->PostCreate();
+    StartGame(game.get(), nullptr, false);
     mode = new AskingMode(game.get());
     game->Put(4, mode);
     game->SetCurrentMode(4);

@@ -27,6 +27,7 @@
 #include "saves/common_system_file.h"
 #include "support/scratch.h"
 #include "writers/dwq_writer.h"
+#include "writers/game_start.h"
 
 namespace {
 
@@ -88,9 +89,7 @@ struct Fixture {
     }
     systemFile.Load(0);
     game = std::make_unique<PartsGame>(window.get(), &systemFile, 64, 48, 32);
-    g_pGame = game.get();
-    game->GeneralCreate();
-    game->PostCreate();
+    StartGame(game.get(), nullptr, false);
     game->Put(4, new PaintingMode(game.get()));
     game->SetCurrentMode(4);
   }

@@ -3,6 +3,7 @@
 #include "host/headless/headless_backend.h"
 #include "host/host_dialog.h"
 #include "host/host_text.h"
+#include "writers/game_start.h"
 #include "writers/list_writer.h"
 #include "writers/script_compiler.h"
 #include "writers/script_names.h"
@@ -36,10 +37,7 @@ StoryGame::StoryGame(const std::map<std::string, std::string>& lists, const std:
   for (const char* name : {"spt/command.xtx", "spt/function.xtx"}) WriteListFile(dir.Path() + "/" + name, "-\r\n", false);
   file.Load(0);
   game = std::make_unique<StoryTestGame>(nullptr, &file, 800, 600, 32);
-  game->SetMainControl(&mainControl);
-  g_pGame = game.get();
-  game->GeneralCreate();
-  game->PostCreate();
+  StartGame(game.get(), &mainControl, false);
   HostTakeBoxes();
 }
 

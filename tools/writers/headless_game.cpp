@@ -47,11 +47,7 @@ HeadlessGame::HeadlessGame(const std::string& folder, int width, int height, con
   systemFile.Load(0);
   if (options.beforeCreate) options.beforeCreate(systemFile);
   game = std::make_unique<CGame>(window.get(), &systemFile, width, height, 32);
-  g_pGame = game.get();
-  game->SetMainControl(&mainControl);
-  game->GeneralCreate();
-  game->PostCreate();
-  game->CopyExpansionOptions();
+  StartGame(game.get(), &mainControl, true);
 }
 
 HeadlessGame::~HeadlessGame() {

@@ -15,6 +15,7 @@
 #include "host/headless/headless_backend.h"
 #include "host/host_window.h"
 #include "saves/common_system_file.h"
+#include "writers/game_start.h"
 
 void WriteGameFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
