@@ -3,6 +3,7 @@
 // rules of loading.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -19,6 +20,9 @@
 #include "writers/png_io.h"
 
 namespace {
+
+// The picture's valid rectangle: left, top, right, bottom.
+std::array<int, 4> Valid(const CPicture& p) { return {p.validLeft, p.validTop, p.validRight, p.validBottom}; }
 
 using PictureLoad = PictureFolderTest;
 
@@ -80,15 +84,9 @@ TEST_F(PictureLoad, EveryKindRoundTrips) {
     if (c.masked) {
       // Visible from column 5 to 30 and row 3 to 19: the rectangle found from
       // the mask starts one early and ends two, and one more, to the right.
-      EXPECT_EQ(pic.validLeft, 4);
-      EXPECT_EQ(pic.validTop, 2);
-      EXPECT_EQ(pic.validRight, 33);
-      EXPECT_EQ(pic.validBottom, 23);
+      EXPECT_EQ(Valid(pic), (std::array<int, 4>{4, 2, 33, 23}));
     } else if (c.kind != DwqKind::kBmpPacked) {
-      EXPECT_EQ(pic.validLeft, 0);
-      EXPECT_EQ(pic.validTop, 0);
-      EXPECT_EQ(pic.validRight, 37);
-      EXPECT_EQ(pic.validBottom, 23);
+      EXPECT_EQ(Valid(pic), (std::array<int, 4>{0, 0, 37, 23}));
     }
   }
   EXPECT_TRUE(HostTakeBoxes().empty());
@@ -105,10 +103,7 @@ TEST_F(PictureLoad, MarginsAndTheirKinds) {
     CPicture pic;
     pic.Init();
     ASSERT_EQ(pic.LoadDWQ("m", 0), 1);
-    EXPECT_EQ(pic.validLeft, 5);
-    EXPECT_EQ(pic.validTop, 3);
-    EXPECT_EQ(pic.validRight, 31);
-    EXPECT_EQ(pic.validBottom, 20);
+    EXPECT_EQ(Valid(pic), (std::array<int, 4>{5, 3, 31, 20}));
   }
   // Kind '5' with "A" and margins set: the whole picture.
   JpegWriteOptions jo;
@@ -121,10 +116,7 @@ TEST_F(PictureLoad, MarginsAndTheirKinds) {
   CPicture pic;
   pic.Init();
   ASSERT_EQ(pic.LoadDWQ("j5", 0), 1);
-  EXPECT_EQ(pic.validLeft, 0);
-  EXPECT_EQ(pic.validTop, 0);
-  EXPECT_EQ(pic.validRight, 37);
-  EXPECT_EQ(pic.validBottom, 23);
+  EXPECT_EQ(Valid(pic), (std::array<int, 4>{0, 0, 37, 23}));
   // Margins wider than the picture are cut to it.
   std::vector<uint8_t> wide = BuildDwq(DwqKind::kBmp, img, opt);
   wide[24] = 200;  // right margin
@@ -163,10 +155,7 @@ TEST_F(PictureLoad, ValidRectangleFromTheMask) {
     CPicture pic;
     pic.Init();
     ASSERT_EQ(pic.LoadDWQ("r", 0), 1);
-    EXPECT_EQ(pic.validLeft, c.left) << c.x0;
-    EXPECT_EQ(pic.validTop, c.top) << c.x0;
-    EXPECT_EQ(pic.validRight, c.right) << c.x0;
-    EXPECT_EQ(pic.validBottom, 23);
+    EXPECT_EQ(Valid(pic), (std::array<int, 4>{c.left, c.top, c.right, 23})) << c.x0;
   }
 }
 
