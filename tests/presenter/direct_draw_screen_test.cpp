@@ -33,6 +33,20 @@ Rig MakeRig(const HostPixelFormat& format, int w, int h, int r = 0, int g = 0, i
   return rig;
 }
 
+// The back buffer of w x h at src converted through conv (its destination
+// set) into the locked surface, which is then unlocked.
+void ConvertInto(CDirectDrawScreen* s, CPixelConverter& conv, const uint32_t* src, int w, int h) {
+  ASSERT_EQ(s->Lock(), 1);
+  conv.srcPixels = src;
+  conv.srcStride = w * 4;
+  conv.srcWidth = w;
+  conv.srcHeight = h;
+  conv.dstBits = s->lockedBits;
+  conv.dstPitch = s->lockedPitch;
+  conv.Convert(s->bitCount, 0, 0, w, h);
+  s->Unlock();
+}
+
 std::vector<uint32_t> Shown(Rig& rig) {
   std::vector<uint32_t> px;
   int w, h;
@@ -181,15 +195,7 @@ TEST(DirectDrawScreen, TheWindowShowsTheBackBuffer) {
     conv.dstHeight = 7;
     conv.dstOffsetX = 1;
     conv.dstOffsetY = 1;
-    ASSERT_EQ(s->Lock(), 1);
-    conv.srcPixels = back.data();
-    conv.srcStride = kW * 4;
-    conv.srcWidth = kW;
-    conv.srcHeight = kH;
-    conv.dstBits = s->lockedBits;
-    conv.dstPitch = s->lockedPitch;
-    conv.Convert(s->bitCount, 0, 0, kW, kH);
-    s->Unlock();
+    ASSERT_NO_FATAL_FAILURE(ConvertInto(s, conv, back.data(), kW, kH));
     ASSERT_EQ(s->BltRect(0, 0, 16, 7, 0, 0, 16, 7, 1), 1);
     const std::vector<uint32_t> px = Shown(rig);
     for (int y = 0; y < 7; ++y) {
@@ -228,15 +234,7 @@ TEST(DirectDrawScreen, TheGameScreenCentredInALargerWindow) {
   conv.dstHeight = 36;
   conv.dstOffsetX = 4;
   conv.dstOffsetY = 3;
-  ASSERT_EQ(s->Lock(), 1);
-  conv.srcPixels = ScreenPixels;
-  conv.srcStride = 4 * ScreenWidth;
-  conv.srcWidth = ScreenWidth;
-  conv.srcHeight = ScreenHeight;
-  conv.dstBits = s->lockedBits;
-  conv.dstPitch = s->lockedPitch;
-  conv.Convert(s->bitCount, 0, 0, ScreenWidth, ScreenHeight);
-  s->Unlock();
+  ASSERT_NO_FATAL_FAILURE(ConvertInto(s, conv, ScreenPixels, ScreenWidth, ScreenHeight));
   ASSERT_EQ(s->BltRect(0, 0, 48, 36, 0, 0, 48, 36, 0), 1);
   const std::vector<uint32_t> px = Shown(rig);
   for (int y = 0; y < 36; ++y)
