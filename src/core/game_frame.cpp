@@ -282,8 +282,14 @@ void CGameCallBack::CopyScreenToSurface() {
       const DirtyRect& r = DirtyRects[i];
       if (c.Unchanged(depth, r.x, r.y, r.width, r.height)) continue;
       c.Convert(depth, r.x, r.y, r.width, r.height);
-      int32_t* shown = shownRects_[shownRectCount_++];
-      shown[0] = r.x, shown[1] = r.y, shown[2] = r.width, shown[3] = r.height;
+      // The conversion writes whole columns of eight: all it wrote is
+      // shown, or a later rectangle those columns reach would find the
+      // surface equal already and never be shown.
+      int32_t* shown = shownRects_[shownRectCount_];
+      int x = r.x, y = r.y, w = r.width, h = r.height;
+      if (!c.Written(&x, &y, &w, &h)) continue;
+      shown[0] = x, shown[1] = y, shown[2] = w, shown[3] = h;
+      ++shownRectCount_;
     }
   }
   presenter_->Unlock();

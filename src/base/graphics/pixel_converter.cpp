@@ -61,6 +61,14 @@ bool CPixelConverter::Unchanged(int depth, int x, int y, int width, int height) 
   return true;
 }
 
+bool CPixelConverter::Written(int* x, int* y, int* width, int* height) const {
+  Span c;
+  if (!Clip(*x, *y, *width, *height, &c)) return false;
+  *x = static_cast<int>(c.sx), *y = static_cast<int>(c.sy);
+  *width = static_cast<int>(c.w), *height = static_cast<int>(c.h);
+  return true;
+}
+
 void CPixelConverter::ConvertRows(int kind, int bytesPerPixel, int x, int y, int width, int height) {
   if (!srcPixels || !dstBits) return;
   Span c;

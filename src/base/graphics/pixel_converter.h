@@ -28,6 +28,10 @@ class CPixelConverter {
   // destination in the back buffer's own order; false for any other).
   bool Unchanged(int depth, int x, int y, int width, int height) const;
 
+  // The back-buffer rectangle that converting this one writes (grown to
+  // whole columns and clipped); false when it writes nothing.
+  bool Written(int* x, int* y, int* width, int* height) const;
+
   int mmx;  // 1: the SIMD rows; 0: the plain rows (the reference)
   uint8_t* dstBits = nullptr;
   int dstPitch = 0;
