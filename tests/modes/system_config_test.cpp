@@ -1,11 +1,13 @@
 // The configuration screen: each control writes its setting into the
 // system file, a switched-off volume ignores its slider, the reset to the
-// initial values, the sample sounds' entries, the voice buttons and the
-// sample window's lines.
+// initial values, the sample sounds' entries, the voice buttons, the
+// sample window's lines, and the page drawn whole or a changed part alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "modes/system/common_config.h"
 #include "parts/buttons/multi_state_button.h"
 #include "saves/common_system_file.h"
+#include "writers/dwq_writer.h"
 #include "writers/list_writer.h"
 
 namespace {
@@ -355,6 +358,91 @@ TEST(ConfigScreen, AVariableSwitchesAVoiceButtonToItsOtherSounds) {
     EXPECT_EQ(c->VoiceButton(0)->buttons[0]->clickSound, k.offClick);
     EXPECT_EQ(c->VoiceButton(0)->buttons[0]->enterSound, k.offEnter);  // 0 keeps the button's own
     EXPECT_EQ(c->VoiceButton(0)->buttons[1]->clickSound, k.onClick);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Gives each look of a button (normal, lit, pressed, inactive) its own
+// colour, so that a change of look changes the screen.
+void PaintLooks(CCommonButton* b) {
+  PaintButton(b);
+  CPicture* p = b->picture;
+  for (int y = 0; y < p->height; ++y)
+    for (int x = b->sizeX; x < p->width; ++x) p->pixels[y * p->width + x] = 0x205000u + 0x30u * (x / b->sizeX);
+}
+
+// Two click buttons 10 x 6 and a slider 20 x 4 apart, the back button at
+// the bottom right, over a background of the screen's size.
+const char* const kPartKeys =
+    "volumeNumber 1 volumeSizeX 20 volumeSizeY 4 messageSpeedVolumePrintX 40 messageSpeedVolumePrintY 20 "
+    "clickNumber 2 click1SizeX 10 click1SizeY 6 click1PrintX 4 click1PrintY 4 click2SizeX 10 click2SizeY 6 "
+    "click2PrintY 4 backSizeX 10 backSizeY 6 backPrintX 50 backPrintY 40 screenModeButtonExistFlag 0 "
+    "skipModeButtonExistFlag 0 autoModeButtonExistFlag 0 ";
+
+TEST(ConfigScreen, AChangedPartIsDrawnAloneUnlessItTouchesAnother) {
+  struct Case {
+    const char* what;
+    std::string keys;
+    int x, y;  // where the pointer goes: onto the first button, or pressing on the slider
+    bool press;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"a lit button apart from the rest", std::string(kPartKeys) + "click2PrintX 30", 6, 6, false, false},
+      {"a moved slider", std::string(kPartKeys) + "click2PrintX 30", 59, 21, true, false},
+      {"a lit button under another", std::string(kPartKeys) + "click2PrintX 10", 6, 6, false, true},
+      // Where the sample window's lines reach is not known before they are
+      // drawn: on its page every change draws the page whole.
+      {"a lit button beside the sample window", std::string(kPartKeys) + "click2PrintX 30 windowPrintFlag 1", 6, 6,
+       false, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    GameFixture fx("", false, [] {
+      std::filesystem::create_directories("dwq/sys");
+      std::ofstream("dwq/sys/bg_config.dwq", std::ios::binary) << [] {
+        const std::vector<uint8_t> b = PlainDwq(64, 48, 0x102030, false);
+        return std::string(b.begin(), b.end());
+      }();
+    });
+    CCommonConfig* c = MakeConfig(fx, k.keys);
+    // As the frame step has it for a screen that draws only what changed.
+    AlwaysFullUpdate = 0;
+    c->ClassInit();
+    for (int i = 0; i < c->ClickCount(); ++i) PaintLooks(c->Click(i));
+    PaintLooks(c->Back());
+    Paint(c->SliderAt(CCommonConfig::kMessageSpeed).slider.barPicture, 20, 4, 0xC08040);
+    SetFullRedraw();
+    Step(*fx.game, c);
+    // At rest nothing is drawn.
+    fx.game->Mouse().x = 60, fx.game->Mouse().y = 0;
+    Step(*fx.game, c);
+    Step(*fx.game, c);
+    EXPECT_EQ(IsFullUpdate(), 0);
+    EXPECT_EQ(DirtyRectCount, 0);
+    const std::vector<uint32_t> rest(ScreenPixels, ScreenPixels + ScreenWidth * ScreenHeight);
+    if (k.press) {
+      PressLeft(*fx.game, k.x, k.y);
+    } else {
+      fx.game->Mouse().x = k.x, fx.game->Mouse().y = k.y;
+    }
+    Step(*fx.game, c);
+    EXPECT_EQ(IsFullUpdate(), k.whole ? 1 : 0);
+    if (!k.whole) {
+      // Only the part under the pointer, in its own rectangle.
+      ASSERT_EQ(DirtyRectCount, 1);
+      const DirtyRect& r = DirtyRects[0];
+      EXPECT_TRUE(r.x <= k.x && k.x < r.x + r.width && r.y <= k.y && k.y < r.y + r.height);
+    }
+    const std::vector<uint32_t> drawn(ScreenPixels, ScreenPixels + ScreenWidth * ScreenHeight);
+    EXPECT_NE(drawn, rest);
+    // The page drawn whole looks the same.
+    SetFullRedraw();
+    Step(*fx.game, c);
+    EXPECT_EQ(std::vector<uint32_t>(ScreenPixels, ScreenPixels + ScreenWidth * ScreenHeight), drawn);
   }
 }
 

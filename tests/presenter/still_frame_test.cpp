@@ -1,5 +1,6 @@
 // Frames of a screen at rest draw, convert and show nothing; a part that
-// moves (the click-wait cursor) is shown in its own rectangle alone. The
+// moves (the click-wait cursor, a lit button, a slider) is shown in its own
+// rectangle alone. The
 // pixels are counted where they go: the presenter's conversion and the
 // headless display, which takes a whole client area for a whole present and
 // only the changed pixels otherwise.
@@ -12,8 +13,12 @@
 
 #include "base/graphics/direct_draw_screen.h"
 #include "base/graphics/pixel_converter.h"
+#include "base/graphics/screen_buffer.h"
 #include "host/headless/headless_window.h"
 #include "host/host_input_list.h"
+#include "modes/system/common_config.h"
+#include "parts/buttons/common_button.h"
+#include "parts/buttons/multi_state_button.h"
 #include "writers/idle_game.h"
 
 namespace {
@@ -103,6 +108,151 @@ TEST(StillFrames, ADemoPageWaitingForAClickShowsOnlyItsCursor) {
   const int64_t box = 64 * 64 * 200;
   EXPECT_LE(after.converted - before.converted, box);
   EXPECT_LE(after.taken - before.taken, box);
+}
+
+}  // namespace
+
+namespace {
+
+// A rectangle of the screen, edges exclusive on the right and bottom.
+struct Box {
+  int x0, y0, x1, y1;
+  bool Holds(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+};
+
+// The pointer's picture is 32 x 32 with its hot point at (1, 1); its box
+// reaches a little wider.
+Box PointerAt(int x, int y) { return {x - 4, y - 4, x + 36, y + 36}; }
+Box ButtonBox(const CCommonButton* b) { return {b->x, b->y, b->x + b->sizeX, b->y + b->sizeY}; }
+
+std::vector<uint32_t> Shown(IdleHeadlessGame& g) {
+  std::vector<uint32_t> px;
+  int w = 0, h = 0;
+  EXPECT_TRUE(g.window->Display()->ReadFrame(&px, &w, &h));
+  EXPECT_EQ(w, ScreenWidth);
+  EXPECT_EQ(h, ScreenHeight);
+  for (uint32_t& p : px) p &= 0xFFFFFF;
+  return px;
+}
+
+// The shown picture is the back buffer's, pixel for pixel.
+void ExpectShownIsDrawn(IdleHeadlessGame& g, int frame) {
+  const std::vector<uint32_t> shown = Shown(g);
+  int differ = 0;
+  for (size_t i = 0; i < shown.size(); ++i) differ += shown[i] != (ScreenPixels[i] & 0xFFFFFF) ? 1 : 0;
+  EXPECT_EQ(differ, 0) << "frame " << frame << ": the picture shown is not the one drawn";
+}
+
+// Runs frames first..last (by the input list's numbering) and checks that
+// every pixel of the picture that changed lies in one of the boxes, and
+// that what was converted and shown is not more than the boxes' area grown
+// to whole columns of eight.
+void ExpectOnlyChangesIn(IdleHeadlessGame& g, int* frame, int last, const std::vector<Box>& boxes) {
+  std::vector<uint32_t> before = Shown(g);
+  const Counts c0 = Take(g);
+  int64_t area = 0;
+  for (const Box& b : boxes) area += static_cast<int64_t>(b.x1 - b.x0 + 16) * (b.y1 - b.y0);
+  int outside = 0, changed = 0;
+  const int frames = last - *frame + 1;
+  for (; *frame <= last; ++*frame) {
+    g.Frame();
+    ExpectShownIsDrawn(g, *frame);
+    const std::vector<uint32_t> now = Shown(g);
+    for (int y = 0; y < ScreenHeight; ++y)
+      for (int x = 0; x < ScreenWidth; ++x) {
+        const size_t i = static_cast<size_t>(y) * ScreenWidth + x;
+        if (now[i] == before[i]) continue;
+        ++changed;
+        bool in = false;
+        for (const Box& b : boxes) in = in || b.Holds(x, y);
+        outside += in ? 0 : 1;
+      }
+    before = now;
+  }
+  const Counts c1 = Take(g);
+  EXPECT_GT(changed, 0) << "nothing changed by frame " << last;
+  EXPECT_EQ(outside, 0) << "pixels changed outside the parts that changed, by frame " << last;
+  EXPECT_LE(c1.converted - c0.converted, area * frames);
+  EXPECT_LE(c1.taken - c0.taken, area * frames);
+}
+
+// Frames first..last of a screen at rest: nothing but the pointer put back
+// and drawn again in its place is drawn, and nothing is converted or shown.
+void ExpectAtRest(IdleHeadlessGame& g, int* frame, int last, const Box& pointer) {
+  const Counts c0 = Take(g);
+  for (; *frame <= last; ++*frame) {
+    g.Frame();
+    EXPECT_EQ(IsFullUpdate(), 0) << "frame " << *frame;
+    for (int i = 0; i < DirtyRectCount; ++i) {
+      const DirtyRect& r = DirtyRects[i];
+      EXPECT_TRUE(pointer.Holds(r.x, r.y) && pointer.Holds(r.x + r.width - 1, r.y + r.height - 1))
+          << "frame " << *frame << " drew " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+    }
+  }
+  const Counts c1 = Take(g);
+  EXPECT_EQ(c1.converted - c0.converted, 0);
+  EXPECT_EQ(c1.taken - c0.taken, 0);
+  EXPECT_EQ(c1.presents - c0.presents, 0);
+}
+
+// A frame drawn whole shows what the frames that drew only their changes
+// left on the screen.
+void ExpectSameAsWholeRedraw(IdleHeadlessGame& g, int* frame) {
+  const std::vector<uint32_t> kept = Shown(g);
+  SetFullRedraw();
+  g.Frame();
+  ++*frame;
+  EXPECT_EQ(IsFullUpdate(), 1);
+  EXPECT_TRUE(Shown(g) == kept) << "frame " << *frame << " drawn whole looks otherwise";
+}
+
+TEST(StillFrames, TheConfigurationAtRestDrawsNothingAndAHoverOrASlideShowsOnlyItsPart) {
+  // The title's "せってい" button opens the configuration; the pointer
+  // rests on its window button, then moves to the full-screen button, then
+  // drags the music slider, then goes back to the title and opens the
+  // screen a second time.
+  IdleHeadlessGame g(BuildDemo(), 800, 600,
+                     WithInput("130 click left 400 404\n"
+                               "400 move 560 404\n"
+                               "430 move 300 220\n431 down left\n440 move 320 220\n450 move 500 220\n"
+                               "460 move 420 222\n470 up left\n"
+                               "520 click left 690 522\n600 click left 400 404\n"));
+  int frame = 41;
+  for (; frame < 300; ++frame) g.Frame();
+  ASSERT_EQ(g.game->CurrentMode(), 12);
+  auto* config = dynamic_cast<CCommonConfig*>(g.game->ModeObject(12));
+  ASSERT_NE(config, nullptr);
+  ExpectShownIsDrawn(g, frame);
+  ExpectAtRest(g, &frame, 398, PointerAt(400, 404));
+  ExpectSameAsWholeRedraw(g, &frame);
+  // The hover moves from one screen button to the other.
+  CCommonRadioButtonGroup* screen = config->ModeGroupAt(CCommonConfig::kScreenGroup);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(frame, 400);
+  ExpectOnlyChangesIn(g, &frame, 410,
+                      {ButtonBox(screen->radios[0]->Current()), ButtonBox(screen->radios[1]->Current()),
+                       PointerAt(400, 404), PointerAt(560, 404)});
+  ExpectAtRest(g, &frame, 428, PointerAt(560, 404));
+  ExpectSameAsWholeRedraw(g, &frame);
+  // The music slider follows the pointer: its bar, the pointer and the
+  // button it leaves alone. (The pointer's first step right leaves its
+  // shadow where only the columns of eight that the old place's conversion
+  // wrote reach: those must be shown too.)
+  const CCommonSlider& music = config->SliderAt(CCommonConfig::kMusic).slider;
+  const Box bar{music.x, music.y, music.x + music.width, music.y + music.height};
+  const int volume = g.game->GetSystemParam(100);
+  ASSERT_EQ(frame, 430);
+  ExpectOnlyChangesIn(g, &frame, 480,
+                      {bar, ButtonBox(screen->radios[1]->Current()), PointerAt(560, 404), PointerAt(300, 220), PointerAt(320, 220), PointerAt(500, 220),
+                       PointerAt(420, 222)});
+  EXPECT_NE(g.game->GetSystemParam(100), volume);
+  ExpectAtRest(g, &frame, 509, PointerAt(420, 222));
+  ExpectSameAsWholeRedraw(g, &frame);
+  // Back on the title, and in again: at rest it draws nothing again.
+  for (; frame < 700; ++frame) g.Frame();
+  ASSERT_EQ(g.game->CurrentMode(), 12);
+  ExpectShownIsDrawn(g, frame);
+  ExpectAtRest(g, &frame, 800, PointerAt(400, 404));
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ constexpr int kMaxPages = 64;
 CCommonConfig::CCommonConfig(CGameCallBack* game) : CCommonGeneral(game) {
   modeNumber_ = kMode;
   g_currentModeNumber = kMode;
+  drawsChangesOnly_ = true;
   LoadSetup("Config", 1024);
   ReadPages();
   ReadSliders();

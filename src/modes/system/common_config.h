@@ -6,6 +6,7 @@
 // its opener (the title, the system menu or the story).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -205,6 +206,37 @@ class CCommonConfig : public CCommonGeneral, public CScreenModeButtons {
     int volumeSwitch[kSliderNames] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
     int messageSpeed = -1, autoSpeed = -1, charaVoiceVolume = -1, charaVoiceOff = -1, animeSwitch = -1;
   } init_;
+
+  // What the page draws, in drawing order (common_config_look.cpp): a
+  // button's current look, a slider, or the sample window, with the
+  // rectangle it covers and the numbers that say what it shows.
+  struct DrawnPart {
+    enum Kind { kButton, kSlider, kSampleWindow };
+    Kind kind = kButton;
+    CCommonButton* button = nullptr;
+    CCommonSlider* slider = nullptr;
+    int disabled = 0;
+    int64_t x = 0, y = 0, w = 0, h = 0;
+    // It draws its whole rectangle from the background first, so it can be
+    // drawn again alone.
+    bool alone = false;
+    bool changed = false;
+    std::vector<int64_t> look;
+  };
+  DrawnPart& AddPart(DrawnPart::Kind kind);
+  void AddButtonPart(CCommonButton* button);
+  void AddSliderPart(CCommonSlider* slider, int disabled);
+  void AddSampleWindowPart();
+  // The page's parts and background as they would be drawn now.
+  void CollectLooks();
+  // Whether the page must be drawn whole: its background or its list of
+  // parts changed, or a part that changed cannot be drawn alone in its
+  // place without touching another.
+  bool MustDrawWhole();
+  void DrawPart(DrawnPart& part);
+  std::vector<DrawnPart> parts_, drawnParts_;
+  size_t partCount_ = 0, drawnPartCount_ = 0;
+  std::vector<int64_t> pageLook_, drawnPageLook_;
 
   // Control pictures: the tab buttons first, then per page from the next
   // number on (only one page shows at a time, so pages share numbers).

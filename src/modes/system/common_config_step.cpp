@@ -1,6 +1,6 @@
-// The configuration screen's step and drawing: navigation between pages
-// and back to the opener, then the controls of the current page, each
-// change written to its system setting at once.
+// The configuration screen's step: navigation between pages and back to
+// the opener, then the controls of the current page, each change written to
+// its system setting at once; and the sample window's drawing.
 #include <algorithm>
 
 #include "base/graphics/picture.h"
@@ -204,42 +204,6 @@ void CCommonConfig::PrintSampleWindow() {
   }
   if (sampleNameText_) print(sampleNameText_, sampleName_, sampleName_.x + windowX_, sampleName_.y + windowY_);
   font->SetReady(false);
-}
-
-int CCommonConfig::Print() {
-  PrintBackground();
-  if (OnPage(voicePage_)) {
-    for (VoiceEntry& v : voices_) {
-      if (v.hidden) continue;
-      if (CCommonButton* b = v.button->Current()) b->Print();
-      if (v.slider) v.slider->Print(0);
-    }
-  }
-  for (int g = 0; g < kModeGroups; ++g)
-    if (modeGroups_[g] && OnPage(modeGroupPage_[g])) modeGroups_[g]->Print();
-  auto printMulti = [](CCommonMultiStateButton* m) {
-    if (CCommonButton* b = m ? m->Current() : nullptr) b->Print();
-  };
-  if (OnPage(autoContinuePage_)) printMulti(autoContinue_.get());
-  for (ClickEntry& c : clicks_)
-    if (OnPage(c.page)) c.button->Print();
-  for (ExpRadioEntry& r : expRadios_)
-    if (OnPage(r.page)) r.group->Print();
-  for (ExpCheckEntry& c : expChecks_)
-    if (OnPage(c.page)) printMulti(c.button.get());
-  for (int i = 0; i < sliderCount_; ++i) {
-    Slider& s = sliders_[i];
-    if (!s.exists || !OnPage(s.page)) continue;
-    const int sw = SwitchSetting(i);
-    s.slider.Print(sw && !game_->GetSystemParam(sw) ? 1 : 0);
-    if (CCommonButton* look = s.switchButton ? s.switchButton->Current() : nullptr) look->Print();
-  }
-  PrintSampleWindow();
-  if (pageButtons_) pageButtons_->Print();
-  if (tabs_) tabs_->Print();
-  back_->Print();
-  ApplyPendingPage();
-  return 0;
 }
 
 void CCommonConfig::PrintForEnterScreen() {

@@ -57,6 +57,9 @@ class CCommonButton {
   // What Print would draw now, as numbers (state, animation frames, place,
   // size, picture), appended to out.
   void AppendLook(std::vector<int64_t>* out) const;
+  // The screen no longer shows what Print drew last (the owner drew over
+  // it, or shows another look in its place): the next Print draws.
+  void ForgetDrawn() { drawn_.clear(); }
   // The screen no longer shows what Print drew last (its area was put back).
   void ForgetLook() { drawn_.clear(); }
   void PrintZoom(int zoom_x, int zoom_y, int percent, int dx, int dy);
