@@ -147,9 +147,9 @@ bool CCommonConfig::MustDrawWhole() {
     const DrawnPart& was = drawnParts_[i];
     p.changed = p.look != was.look;
     if (!p.changed) continue;
-    // The part's own look over its place alone, touching nothing else drawn.
-    if (!p.alone || was.kind != p.kind || was.button != p.button || was.slider != p.slider || was.x != p.x ||
-        was.y != p.y || was.w != p.w || was.h != p.h) {
+    // Its new look (of the same control, or another look of it such as a
+    // selected radio's) alone over the same place, touching nothing else.
+    if (!p.alone || was.kind != p.kind || was.x != p.x || was.y != p.y || was.w != p.w || was.h != p.h) {
       whole = true;
       continue;
     }
