@@ -111,6 +111,15 @@ void SendsOnlyWhatChanged() {
     }
     EXPECT_EQ(sent->PixelsSent(), before) << what;
     EXPECT_EQ(display->PresentCount(), presents) << what;
+    // Uncovered at rest, the window is sent whole again with no present.
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.windowID = SDL_GetWindowID(handle);
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    SDL_PushEvent(&exposed);
+    Pump(window.get());
+    ASSERT_EQ(sent->LastSent().size(), 1u) << what;
+    EXPECT_EQ(Text(sent->LastSent()[0]), Text(SDL_Rect{0, 0, w, h})) << what;
 
     // The cursor blinks, shown as a changed rectangle (as the frame step
     // does it) and as a whole frame (as a screen that draws everything).
