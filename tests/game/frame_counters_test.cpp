@@ -2,19 +2,12 @@
 // after a reset, and the skip allowance they give.
 #include <gtest/gtest.h>
 
-#include "core/game.h"
-#include "saves/common_system_file.h"
+#include "game/bare_game.h"
 
 namespace {
 
-struct Counted {
-  Counted() : game(nullptr, &file, 800, 600, 32) {}
-  CCommonSystemFile file;
-  CGame game;
-};
-
 TEST(FrameCounters, LatenessGivesTheSkipAllowance) {
-  Counted c;
+  BareGame c;
   CGameCallBack& g = c.game;
   g.ResetFrameCounters();
   // The two grace frames hold the lateness below one frame time.
@@ -34,7 +27,7 @@ TEST(FrameCounters, LatenessGivesTheSkipAllowance) {
 }
 
 TEST(FrameCounters, TheSystemFilesNoSkipSwitchKeepsTheAllowance) {
-  Counted c;
+  BareGame c;
   CGameCallBack& g = c.game;
   g.ResetFrameCounters();
   g.CountFrame(50);

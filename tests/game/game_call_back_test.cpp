@@ -13,6 +13,7 @@
 #include "core/common_general.h"
 #include "core/game.h"
 #include "core/game_call_back_operations.h"
+#include "game/bare_game.h"
 #include "host/host_dialog.h"
 #include "saves/common_system_file.h"
 #include "support/scratch.h"
@@ -45,14 +46,8 @@ TEST(GameCallBack, EveryOperationSitsAtItsPlace) {
 }
 #endif
 
-struct Game {
-  Game() : game(nullptr, &file, 800, 600, 32) {}
-  CCommonSystemFile file;
-  CGame game;
-};
-
 TEST(GameCallBack, HooksAndUnbuiltServicesAnswerTheirDefaults) {
-  Game g;
+  BareGame g;
   CGameCallBack& c = g.game;
   EXPECT_EQ(c.Hook198(), -1);
   EXPECT_EQ(c.Hook200(), -1);
@@ -80,7 +75,7 @@ TEST(GameCallBack, HooksAndUnbuiltServicesAnswerTheirDefaults) {
 }
 
 TEST(GameCallBack, VariablesByNumber) {
-  Game g;
+  BareGame g;
   CGameCallBack& c = g.game;
   c.SetVar(999, 7);
   EXPECT_EQ(c.GetVar(999), 7);
@@ -93,7 +88,7 @@ TEST(GameCallBack, VariablesByNumber) {
 }
 
 TEST(GameCallBack, NumberedSystemSettings) {
-  Game g;
+  BareGame g;
   CGameCallBack& c = g.game;
   EXPECT_EQ(c.GetSystemParam(100), 90);
   c.SetSystemParam(100, 40);
@@ -139,7 +134,7 @@ TEST(GameCallBack, MovieSettingsStandInForOthers) {
 }
 
 TEST(GameCallBack, CharacterVoiceSwitches) {
-  Game g;
+  BareGame g;
   CGameCallBack& c = g.game;
   EXPECT_EQ(c.IsCharaVoiceOn(33), 1);
   c.SetCharaVoiceOn(33, 0);
@@ -152,7 +147,7 @@ TEST(GameCallBack, CharacterVoiceSwitches) {
 }
 
 TEST(GameCallBack, SmallServices) {
-  Game g;
+  BareGame g;
   CGameCallBack& c = g.game;
   EXPECT_EQ(c.SetVersion(1, 2, 3), 0x010203);
   EXPECT_EQ(c.GetVersion(), 0x010203);
