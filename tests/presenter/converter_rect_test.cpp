@@ -6,6 +6,7 @@
 
 #include "base/graphics/pixel_convert.h"
 #include "base/graphics/pixel_converter.h"
+#include "presenter/converter_fixture.h"
 
 namespace {
 
@@ -37,35 +38,16 @@ const Case kCases[] = {
     {"no rows", 0, 0, 4, 4, 3, 0, 0, 0, 0, 0},
 };
 
-const struct {
-  int depth, format565, order24, order32, bytes;
-  EPixelRowKind kind;
-} kKinds[] = {
-    {16, 1, 1, 1, 2, kPixelRow565},   {16, 0, 1, 1, 2, kPixelRow555},    {24, 1, 1, 1, 3, kPixelRowBgr24},
-    {24, 1, 0, 1, 3, kPixelRowRgb24}, {32, 1, 1, 1, 4, kPixelRowCopy32}, {32, 1, 1, 0, 4, kPixelRowSwap32},
-};
-
 TEST(ConverterRect, WritesExactlyTheClippedColumns) {
   std::vector<uint32_t> src(static_cast<size_t>(kSrcW) * kSrcH);  // exactly the buffer: no slack to read
   for (int y = 0; y < kSrcH; ++y)
     for (int x = 0; x < kSrcW; ++x) src[y * kSrcW + x] = SourcePixel(x, y);
-  for (const auto& k : kKinds) {
+  for (const ConvertFormat& k : kConvertFormats) {
     for (const Case& c : kCases) {
       for (int mmx = 0; mmx < 2; ++mmx) {
         std::vector<uint8_t> dst(static_cast<size_t>(kDstW) * kDstH * k.bytes, kUntouched);
-        CPixelConverter conv;
+        CPixelConverter conv = ConverterBetween(k, src.data(), kSrcW, kSrcH, dst.data(), kDstW, kDstH);
         conv.mmx = mmx;
-        conv.format565 = k.format565;
-        conv.order24 = k.order24;
-        conv.order32 = k.order32;
-        conv.srcPixels = src.data();
-        conv.srcStride = kSrcW * 4;
-        conv.srcWidth = kSrcW;
-        conv.srcHeight = kSrcH;
-        conv.dstBits = dst.data();
-        conv.dstPitch = kDstW * k.bytes;
-        conv.dstWidth = kDstW;
-        conv.dstHeight = kDstH;
         conv.dstOffsetX = c.offX;
         conv.dstOffsetY = c.offY;
         conv.Convert(k.depth, c.x, c.y, c.w, c.h);
@@ -102,22 +84,11 @@ TEST(ConverterRect, CoversTellsWhenEveryPixelOfTheSurfaceIsWritten) {
     std::vector<uint32_t> src(static_cast<size_t>(c.srcW) * c.srcH);
     for (int y = 0; y < c.srcH; ++y)
       for (int x = 0; x < c.srcW; ++x) src[y * c.srcW + x] = SourcePixel(x, y);
-    for (const auto& k : kKinds) {
-      CPixelConverter conv;
-      conv.format565 = k.format565;
-      conv.order24 = k.order24;
-      conv.order32 = k.order32;
-      conv.srcPixels = src.data();
-      conv.srcStride = c.srcW * 4;
-      conv.srcWidth = c.srcW;
-      conv.srcHeight = c.srcH;
-      conv.dstPitch = c.dstW * k.bytes;
-      conv.dstWidth = c.dstW;
-      conv.dstHeight = c.dstH;
+    for (const ConvertFormat& k : kConvertFormats) {
+      std::vector<uint8_t> a(static_cast<size_t>(c.dstW) * c.dstH * k.bytes, 0xEE), b(a.size(), 0x11);
+      CPixelConverter conv = ConverterBetween(k, src.data(), c.srcW, c.srcH, a.data(), c.dstW, c.dstH);
       conv.dstOffsetX = c.offX;
       conv.dstOffsetY = c.offY;
-      std::vector<uint8_t> a(static_cast<size_t>(c.dstW) * c.dstH * k.bytes, 0xEE), b(a.size(), 0x11);
-      conv.dstBits = a.data();
       conv.Convert(k.depth, c.x, c.y, c.w, c.h);
       conv.dstBits = b.data();
       conv.Convert(k.depth, c.x, c.y, c.w, c.h);

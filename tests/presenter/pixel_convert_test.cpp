@@ -8,38 +8,16 @@
 
 #include "base/graphics/pixel_convert.h"
 #include "base/graphics/pixel_converter.h"
+#include "presenter/converter_fixture.h"
 
 namespace {
 
-struct Format {
-  const char* name;
-  int depth;
-  int format565, order24, order32;
-  int bytes;
-};
-
-const Format kFormats[] = {
-    {"565", 16, 1, 1, 1, 2},   {"555", 16, 0, 1, 1, 2},   {"bgr24", 24, 1, 1, 1, 3},
-    {"rgb24", 24, 1, 0, 1, 3}, {"copy32", 32, 1, 1, 1, 4}, {"swap32", 32, 1, 1, 0, 4},
-};
-
 // Converts one pixel through the whole converter and returns its bytes.
-std::vector<uint8_t> ConvertOne(const Format& f, uint32_t pixel, int mmx) {
+std::vector<uint8_t> ConvertOne(const ConvertFormat& f, uint32_t pixel, int mmx) {
   std::vector<uint32_t> src(8, pixel);
   std::vector<uint8_t> dst(8 * 4, 0xEE);
-  CPixelConverter c;
+  CPixelConverter c = ConverterBetween(f, src.data(), 8, 1, dst.data(), 8, 1);
   c.mmx = mmx;
-  c.format565 = f.format565;
-  c.order24 = f.order24;
-  c.order32 = f.order32;
-  c.srcPixels = src.data();
-  c.srcStride = 8 * 4;
-  c.srcWidth = 8;
-  c.srcHeight = 1;
-  c.dstBits = dst.data();
-  c.dstPitch = 8 * f.bytes;
-  c.dstWidth = 8;
-  c.dstHeight = 1;
   c.Convert(f.depth, 0, 0, 8, 1);
   return std::vector<uint8_t>(dst.begin(), dst.begin() + f.bytes);
 }
@@ -47,7 +25,7 @@ std::vector<uint8_t> ConvertOne(const Format& f, uint32_t pixel, int mmx) {
 TEST(PixelConvert, OutputFormats) {
   const struct {
     uint32_t pixel;
-    std::vector<uint8_t> want[6];  // in the order of kFormats
+    std::vector<uint8_t> want[6];  // in the order of kConvertFormats
   } cases[] = {
       {0x00FF0000, {{0x00, 0xF8}, {0x00, 0x7C}, {0, 0, 0xFF}, {0xFF, 0, 0}, {0, 0, 0xFF, 0}, {0xFF, 0, 0, 0}}},
       {0x0000FF00, {{0xE0, 0x07}, {0xE0, 0x03}, {0, 0xFF, 0}, {0, 0xFF, 0}, {0, 0xFF, 0, 0}, {0, 0xFF, 0, 0}}},
@@ -64,8 +42,8 @@ TEST(PixelConvert, OutputFormats) {
   for (const auto& c : cases)
     for (int i = 0; i < 6; ++i)
       for (int mmx = 0; mmx < 2; ++mmx)
-        EXPECT_EQ(ConvertOne(kFormats[i], c.pixel, mmx), c.want[i])
-            << kFormats[i].name << " pixel " << std::hex << c.pixel << " mmx " << mmx;
+        EXPECT_EQ(ConvertOne(kConvertFormats[i], c.pixel, mmx), c.want[i])
+            << kConvertFormats[i].name << " pixel " << std::hex << c.pixel << " mmx " << mmx;
 }
 
 TEST(PixelConvert, SimdRowsEqualPlainRows) {
