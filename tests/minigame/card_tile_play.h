@@ -81,6 +81,13 @@ struct CardTilePlay {
     g->Print();
     return table->soundRequest;
   }
+  // Frames without input until the game is won or lost, at most `frames`;
+  // the last one's sound.
+  int PlayOut(CMiniGameBase* g, int frames) {
+    int sound = kMiniGameSoundNone;
+    for (int i = 0; i < frames && !g->clear && !g->endFlag; ++i) sound = Frame(g, -1, -1);
+    return sound;
+  }
   // Frames without input until the game is back in its play phase.
   template <class T>
   void Settle(T* g, int playPhase = 0) {

@@ -146,8 +146,7 @@ TEST(Golf, TheWinningMoveClearsEvenWithTheStockEmpty) {
   EXPECT_EQ(g->phase, 0);
   p.Frame(g, g->placeX[10] + 2, g->placeY[10] + 2, 0);
   EXPECT_EQ(g->phase, 2);
-  int sound = kMiniGameSoundNone;
-  for (int i = 0; i < 30 && !g->clear; ++i) sound = p.Frame(g, -1, -1);
+  int sound = p.PlayOut(g, 30);
   EXPECT_EQ(g->clear, 1);
   EXPECT_EQ(g->endFlag, 0);
   EXPECT_EQ(sound, kMiniGameSoundClear);
@@ -217,8 +216,7 @@ TEST(Monte, ARefillShortOfCardsFillsTheFirstGapsAndTheLastPairClears) {
   auto at = [&](int place) { return std::pair<int, int>{g->startX + place % 6 * g->nextX + 3, g->startY + 3}; };
   p.Frame(g, at(0).first, at(0).second, 0);
   EXPECT_EQ(p.Frame(g, at(1).first, at(1).second, 0), kMiniGameSoundGood);
-  int sound = kMiniGameSoundNone;
-  for (int i = 0; i < 30 && !g->clear; ++i) sound = p.Frame(g, -1, -1);
+  int sound = p.PlayOut(g, 30);
   EXPECT_EQ(g->clear, 1);
   EXPECT_EQ(sound, kMiniGameSoundClear);
 }
@@ -235,8 +233,7 @@ TEST(Monte, ThePairThatLeavesNothingToPairCloseOrRefillLoses) {
   auto at = [&](int place) { return std::pair<int, int>{g->startX + place % 6 * g->nextX + 3, g->startY + place / 6 * g->nextY + 3}; };
   p.Frame(g, at(22).first, at(22).second, 0);
   EXPECT_EQ(p.Frame(g, at(23).first, at(23).second, 0), kMiniGameSoundGood);
-  int sound = kMiniGameSoundNone;
-  for (int i = 0; i < 30 && !g->endFlag; ++i) sound = p.Frame(g, -1, -1);
+  int sound = p.PlayOut(g, 30);
   EXPECT_EQ(g->endFlag, 1);
   EXPECT_EQ(g->clear, 0);
   EXPECT_EQ(sound, kMiniGameSoundGameOver);
@@ -321,8 +318,7 @@ TEST(Pyramid, ACraftedPyramidClearsAndAStuckOneIsLost) {
   g->stockCount = 0;
   g->wasteCount = 0;
   EXPECT_EQ(p.Frame(g, g->placeX[0] + 2, g->placeY[0] + 2, 0), kMiniGameSoundGood);
-  int sound = kMiniGameSoundNone;
-  for (int i = 0; i < 30 && !g->clear; ++i) sound = p.Frame(g, -1, -1);
+  int sound = p.PlayOut(g, 30);
   EXPECT_EQ(g->clear, 1);
   EXPECT_EQ(sound, kMiniGameSoundClear);
 
@@ -335,7 +331,7 @@ TEST(Pyramid, ACraftedPyramidClearsAndAStuckOneIsLost) {
   h->turnBacks = 0;
   h->wasteCount = 0;
   p.Frame(h, h->stockX + 2, h->stockY + 2, 0);
-  for (int i = 0; i < 30 && !h->endFlag; ++i) sound = p.Frame(h, -1, -1);
+  sound = p.PlayOut(h, 30);
   EXPECT_EQ(h->endFlag, 1);
   EXPECT_EQ(sound, kMiniGameSoundGameOver);
   // Lost: the stock shows the exhausted mark through the faded empty place.

@@ -200,15 +200,14 @@ TEST(TwoCornerGame, HintsDownToNoneAndTheLastPairClears) {
   // The pair goes; what is left cannot pair: lost.
   ClickCell(p, g, Cell(3, 3));
   ClickCell(p, g, Cell(9, 3));
-  int sound = kMiniGameSoundNone;
-  for (int i = 0; i < 40 && !g->endFlag; ++i) sound = p.Frame(g, -1, -1);
+  int sound = p.PlayOut(g, 40);
   EXPECT_EQ(g->endFlag, 1);
   EXPECT_EQ(sound, kMiniGameSoundGameOver);
 
   auto* h = Crafted<CMiniGameNikaku>(p, 8, {{Cell(3, 3), 1}, {Cell(9, 3), 2}});
   ClickCell(p, h, Cell(3, 3));
   ClickCell(p, h, Cell(9, 3));
-  for (int i = 0; i < 40 && !h->clear; ++i) sound = p.Frame(h, -1, -1);
+  sound = p.PlayOut(h, 40);
   EXPECT_EQ(h->clear, 1);
   EXPECT_EQ(h->endFlag, 0);
   EXPECT_EQ(sound, kMiniGameSoundClear);
@@ -282,8 +281,7 @@ TEST(SkewerGame, TheWinningSkewerClearsBeforeAnyFall) {
   auto* g = Crafted<CMiniGameKushi>(p, 9, {{Cell(4, 3), 1}, {Cell(5, 4), 2}});
   ClickCell(p, g, Cell(4, 3));
   EXPECT_EQ(ClickCell(p, g, Cell(5, 4)), kMiniGameSoundGood);
-  int sound = kMiniGameSoundNone;
-  for (int i = 0; i < 40 && !g->clear; ++i) sound = p.Frame(g, -1, -1);
+  int sound = p.PlayOut(g, 40);
   EXPECT_EQ(g->clear, 1);
   EXPECT_EQ(g->phase, 3);
   EXPECT_EQ(sound, kMiniGameSoundClear);
