@@ -169,6 +169,44 @@ void SendsOnlyWhatChanged() {
   window->Destroy();
 }
 
+// An accelerated renderer (Mesa's OpenGL on the X display) takes only the
+// changed rectangle into its texture; it draws the whole window from it.
+void TheTextureTakesOnlyWhatChanged() {
+  setenv("SDL_RENDER_DRIVER", "opengl", 1);
+  HostUseSdl();
+  std::unique_ptr<CHostWindow> window(HostCreateWindow());
+  ASSERT_TRUE(window->Create(SjisLiteral("テスト"), 0, 0, kW, kH));
+  window->Show(true);
+  Pump(window.get());
+  auto* display = dynamic_cast<CSdlDisplay*>(window->Display());
+  ASSERT_TRUE(display);
+  // No OpenGL here: the software way took over, tested above.
+  if (display->WindowSurface()) return;
+  std::vector<uint32_t> px(kW * kH);
+  for (int i = 0; i < kW * kH; ++i) px[i] = static_cast<uint32_t>(i * 2654435761u) & 0xFFFFFF;
+  const HostFrame frame{px.data(), kW * 4, kHostXrgb8888, kW, kH};
+  const HostRect all{0, 0, kW, kH};
+  const HostRect cursor{40, 50, 8, 6};
+  ASSERT_TRUE(display->Present(frame, all, all, false));
+  for (int blink = 0; blink < 2; ++blink) {
+    const int64_t before = display->PixelsUploaded();
+    for (int y = cursor.y; y < cursor.y + cursor.h; ++y)
+      for (int x = cursor.x; x < cursor.x + cursor.w; ++x) px[y * kW + x] ^= 0x00FFFFFF;
+    ASSERT_TRUE(display->PresentChanged(frame, all, all, &cursor, 1, false));
+    EXPECT_EQ(Text(display->LastUpload()), Text(SDL_Rect{cursor.x, cursor.y, cursor.w, cursor.h}));
+    EXPECT_EQ(display->PixelsUploaded() - before, cursor.w * cursor.h);
+    std::vector<uint32_t> shown;
+    int w = 0, h = 0;
+    ASSERT_TRUE(display->ReadFrame(&shown, &w, &h));
+    ASSERT_EQ(shown, px) << "blink " << blink;
+  }
+  const int presents = display->PresentCount();
+  ASSERT_TRUE(display->PresentChanged(frame, all, all, nullptr, 0, false));
+  ASSERT_TRUE(display->Present(frame, all, all, false));
+  EXPECT_EQ(display->PresentCount(), presents);
+  window->Destroy();
+}
+
 TEST(SdlPresent, TheDummyWindowSendsOnlyWhatChanged) {
   IN_CHILD_PROCESS({
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -177,5 +215,6 @@ TEST(SdlPresent, TheDummyWindowSendsOnlyWhatChanged) {
 }
 
 TEST(SdlPresent, TheXWindowSendsOnlyWhatChanged) { IN_CHILD(SendsOnlyWhatChanged()); }
+TEST(SdlPresent, TheRenderersTextureTakesOnlyWhatChanged) { IN_CHILD(TheTextureTakesOnlyWhatChanged()); }
 
 }  // namespace
