@@ -37,6 +37,7 @@ class CHolidayList;
 class CBackLogHistory;
 class CChoicePage;
 class CCommonBackButton;
+class CCommonButtonGroup;
 class CCommonGeneral;
 class CCommonMessageWindow;
 class CCommonSystemFile;
@@ -754,6 +755,8 @@ class CGameCallBack : public CScriptCallBack, public CSlotGame {
   void ClearMiniGameHover() { miniGameHoverFlag_ = 0; }
   void SetMiniGameAreaMode(int mode);
   void PrintMiniGameAreaButtons();
+  // The mini-game area buttons PrintMiniGameAreaButtons draws now, or null.
+  const CCommonButtonGroup* MiniGameAreaButtons() const;
   CSceneData* SceneData() const { return sceneData_; }
   CSceneProgress* SceneProgress() const { return sceneProgress_; }
   CSceneVoiceList* SceneVoiceList() const { return sceneVoiceList_; }

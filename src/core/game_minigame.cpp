@@ -30,3 +30,8 @@ void CGameCallBack::SetMiniGameAreaMode(int mode) {
 void CGameCallBack::PrintMiniGameAreaButtons() {
   if (CMiniGameAreas* screen = MiniGameScreen(this)) screen->PrintAreaButtons();
 }
+
+const CCommonButtonGroup* CGameCallBack::MiniGameAreaButtons() const {
+  const CMiniGameAreas* screen = MiniGameScreen(this);
+  return screen ? screen->LiveAreaButtons() : nullptr;
+}

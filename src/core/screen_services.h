@@ -5,6 +5,8 @@
 // to its base class.
 #pragma once
 
+class CCommonButtonGroup;
+
 // The picture gallery's thumbnail grid (mode 17).
 class CThumbnailRanges {
  public:
@@ -55,6 +57,9 @@ class CMiniGameAreas {
   // index in *chosen); *hover is raised while the pointer is over one.
   virtual int CheckArea(int mode, int* chosen, int* hover) = 0;
   virtual void PrintAreaButtons() = 0;
+  // The area buttons PrintAreaButtons draws now (a screen that draws only
+  // what changed counts their looks as its own), or null when none are live.
+  virtual const CCommonButtonGroup* LiveAreaButtons() const = 0;
 
  protected:
   ~CMiniGameAreas() = default;

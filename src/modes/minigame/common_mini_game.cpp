@@ -151,6 +151,10 @@ void CCommonMiniGame::PrintAreaButtons() {
   if (areaButtons_ && areaMode_ != -1) areaButtons_->Print();
 }
 
+const CCommonButtonGroup* CCommonMiniGame::LiveAreaButtons() const {
+  return areaButtons_ && areaMode_ != -1 ? areaButtons_.get() : nullptr;
+}
+
 void CCommonMiniGame::ChoosePuzzlePictures() {
   CEffectControl* effects = game_->EffectControl();
   CPicture* p0 = effects ? effects->GetLayerPicture(0) : nullptr;

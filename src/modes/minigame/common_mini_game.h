@@ -38,6 +38,7 @@ class CCommonMiniGame : public CCommonGeneral, public CMiniGameAreas {
   int CheckArea(int mode, int* chosen, int* hover) override;
   // The area buttons over a screen whose list sets "miniGameFlag".
   void PrintAreaButtons() override;
+  const CCommonButtonGroup* LiveAreaButtons() const override;
 
   CAllMiniGame* Games() const { return games_.get(); }
   const std::vector<MiniGameArea>& Areas() const { return areas_; }

@@ -13,6 +13,7 @@
 #include "modes/story/common_back_log.h"
 #include "modes/system/menu_screen_setup.h"
 #include "parts/buttons/common_button.h"
+#include "parts/buttons/common_button_group.h"
 #include "parts/buttons/menu_button_panel.h"
 #include "parts/buttons/menu_button_setup.h"
 #include "parts/part_code.h"
@@ -34,6 +35,13 @@ CCommonTitle::CCommonTitle(CGameCallBack* game) : CCommonGeneral(game) {
                                menuStartEffectType_, menuStartDeltaX_, menuStartDeltaY_};
   // The menu start counts up to the sum of its two frame counts.
   ReadMenuScreenStart(*this, "title", kMaxFrames, &miniGameFlag_, &mustAllPrint_, fields);
+  // "mustAllPrintFlag" (which "miniGameFlag" sets, the area buttons being
+  // drawn over the title) asks for the whole title every frame. The title
+  // draws what changed whenever anything it shows changes (its background,
+  // its buttons' and the areas' looks, its back script), so a whole redraw
+  // of a frame that changed nothing would give the same pixels: it is left
+  // out.
+  mustAllPrint_ = 0;
   GetValueInt(&autoRestartTime_, "autoRestartTime");
   GetValueString(&backgroundName_, "filenameBG");
   GetValueInt(&scriptEndIsModeEnd_, "scriptEndIsModeEnd");
@@ -207,17 +215,25 @@ void CCommonTitle::AfterExitFade() {
 void CCommonTitle::ExitDone() { AfterExitFade(); }
 
 int CCommonTitle::Print() {
-  // The title is drawn whole while its menu comes in and whenever the menu
-  // looks otherwise than last frame; at rest nothing is drawn.
-  std::vector<int64_t>& look = lookNow_;
-  look.clear();
-  if (menuStartCount_ >= menuStartWait_) {
-    if (menuStartCount_ < MenuStartTotal()) SetFullRedraw();
-    panel_->AppendLook(&look);
+  // The title is drawn whole while its menu comes in and when its background
+  // or the set of buttons it shows changes. A button that looks otherwise
+  // (lit, pressed, animated: the menu's or a mini-game area's) is drawn
+  // again alone on the background kept under it; at rest nothing is drawn.
+  const bool menuShown = menuStartCount_ >= menuStartWait_;
+  const bool opening = menuShown && menuStartCount_ < MenuStartTotal();
+  if (opening) SetFullRedraw();
+  const CPicture* background = backScriptFlag_ ? nullptr : commonPicture_;
+  shown_.Begin({menuShown, opening, panel_->currentMode, static_cast<int64_t>(reinterpret_cast<intptr_t>(background)),
+                background ? static_cast<int64_t>(background->contentsCount) : 0});
+  if (menuShown && !opening) {
+    for (int b = 0; b < panel_->ButtonCount(); ++b) shown_.Add(panel_->ModeButton(b));
+    // Drawn over the title by the mode base after this.
+    if (const CCommonButtonGroup* areas = miniGameFlag_ ? game_->MiniGameAreaButtons() : nullptr)
+      for (int k = 0; k < areas->Count(); ++k) shown_.Add(areas->Button(k));
   }
-  if (look != drawnLook_) SetFullRedraw();
-  drawnLook_.swap(lookNow_);
+  if (!shown_.InPlace()) SetFullRedraw();
   PrintBackground();
+  shown_.AfterBackground(IsFullUpdate() != 0);
   if (!PrintMenuOpening(*panel_, menuStartCount_, menuStartWait_, menuStartEffectTime_, menuStartEffectType_,
                         menuStartDeltaX_, menuStartDeltaY_))
     return 0;

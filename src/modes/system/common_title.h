@@ -7,9 +7,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "core/common_general.h"
+#include "modes/system/shown_buttons.h"
 
 class CMenuButtonPanel;
 class CMenuButtonSetup;
@@ -38,6 +38,7 @@ class CCommonTitle : public CCommonGeneral {
   int NewGamePending() const { return newGamePending_; }
   int NewGameValue() const { return newGameValue_; }
   int AutoRestartTime() const { return autoRestartTime_; }
+  const CShownButtons& Shown() const { return shown_; }
 
  private:
   int MenuStartTotal() const { return menuStartWait_ + menuStartEffectTime_; }
@@ -57,9 +58,8 @@ class CCommonTitle : public CCommonGeneral {
   int returnVar_ = -1;
   int extMode_ = 0;
   int menuStartCount_ = 0;
-  // The menu's look when it was last drawn.
-  std::vector<int64_t> drawnLook_;
-  std::vector<int64_t> lookNow_;
+  // The menu's and the mini-game areas' buttons as the screen shows them.
+  CShownButtons shown_;
   int idleCount_ = 0;
   int menuStartWait_ = 0;
   int menuStartEffectTime_ = 0;
