@@ -751,9 +751,17 @@ int CCommonGeneral::PrintExitFade() {
 void CCommonGeneral::PrintBackground() {
   if (backScriptFlag_ && game_->IsBackScriptActive()) {
     // A back script at rest on a screen that draws only what changed stays
-    // on the screen as it is.
-    if (drawsChangesOnly_ && !game_->BackScriptChanged() && !IsFullUpdate()) {
-      game_->KeepBackScript();
+    // on the screen as it is; drawn again in a whole frame that something
+    // else asked for, it asks for no further whole frame (it would ask so
+    // every frame and the screen would never come to rest).
+    if (drawsChangesOnly_ && !game_->BackScriptChanged()) {
+      if (!IsFullUpdate()) {
+        game_->KeepBackScript();
+        return;
+      }
+      const int32_t request = RedrawRequest;
+      game_->PrintBackScript();
+      RedrawRequest = request;
       return;
     }
     SetFullRedraw();

@@ -110,6 +110,75 @@ TEST(StillFrames, ADemoPageWaitingForAClickShowsOnlyItsCursor) {
   EXPECT_LE(after.taken - before.taken, box);
 }
 
+// The demo's title: its menu and the puzzle's area button over a back
+// script that brings its two skies out of black and back, with still spells
+// of about 30 frames between (frames 152-180, 242-270, 332-360). The pointer
+// goes over menu buttons and the area button in those spells.
+TEST(StillFrames, TheDemosTitleWithItsPuzzleButtonDrawsOnlyTheButtonsThatLightUp) {
+  IdleHeadlessGame g(BuildDemo(), 800, 600,
+                     WithInput("150 move 10 10\n"
+                               "156 move 400 404\n164 move 700 560\n172 move 10 10\n"
+                               "246 move 400 276\n250 move 700 565\n254 move 400 530\n"
+                               "336 move 700 560\n340 move 10 10\n"));
+  int frame = 40;  // the frames the game object's start ran
+  for (; frame < 140; ++frame) g.Frame();
+  ASSERT_EQ(g.game->CurrentMode(), 4);
+  const int64_t screen = 800 * 600;
+  // At most two buttons (the one left, the one lit: 220 x 52 at most) and
+  // the pointer where it was and where it is.
+  const int64_t twoButtons = 2 * 220 * 52 + 2 * 64 * 64;
+  std::vector<uint32_t> last, now;
+  int w = 0, h = 0;
+  ASSERT_TRUE(g.window->Display()->ReadFrame(&last, &w, &h));
+  int still = 0, lit = 0;
+  bool lastWhole = true;
+  while (frame < 370) {
+    const Counts before = Take(g);
+    g.Frame();
+    ++frame;
+    const Counts c = Take(g);
+    const int64_t converted = c.converted - before.converted, taken = c.taken - before.taken;
+    ASSERT_TRUE(g.window->Display()->ReadFrame(&now, &w, &h));
+    int64_t changed = 0;
+    for (size_t i = 0; i < now.size() && i < last.size(); ++i) changed += now[i] != last[i];
+    const bool whole = IsFullUpdate() != 0;
+    if (changed == 0 && lastWhole) {
+      // A whole frame (the last of a fade) asks for the next one whole too.
+    } else if (changed == 0) {
+      // Nothing on the screen changed: nothing of the title is drawn, and
+      // nothing is converted or shown.
+      ++still;
+      EXPECT_FALSE(IsFullUpdate()) << "frame " << frame;
+      EXPECT_LE(DirtyArea, 2 * 64 * 64) << "frame " << frame;
+      EXPECT_EQ(converted, 0) << "frame " << frame;
+      EXPECT_EQ(taken, 0) << "frame " << frame;
+      EXPECT_EQ(c.presents - before.presents, 0) << "frame " << frame;
+    } else if (changed < screen / 4) {
+      // A button lit or left in a still spell: only it is drawn again.
+      ++lit;
+      EXPECT_FALSE(IsFullUpdate()) << "frame " << frame;
+      EXPECT_LE(converted, twoButtons) << "frame " << frame;
+      EXPECT_LE(taken, twoButtons) << "frame " << frame;
+    }
+    last.swap(now);
+    lastWhole = whole;
+    // A whole redraw at the end of the second spell, with a button lit:
+    // what the frames drew in part is what the whole title gives.
+    if (frame == 262) {
+      SetFullRedraw();
+      g.Frame();
+      ++frame;
+      ASSERT_TRUE(g.window->Display()->ReadFrame(&now, &w, &h));
+      EXPECT_TRUE(now == last) << "the title drawn whole differs from the title drawn in part";
+      last.swap(now);
+      lastWhole = true;
+    }
+  }
+  EXPECT_EQ(g.game->CurrentMode(), 4);
+  EXPECT_GE(still, 60);
+  EXPECT_GE(lit, 6);
+}
+
 }  // namespace
 
 namespace {
