@@ -174,10 +174,8 @@ ChartLook::ChartLook(const CCommonGeneral* m, int charts, int W, int H) {
     e.printY = Key(m, "miniMapPrintY" + n, c.printY);
     miniMaps.push_back(e);
   }
-  base = std::make_unique<CPicture>();
-  base->Init();
-  center = std::make_unique<CPicture>();
-  center->Init();
+  base = NewEmptyPicture();
+  center = NewEmptyPicture();
   window = Loaded(windowName);
   windowUp = std::max(Key(m, "miniMapWindowUpSize", 15), 0);
   windowDown = std::max(Key(m, "miniMapWindowDownSize", 15), 0);

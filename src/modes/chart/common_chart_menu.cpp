@@ -186,8 +186,7 @@ CCommonChartMenu::CCommonChartMenu(CGameCallBack* game)
     dialog_ = MakeDialogButtons(setupList_, nullptr, kNames, dialogX_, dialogY_, true);
     for (int i = 0; i < 2; ++i)
       if (CCommonButton* b = dialog_->Button(i)) b->picture = GetSystemPicture(i);
-    dialogPicture_ = std::make_unique<CPicture>();
-    dialogPicture_->Init();
+    dialogPicture_ = NewEmptyPicture();
   }
   ReadQuickButtonSetup();
   ReadFreeButtonSetup();

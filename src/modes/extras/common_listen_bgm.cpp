@@ -77,8 +77,7 @@ CCommonListenBGM::CCommonListenBGM(CGameCallBack* game) : CPlayScreen(game, kMod
   digits_.Init(timeFlag_ ? game_->GetSystemPicture(digitFile, 0) : nullptr, digitW_, digitH_, 2, digitNext_, 0, 0);
   cursor_ = game_->GetSystemPicture(cursorFile_, 0);
   if (titleGraphics_) {
-    titlePicture_ = std::make_unique<CPicture>();
-    titlePicture_->Init();
+    titlePicture_ = NewEmptyPicture();
     LoadSysPicture(titlePicture_.get(), titleFile_);
   }
 

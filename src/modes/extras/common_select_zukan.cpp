@@ -70,8 +70,7 @@ CCommonSelectZukan::CCommonSelectZukan(CGameCallBack* game) : CPlayScreen(game, 
     cursor_ = std::make_unique<CAnimePicture>();
     cursor_->LoadSetup(cursor, setupList_);
   }
-  sheet_ = std::make_unique<CPicture>();
-  sheet_->Init();
+  sheet_ = NewEmptyPicture();
 
   exitSpecialMode_ = kExtrasMenu;
   ReadCommonSetup();

@@ -95,8 +95,7 @@ void CThumbnailGrid::ReadGridSetup(const char* background, const char* add, cons
   const size_t per = static_cast<size_t>(grid_.PerPage());
   thumbs_.resize(per);
   for (auto& t : thumbs_) {
-    t = std::make_unique<CPicture>();
-    t->Init();
+    t = NewEmptyPicture();
   }
   states_.assign(per, kNoCell);
   ReadCommonSetup();

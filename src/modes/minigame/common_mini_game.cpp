@@ -39,8 +39,7 @@ CCommonMiniGame::CCommonMiniGame(CGameCallBack* game) : CCommonGeneral(game) {
   GetValueInt(&areaButtonMode_, "areaButtonMode");
   GetValueString(&noPictureName_, "noCGFileName");
   GetValueString(&congraName_, "congraFileName");
-  congraPicture_ = std::make_unique<CPicture>();
-  congraPicture_->Init();
+  congraPicture_ = NewEmptyPicture();
   // A game without mini-games is not told that the picture is missing.
   if (!hasList_ || !LoadSysPicture(congraPicture_.get(), congraName_)) congraPicture_->Resize(128, 32);
   congra_.Start(ScreenWidth, ScreenHeight);

@@ -84,8 +84,7 @@ CCommonCardSystem::CCommonCardSystem(CGameCallBack* game) : CCommonGeneral(game)
   ok_ = std::make_unique<CCommonButton>(setupList_, "ok", nullptr);
   // The button is built and reset but, as the layout has no place for it,
   // never drawn; its picture is its own.
-  okPicture_ = std::make_unique<CPicture>();
-  okPicture_->Init();
+  okPicture_ = NewEmptyPicture();
   ok_->picture = okPicture_.get();
   ReadFadeSetup();
   ReadBGMSetup();

@@ -82,8 +82,7 @@ CCommonSelectPlace::CCommonSelectPlace(CGameCallBack* game, int second) : CCommo
     if (selectFlag_) p.selectVar = var(indexed("placeSelectOkVarName%d"), nullptr);
     if (charaFlag_) {
       p.charaVar = var(indexed("placeCharaVarName%d"), nullptr);
-      p.charaPicture = std::make_unique<CPicture>();
-      p.charaPicture->Init();
+      p.charaPicture = NewEmptyPicture();
     }
     GetValueInt(&p.areaX, indexed("areaX%d"));
     GetValueInt(&p.areaY, indexed("areaY%d"));

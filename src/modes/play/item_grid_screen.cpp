@@ -24,12 +24,6 @@ namespace {
 constexpr int kMaxSide = 100;
 constexpr int kMaxKinds = 256;
 
-std::unique_ptr<CPicture> EmptyPicture() {
-  auto p = std::make_unique<CPicture>();
-  p->Init();
-  return p;
-}
-
 }  // namespace
 
 CItemGridScreen::CItemGridScreen(CGameCallBack* game, int mode, const Names& names)
@@ -109,8 +103,8 @@ void CItemGridScreen::ReadGrid() {
     typeButtons_ = std::make_unique<CCommonRadioButtonGroup>(setupList_, names_.typePrefix, nullptr, typeCount);
 
   plates_.resize(static_cast<size_t>(SlotsPerPage()));
-  for (auto& p : plates_) p = EmptyPicture();
-  if (layout_.useCursorPic) cursorPicture_ = EmptyPicture();
+  for (auto& p : plates_) p = NewEmptyPicture();
+  if (layout_.useCursorPic) cursorPicture_ = NewEmptyPicture();
 
   ReadCommonSetup();
   CreatePagePair();

@@ -46,8 +46,7 @@ void CPlayScreen::ReadCommonSetup() {
   ownBack_->number = 0;
   // Its picture is loaded at each entry, so a game that never opens the
   // screen is never told that the picture is missing.
-  backPicture_ = std::make_unique<CPicture>();
-  backPicture_->Init();
+  backPicture_ = NewEmptyPicture();
   ownBack_->picture = backPicture_.get();
   ownBackButton_ = backButton_ = ownBack_.get();
 }
@@ -96,22 +95,12 @@ void CPlayScreen::ExitDone() {
   openedByScript_ = false;
 }
 
-namespace {
-
-std::unique_ptr<CPicture> EmptyPicture() {
-  auto p = std::make_unique<CPicture>();
-  p->Init();
-  return p;
-}
-
-}  // namespace
-
 void CPlayScreen::CreatePagePair() {
   CreateUpDownButton();
   if (!upDown_ && upDownButtonType_ == 0) {
     pages_ = std::make_unique<CPageUpDown>(setupList_, nullptr);
-    upPicture_ = EmptyPicture();
-    downPicture_ = EmptyPicture();
+    upPicture_ = NewEmptyPicture();
+    downPicture_ = NewEmptyPicture();
     pages_->buttons[0]->picture = upPicture_.get();
     pages_->buttons[1]->picture = downPicture_.get();
     ownUpDown_ = upDown_ = pages_.get();

@@ -25,13 +25,6 @@ constexpr int kTurnPages = 5, kTurnRest = 2, kTurnBack = 1, kTurnOn = 3;
 // The indexed system pictures of the two buttons.
 constexpr int kOkPicture = 4, kNextPicture = 3;
 
-
-std::unique_ptr<CPicture> EmptyPicture() {
-  auto p = std::make_unique<CPicture>();
-  p->Init();
-  return p;
-}
-
 }  // namespace
 
 CCommonSelectHeroin::CCommonSelectHeroin(CGameCallBack* game) : CCommonGeneral(game) {
@@ -87,8 +80,8 @@ CCommonSelectHeroin::CCommonSelectHeroin(CGameCallBack* game) : CCommonGeneral(g
   heroinList_ = std::make_unique<CNameList>(256);
   heroinList_->LoadFile("qoz\\heroin.xtx");
   if (ownBuffers_)
-    for (int k = 0; k < heroinMax_; ++k) own_[k] = EmptyPicture();
-  plate_ = EmptyPicture();
+    for (int k = 0; k < heroinMax_; ++k) own_[k] = NewEmptyPicture();
+  plate_ = NewEmptyPicture();
   if (okFlag_) {
     ok_ = std::make_unique<CCommonButton>(setupList_, "ok", nullptr);
     ok_->picture = GetSystemPicture(kOkPicture);
@@ -103,8 +96,8 @@ CCommonSelectHeroin::CCommonSelectHeroin(CGameCallBack* game) : CCommonGeneral(g
   CreateUpDownButton();
   if (!upDown_ && upDownButtonType_ == 0) {
     turnPair_ = std::make_unique<CPageUpDown>(setupList_, nullptr);
-    upPicture_ = EmptyPicture();
-    downPicture_ = EmptyPicture();
+    upPicture_ = NewEmptyPicture();
+    downPicture_ = NewEmptyPicture();
     turnPair_->buttons[0]->picture = upPicture_.get();
     turnPair_->buttons[1]->picture = downPicture_.get();
     ownUpDown_ = upDown_ = turnPair_.get();

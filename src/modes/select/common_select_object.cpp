@@ -22,13 +22,6 @@ namespace {
 constexpr int kSystemMenuMode = 13, kConfigMode = 12, kBackLogMode = 7;
 constexpr int kInputDelay = 3;
 
-
-std::unique_ptr<CPicture> EmptyPicture() {
-  auto p = std::make_unique<CPicture>();
-  p->Init();
-  return p;
-}
-
 // The member a decided group code stands for. The code carries only seven
 // bits of the index; the group's held member is the whole one.
 int DecidedMember(const CCommonButtonGroup& group, int decoded) {
@@ -113,7 +106,7 @@ void CCommonSelectObject::BuildGroups(const CSelectObjectSetup& setup) {
   for (CCommonButtonGroup* g : {objects_.get(), adds_.get()}) {
     if (!g) continue;
     for (int i = 0; i < g->Count(); ++i) {
-      pictures_.push_back(EmptyPicture());
+      pictures_.push_back(NewEmptyPicture());
       g->Button(i)->picture = pictures_.back().get();
     }
   }

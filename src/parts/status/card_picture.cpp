@@ -38,8 +38,7 @@ std::string CCardPicture::FileName() const { return variant_ ? name_ + "_1" : na
 void CCardPicture::Load() {
   if (loaded_ == 0) return;
   if (!picture_) {
-    picture_ = std::make_unique<CPicture>();
-    picture_->Init();
+    picture_ = NewEmptyPicture();
   }
   LoadSysPicture(picture_.get(), FileName().c_str());
   loaded_ = 0;

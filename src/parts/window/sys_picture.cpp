@@ -16,6 +16,12 @@ void LoadNamedSysPicture(CPicture* picture, const char* name) {
   if (picture && name && *name) LoadSysPicture(picture, name);
 }
 
+std::unique_ptr<CPicture> NewEmptyPicture() {
+  auto p = std::make_unique<CPicture>();
+  p->Init();
+  return p;
+}
+
 CPicture* NewSysPicture(const char* name) {
   CPicture* p = new (std::nothrow) CPicture;
   if (!p) return nullptr;

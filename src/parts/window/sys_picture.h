@@ -1,7 +1,13 @@
-// Pictures of the folder "sys" that a part owns.
+// Pictures a part or a screen owns: empty ones, and those of the folder
+// "sys".
 #pragma once
 
+#include <memory>
+
 class CPicture;
+
+// A new empty picture (Init done), for a part to load or draw into.
+std::unique_ptr<CPicture> NewEmptyPicture();
 
 // A new picture holding "sys\<name>" (empty when the load fails; the loader
 // reports it). Null only when there is no memory.
