@@ -50,20 +50,24 @@ void CEffectStretchBlt::Print(EffectLayer& r, int layer) {
   double left = cx - px * sx, right = cx + (pw - px) * sx, top = cy - py * sy, bottom = cy + (ph - py) * sy;
   if (left >= w || right < 0 || top >= h || bottom < 0) return;
   double srcX = 0, srcW = pw, srcY = 0, srcH = ph;
-  // Each axis cut to the screen, its source part following at its scale.
-  auto cut = [](double& lo, double& hi, double& src, double& length, double scale, int limit) {
-    if (lo < 0) {
-      src += -lo / scale;
-      length -= -lo / scale;
-      lo = 0;
-    }
-    if (hi > limit) {
-      length -= (hi - limit) / scale;
-      hi = limit;
-    }
-  };
-  cut(left, right, srcX, srcW, sx, w);
-  cut(top, bottom, srcY, srcH, sy, h);
+  if (left < 0) {
+    srcX += -left / sx;
+    srcW -= -left / sx;
+    left = 0;
+  }
+  if (right > w) {
+    srcW -= (right - w) / sx;
+    right = w;
+  }
+  if (top < 0) {
+    srcY += -top / sy;
+    srcH -= -top / sy;
+    top = 0;
+  }
+  if (bottom > h) {
+    srcH -= (bottom - h) / sy;
+    bottom = h;
+  }
   const int c0 = static_cast<int>(left), r0 = static_cast<int>(top);
   const int columns = static_cast<int>(right) - c0, rows = static_cast<int>(bottom) - r0;
   if (columns < 1 || rows < 1) return;
