@@ -102,12 +102,17 @@ void CCommonBackLog::ReadSetup() {
   num("updownArrowAnimeFlag", &arrowAnimeFlag_);
   text("upArrowFileName", &upPicName_);
   text("downArrowFileName", &downPicName_);
-  arrowAnime_.pattern = 2;
-  arrowAnime_.type = 5;
-  arrowAnime_.speed = 10;
-  num("updownArrowAnimePattern", &arrowAnime_.pattern);
-  num("updownArrowAnimeType", &arrowAnime_.type);
-  num("updownArrowANimeSpeed", &arrowAnime_.speed);
+  // The arrows' and the voice mark's animations start from the same
+  // defaults: two patterns of type 5 at speed 10.
+  auto anime = [&](CAnimeCounter* a, const char* pattern, const char* type, const char* speed) {
+    a->pattern = 2;
+    a->type = 5;
+    a->speed = 10;
+    num(pattern, &a->pattern);
+    num(type, &a->type);
+    num(speed, &a->speed);
+  };
+  anime(&arrowAnime_, "updownArrowAnimePattern", "updownArrowAnimeType", "updownArrowANimeSpeed");
   upMessage_ = SjisLiteral("#水▲");
   downMessage_ = SjisLiteral("#水▼");
   text("upArrowMessage", &upMessage_);
@@ -115,12 +120,7 @@ void CCommonBackLog::ReadSetup() {
   num("voicePicFlag", &voicePicFlag_);
   text("filenameVoice", &voicePicName_);
   num("voicePicAnimeFlag", &voiceAnimeFlag_);
-  voiceAnime_.pattern = 2;
-  voiceAnime_.speed = 10;
-  voiceAnime_.type = 5;
-  num("voicePicAnimePattern", &voiceAnime_.pattern);
-  num("voicePicAnimeSpeed", &voiceAnime_.speed);
-  num("voicePicAnimeType", &voiceAnime_.type);
+  anime(&voiceAnime_, "voicePicAnimePattern", "voicePicAnimeType", "voicePicAnimeSpeed");
   voiceMessage_ = SjisLiteral("♪");
   text("voiceMessage", &voiceMessage_);
   voiceX_ = -fontSize_;
