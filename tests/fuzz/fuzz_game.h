@@ -33,13 +33,9 @@ inline std::string FuzzGameFolder(const char* name) {
 }
 
 // A game whose screens a harness may replace by fresh ones.
-class FuzzGame : public CGame {
+class FuzzGame : public ScreenTableGame {
  public:
-  using CGame::CGame;
-  void Replace(int mode, CCommonGeneral* object) {
-    delete modes_[mode];
-    modes_[mode] = object;
-  }
+  using ScreenTableGame::ScreenTableGame;
 };
 
 // The screen `mode` made anew, entered and run for `frames` frames, kept

@@ -37,7 +37,7 @@ struct MiniGameScreenGame {
       : g(ScriptSources{{"sys", "var won = 250, gate = 251\nmsg \"x\"\n"}}, "", WithList(files)) {
     // The screen as the post-create step makes it.
     screen = new CCommonMiniGame(g.game.get());
-    g.game->ReplaceMode(40, screen);
+    g.game->Replace(40, screen);
     mouse = g.game->GetMouseStatus();
   }
   // The list above unless the files bring their own.

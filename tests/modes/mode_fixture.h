@@ -16,20 +16,15 @@
 #include "core/game.h"
 #include "saves/common_system_file.h"
 #include "support/scratch.h"
+#include "writers/game_start.h"
 
 class CHostWindow;
 class CSceneOptionButton;
 
-class TestGame : public CGame {
+class TestGame : public ScreenTableGame {
  public:
-  using CGame::CGame;
+  using ScreenTableGame::ScreenTableGame;
   CSkipFrameState& Skip() { return skipFrame_; }
-
-  // Puts a mode object in the table (the old one is deleted).
-  void Replace(int mode, CCommonGeneral* object) {
-    delete modes_[mode];
-    modes_[mode] = object;
-  }
   int* ExtRow(int mode) { return partsTable_[mode]; }
   int& NextModeForTest() { return nextMode_; }
   CSceneOptionButton* Floating(int i) { return floatingButtons_[i]; }

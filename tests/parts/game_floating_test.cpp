@@ -22,13 +22,9 @@
 
 namespace {
 
-class FloatGame : public CGame {
+class FloatGame : public ScreenTableGame {
  public:
-  using CGame::CGame;
-  void Put(int mode, CCommonGeneral* m) {
-    delete modes_[mode];
-    modes_[mode] = m;
-  }
+  using ScreenTableGame::ScreenTableGame;
   CSceneOptionButton* Floating(int i) const { return floatingButtons_[i]; }
   CFloatingLayerBack* Store() const { return floatingBack_; }
   void PlaySystemSe(int number, int kind) override { sounds.push_back({number, kind}); }
@@ -69,7 +65,7 @@ struct Fixture {
     game = std::make_unique<FloatGame>(nullptr, &systemFile, 64, 48, 32);
     StartGame(game.get(), nullptr, false);
     mode = new AskingMode(game.get());
-    game->Put(4, mode);
+    game->Replace(4, mode);
     game->SetCurrentMode(4);
   }
   ~Fixture() {

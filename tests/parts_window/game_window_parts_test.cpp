@@ -36,13 +36,9 @@ constexpr uint32_t kMouse = 0x00F0F0F0u;
 constexpr uint32_t kCursor = 0x00C08000u;
 constexpr uint32_t kNotice = 0x0000C0C0u;
 
-class PartsGame : public CGame {
+class PartsGame : public ScreenTableGame {
  public:
-  using CGame::CGame;
-  void Put(int mode, CCommonGeneral* m) {
-    delete modes_[mode];
-    modes_[mode] = m;
-  }
+  using ScreenTableGame::ScreenTableGame;
   void PlaySystemSe(int number, int kind) override { sounds.push_back({frame, number, kind}); }
   std::vector<std::vector<int>> sounds;  // {frame, sound, kind}
   int frame = 0;
@@ -90,7 +86,7 @@ struct Fixture {
     systemFile.Load(0);
     game = std::make_unique<PartsGame>(window.get(), &systemFile, 64, 48, 32);
     StartGame(game.get(), nullptr, false);
-    game->Put(4, new PaintingMode(game.get()));
+    game->Replace(4, new PaintingMode(game.get()));
     game->SetCurrentMode(4);
   }
   ~Fixture() {
@@ -172,7 +168,7 @@ TEST(GameWindowParts, TheSystemPointerShowsWhereTheGameCursorIsNotDrawn) {
   EXPECT_EQ(fx.At(19, 19), kMouse) << "the hot point (1, 1) lies on the pointer";
   EXPECT_EQ(fx.At(18, 19), kGround);
   // A playing movie is shown in place of the frame the cursor is drawn in.
-  fx.game->Put(27, new PaintingMode(fx.game.get()));
+  fx.game->Replace(27, new PaintingMode(fx.game.get()));
   fx.game->SetCurrentMode(27);
   fx.game->SetMoviePlaying(1);
   fx.Frame();

@@ -99,7 +99,7 @@ TEST(BackScript, TheSceneBoardStepsItTwiceAFrame) {
   ScriptGame g(ScriptSources{{"sys", "var n = 120\n"}, {"back", "n += 1\nwait 1\nend\n"}}, "",
                ScriptSources{{"init/SelectSceneChara.xtx", keys}, {"init/selectcgchara.xtx", keys}});
   auto steps = [&](CCommonGeneral* board, int mode) {
-    g.game->ReplaceMode(mode, board);
+    g.game->Replace(mode, board);
     g.game->SetCurrentModeForTest(mode);
     board->ClassInit();
     const int before = g.Var("n");

@@ -188,7 +188,7 @@ class FunctionMode : public CCommonGeneral {
 TEST(GameVars, AScriptFunctionBoundToAModeReachesItsFunction) {
   ScriptGame g("function zukanon\nfunction other\nfunction nomode\nzukanon(4)\nother(5, 6)\nnomode(7)\nzukanon()\n");
   auto* mode = new FunctionMode(g.game.get());
-  g.game->ReplaceMode(4, mode);
+  g.game->Replace(4, mode);
   EXPECT_EQ(g.game->RegisterModeFunction(4, "zukanon", 0), 1);
   EXPECT_EQ(g.game->RegisterModeFunction(4, "other", 2), 1);
   EXPECT_EQ(g.game->RegisterModeFunction(5, "nomode", 1), 1);

@@ -37,7 +37,7 @@ struct ReplayGame {
     // Segment 1 of script 1 seen: scenes 1 and 3.
     g.file->SetFilmFlag(1, 0);
     list = new CCommonSelectScene(g.game.get());
-    g.game->ReplaceMode(18, list);
+    g.game->Replace(18, list);
   }
   static std::string ToString(const std::vector<uint8_t>& b) { return std::string(b.begin(), b.end()); }
   CMouseStatus& Mouse() { return *g.game->GetMouseStatus(); }

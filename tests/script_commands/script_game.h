@@ -21,6 +21,7 @@
 #include "modes/story/common_select_message.h"
 #include "saves/common_system_file.h"
 #include "support/scratch.h"
+#include "writers/game_start.h"
 #include "writers/list_writer.h"
 #include "writers/scene_data_writer.h"
 #include "writers/script_compiler.h"
@@ -71,10 +72,10 @@ class CRecordingSystemFile : public CCommonSystemFile {
   std::vector<std::string>* log_;
 };
 
-class CRecordingGame : public CGame {
+class CRecordingGame : public ScreenTableGame {
  public:
   CRecordingGame(CCommonSystemFile* file, std::vector<std::string>* log)
-      : CGame(nullptr, file, 800, 600, 32), log_(log) {}
+      : ScreenTableGame(nullptr, file, 800, 600, 32), log_(log) {}
 
   // The message and choice screens in place of the modes of the table.
   void InstallStoryScreens() {
@@ -84,11 +85,6 @@ class CRecordingGame : public CGame {
     modes_[10] = new CCommonPrintMessage(this);
   }
   void SetCurrentModeForTest(int mode) { currentMode_ = mode; }
-  // Puts a mode object in the table (the old one is deleted).
-  void ReplaceMode(int mode, CCommonGeneral* object) {
-    delete modes_[mode];
-    modes_[mode] = object;
-  }
   void SetSceneReplayForTest(int on) { sceneReplay_ = on; }
   void BindUserCommand(int command, int mode) {
     userCommandIndex_[userCommandCount_] = command;

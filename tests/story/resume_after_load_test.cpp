@@ -61,7 +61,7 @@ TEST(ResumeAfterLoad, ASaveAtAChoiceBeforeAUserCommandTakesTheAnswer) {
       "msg \"c\"\n");
   SetUpSaveFolder(0, nullptr, nullptr);
   CCommonDataFile slot(g.game.get());
-  g.game->ReplaceMode(7, new CCommonBackLog(g.game.get()));
+  g.game->Replace(7, new CCommonBackLog(g.game.get()));
   g.game->SetScriptRunFlag(1);
   Frames(g, 3, false);
   for (int i = 0; i < 10 && g.game->CurrentMode() != 9; ++i) Frames(g, 1, true);
@@ -98,7 +98,7 @@ TEST(ResumeAfterLoad, TheBacklogKeepsItsLinesAndEndsWithThePageOnScreen) {
                ScriptSources{{"spt/namecol.xtx", HostUtf8ToSjis("案内役 255 196 120\r\n")}});
   SetUpSaveFolder(0, nullptr, nullptr);
   CCommonDataFile slot(g.game.get());
-  g.game->ReplaceMode(7, new CCommonBackLog(g.game.get()));
+  g.game->Replace(7, new CCommonBackLog(g.game.get()));
   const std::vector<std::string> cleared = LogLines(g);
   ASSERT_EQ(cleared.size(), 2u) << "a header line and a rule";
   g.game->SetScriptRunFlag(1);

@@ -1,7 +1,6 @@
 #include "writers/game_start.h"
 
 #include "app/main_control.h"
-#include "core/game.h"
 
 void StartGame(CGame* game, CMainControl* mainControl, bool expansionOptions) {
   g_pGame = game;
