@@ -13,18 +13,17 @@ CHaveItemList::CHaveItemList(const ItemWords& words) { Read(words); }
 
 void CHaveItemList::Read(const ItemWords& words) {
   const std::string& path = words.path;
-  size_t i = words.NextItem(0);
-  while (i < words.Count()) {
-    const int line = words.lines[i];
+  size_t i = 0;
+  ItemHead h;
+  // Kind, variable, picture and name; a file that ends (or an item that
+  // starts) among them cuts the item.
+  while (words.TakeItem(&i, 4, &h)) {
+    const int line = h.line;
+    const char* const* head = h.words;
     Item it;
-    it.number = ListAtoi(words.At(i) + 1);
-    ++i;
-    // Kind, variable, picture and name; a file that ends (or an item that
-    // starts) among them cuts this item.
-    const char* head[4] = {};
-    const int got = words.TakeHead(&i, head, 4);
+    it.number = h.number;
     bool good = true;
-    if (got < 4) {
+    if (h.got < 4) {
       ReportItemLine(path, line, "the item ends before its kind, variable, picture and name; it is left out");
       good = false;
     } else if (!IsWholeNumber(head[0])) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "base/files/file_access.h"
+#include "base/lists/list_atoi.h"
 
 namespace {
 
@@ -59,10 +60,16 @@ size_t ItemWords::NextItem(size_t i) const {
   return i;
 }
 
-int ItemWords::TakeHead(size_t* i, const char** head, int n) const {
-  int got = 0;
-  while (got < n && *i < Count() && !StartsItem(*i)) head[got++] = At((*i)++);
-  return got;
+bool ItemWords::TakeItem(size_t* i, int n, ItemHead* head) const {
+  *i = NextItem(*i);
+  if (*i >= Count()) return false;
+  *head = ItemHead();
+  head->line = lines[*i];
+  head->number = ListAtoi(At(*i) + 1);
+  ++*i;
+  while (head->got < n && head->got < ItemHead::kMaxWords && *i < Count() && !StartsItem(*i))
+    head->words[head->got++] = At((*i)++);
+  return true;
 }
 
 bool IsWholeNumber(const char* w) {

@@ -6,6 +6,16 @@
 #include <string>
 #include <vector>
 
+// The start of an item: the line of its "%" word, its number, and its head
+// words (the fixed fields before its text).
+struct ItemHead {
+  static constexpr int kMaxWords = 8;
+  int line = 0;
+  int number = 0;
+  const char* words[kMaxWords] = {};
+  int got = 0;  // head words found before the file or the next item ended
+};
+
 struct ItemWords {
   // Reads the file; invert: the byte-inverted ".fxf" form. false when the
   // file is missing (quietly: a game may have no such list).
@@ -19,9 +29,10 @@ struct ItemWords {
   bool StartsItem(size_t i) const { return At(i)[0] == '%'; }
   // The first word at or after i that starts an item (Count() for none).
   size_t NextItem(size_t i) const;
-  // Up to n words of an item's head from *i on, never past the next item's
-  // start; *i moves past them. The count taken.
-  int TakeHead(size_t* i, const char** head, int n) const;
+  // The next item at or after word *i with up to n (at most kMaxWords) head
+  // words, never past the next item's start; *i moves past them. False when
+  // no item is left.
+  bool TakeItem(size_t* i, int n, ItemHead* head) const;
 
   std::string path;
   std::vector<std::string> words;

@@ -12,18 +12,17 @@ CShopItemList::CShopItemList(const ItemWords& words) { Read(words); }
 
 void CShopItemList::Read(const ItemWords& words) {
   const std::string& path = words.path;
-  size_t i = words.NextItem(0);
-  while (i < words.Count()) {
-    const int line = words.lines[i];
+  size_t i = 0;
+  ItemHead h;
+  // Kind, price, limit, name, picture and the two variables, then the text.
+  while (words.TakeItem(&i, 7, &h)) {
+    const int line = h.line;
+    const char* const* head = h.words;
     Item it;
-    it.number = ListAtoi(words.At(i) + 1);
-    ++i;
-    // Kind, price, limit, name, picture and the two variables.
-    const char* head[7] = {};
-    const int got = words.TakeHead(&i, head, 7);
+    it.number = h.number;
     size_t first = i;
     i = words.NextItem(i);
-    if (got < 7) {
+    if (h.got < 7) {
       ReportItemLine(path, line, "the item ends before its kind, price, limit, name, picture and variables; it is "
                                  "left out");
       continue;
