@@ -144,6 +144,10 @@ int CGameCallBack::GameFrame(int elapsed) {
     std::snprintf(line, sizeof(line), "%s%d %d", SjisLiteral("曲："), CurrentMusic(), RememberedMusic());
     PrintFrameText(0, 0, line);
   }
+  // These lines are drawn over the frame itself: the frame is shown whole,
+  // and a screen that draws only what changed draws whole next frame, so
+  // that the next lines do not land on these.
+  if (debugTexts_ || setup_.debugMusicNumberPrintFlag) SetFullRedraw();
   // 32. The quick load the key deferred to this frame.
   if (quickLoadPending_) {
     quickLoadPending_ = 0;

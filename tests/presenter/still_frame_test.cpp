@@ -325,3 +325,31 @@ TEST(StillFrames, TheConfigurationAtRestDrawsNothingAndAHoverOrASlideShowsOnlyIt
 }
 
 }  // namespace
+
+// Debug mode's frame lines (here the music numbers) are drawn over the
+// frame itself; over a screen at rest they still show as one clean line,
+// the current one, not the last one with the new drawn on top.
+TEST(StillFrames, TheFramesDebugLinesShowCleanOverAScreenAtRest) {
+  const std::string dir = MakeIdleGame(800, 600);
+  WriteListFile(dir + "/init/game.xtx", "frameTime 50 debugMusicNumberPrintFlag 1", false);
+  // A dark title for the white lines to show on.
+  WriteListFile(dir + "/init/title.xtx", "filenameBG dark", false);
+  DwqImage dark;
+  dark.w = 800;
+  dark.h = 600;
+  dark.px.assign(800 * 600, 0x203040u);
+  WriteGameFile(dir + "/dwq/sys/dark.dwq", BuildDwq(DwqKind::kPng, dark));
+  IdleHeadlessGame g(dir, 800, 600);
+  g.FramesUntilMode(4, 100);
+  ASSERT_EQ(g.game->CurrentMode(), 4);
+  g.Frames(10);
+  g.game->PlayBGM(1, 0, -9999, -1, -1);
+  g.Frames(3);
+  std::vector<uint32_t> shown, whole;
+  int w = 0, h = 0;
+  ASSERT_TRUE(g.window->Display()->ReadFrame(&shown, &w, &h));
+  SetFullRedraw();
+  g.Frame();
+  ASSERT_TRUE(g.window->Display()->ReadFrame(&whole, &w, &h));
+  EXPECT_TRUE(shown == whole);
+}
