@@ -253,8 +253,9 @@ void CGame::CreateState() {
   for (CPicture*& p : screenPictures_) {
     p = new CPicture();
     p->Init();
-    p->Resize(screenWidth_, screenHeight_);
-    // Marked valid: fades and wipes draw them before anything is loaded.
+    // Their planes take memory only once a screen draws into them or reads
+    // them. Marked valid: fades and wipes draw them before anything is loaded.
+    p->Reserve(screenWidth_, screenHeight_);
     p->loaded = 1;
   }
   miniCGBuffer_ = NewWords(static_cast<int64_t>(setup_.miniCGSizeX) * setup_.miniCGSizeY);
@@ -436,7 +437,7 @@ void CGame::CreateFinish() {
   for (int n = 1; n <= setup_.layerExpand; ++n) {
     CPicture* p = effectControl_->GetLayerPicture(n - 1);
     const int w = setup_.pictureBufferSizeX[n - 1], h = setup_.pictureBufferSizeY[n - 1];
-    if (setup_.pictureBufferInitSizeFlag && w > 0 && h > 0) p->Resize(w, h);
+    if (setup_.pictureBufferInitSizeFlag && w > 0 && h > 0) p->Reserve(w, h);
     const SetupText& name = setup_.pictureBufferFileName[n - 1];
     if (setup_.pictureBufferInitLoadFlag && name && !name->empty()) p->LoadDWQ(name->c_str(), 0);
   }

@@ -9,8 +9,8 @@ CEffectGet::CEffectGet(CEffectControl* control) : CCommonEffect(control) {
   work_.Init();
   const int64_t bytes = static_cast<int64_t>(ScreenWidth) * ScreenHeight * 4;
   if (ScreenWidth > 0 && ScreenHeight > 0 && bytes <= INT32_MAX &&
-      work_.CreateBuffer(static_cast<int32_t>(bytes))) {
-    std::memset(work_.pixels, 0, static_cast<size_t>(bytes));
+      work_.ReserveBuffer(static_cast<int32_t>(bytes))) {
+    // Zero-filled, and taking memory only once the effect first runs.
     work_.width = ScreenWidth;
     work_.height = ScreenHeight;
     work_.validLeft = 0;

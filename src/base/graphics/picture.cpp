@@ -41,14 +41,17 @@ void CPicture::Init() {
   is8Bit = 0;
 }
 
-int CPicture::CreateBuffer(int32_t n) {
+int CPicture::CreateBuffer(int32_t n) { return MakePixelPlane(n, false); }
+int CPicture::ReserveBuffer(int32_t n) { return MakePixelPlane(n, true); }
+
+int CPicture::MakePixelPlane(int32_t n, bool reserve) {
   ++contentsCount;
   if (pixelBlock && n >= 0 && pixelCapacity >= n) return 1;
   FreeAlignedBlock(pixelBlock);
   pixelBlock = nullptr;
   pixels = nullptr;
-  uint8_t* block = n >= 0 ? AllocAlignedBlock(kPixelLead + static_cast<size_t>(n) + kPixelSlack)
-                          : nullptr;
+  const size_t bytes = kPixelLead + static_cast<size_t>(n) + kPixelSlack;
+  uint8_t* block = n < 0 ? nullptr : reserve ? ReserveAlignedBlock(bytes) : AllocAlignedBlock(bytes);
   if (!block) {
     std::string line = SjisLiteral("LOADDWQ メモリ確保できません File:");
     line += name;
@@ -100,7 +103,10 @@ void CPicture::Flush() {
   maskValid = 0;
 }
 
-int CPicture::Resize(int w, int h) {
+int CPicture::Resize(int w, int h) { return SizePlanes(w, h, false); }
+int CPicture::Reserve(int w, int h) { return SizePlanes(w, h, true); }
+
+int CPicture::SizePlanes(int w, int h, bool reserve) {
   ++contentsCount;
   if (w < 1 || h < 1) return 0;
   int64_t count = static_cast<int64_t>(w) * h;
@@ -108,7 +114,7 @@ int CPicture::Resize(int w, int h) {
   int64_t needed = is8Bit ? count : count * 4;
   if (needed + 64 > INT32_MAX) return 0;
   if (!(pixelBlock && pixelCapacity >= needed)) {
-    if (!CreateBuffer(static_cast<int32_t>(needed + 64))) return 0;
+    if (!MakePixelPlane(static_cast<int32_t>(needed + 64), reserve)) return 0;
   }
   width = w;
   height = h;
@@ -120,7 +126,8 @@ int CPicture::Resize(int w, int h) {
   // it; grow it whichever way the pixels were found.
   if (!maskBlock || count > maskCapacity) {
     FreeAlignedBlock(maskBlock);
-    maskBlock = AllocAlignedBlock(static_cast<size_t>(count) + 64);
+    const size_t bytes = static_cast<size_t>(count) + 64;
+    maskBlock = reserve ? ReserveAlignedBlock(bytes) : AllocAlignedBlock(bytes);
     mask = maskBlock;
     maskCapacity = maskBlock ? static_cast<int32_t>(count) : 0;
     if (!maskBlock) maskValid = 0;
@@ -132,6 +139,10 @@ bool CPicture::PixelsUsable() const {
   if (!pixels || width < 1 || height < 1) return false;
   int64_t need = static_cast<int64_t>(width) * height * (is8Bit ? 1 : 4);
   return need <= pixelCapacity;
+}
+
+size_t CPicture::BytesInMemory() const {
+  return AlignedBlockBytesInMemory(pixelBlock) + AlignedBlockBytesInMemory(maskBlock);
 }
 
 bool CPicture::MaskUsable() const {

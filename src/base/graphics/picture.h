@@ -8,6 +8,7 @@
 // (the in-class initialisers give the same empty state).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -31,6 +32,12 @@ class CPicture {
   void Flush();
   // Sets the size and the whole valid rectangle, growing the planes as needed.
   int Resize(int width, int height);
+  // The same for a picture the game keeps but may never draw (a screen
+  // picture, a page of strings): new planes of the screen's size take memory
+  // only where they are first drawn into or read (see ReserveAlignedBlock).
+  // A picture loaded from a file uses Resize and CreateBuffer.
+  int Reserve(int width, int height);
+  int ReserveBuffer(int32_t n);
 
   // --- loading (picture files and packs) -----------------------------------
   // 1 when loaded, or already loaded under exactly this name; 0 when missing.
@@ -114,6 +121,10 @@ class CPicture {
   bool PixelsUsable() const;
   // The mask is valid and its plane holds width x height bytes.
   bool MaskUsable() const;
+  // Bytes of the pixel and mask planes that have taken memory. A large plane
+  // takes it page by page as it is first drawn into or read, so a picture of
+  // the screen's size that nothing has used yet reports 0.
+  size_t BytesInMemory() const;
 
   // Fields, in the order the picture keeps them.
   int32_t validLeft = 0;
@@ -155,6 +166,10 @@ class CPicture {
   uint8_t bmpInfoHeader[40] = {};
   // The 8-bit switch of the load in progress.
   int32_t want8Bit = 0;
+
+ private:
+  int MakePixelPlane(int32_t n, bool reserve);
+  int SizePlanes(int width, int height, bool reserve);
 };
 
 // Row r of the rectangle is drawn at x = dx + offsets[r]; each row is cut at

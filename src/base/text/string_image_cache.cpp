@@ -10,11 +10,11 @@ namespace {
 
 void MakePage(CPicture& p, int w, int h) {
   p.Init();
-  if (!p.Resize(std::max(w, 1), std::max(h, 1))) return;
+  if (!p.Reserve(std::max(w, 1), std::max(h, 1))) return;
   p.loaded = 1;
+  // The planes of a new picture are zero-filled already; the page is
+  // touched row by row as strings are written to it.
   p.maskValid = p.mask ? 1 : 0;
-  std::memset(p.pixels, 0, static_cast<size_t>(p.width) * p.height * 4);
-  if (p.mask) std::memset(p.mask, 0, static_cast<size_t>(p.width) * p.height);
 }
 
 // Copies rows 0..h-1, columns 0..w-1 (pixels and mask) of src to dst at row.
