@@ -2,6 +2,7 @@
 #include "base/graphics/all_picture.h"
 #include "base/graphics/blitters.h"
 #include "graphics_fixture.h"
+#include "host/host_memory.h"
 
 namespace {
 
@@ -57,6 +58,32 @@ TEST(PictureMemory, PlanesAreAlignedReusedAndGrownOnlyWhenNeeded) {
     EXPECT_EQ(p.width, 8);
     EXPECT_EQ(p.height, 8);
   }
+}
+
+// Blocks of every size are zero-filled and aligned. A reserved large one
+// takes memory page by page as it is touched; any other one at once.
+TEST(PictureMemory, ReservedPlanesTakeMemoryOnlyWhereTouched) {
+  for (bool reserve : {false, true})
+    for (size_t n : {size_t{1}, size_t{1000}, kLazyBlockBytes - 200, kLazyBlockBytes, size_t{8} << 20}) {
+      SCOPED_TRACE(testing::Message() << n << (reserve ? " reserved" : ""));
+      uint8_t* b = reserve ? ReserveAlignedBlock(n) : AllocAlignedBlock(n);
+      ASSERT_NE(b, nullptr);
+      EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % kPlaneAlign, 0u);
+      const bool lazy = reserve && n >= kLazyBlockBytes;
+      const size_t whole = (n + kPlaneAlign - 1) / kPlaneAlign * kPlaneAlign;
+      // Before and after the first byte is written.
+      EXPECT_EQ(AlignedBlockBytesInMemory(b), lazy ? 0 : whole);
+      b[n / 2] = 7;
+      EXPECT_EQ(AlignedBlockBytesInMemory(b), lazy ? HostPageBytes() : whole);
+      size_t nonzero = 0;
+      for (size_t i = 0; i < n; ++i) nonzero += b[i] != 0;
+      EXPECT_EQ(nonzero, 1u);
+      b[n - 1] = 1;  // the last byte is the block's (the sanitizer build checks)
+      FreeAlignedBlock(b);
+    }
+  EXPECT_EQ(AllocAlignedBlock(SIZE_MAX - 10), nullptr);
+  EXPECT_EQ(ReserveAlignedBlock(SIZE_MAX - 10), nullptr);
+  EXPECT_EQ(AlignedBlockBytesInMemory(nullptr), 0u);
 }
 
 TEST(PictureClip, ClipDstCases) {
@@ -183,6 +210,33 @@ TEST_F(PictureTest, HitTestByIndexMaskOrKey) {
   p->mask[0] = 9;
   EXPECT_EQ(p->HitTest(0, 0), 1);
   EXPECT_EQ(p->HitTest(1, 1), 0);
+}
+
+// A reserved picture of the screen's size takes no memory until it is used,
+// reads as black before, and holds the screen's pixels once it has copied
+// them.
+TEST_F(PictureTest, AReservedScreenPictureIsMadeWhenFirstUsed) {
+  MakeScreen(800, 600);
+  for (int y = 0; y < ScreenHeight; ++y)
+    for (int x = 0; x < ScreenWidth; ++x) At(x, y) = Tag(x, y);
+  const std::vector<uint32_t> screen = Screen();
+  CPicture kept, never;
+  kept.Init();
+  never.Init();
+  ASSERT_EQ(kept.Reserve(800, 600), 1);
+  ASSERT_EQ(never.Reserve(800, 600), 1);
+  EXPECT_EQ(kept.BytesInMemory(), 0u);
+  ASSERT_EQ(kept.GetScreen(), 1);
+  EXPECT_GE(AlignedBlockBytesInMemory(kept.pixelBlock), size_t{800 * 600 * 4});
+  EXPECT_EQ(AlignedBlockBytesInMemory(kept.maskBlock), 0u);
+  // A picture never drawn into draws black, as a cleared one did.
+  never.loaded = kept.loaded = 1;
+  EXPECT_EQ(never.Put(0, 0, 0), 1);
+  EXPECT_EQ(Screen(), std::vector<uint32_t>(screen.size(), 0u));
+  EXPECT_EQ(kept.Put(0, 0, 0), 1);
+  EXPECT_EQ(Screen(), screen);
+  kept.Flush();
+  EXPECT_EQ(kept.BytesInMemory(), 0u);
 }
 
 TEST_F(PictureTest, ScreenCopies) {
