@@ -5,7 +5,11 @@
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 #include FT_TRUETYPE_TABLES_H
+#include <fcntl.h>
 #include <iconv.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -198,6 +202,34 @@ FT_Library Library() {
   return lib;
 }
 
+// A font file's bytes, mapped once for every face made from it: each face of
+// its own would map the whole file again, and the pages it reads would count
+// once per face. The mappings stay while the program runs.
+struct FontFileBytes {
+  const FT_Byte* data = nullptr;
+  FT_Long size = 0;
+};
+
+FontFileBytes MapFontFile(const std::string& path) {
+  static std::mutex mutex;
+  static std::map<std::string, FontFileBytes> files;
+  std::lock_guard<std::mutex> lock(mutex);
+  auto it = files.find(path);
+  if (it != files.end()) return it->second;
+  FontFileBytes bytes;
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    void* p = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (p != MAP_FAILED) bytes = FontFileBytes{static_cast<const FT_Byte*>(p), static_cast<FT_Long>(st.st_size)};
+  }
+  if (fd >= 0) close(fd);
+  // A file that cannot be mapped is not remembered: the face is read the
+  // ordinary way.
+  if (bytes.data) files.emplace(path, bytes);
+  return bytes;
+}
+
 }  // namespace
 
 uint32_t HostSjisCodeToUnicode(uint16_t code) { return UnicodeTable()[code]; }
@@ -237,7 +269,10 @@ std::unique_ptr<CHostFont> CHostFont::Create(const char* face_sjis, int height, 
   if (font->face_.file.empty()) return nullptr;
   font->impl_ = std::make_unique<Impl>();
   Impl& im = *font->impl_;
-  if (FT_New_Face(lib, font->face_.file.c_str(), font->face_.index, &im.face) != 0) {
+  const FontFileBytes bytes = MapFontFile(font->face_.file);
+  const FT_Error opened = bytes.data ? FT_New_Memory_Face(lib, bytes.data, bytes.size, font->face_.index, &im.face)
+                                     : FT_New_Face(lib, font->face_.file.c_str(), font->face_.index, &im.face);
+  if (opened != 0) {
     im.face = nullptr;
     return nullptr;
   }
