@@ -19,13 +19,36 @@ PlateLook ChartLook(Rgb top, Rgb bottom, Rgb rim, double r, double alpha) {
           .solidRim = true};
 }
 
-// A sheet that is one plate with a line of text centred at (cx, cy), saved
-// as name.
-bool SaveLabelledPlate(const std::string& dir, const char* name, int w, int h, const PlateLook& look, const char* text,
-                       int size, double cx, double cy, Rgb ink) {
-  Sheet s = PlateSheet(w, h, look);
-  Text(s, text, size, cx, cy, ink);
-  return s.Save(dir, name);
+// The pictures that are one plate with a line of text centred on it: the
+// mini map's base, the jump's dialog and the current chapter's marker.
+struct LabelledPlate {
+  const char* name;
+  int w, h;
+  Rgb top, bottom, rim;
+  double radius, alpha;
+  const char* text;
+  int size;
+  double cx, cy;
+  Rgb ink;
+};
+
+const LabelledPlate kLabelledPlates[] = {
+    {"ta_chart_minimap02", 120, 214, {34, 44, 80}, {18, 22, 44}, {150, 170, 220}, 8, 0.85, "MAP", 16, 60, 15,
+     {220, 228, 255}},
+    {"ta_chart_dialog", 340, 145, {40, 52, 100}, {20, 26, 56}, {210, 220, 245}, 16, 0.92,
+     "この場面からやり直しますか？", 18, 170, 48, {240, 244, 255}},
+    {"ta_chartmap_cur01", 90, 26, {200, 150, 60}, {150, 100, 30}, {255, 236, 160}, 8, 1, "第一章", 15, 45, 13,
+     {255, 255, 255}},
+};
+
+bool LabelledPlates(const std::string& dir) {
+  bool ok = true;
+  for (const LabelledPlate& p : kLabelledPlates) {
+    Sheet s = PlateSheet(p.w, p.h, ChartLook(p.top, p.bottom, p.rim, p.radius, p.alpha));
+    Text(s, p.text, p.size, p.cx, p.cy, p.ink);
+    ok = s.Save(dir, p.name) && ok;
+  }
+  return ok;
 }
 
 constexpr int kCellW = 160, kCellH = 48;
@@ -121,10 +144,6 @@ bool Marks(const std::string& dir) {
     for (int y = 0; y < 4; ++y)
       for (int x = 1; x < 11; ++x) strip.Put(k * 12 + x, y, dots[k], 1);
   ok = strip.Save(dir, "ta_chart_minimap01") && ok;
-  ok = SaveLabelledPlate(dir, "ta_chart_minimap02", 120, 214,
-                         ChartLook({34, 44, 80}, {18, 22, 44}, {150, 170, 220}, 8, 0.85), "MAP", 16, 60, 15,
-                         {220, 228, 255}) &&
-       ok;
   // The window: a top, a middle that stretches, a bottom.
   Sheet window(110, 12);
   for (int y = 0; y < 12; ++y)
@@ -152,14 +171,6 @@ bool Panels(const std::string& dir) {
   ok = digits.Save(dir, "ta_chart_font01") && ok;
   Sheet desc = PlateSheet(520, 84, ChartLook({30, 36, 70}, {14, 16, 36}, {150, 170, 220}, 12, 0.88));
   ok = desc.Save(dir, "ta_chart_meswin1") && ok;
-  ok = SaveLabelledPlate(dir, "ta_chart_dialog", 340, 145,
-                         ChartLook({40, 52, 100}, {20, 26, 56}, {210, 220, 245}, 16, 0.92),
-                         "この場面からやり直しますか？", 18, 170, 48, {240, 244, 255}) &&
-       ok;
-  ok = SaveLabelledPlate(dir, "ta_chartmap_cur01", 90, 26,
-                         ChartLook({200, 150, 60}, {150, 100, 30}, {255, 236, 160}, 8, 1), "第一章", 15, 45, 13,
-                         {255, 255, 255}) &&
-       ok;
   // The grab hand: a round palm with four fingers.
   Sheet hand(28, 28);
   for (int y = 0; y < 28; ++y)
@@ -181,5 +192,6 @@ bool PaintChartArt(const std::string& dir) {
   bool ok = Sheets(dir);
   ok = Pages(dir) && ok;
   ok = Marks(dir) && ok;
+  ok = LabelledPlates(dir) && ok;
   return Panels(dir) && ok;
 }
