@@ -15,6 +15,22 @@ uint32_t Get32(const uint8_t* p) {
          static_cast<uint32_t>(p[3]) << 24;
 }
 
+// Values stand as themselves, a run of zeros as 0 and its length; what does
+// not fit the table is dropped. The count of values written.
+template <class T>
+size_t DecodeZeroRuns(const T* in, size_t n, T* out, size_t count) {
+  size_t at = 0;
+  for (size_t i = 0; i < n && at < count; ++i) {
+    if (in[i] != 0) {
+      out[at++] = in[i];
+      continue;
+    }
+    if (++i >= n) break;
+    for (int64_t r = in[i]; r > 0 && at < count; --r) out[at++] = 0;
+  }
+  return at;
+}
+
 }  // namespace
 
 std::vector<int32_t> EncodeChartVars(const int32_t* vars, int count) {
@@ -70,28 +86,12 @@ std::vector<int32_t> EncodeChartOpen(const uint32_t* words, size_t count) {
 }
 
 void DecodeChartVars(const int32_t* in, size_t n, int32_t* vars, int count, int* set) {
-  int at = 0;
-  for (size_t i = 0; i < n && at < count; ++i) {
-    if (in[i] != 0) {
-      vars[at++] = in[i];
-      continue;
-    }
-    if (++i >= n) break;
-    for (int32_t r = in[i]; r > 0 && at < count; --r) vars[at++] = 0;
-  }
-  if (set) *set = at;
+  const size_t at = DecodeZeroRuns(in, n, vars, count > 0 ? static_cast<size_t>(count) : 0);
+  if (set) *set = static_cast<int>(at);
 }
 
 void DecodeChartRoute(const uint8_t* in, size_t n, uint8_t* bytes, size_t count) {
-  size_t at = 0;
-  for (size_t i = 0; i < n && at < count; ++i) {
-    if (in[i] != 0) {
-      bytes[at++] = in[i];
-      continue;
-    }
-    if (++i >= n) break;
-    for (int r = in[i]; r > 0 && at < count; --r) bytes[at++] = 0;
-  }
+  DecodeZeroRuns(in, n, bytes, count);
 }
 
 void DecodeChartOpen(const int32_t* in, size_t n, uint32_t* words, size_t count) {
