@@ -26,14 +26,20 @@ Rows EllipseRows(int cy, int ry) {
   return {static_cast<int>(first), static_cast<int>(last)};
 }
 
+// The screen columns of row y of an ellipse (left past right when none).
+void RowSpan(int y, int cx, int cy, int rx, int ry, int64_t* left, int64_t* right) {
+  const int64_t half = HalfWidth(y, cy, ry, rx);
+  *left = std::max<int64_t>(cx - half, 0);
+  *right = std::min<int64_t>(cx + half, ScreenWidth - 1);
+}
+
 // Computes the spans of an ellipse into the table; returns its rows.
 Rows EllipseSpans(int32_t* spans, int cx, int cy, int rx, int ry) {
   ClearSpans(spans);
   const Rows rows = EllipseRows(cy, ry);
   for (int y = rows.first; y <= rows.last; ++y) {
-    const int64_t half = HalfWidth(y, cy, ry, rx);
-    const int64_t left = std::max<int64_t>(cx - half, 0);
-    const int64_t right = std::min<int64_t>(cx + half, ScreenWidth - 1);
+    int64_t left, right;
+    RowSpan(y, cx, cy, rx, ry, &left, &right);
     AddSpan(spans, y, left, right);
   }
   return rows;
@@ -47,9 +53,8 @@ Rows RingSpans(int32_t* spans, int cx, int cy, int rx, int ry, int icx, int icy,
   ClearSpans(spans);
   const Rows rows = EllipseRows(cy, ry);
   for (int y = rows.first; y <= rows.last; ++y) {
-    const int64_t half = HalfWidth(y, cy, ry, rx);
-    const int64_t left = std::max<int64_t>(cx - half, 0);
-    const int64_t right = std::min<int64_t>(cx + half, ScreenWidth - 1);
+    int64_t left, right;
+    RowSpan(y, cx, cy, rx, ry, &left, &right);
     if (right < left) continue;
     if (y < static_cast<int64_t>(icy) - iry || y > static_cast<int64_t>(icy) + iry) {
       AddSpan(spans, y, left, right);
