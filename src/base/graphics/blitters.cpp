@@ -310,21 +310,24 @@ void ShapeBltLoop(int x, int y, int srcX, int srcY, int w, int h, const uint8_t*
   }
 }
 
-void MonoBltLoop(int x, int y, int srcX, int srcY, int w, int h, const uint32_t* src,
-                 const uint8_t* mask, const uint8_t* idx, const uint32_t* palette, int stride,
-                 uint32_t key, int transparent) {
+namespace {
+
+// The rows of a blit that gives each source pixel another colour: `look` for
+// an indexed or a plain source, `maskLook` for a masked one (mixed into the
+// screen by the mask). With transparent the key (index 0's for an indexed
+// source) is left out.
+template <class Look, class MaskLook>
+void RecolourRows(int x, int y, int srcX, int srcY, int w, int h, const uint32_t* src, const uint8_t* mask,
+                  const uint8_t* idx, const uint32_t* palette, int stride, uint32_t key, bool transparent, Look look,
+                  MaskLook maskLook) {
   if (Empty(w, h)) return;
-  auto greenGrey = [](uint32_t c) {
-    uint32_t gb = (c >> 8) & 0xFF;
-    return gb | (gb << 8) | (gb << 16);
-  };
   for (int r = 0; r < h; ++r) {
     uint32_t* d = DstRow(x, y + r);
     if (idx) {
       const uint8_t* s = SrcRow(idx, stride, srcX, srcY + r);
       const uint8_t keyIndex = idx[0];
       for (int i = 0; i < w; ++i)
-        if (!(transparent && s[i] == keyIndex)) d[i] = greenGrey(palette[s[i]]);
+        if (!(transparent && s[i] == keyIndex)) d[i] = look(palette[s[i]]);
       continue;
     }
     const uint32_t* s = SrcRow(src, stride, srcX, srcY + r);
@@ -332,42 +335,34 @@ void MonoBltLoop(int x, int y, int srcX, int srcY, int w, int h, const uint32_t*
       const uint8_t* m = SrcRow(mask, stride, srcX, srcY + r);
       for (int i = 0; i < w; ++i) {
         if (m[i] == 0) continue;
-        const uint32_t grey = Splat(Grey(s[i]));
-        d[i] = m[i] == 255 ? grey : Mix(grey, d[i], m[i], 255 - m[i]);
+        const uint32_t c = maskLook(s[i]);
+        d[i] = m[i] == 255 ? c : Mix(c, d[i], m[i], 255 - m[i]);
       }
       continue;
     }
     for (int i = 0; i < w; ++i)
-      if (!(transparent && s[i] == key)) d[i] = greenGrey(s[i]);
+      if (!(transparent && s[i] == key)) d[i] = look(s[i]);
   }
+}
+
+}  // namespace
+
+void MonoBltLoop(int x, int y, int srcX, int srcY, int w, int h, const uint32_t* src,
+                 const uint8_t* mask, const uint8_t* idx, const uint32_t* palette, int stride,
+                 uint32_t key, int transparent) {
+  auto greenGrey = [](uint32_t c) {
+    uint32_t gb = (c >> 8) & 0xFF;
+    return gb | (gb << 8) | (gb << 16);
+  };
+  auto grey = [](uint32_t c) { return Splat(Grey(c)); };
+  RecolourRows(x, y, srcX, srcY, w, h, src, mask, idx, palette, stride, key, transparent != 0, greenGrey, grey);
 }
 
 void RedBltLoop(int x, int y, int srcX, int srcY, int w, int h, const uint32_t* src,
                 const uint8_t* mask, const uint8_t* idx, const uint32_t* palette, int stride,
                 uint32_t key) {
-  if (Empty(w, h)) return;
-  for (int r = 0; r < h; ++r) {
-    uint32_t* d = DstRow(x, y + r);
-    if (idx) {
-      const uint8_t* s = SrcRow(idx, stride, srcX, srcY + r);
-      const uint8_t keyIndex = idx[0];
-      for (int i = 0; i < w; ++i)
-        if (s[i] != keyIndex) d[i] = palette[s[i]] & 0xFF0000u;
-      continue;
-    }
-    const uint32_t* s = SrcRow(src, stride, srcX, srcY + r);
-    if (mask) {
-      const uint8_t* m = SrcRow(mask, stride, srcX, srcY + r);
-      for (int i = 0; i < w; ++i) {
-        if (m[i] == 0) continue;
-        const uint32_t red = s[i] & 0xFF0000u;
-        d[i] = m[i] == 255 ? red : Mix(red, d[i], m[i], 255 - m[i]);
-      }
-      continue;
-    }
-    for (int i = 0; i < w; ++i)
-      if (s[i] != key) d[i] = s[i] & 0xFF0000u;
-  }
+  auto red = [](uint32_t c) { return c & 0xFF0000u; };
+  RecolourRows(x, y, srcX, srcY, w, h, src, mask, idx, palette, stride, key, true, red, red);
 }
 
 namespace {
