@@ -12,19 +12,10 @@
 #   bench/window/click_to_screen.sh [BUILD] [RUNS]    (default build, 5)
 set -eu
 cd "$(dirname "$0")/../.."
-BUILD=$(realpath "${1:-build}")
-RUNS=${2:-5}
-CPUS=${CPUS:-2,3}
-WORK=$(mktemp -d)
-trap 'kill $XVFB 2>/dev/null; rm -rf "$WORK"' EXIT INT TERM
-cc -O2 -o "$WORK/screen_probe" bench/window/screen_probe.c -lX11 -lXext /usr/lib/x86_64-linux-gnu/libXtst.so.6
-taskset -c "$CPUS" Xvfb :95 -screen 0 800x600x24 -br -nolisten tcp >/dev/null 2>&1 &
-XVFB=$!
-sleep 1
-export DISPLAY=:95 SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$WORK" HOME="$WORK"
+PROBE_DISPLAY=95
+. bench/window/probe_server.sh
 "scripts/build-demo" "$BUILD" "$WORK/demo" >/dev/null 2>&1
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 : > "$WORK/t"
 : > "$WORK/p"
 i=0

@@ -12,18 +12,10 @@
 #   bench/window/first_picture.sh [BUILD] [RUNS]    (default build, 5)
 set -eu
 cd "$(dirname "$0")/../.."
-BUILD=$(realpath "${1:-build}")
-RUNS=${2:-5}
-CPUS=${CPUS:-2,3}
-WORK=$(mktemp -d)
-trap 'kill $XVFB 2>/dev/null; rm -rf "$WORK"' EXIT INT TERM
-cc -O2 -o "$WORK/screen_probe" bench/window/screen_probe.c -lX11 -lXext /usr/lib/x86_64-linux-gnu/libXtst.so.6
+PROBE_DISPLAY=94
+. bench/window/probe_server.sh
 # shellcheck disable=SC2046
 cc -O2 -o "$WORK/minimal_window" bench/window/minimal_window.c $(pkg-config --cflags --libs sdl2)
-taskset -c "$CPUS" Xvfb :94 -screen 0 800x600x24 -br -nolisten tcp >/dev/null 2>&1 &
-XVFB=$!
-sleep 1
-export DISPLAY=:94 SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$WORK" HOME="$WORK"
 # The demo with a grey start fill ("fillStartWindowFlag" -4 takes the first
 # system colour, c8c8c8), so that the fill, the white start message and the
 # first frame (white, with the game's cursor drawn at the centre, where the
@@ -36,7 +28,6 @@ echo "fillStartWindowFlag -4" >> "$WORK/src/demo/data/init/mainControl.xtx"
 
 minimal() { taskset -c "$CPUS" "$WORK/screen_probe" start 800 600 1 5000 -- "$WORK/minimal_window" FFFFFF; }
 zav() { taskset -c "$CPUS" "$WORK/screen_probe" start 800 600 3 10000 -- "$BUILD/zav" "$WORK/demo" 2>/dev/null; }
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 minimal >/dev/null || true
 zav >/dev/null || true

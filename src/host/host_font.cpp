@@ -345,7 +345,7 @@ const CHostFont::Glyph& CHostFont::GetGlyph(uint32_t code) {
 }
 
 template <class Fn>
-void CHostFont::ForEachRun(int x, const char* text, int len, Fn&& fn) {
+void CHostFont::ForEachGlyph(const char* text, int len, Fn&& fn) {
   if (!text) return;
   const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
   int i = 0;
@@ -358,54 +358,44 @@ void CHostFont::ForEachRun(int x, const char* text, int len, Fn&& fn) {
     } else {
       ++i;
     }
-    const Glyph& g = GetGlyph(code);
-    for (const Run& r : g.runs) fn(r, x);
-    x += g.advance;
+    fn(GetGlyph(code));
   }
+}
+
+template <class Fn>
+void CHostFont::ForEachSpan(int x, int y, int w, int h, const char* text, int len, Fn&& fn) {
+  if (w <= 0 || h <= 0) return;
+  ForEachGlyph(text, len, [&](const Glyph& g) {
+    for (const Run& r : g.runs) {
+      const int yy = y + r.y;
+      if (yy < 0 || yy >= h) continue;
+      const int x0 = std::max(x + r.x0, 0);
+      const int x1 = std::min(x + r.x1, w);
+      if (x1 > x0) fn(yy, x0, x1);
+    }
+    x += g.advance;
+  });
 }
 
 void CHostFont::Draw32(uint32_t* px, int w, int h, int pitch, int x, int y, const char* text, int len,
                        uint32_t value) {
-  if (!px || w <= 0 || h <= 0) return;
-  ForEachRun(x, text, len, [&](const Run& r, int ox) {
-    const int yy = y + r.y;
-    if (yy < 0 || yy >= h) return;
-    const int x0 = std::max(ox + r.x0, 0);
-    const int x1 = std::min(ox + r.x1, w);
-    uint32_t* row = px + static_cast<ptrdiff_t>(yy) * pitch;
-    for (int k = x0; k < x1; ++k) row[k] = value;
+  if (!px) return;
+  ForEachSpan(x, y, w, h, text, len, [&](int row, int x0, int x1) {
+    std::fill(px + static_cast<ptrdiff_t>(row) * pitch + x0, px + static_cast<ptrdiff_t>(row) * pitch + x1, value);
   });
 }
 
 void CHostFont::Draw8(uint8_t* px, int w, int h, int pitch, int x, int y, const char* text, int len,
                       uint8_t value) {
-  if (!px || w <= 0 || h <= 0) return;
-  ForEachRun(x, text, len, [&](const Run& r, int ox) {
-    const int yy = y + r.y;
-    if (yy < 0 || yy >= h) return;
-    const int x0 = std::max(ox + r.x0, 0);
-    const int x1 = std::min(ox + r.x1, w);
-    if (x1 > x0) std::memset(px + static_cast<ptrdiff_t>(yy) * pitch + x0, value, static_cast<size_t>(x1 - x0));
+  if (!px) return;
+  ForEachSpan(x, y, w, h, text, len, [&](int row, int x0, int x1) {
+    std::memset(px + static_cast<ptrdiff_t>(row) * pitch + x0, value, static_cast<size_t>(x1 - x0));
   });
 }
 
 void CHostFont::Measure(const char* text, int len, int* w, int* h) {
   int total = 0;
-  if (text) {
-    const unsigned char* s = reinterpret_cast<const unsigned char*>(text);
-    int i = 0;
-    while (i < len) {
-      uint32_t code = s[i];
-      if (IsCp932Lead(s[i])) {
-        if (i + 1 >= len) break;
-        code = static_cast<uint32_t>(s[i]) << 8 | s[i + 1];
-        i += 2;
-      } else {
-        ++i;
-      }
-      total += GetGlyph(code).advance;
-    }
-  }
+  ForEachGlyph(text, len, [&](const Glyph& g) { total += g.advance; });
   if (w) *w = total;
   if (h) *h = height_;
 }

@@ -75,9 +75,14 @@ class CHostFont {
 
   CHostFont() = default;
   const Glyph& GetGlyph(uint32_t code);
-  // Calls fn(run, x origin) for every ink run of the text.
+  // Calls fn(glyph) for every character of the text, in order (a lead byte
+  // at the end, without its trail, ends the text).
   template <class Fn>
-  void ForEachRun(int x, const char* text, int len, Fn&& fn);
+  void ForEachGlyph(const char* text, int len, Fn&& fn);
+  // Calls fn(row, x0, x1) for every ink run of the text drawn at x, y, cut
+  // to a w x h picture (x0 < x1).
+  template <class Fn>
+  void ForEachSpan(int x, int y, int w, int h, const char* text, int len, Fn&& fn);
 
   std::unique_ptr<Impl> impl_;
   HostFontFace face_;
