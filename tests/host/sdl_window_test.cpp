@@ -213,20 +213,34 @@ void SdlWindow::ARepeatedFrameIsNotShownAgain() {
   ASSERT_TRUE(display->ReadFrame(&read, &w, &h));
   ASSERT_EQ(read.size(), px.size());
   for (int i = 0; i < kW * kH; ++i) ASSERT_EQ(read[i], px[i]) << i;
+  // One pixel past the first block of words a row is looked at in, and one
+  // at each end of a row.
+  const struct {
+    int x, y;
+  } alone[] = {{90, 20}, {0, 3}, {kW - 1, kH - 1}};
+  for (const auto& p : alone) {
+    px[p.y * kW + p.x] ^= 0x0000FF;
+    ASSERT_TRUE(display->Present(frame, all, all, false));
+    const SDL_Rect one = display->LastUpload();
+    EXPECT_TRUE(one.x == p.x && one.y == p.y && one.w == 1 && one.h == 1)
+        << p.x << "," << p.y << ": " << one.x << "," << one.y << " " << one.w << "x" << one.h;
+  }
+  const int shown_now = display->PresentCount();
+  EXPECT_EQ(shown_now, shown + 4);
   // The same pixels at another place, a new fill colour and an uncovered
   // window each show the picture again, without an upload.
   const HostRect moved{4, 2, kW - 8, kH - 4};
   ASSERT_TRUE(display->Present(frame, all, moved, false));
-  EXPECT_EQ(display->PresentCount(), shown + 2);
+  EXPECT_EQ(display->PresentCount(), shown_now + 1);
   EXPECT_EQ(display->LastUpload().w, 0);
   display->SetFillColor(9, 9, 9);
   ASSERT_TRUE(display->Present(frame, all, moved, false));
-  EXPECT_EQ(display->PresentCount(), shown + 3);
+  EXPECT_EQ(display->PresentCount(), shown_now + 2);
   display->MarkExposed();
   ASSERT_TRUE(display->Present(frame, all, moved, false));
-  EXPECT_EQ(display->PresentCount(), shown + 4);
+  EXPECT_EQ(display->PresentCount(), shown_now + 3);
   ASSERT_TRUE(display->Present(frame, all, moved, false));
-  EXPECT_EQ(display->PresentCount(), shown + 4);
+  EXPECT_EQ(display->PresentCount(), shown_now + 3);
   // A frame in another format is compared after widening: the same picture
   // as 5-6-5 words is one upload, then nothing.
   std::vector<uint16_t> px16(kW * kH, 0xF81F);
@@ -235,7 +249,7 @@ void SdlWindow::ARepeatedFrameIsNotShownAgain() {
   EXPECT_EQ(display->LastUpload().w, kW);
   ASSERT_TRUE(display->Present(f16, all, all, false));
   EXPECT_EQ(display->LastUpload().w, 0);
-  EXPECT_EQ(display->PresentCount(), shown + 5);
+  EXPECT_EQ(display->PresentCount(), shown_now + 4);
 }
 
 void SdlWindow::SoftwareRendererWhereOpenGlIsSoftware() {

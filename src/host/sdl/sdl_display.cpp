@@ -139,8 +139,28 @@ bool CSdlDisplay::ToTexture(const SDL_Rect& r) {
   return false;
 }
 
+namespace {
+
+// The words first .. last - 1 of a row of n words that hold all where shown
+// and words differ; false when they differ nowhere. Each word is looked at
+// once: a block at a time from the left, then from the right.
+bool DifferingSpan(const uint32_t* shown, const uint8_t* words, size_t n, size_t* first, size_t* last) {
+  constexpr size_t kBlock = 64;
+  size_t a = 0;
+  while (a + kBlock <= n && std::memcmp(shown + a, words + 4 * a, 4 * kBlock) == 0) a += kBlock;
+  while (a < n && std::memcmp(shown + a, words + 4 * a, 4) == 0) ++a;
+  if (a == n) return false;
+  size_t b = n;
+  while (b - a >= kBlock && std::memcmp(shown + b - kBlock, words + 4 * (b - kBlock), 4 * kBlock) == 0) b -= kBlock;
+  while (std::memcmp(shown + b - 1, words + 4 * (b - 1), 4) == 0) --b;
+  *first = a;
+  *last = b;
+  return true;
+}
+
+}  // namespace
+
 bool CSdlDisplay::Upload(const HostFrame& frame, const SDL_Rect& r) {
-  constexpr size_t kBlock = 16;
   // Rows are compared with what is shown; the rectangle around the words
   // that differ is all that is taken.
   int x0 = r.x + r.w, x1 = r.x, y0 = r.y + r.h, y1 = r.y;
@@ -158,17 +178,8 @@ bool CSdlDisplay::Upload(const HostFrame& frame, const SDL_Rect& r) {
       words = reinterpret_cast<const uint8_t*>(row_.data());
     }
     uint32_t* shown = shown_.data() + static_cast<size_t>(y) * shown_w_ + r.x;
-    if (shown_valid_ && std::memcmp(shown, words, n * 4) == 0) continue;
     size_t first = 0, last = n;
-    if (shown_valid_) {
-      // The row differs somewhere: both ends are found, a block of words
-      // at a time and then word by word.
-      while (first + kBlock <= n && std::memcmp(shown + first, words + 4 * first, 4 * kBlock) == 0) first += kBlock;
-      while (std::memcmp(shown + first, words + 4 * first, 4) == 0) ++first;
-      while (last - first >= kBlock && std::memcmp(shown + last - kBlock, words + 4 * (last - kBlock), 4 * kBlock) == 0)
-        last -= kBlock;
-      while (std::memcmp(shown + last - 1, words + 4 * (last - 1), 4) == 0) --last;
-    }
+    if (shown_valid_ && !DifferingSpan(shown, words, n, &first, &last)) continue;
     std::memcpy(shown + first, words + 4 * first, (last - first) * 4);
     x0 = std::min(x0, r.x + static_cast<int>(first));
     x1 = std::max(x1, r.x + static_cast<int>(last));
