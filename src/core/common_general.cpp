@@ -483,6 +483,11 @@ void CCommonGeneral::PrintAnimeLayers() {
   }
 }
 
+void CCommonGeneral::PrintDateAndAnimeLayers(bool under) {
+  if ((dateLayerFirst_ != 0) == under) PrintDateLayer();
+  if ((animeLayerFirst_ != 0) == under) PrintAnimeLayers();
+}
+
 int CCommonGeneral::GetDisableButton(int index, int table, int) {
   if (table == 0 && quickTable_ && index >= 0 && index < kQuickTableSize) return quickTable_[index];
   if (table == 1 && freeTable_ && index >= 0 && index < kFreeTableSize) return freeTable_[index];

@@ -140,6 +140,10 @@ class CCommonGeneral {
   int GeneralCalcu();
   int GeneralPrint();
   void PrintBackground();
+  // The date and the animation layers the list puts under the screen's own
+  // parts ("gameLayerFirst", "animeLayerFirst"), or with under false those
+  // it puts over them.
+  void PrintDateAndAnimeLayers(bool under);
   void LoadUpDownPictures();
   // Frees what the mode owns; safe to call twice.
   void Release();

@@ -288,13 +288,11 @@ int CCommonSelectPlace::Print() {
   SetFullRedraw();
   preview_.Show(game_);
   PrintBackground();
-  if (dateLayerFirst_) PrintDateLayer();
-  if (animeLayerFirst_) PrintAnimeLayers();
+  PrintDateAndAnimeLayers(true);
   if (charaFlag_ && !charaUpper_) PrintCharas();
   buttons_->Print();
   if (charaFlag_ && charaUpper_) PrintCharas();
-  if (!dateLayerFirst_) PrintDateLayer();
-  if (!animeLayerFirst_) PrintAnimeLayers();
+  PrintDateAndAnimeLayers(false);
   return 0;
 }
 

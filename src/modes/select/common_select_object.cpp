@@ -252,12 +252,10 @@ int CCommonSelectObject::Print() {
   SetFullRedraw();
   preview_.Show(game_);
   PrintBackground();
-  if (dateLayerFirst_) PrintDateLayer();
-  if (animeLayerFirst_) PrintAnimeLayers();
+  PrintDateAndAnimeLayers(true);
   if (objects_) objects_->Print();
   if (adds_) adds_->Print();
-  if (!dateLayerFirst_) PrintDateLayer();
-  if (!animeLayerFirst_) PrintAnimeLayers();
+  PrintDateAndAnimeLayers(false);
   game_->RequestFloatingButtons();
   return 0;
 }
