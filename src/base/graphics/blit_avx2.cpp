@@ -12,36 +12,17 @@
 
 #include "base/graphics/blit_kernels.h"
 #include "base/graphics/span_kernels.h"
+#include "base/graphics/avx2_lanes.h"
 #include "base/graphics/avx2_target.h"
 
 namespace {
 
-// Only the kernels below are built for AVX2, and they call nothing inline
-// from other headers: code shared with other files stays plain.
+// Only the kernels below (and the lanes, built for AVX2 in each includer)
+// are built for AVX2: code shared with other files stays plain.
 ZAV_AVX2_BEGIN
 
-inline __m256i Load8(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
-inline void Store8(uint32_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
-inline __m256i Even(__m256i v) { return _mm256_and_si256(v, _mm256_set1_epi32(0x00FF00FF)); }
-inline __m256i Odd(__m256i v) { return _mm256_srli_epi16(v, 8); }
-// Pixels from the 16-bit sums of the even and the odd bytes: each result
-// is its sum's high byte, which for the odd bytes already stands in place.
-inline __m256i JoinHigh(__m256i evenSums, __m256i oddSums) {
-  return _mm256_or_si256(_mm256_srli_epi16(evenSums, 8), _mm256_and_si256(oddSums, _mm256_set1_epi32(0xFF00FF00u)));
-}
 // Pixels from byte results (below 256) of the even and the odd bytes.
 inline __m256i Join(__m256i even, __m256i odd) { return _mm256_or_si256(even, _mm256_slli_epi32(odd, 8)); }
-// Eight mask bytes, each in both 16-bit halves of its pixel's lane.
-inline __m256i Mask8(const uint8_t* m) {
-  const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(m));
-  return _mm256_cvtepu8_epi16(_mm_unpacklo_epi8(v, v));
-}
-// (s * ws + d * wd) >> 8 per byte, the weights in both halves of each lane;
-// the caller keeps 255 (ws + wd) below 65536.
-inline __m256i Mix8(__m256i s, __m256i d, __m256i ws, __m256i wd) {
-  return JoinHigh(_mm256_add_epi16(_mm256_mullo_epi16(Even(s), ws), _mm256_mullo_epi16(Even(d), wd)),
-                  _mm256_add_epi16(_mm256_mullo_epi16(Odd(s), ws), _mm256_mullo_epi16(Odd(d), wd)));
-}
 
 void MaskRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n) {
   const __m256i w256 = _mm256_set1_epi16(256), full = _mm256_set1_epi16(255);

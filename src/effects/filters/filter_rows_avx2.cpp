@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "base/graphics/avx2_target.h"
-#include "effects/common_avx2_lanes.h"
+#include "base/graphics/avx2_lanes.h"
 #include "effects/filters/filter_spans.h"
 
 namespace {
@@ -19,12 +19,6 @@ ZAV_AVX2_BEGIN
 
 inline __m256i Halves(uint32_t low, uint32_t high) {
   return _mm256_set1_epi32(static_cast<int>((low & 0xFFFF) | (high & 0xFFFF) << 16));
-}
-// (s ws + d wd) >> 8 per byte, the sums below 65536.
-inline __m256i Mix8(__m256i s, __m256i d, __m256i ws, __m256i wd) {
-  const __m256i e = _mm256_add_epi16(_mm256_mullo_epi16(Even(s), ws), _mm256_mullo_epi16(Even(d), wd));
-  const __m256i o = _mm256_add_epi16(_mm256_mullo_epi16(Odd(s), ws), _mm256_mullo_epi16(Odd(d), wd));
-  return _mm256_or_si256(_mm256_srli_epi16(e, 8), _mm256_and_si256(o, _mm256_set1_epi32(0xFF00FF00u)));
 }
 
 void SaikeRow(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, const uint32_t* mul, const uint32_t* add) {

@@ -12,7 +12,7 @@
 
 #include "base/graphics/avx2_target.h"
 #include "base/graphics/blit_kernels.h"
-#include "effects/common_avx2_lanes.h"
+#include "base/graphics/avx2_lanes.h"
 #include "effects/motion/blend_rows.h"
 #include "effects/motion/motion_draw.h"
 

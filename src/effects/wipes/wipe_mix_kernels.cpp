@@ -6,7 +6,7 @@
 
 #include "base/graphics/avx2_target.h"
 #include "base/graphics/blit_kernels.h"
-#include "effects/common_avx2_lanes.h"
+#include "base/graphics/avx2_lanes.h"
 
 void WipeAddRowScalar(uint32_t* d, const uint32_t* s, const uint32_t* t, int n, int k) {
   const uint32_t K = static_cast<uint32_t>(k);
