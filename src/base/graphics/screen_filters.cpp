@@ -40,14 +40,7 @@ ScaleAddArgs MultiArgs(int red, int green, int blue) {
 AddSubArgs AddSubValues(int red, int green, int blue) {
   if (green == -9999) green = red;
   if (blue == -9999) blue = green;
-  AddSubArgs a{{0, 0, 0, 0}, {0, 0, 0, 0}, 0xFFFFFFFF};
-  const int v[3] = {blue, green, red};
-  for (int k = 0; k < 3; ++k) {
-    const int c = std::clamp(v[k], -255, 255);
-    a.add[k] = static_cast<uint8_t>(std::max(c, 0));
-    a.sub[k] = static_cast<uint8_t>(std::max(-c, 0));
-  }
-  return a;
+  return SignedAmounts(red, green, blue, 0xFFFFFFFFu);
 }
 
 constexpr GreyTintArgs kGrey = {{256, 256, 256, 0}, 256};

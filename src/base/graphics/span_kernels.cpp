@@ -63,6 +63,18 @@ void ScaleAddSpan(uint32_t* p, size_t n, const ScaleAddArgs& a) {
 
 // ---- saturating add and subtract ----
 
+AddSubArgs SignedAmounts(int red, int green, int blue, uint32_t keep) {
+  AddSubArgs a{{0, 0, 0, 0}, {0, 0, 0, 0}, keep};
+  const int v[3] = {blue, green, red};
+  for (int k = 0; k < 3; ++k) {
+    const int c = std::clamp(v[k], -255, 255);
+    a.add[k] = static_cast<uint8_t>(std::max(c, 0));
+    a.sub[k] = static_cast<uint8_t>(std::max(-c, 0));
+  }
+  return a;
+}
+
+
 void AddSubSpanScalar(uint32_t* p, size_t n, const AddSubArgs& a) {
   for (size_t i = 0; i < n; ++i) {
     const uint32_t c = p[i];

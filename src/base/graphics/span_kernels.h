@@ -51,6 +51,9 @@ inline uint32_t PixelGrey(uint32_t p) {
 
 void ScaleAddSpan(uint32_t* p, size_t n, const ScaleAddArgs& a);
 void AddSubSpan(uint32_t* p, size_t n, const AddSubArgs& a);
+// Signed amounts per colour channel for AddSubSpan: c' = clamp(c + v), then
+// the pixel is masked by keep.
+AddSubArgs SignedAmounts(int red, int green, int blue, uint32_t keep);
 void GreyTintSpan(uint32_t* p, size_t n, const GreyTintArgs& a);
 void FadeSpan(uint32_t* p, size_t n, const FadeArgs& a);
 void XorSpan(uint32_t* p, size_t n, uint32_t bits);

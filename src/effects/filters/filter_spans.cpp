@@ -86,14 +86,3 @@ void EmbossSpan(uint32_t* p, size_t n, int l) {
   const size_t done = EmbossSpanAvx2(p, n, l);
   EmbossSpanSse2(p + done, n - done, l);
 }
-
-AddSubArgs SignedAmounts(int red, int green, int blue, uint32_t keep) {
-  AddSubArgs a{{0, 0, 0, 0}, {0, 0, 0, 0}, keep};
-  const int v[3] = {blue, green, red};
-  for (int k = 0; k < 3; ++k) {
-    const int c = std::clamp(v[k], -255, 255);
-    a.add[k] = static_cast<uint8_t>(std::max(c, 0));
-    a.sub[k] = static_cast<uint8_t>(std::max(-c, 0));
-  }
-  return a;
-}

@@ -57,6 +57,3 @@ int MaskAppearRowAvx2(uint32_t* d, const uint32_t* src, const uint8_t* m, const 
 // part held to 255, with the fourth byte 0.
 int DualMaskRowAvx2(uint32_t* d, const uint32_t* src, const uint8_t* u, const uint8_t* v, int n, int o, const int* tint);
 
-// Signed amounts per colour channel for AddSubSpan: c' = clamp(c + v), then
-// the pixel is masked by keep.
-AddSubArgs SignedAmounts(int red, int green, int blue, uint32_t keep);
