@@ -24,6 +24,16 @@ ZAV_AVX2_BEGIN
 // Pixels from byte results (below 256) of the even and the odd bytes.
 inline __m256i Join(__m256i even, __m256i odd) { return _mm256_or_si256(even, _mm256_slli_epi32(odd, 8)); }
 
+// (x * w) >> 8 per byte, w (0..256) in both halves of each lane: of the
+// even bytes, and of the odd bytes, which stand in their halves' high bytes,
+// so (x << 8) * w >> 16.
+inline __m256i ScaleEven(__m256i v, __m256i w) { return _mm256_srli_epi16(_mm256_mullo_epi16(Even(v), w), 8); }
+inline __m256i ScaleOdd(__m256i v, __m256i w) {
+  return _mm256_mulhi_epu16(_mm256_and_si256(v, _mm256_set1_epi32(0xFF00FF00u)), w);
+}
+// Of every byte of a pixel.
+inline __m256i ScaleBytes(__m256i v, __m256i w) { return Join(ScaleEven(v, w), ScaleOdd(v, w)); }
+
 void MaskRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n) {
   const __m256i w256 = _mm256_set1_epi16(256), full = _mm256_set1_epi16(255);
   int i = 0;
@@ -39,13 +49,8 @@ void MaskRowAvx2(uint32_t* d, const uint32_t* s, const uint8_t* m, int n) {
     const __m256i ws = Mask8(m + i), dv = Load8(d + i);
     const __m256i wd = _mm256_sub_epi16(w256, ws);
     // ((s * m) >> 8) + ((d * (256 - m)) >> 8): each product shifted alone.
-    const __m256i e = _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(Even(sv), ws), 8),
-                                       _mm256_srli_epi16(_mm256_mullo_epi16(Even(dv), wd), 8));
-    // The odd bytes stand in the high bytes of the halves: their products
-    // shifted by 8 are the high halves of (x << 8) x w.
-    const __m256i high = _mm256_set1_epi32(0xFF00FF00u);
-    const __m256i o = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_and_si256(sv, high), ws),
-                                       _mm256_mulhi_epu16(_mm256_and_si256(dv, high), wd));
+    const __m256i e = _mm256_add_epi16(ScaleEven(sv, ws), ScaleEven(dv, wd));
+    const __m256i o = _mm256_add_epi16(ScaleOdd(sv, ws), ScaleOdd(dv, wd));
     Store8(d + i, _mm256_blendv_epi8(Join(e, o), sv, _mm256_cmpeq_epi16(ws, full)));
   }
   if (i < n) Sse2BlitKernels().mask(d + i, s + i, m + i, n - i);
@@ -264,22 +269,12 @@ void ChangeTransRowAvx2Impl(uint32_t* d, const uint32_t* a, const uint32_t* b, c
     return;
   }
   const __m256i g1 = _mm256_set1_epi16(static_cast<short>(f1)), g2 = _mm256_set1_epi16(static_cast<short>(f2));
-  const __m256i high = _mm256_set1_epi32(0xFF00FF00u);
   for (int i = 0; i + 8 <= n; i += 8) {
     const __m256i p1 = Load8(a + i), p2 = Load8(b + i);
-    const __m256i e = _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(Even(p1), g1), 8),
-                                       _mm256_srli_epi16(_mm256_mullo_epi16(Even(p2), g2), 8));
-    const __m256i o = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_and_si256(p1, high), g1),
-                                       _mm256_mulhi_epu16(_mm256_and_si256(p2, high), g2));
+    const __m256i e = _mm256_add_epi16(ScaleEven(p1, g1), ScaleEven(p2, g2));
+    const __m256i o = _mm256_add_epi16(ScaleOdd(p1, g1), ScaleOdd(p2, g2));
     Store8(d + i, JoinHeld(e, o));
   }
-}
-
-// (x * w) >> 8 per byte of a pixel, w (0..256) in both halves of each lane;
-// the odd bytes stand in their halves' high bytes, so (x << 8) * w >> 16.
-inline __m256i ScaleBytes(__m256i v, __m256i w) {
-  return Join(_mm256_srli_epi16(_mm256_mullo_epi16(Even(v), w), 8),
-              _mm256_mulhi_epu16(_mm256_and_si256(v, _mm256_set1_epi32(0xFF00FF00u)), w));
 }
 
 void AddSubRowAvx2Impl(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, int L, bool subtract) {
@@ -293,11 +288,8 @@ void AddSubRowAvx2Impl(uint32_t* d, const uint32_t* s, const uint8_t* m, int n, 
     const __m256i u = subtract ? _mm256_subs_epu8(dv, t) : _mm256_adds_epu8(dv, t);
     const __m256i mv = Mask8(m + i), wd = _mm256_sub_epi16(w256, mv);
     // ((u m) >> 8) + ((d (256 - m)) >> 8), the screen kept where m is 0.
-    const __m256i e = _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(Even(u), mv), 8),
-                                       _mm256_srli_epi16(_mm256_mullo_epi16(Even(dv), wd), 8));
-    const __m256i high = _mm256_set1_epi32(0xFF00FF00u);
-    const __m256i o = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_and_si256(u, high), mv),
-                                       _mm256_mulhi_epu16(_mm256_and_si256(dv, high), wd));
+    const __m256i e = _mm256_add_epi16(ScaleEven(u, mv), ScaleEven(dv, wd));
+    const __m256i o = _mm256_add_epi16(ScaleOdd(u, mv), ScaleOdd(dv, wd));
     Store8(d + i, _mm256_blendv_epi8(Join(e, o), dv, _mm256_cmpeq_epi16(mv, zero)));
   }
 }
