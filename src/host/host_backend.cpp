@@ -15,17 +15,6 @@ std::mutex g_mutex;
 bool g_installed = false;
 HostBackend g_backend;
 
-void FillDateTime(const struct tm& t, long nanoseconds, HostDateTime* out) {
-  out->year = t.tm_year + 1900;
-  out->month = t.tm_mon + 1;
-  out->day = t.tm_mday;
-  out->hour = t.tm_hour;
-  out->minute = t.tm_min;
-  out->second = t.tm_sec;
-  out->millisecond = static_cast<int>(nanoseconds / 1000000);
-  out->weekday = t.tm_wday;
-}
-
 }  // namespace
 
 void HostInstallBackend(const HostBackend& backend) {
@@ -64,12 +53,23 @@ void HostRealSleep(uint32_t ms) {
   }
 }
 
+void HostFillDateTime(const struct tm& t, int millisecond, HostDateTime* out) {
+  out->year = t.tm_year + 1900;
+  out->month = t.tm_mon + 1;
+  out->day = t.tm_mday;
+  out->hour = t.tm_hour;
+  out->minute = t.tm_min;
+  out->second = t.tm_sec;
+  out->millisecond = millisecond;
+  out->weekday = t.tm_wday;
+}
+
 void HostRealLocalTime(HostDateTime* out) {
   timespec ts;
   clock_gettime(CLOCK_REALTIME, &ts);
   struct tm t;
   localtime_r(&ts.tv_sec, &t);
-  FillDateTime(t, ts.tv_nsec, out);
+  HostFillDateTime(t, static_cast<int>(ts.tv_nsec / 1000000), out);
 }
 
 void HostRealUtcTime(HostDateTime* out) {
@@ -77,5 +77,5 @@ void HostRealUtcTime(HostDateTime* out) {
   clock_gettime(CLOCK_REALTIME, &ts);
   struct tm t;
   gmtime_r(&ts.tv_sec, &t);
-  FillDateTime(t, ts.tv_nsec, out);
+  HostFillDateTime(t, static_cast<int>(ts.tv_nsec / 1000000), out);
 }

@@ -4,6 +4,8 @@
 // bootstrap call is made the headless backend with its defaults is in use.
 #pragma once
 
+#include <time.h>
+
 #include <cstdint>
 
 #include "host/host_clock.h"
@@ -37,3 +39,5 @@ uint32_t HostRealTicks();
 void HostRealSleep(uint32_t ms);
 void HostRealLocalTime(HostDateTime* out);
 void HostRealUtcTime(HostDateTime* out);
+// A broken-down calendar time and its milliseconds as a HostDateTime.
+void HostFillDateTime(const struct tm& t, int millisecond, HostDateTime* out);

@@ -39,14 +39,7 @@ void VirtualTime(HostDateTime* out) {
   const time_t t = kCalendarStart + static_cast<time_t>(elapsed / 1000);
   struct tm tm;
   gmtime_r(&t, &tm);
-  out->year = tm.tm_year + 1900;
-  out->month = tm.tm_mon + 1;
-  out->day = tm.tm_mday;
-  out->hour = tm.tm_hour;
-  out->minute = tm.tm_min;
-  out->second = tm.tm_sec;
-  out->millisecond = static_cast<int>(elapsed % 1000);
-  out->weekday = tm.tm_wday;
+  HostFillDateTime(tm, static_cast<int>(elapsed % 1000), out);
 }
 
 void Desktop(HostPixelFormat* format, HostRect* rect) {
