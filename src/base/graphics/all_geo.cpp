@@ -5,6 +5,7 @@
 #include "base/graphics/ellipse_painters.h"
 #include "base/graphics/line.h"
 #include "base/graphics/screen_buffer.h"
+#include "base/graphics/shared_drawers.h"
 
 CBoxFill* g_pBoxFill = nullptr;
 CDaikei* g_pDaikei = nullptr;
@@ -17,41 +18,31 @@ CAddTorusFill* g_pAddTorusFill = nullptr;
 CLine* g_pLine = nullptr;
 CAddBoxFill* g_pAddBoxFill = nullptr;
 
-namespace {
-
-template <class T>
-void Drop(T*& p) {
-  delete p;
-  p = nullptr;
-}
-
-}  // namespace
-
 CAllGeo::CAllGeo() {
   int32_t* spans = ScreenSpanTable;
-  if (!g_pBoxFill) g_pBoxFill = new CBoxFill();
-  if (!g_pDaikei) g_pDaikei = new CDaikei(spans);
-  if (!g_pTransBoxFill) g_pTransBoxFill = new CTransBoxFill();
-  if (!g_pTransCircleFill) g_pTransCircleFill = new CTransCircleFill(spans);
-  if (!g_pTransGradationBoxV) g_pTransGradationBoxV = new CTransGradationBoxV(spans);
-  if (!g_pTransTorusFill) g_pTransTorusFill = new CTransTorusFill(spans);
-  if (!g_pAddCircleFill) g_pAddCircleFill = new CAddCircleFill(spans);
-  if (!g_pAddTorusFill) g_pAddTorusFill = new CAddTorusFill(spans);
-  if (!g_pLine) g_pLine = new CLine();
-  if (!g_pAddBoxFill) g_pAddBoxFill = new CAddBoxFill();
+  MakeDrawer(g_pBoxFill);
+  MakeDrawer(g_pDaikei, spans);
+  MakeDrawer(g_pTransBoxFill);
+  MakeDrawer(g_pTransCircleFill, spans);
+  MakeDrawer(g_pTransGradationBoxV, spans);
+  MakeDrawer(g_pTransTorusFill, spans);
+  MakeDrawer(g_pAddCircleFill, spans);
+  MakeDrawer(g_pAddTorusFill, spans);
+  MakeDrawer(g_pLine);
+  MakeDrawer(g_pAddBoxFill);
 }
 
 CAllGeo::~CAllGeo() {
-  Drop(g_pAddBoxFill);
-  Drop(g_pLine);
-  Drop(g_pAddTorusFill);
-  Drop(g_pAddCircleFill);
-  Drop(g_pTransTorusFill);
-  Drop(g_pTransGradationBoxV);
-  Drop(g_pTransCircleFill);
-  Drop(g_pTransBoxFill);
-  Drop(g_pDaikei);
-  Drop(g_pBoxFill);
+  DropDrawer(g_pAddBoxFill);
+  DropDrawer(g_pLine);
+  DropDrawer(g_pAddTorusFill);
+  DropDrawer(g_pAddCircleFill);
+  DropDrawer(g_pTransTorusFill);
+  DropDrawer(g_pTransGradationBoxV);
+  DropDrawer(g_pTransCircleFill);
+  DropDrawer(g_pTransBoxFill);
+  DropDrawer(g_pDaikei);
+  DropDrawer(g_pBoxFill);
 }
 
 void BoxFill(int x, int y, int width, int height, int red, int green, int blue) {

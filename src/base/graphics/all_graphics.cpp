@@ -1,6 +1,7 @@
 #include "base/graphics/all_graphics.h"
 
 #include "base/graphics/screen_filters.h"
+#include "base/graphics/shared_drawers.h"
 
 CFade* g_pFade = nullptr;
 CFillScreen* g_pFillScreen = nullptr;
@@ -11,41 +12,26 @@ CNega* g_pNega = nullptr;
 CLayerSepia* g_pLayerSepia = nullptr;
 CLayerGrey* g_pLayerGrey = nullptr;
 
-namespace {
-
-template <class T>
-void Make(T*& p) {
-  if (!p) p = new T();
-}
-
-template <class T>
-void Drop(T*& p) {
-  delete p;
-  p = nullptr;
-}
-
-}  // namespace
-
 CAllGraphics::CAllGraphics() {
-  Make(g_pFade);
-  Make(g_pFillScreen);
-  Make(g_pMulti);
-  Make(g_pAddSub);
-  Make(g_pGrey);
-  Make(g_pNega);
-  Make(g_pLayerSepia);
-  Make(g_pLayerGrey);
+  MakeDrawer(g_pFade);
+  MakeDrawer(g_pFillScreen);
+  MakeDrawer(g_pMulti);
+  MakeDrawer(g_pAddSub);
+  MakeDrawer(g_pGrey);
+  MakeDrawer(g_pNega);
+  MakeDrawer(g_pLayerSepia);
+  MakeDrawer(g_pLayerGrey);
 }
 
 CAllGraphics::~CAllGraphics() { ReleaseAllGraphics(); }
 
 void ReleaseAllGraphics() {
-  Drop(g_pFade);
-  Drop(g_pFillScreen);
-  Drop(g_pMulti);
-  Drop(g_pAddSub);
-  Drop(g_pGrey);
-  Drop(g_pNega);
-  Drop(g_pLayerSepia);
-  Drop(g_pLayerGrey);
+  DropDrawer(g_pFade);
+  DropDrawer(g_pFillScreen);
+  DropDrawer(g_pMulti);
+  DropDrawer(g_pAddSub);
+  DropDrawer(g_pGrey);
+  DropDrawer(g_pNega);
+  DropDrawer(g_pLayerSepia);
+  DropDrawer(g_pLayerGrey);
 }
