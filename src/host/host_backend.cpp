@@ -64,18 +64,19 @@ void HostFillDateTime(const struct tm& t, int millisecond, HostDateTime* out) {
   out->weekday = t.tm_wday;
 }
 
-void HostRealLocalTime(HostDateTime* out) {
+namespace {
+
+// Now, broken down by localtime_r or gmtime_r.
+void RealTime(struct tm* (*breakDown)(const time_t*, struct tm*), HostDateTime* out) {
   timespec ts;
   clock_gettime(CLOCK_REALTIME, &ts);
   struct tm t;
-  localtime_r(&ts.tv_sec, &t);
+  breakDown(&ts.tv_sec, &t);
   HostFillDateTime(t, static_cast<int>(ts.tv_nsec / 1000000), out);
 }
 
-void HostRealUtcTime(HostDateTime* out) {
-  timespec ts;
-  clock_gettime(CLOCK_REALTIME, &ts);
-  struct tm t;
-  gmtime_r(&ts.tv_sec, &t);
-  HostFillDateTime(t, static_cast<int>(ts.tv_nsec / 1000000), out);
-}
+}  // namespace
+
+void HostRealLocalTime(HostDateTime* out) { RealTime(localtime_r, out); }
+
+void HostRealUtcTime(HostDateTime* out) { RealTime(gmtime_r, out); }
