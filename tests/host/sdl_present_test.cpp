@@ -1,7 +1,8 @@
 // The software way of the real window sends the window server only what
 // changed: a still frame sends nothing, a blinking cursor its own rectangle
 // (scaled outward when the window is scaled), and what the window shows is
-// always the whole current picture. Runs on SDL's dummy video driver
+// always the whole current picture, which at one to one is the only copy
+// of the frame the display keeps. Runs on SDL's dummy video driver
 // anywhere, and on the X display as well where there is one.
 #include <gtest/gtest.h>
 
@@ -99,6 +100,10 @@ void SendsOnlyWhatChanged() {
     ASSERT_EQ(std::to_string(w) + "x" + std::to_string(h), what);
     // The resized window is drawn again from the kept frame, with no present.
     ASSERT_EQ(shown, Expected(px, w, h)) << what << ": the resized window is not the picture";
+    // One to one, the window's picture is the only copy of the frame kept;
+    // scaled, the display keeps its own to draw it from.
+    const bool one_to_one = w == kW && h == kH;
+    EXPECT_EQ(display->KeepsOwnCopy(), !one_to_one) << what;
 
     // At rest: 200 frames, presented whole or as changed with nothing in
     // them, send nothing.
@@ -146,6 +151,7 @@ void SendsOnlyWhatChanged() {
       ASSERT_TRUE(display->ReadFrame(&shown, &w, &h));
       ASSERT_EQ(shown, Expected(px, w, h)) << what << ", blink " << blink << ": a stale pixel";
     }
+    EXPECT_EQ(display->KeepsOwnCopy(), !one_to_one) << what;
 
     // A pointer at the middle of the window is at the middle of the client
     // area.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/host_compose.h"
 #include "host/sdl/sdl_render_choice.h"
 
 CSdlDisplay::CSdlDisplay(SDL_Window* window, int width, int height) {
@@ -72,6 +73,7 @@ void CSdlDisplay::MarkLost(bool device) {
   lost_ = true;
   redraw_ = true;
   shown_valid_ = false;
+  held_ = false;
   if (device && texture_) {
     // The textures of a reset device are gone; the next present makes one.
     SDL_DestroyTexture(texture_);
@@ -122,13 +124,68 @@ bool CSdlDisplay::MakeTexture(int width, int height) {
 
 bool CSdlDisplay::Fit(int width, int height) {
   if (shown_w_ != width || shown_h_ != height) {
-    shown_.assign(static_cast<size_t>(width) * height, 0);
+    // What the window holds is a frame of another size.
+    held_ = false;
     shown_w_ = width;
     shown_h_ = height;
     shown_valid_ = false;
   }
+  const size_t words = static_cast<size_t>(width) * height;
+  if (!held_ && shown_.size() != words) {
+    shown_.assign(words, 0);
+    shown_valid_ = false;
+  }
   if (!renderer_ || (texture_ && texture_w_ == width && texture_h_ == height)) return true;
   return MakeTexture(width, height);
+}
+
+uint32_t* CSdlDisplay::Kept(int* pitch) {
+  if (held_) {
+    if (uint32_t* held = surface_->Held(pitch)) return held;
+    // Never so while held_ is set; the frame comes whole next time.
+    Unhold();
+  }
+  *pitch = shown_w_;
+  return shown_.data();
+}
+
+void CSdlDisplay::Unhold() {
+  if (!held_) return;
+  held_ = false;
+  int pitch = 0;
+  const uint32_t* from = surface_->Held(&pitch);
+  if (!from) return LoseHeld();
+  shown_.resize(static_cast<size_t>(shown_w_) * shown_h_);
+  for (int y = 0; y < shown_h_; ++y)
+    std::memcpy(shown_.data() + static_cast<size_t>(y) * shown_w_, from + static_cast<ptrdiff_t>(y) * pitch,
+                static_cast<size_t>(shown_w_) * 4);
+}
+
+void CSdlDisplay::LoseHeld() {
+  // The window's picture went before the frame could be taken back: the
+  // game draws its screen again.
+  std::fprintf(stderr, "zav: the window lost the picture it showed; drawing it again\n");
+  held_ = false;
+  shown_.resize(static_cast<size_t>(shown_w_) * shown_h_);
+  shown_valid_ = false;
+  lost_ = true;
+  redraw_ = true;
+}
+
+void CSdlDisplay::Hold() {
+  int pitch = 0;
+  if (held_ || !surface_ || !shown_valid_ || !surface_->Held(&pitch)) return;
+  held_ = true;
+  std::vector<uint32_t>().swap(shown_);
+}
+
+void CSdlDisplay::FollowWindowSize() {
+  if (held_ && !surface_->SameSize()) Unhold();
+}
+
+void CSdlDisplay::MarkResized() {
+  MarkExposed();
+  Unhold();
 }
 
 bool CSdlDisplay::ToTexture(const SDL_Rect& r) {
@@ -141,18 +198,31 @@ bool CSdlDisplay::ToTexture(const SDL_Rect& r) {
 
 namespace {
 
+// Whether n words of a and b hold the same colours (the top bytes aside:
+// the kept frame has them clear, a frame may not).
+bool SameColours(const uint32_t* a, const uint8_t* b, size_t n) {
+  if (std::memcmp(a, b, 4 * n) == 0) return true;
+  uint32_t diff = 0;
+  for (size_t i = 0; i < n; ++i) {
+    uint32_t w;
+    std::memcpy(&w, b + 4 * i, 4);
+    diff |= (a[i] ^ w) & 0xFFFFFF;
+  }
+  return diff == 0;
+}
+
 // The words first .. last - 1 of a row of n words that hold all where shown
 // and words differ; false when they differ nowhere. Each word is looked at
 // once: a block at a time from the left, then from the right.
 bool DifferingSpan(const uint32_t* shown, const uint8_t* words, size_t n, size_t* first, size_t* last) {
   constexpr size_t kBlock = 64;
   size_t a = 0;
-  while (a + kBlock <= n && std::memcmp(shown + a, words + 4 * a, 4 * kBlock) == 0) a += kBlock;
-  while (a < n && std::memcmp(shown + a, words + 4 * a, 4) == 0) ++a;
+  while (a + kBlock <= n && SameColours(shown + a, words + 4 * a, kBlock)) a += kBlock;
+  while (a < n && SameColours(shown + a, words + 4 * a, 1)) ++a;
   if (a == n) return false;
   size_t b = n;
-  while (b - a >= kBlock && std::memcmp(shown + b - kBlock, words + 4 * (b - kBlock), 4 * kBlock) == 0) b -= kBlock;
-  while (std::memcmp(shown + b - 1, words + 4 * (b - 1), 4) == 0) --b;
+  while (b - a >= kBlock && SameColours(shown + b - kBlock, words + 4 * (b - kBlock), kBlock)) b -= kBlock;
+  while (SameColours(shown + b - 1, words + 4 * (b - 1), 1)) --b;
   *first = a;
   *last = b;
   return true;
@@ -166,6 +236,8 @@ bool CSdlDisplay::Upload(const HostFrame& frame, const SDL_Rect& r) {
   int x0 = r.x + r.w, x1 = r.x, y0 = r.y + r.h, y1 = r.y;
   const size_t n = static_cast<size_t>(r.w);
   row_.resize(n);
+  int pitch = 0;
+  uint32_t* kept = Kept(&pitch);
   for (int y = r.y; y < r.y + r.h; ++y) {
     const uint8_t* in = static_cast<const uint8_t*>(frame.pixels) + static_cast<ptrdiff_t>(y) * frame.pitch +
                         static_cast<ptrdiff_t>(r.x) * HostBytesPerPixel(frame.format);
@@ -177,10 +249,10 @@ bool CSdlDisplay::Upload(const HostFrame& frame, const SDL_Rect& r) {
       for (int x = 0; x < r.w; ++x) row_[static_cast<size_t>(x)] = HostFramePixel(frame, r.x + x, y);
       words = reinterpret_cast<const uint8_t*>(row_.data());
     }
-    uint32_t* shown = shown_.data() + static_cast<size_t>(y) * shown_w_ + r.x;
+    uint32_t* shown = kept + static_cast<ptrdiff_t>(y) * pitch + r.x;
     size_t first = 0, last = n;
     if (shown_valid_ && !DifferingSpan(shown, words, n, &first, &last)) continue;
-    std::memcpy(shown + first, words + 4 * first, (last - first) * 4);
+    HostCopyRowRgbPacked(words + 4 * first, shown + first, static_cast<int>(last - first));
     x0 = std::min(x0, r.x + static_cast<int>(first));
     x1 = std::max(x1, r.x + static_cast<int>(last));
     y0 = std::min(y0, y);
@@ -196,12 +268,14 @@ bool CSdlDisplay::Upload(const HostFrame& frame, const SDL_Rect& r) {
 
 bool CSdlDisplay::UploadChanged(const HostFrame& frame, const SDL_Rect& r) {
   const int bpp = HostBytesPerPixel(frame.format);
+  int pitch = 0;
+  uint32_t* kept = Kept(&pitch);
   for (int y = r.y; y < r.y + r.h; ++y) {
-    uint32_t* shown = shown_.data() + static_cast<size_t>(y) * shown_w_ + r.x;
+    uint32_t* shown = kept + static_cast<ptrdiff_t>(y) * pitch + r.x;
     if (frame.format == kHostXrgb8888) {
-      std::memcpy(shown, static_cast<const uint8_t*>(frame.pixels) + static_cast<ptrdiff_t>(y) * frame.pitch +
-                             static_cast<ptrdiff_t>(r.x) * bpp,
-                  static_cast<size_t>(r.w) * 4);
+      HostCopyRowRgbPacked(static_cast<const uint8_t*>(frame.pixels) + static_cast<ptrdiff_t>(y) * frame.pitch +
+                               static_cast<ptrdiff_t>(r.x) * bpp,
+                           shown, r.w);
     } else {
       for (int x = 0; x < r.w; ++x) shown[x] = HostFramePixel(frame, r.x + x, y);
     }
@@ -258,7 +332,12 @@ HostScaleGeometry CSdlDisplay::Geometry() const {
 bool CSdlDisplay::Show(const SDL_Rect* changed, int count, bool whole) {
   if (surface_) {
     const uint32_t fill = (uint32_t{fill_r_} << 16) | (uint32_t{fill_g_} << 8) | fill_b_;
-    if (!surface_->Show(shown_.data(), shown_w_, Geometry(), fill, changed, count, whole)) return false;
+    // A window that holds the frame is only sent what was written into it.
+    if (!surface_->Show(held_ ? nullptr : shown_.data(), shown_w_, Geometry(), fill, changed, count, whole)) {
+      if (held_) LoseHeld();
+      return false;
+    }
+    Hold();
     // Nothing that the window shows changed.
     if (surface_->LastSent().empty()) return true;
   } else {
@@ -274,13 +353,17 @@ bool CSdlDisplay::Present(const HostFrame& frame, const HostRect& src, const Hos
   if (!Ok() || !frame.pixels || frame.width <= 0 || frame.height <= 0) return false;
   ++frames_;
   SetVSync(waitVBlank);
-  if (!Fit(frame.width, frame.height)) return false;
+  FollowWindowSize();
   SDL_Rect r{};
   SDL_FRect d{};
   const bool picture = Place(frame, src, dst, &r, &d);
+  const bool same_place = SamePlace(picture, r, src, dst);
+  // A picture placed otherwise is drawn from the display's own copy.
+  if (held_ && (!same_place || shown_w_ != frame.width || shown_h_ != frame.height || !surface_->Shows(Geometry())))
+    Unhold();
+  if (!Fit(frame.width, frame.height)) return false;
   last_upload_ = SDL_Rect{0, 0, 0, 0};
   if (picture && !Upload(frame, r)) return false;
-  const bool same_place = SamePlace(picture, r, src, dst);
   // The window shows this picture already: nothing to draw or present (the
   // software way still looks whether its window picture was made anew).
   if (!redraw_ && same_place && last_upload_.w == 0) return !surface_ || Show(nullptr, 0, false);
@@ -295,12 +378,14 @@ bool CSdlDisplay::Present(const HostFrame& frame, const HostRect& src, const Hos
 bool CSdlDisplay::PresentChanged(const HostFrame& frame, const HostRect& src, const HostRect& dst,
                                  const HostRect* changed, int count, bool waitVBlank) {
   if (!Ok() || !frame.pixels || frame.width <= 0 || frame.height <= 0) return false;
+  FollowWindowSize();
   SDL_Rect r{};
   SDL_FRect d{};
   const bool picture = Place(frame, src, dst, &r, &d);
   // Anything but the picture shown now, in the same place, is shown whole.
   const bool same = picture && shown_valid_ && shown_w_ == frame.width && shown_h_ == frame.height &&
-                    (!renderer_ || texture_) && SamePlace(picture, r, src, dst);
+                    (!renderer_ || texture_) && SamePlace(picture, r, src, dst) &&
+                    (!held_ || surface_->Shows(Geometry()));
   if (!same) return Present(frame, src, dst, waitVBlank);
   ++frames_;
   SetVSync(waitVBlank);
@@ -320,9 +405,11 @@ bool CSdlDisplay::PresentChanged(const HostFrame& frame, const HostRect& src, co
 void CSdlDisplay::RepaintExposed() {
   if (!exposed_) return;
   exposed_ = false;
+  FollowWindowSize();
   // Nothing shown yet: the first present draws the window whole.
   if (!shown_valid_) return;
   if (surface_) {
+    if (held_ && !surface_->Shows(Geometry())) Unhold();
     Show(nullptr, 0, true);
   } else {
     Draw();
@@ -338,7 +425,10 @@ void CSdlDisplay::Draw() {
 }
 
 bool CSdlDisplay::ReadFrame(std::vector<uint32_t>* pixels, int* width, int* height) {
-  if (surface_) return surface_->Read(pixels, width, height);
+  if (surface_) {
+    FollowWindowSize();
+    return surface_->Read(pixels, width, height);
+  }
   if (!renderer_) return false;
   int ow = 0, oh = 0;
   if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return false;

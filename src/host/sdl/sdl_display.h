@@ -5,6 +5,9 @@
 // the software way (where OpenGL would be drawn by the processor, or the
 // user picks "software") draws only the window pixels they reach and sends
 // only those. A present of what the window shows already costs a compare.
+// A window that shows the whole frame one to one holds it itself: the
+// software way then keeps no copy of its own, and compares with and writes
+// into the window's picture.
 #pragma once
 
 #include <SDL.h>
@@ -43,6 +46,9 @@ class CSdlDisplay : public CHostDisplay {
   // The window must be drawn again (uncovered, resized): the next present
   // draws it whole, and RepaintExposed draws it from what the display keeps.
   void MarkExposed() { redraw_ = true, exposed_ = true; }
+  // The window's size changed: its picture will be made anew, empty, so
+  // the frame it holds is taken back first.
+  void MarkResized();
   // Draws the window whole again if it was marked, so that a game at rest
   // (which presents nothing) is not left with a damaged window.
   void RepaintExposed();
@@ -60,6 +66,9 @@ class CSdlDisplay : public CHostDisplay {
   int FrameCount() const { return frames_.load(); }
   int PresentCount() const { return presents_.load(); }
   SDL_Rect LastUpload() const { return last_upload_; }
+  // Whether the display keeps a copy of the frame of its own (the software
+  // way keeps none while the window's picture holds the frame one to one).
+  bool KeepsOwnCopy() const { return !shown_.empty(); }
   // The frame pixels taken by all uploads so far.
   int64_t PixelsUploaded() const { return pixels_uploaded_.load(); }
   // The software way's record of what it sent to the window (null with a
@@ -77,6 +86,18 @@ class CSdlDisplay : public CHostDisplay {
   bool UploadChanged(const HostFrame& frame, const SDL_Rect& r);
   // The renderer's texture takes r of the kept frame.
   bool ToTexture(const SDL_Rect& r);
+  // Where the kept frame's words lie, pitch words a row: the window's
+  // picture while it holds the frame, else shown_.
+  uint32_t* Kept(int* pitch);
+  // The frame from the window's picture back into shown_ (before the
+  // picture is made anew or drawn at another place), and shown_ given up
+  // when the window's picture holds the same frame.
+  void Unhold();
+  void Hold();
+  // The window's picture went with the frame it held.
+  void LoseHeld();
+  // The frame taken back when the window's size changed.
+  void FollowWindowSize();
   // Shows the kept frame: whole, or where the changed rectangles reach.
   bool Show(const SDL_Rect* changed, int count, bool whole);
   void Draw();
@@ -110,9 +131,11 @@ class CSdlDisplay : public CHostDisplay {
   HostRect asked_src_{};
   HostRect asked_dst_{};
   SDL_Rect last_upload_{};
-  // The frame shown now, as 0x??RRGGBB words of its size, and whether it
-  // holds it (a new one holds nothing yet).
+  // The frame shown now, as 0x00RRGGBB words of its size, and whether it
+  // holds it (a new one holds nothing yet); empty while the window's
+  // picture holds the frame (held_).
   std::vector<uint32_t> shown_;
+  bool held_ = false;
   int shown_w_ = 0;
   int shown_h_ = 0;
   bool shown_valid_ = false;

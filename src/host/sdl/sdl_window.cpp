@@ -185,7 +185,7 @@ void CSdlWindow::OnWindowEvent(const SDL_WindowEvent& e) {
       break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       // The window's picture is made again at the new size, empty.
-      display_->MarkExposed();
+      display_->MarkResized();
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       PostMessage(WM_ACTIVATEAPP, 1, 0);

@@ -61,7 +61,8 @@ void CSdlWindowSurface::Paint(const uint32_t* frame, int pitch, const HostRect& 
     Fill(HostRect{px1, py0, x1 - px1, py1 - py0});
     int out_pitch = 0;
     uint32_t* out = Target(&out_pitch);
-    scaler_.Draw(frame, pitch, r, out, out_pitch);
+    // Without a frame the picture holds it already.
+    if (frame) scaler_.Draw(frame, pitch, r, out, out_pitch);
   }
   Convert(r);
 }
@@ -82,6 +83,8 @@ bool CSdlWindowSurface::Show(const uint32_t* frame, int pitch, const HostScaleGe
     if (!direct_) stage_.resize(static_cast<size_t>(s->w) * s->h);
     drawn_ = false;
   }
+  // A picture held by the window cannot be drawn anew or elsewhere.
+  if (!frame && (!drawn_ || !(g == scaler_.Geometry()))) return false;
   if (!drawn_ || !(g == scaler_.Geometry()) || (fill & 0xFFFFFF) != fill_) {
     scaler_.Set(g);
     fill_ = fill & 0xFFFFFF;
@@ -114,8 +117,34 @@ bool CSdlWindowSurface::Show(const uint32_t* frame, int pitch, const HostScaleGe
   return true;
 }
 
+uint32_t* CSdlWindowSurface::Held(int* pitch) const {
+  const HostScaleGeometry& g = scaler_.Geometry();
+  const HostRect p = scaler_.Picture();
+  if (!surface_ || !drawn_ || !direct_ || !scaler_.OneToOne()) return nullptr;
+  if (g.src.x != 0 || g.src.y != 0 || g.src.w != g.frameWidth || g.src.h != g.frameHeight || p.w != g.frameWidth ||
+      p.h != g.frameHeight || p.x < 0 || p.y < 0 || p.x + p.w > surface_->w || p.y + p.h > surface_->h)
+    return nullptr;
+  *pitch = surface_->pitch / 4;
+  return static_cast<uint32_t*>(surface_->pixels) + static_cast<ptrdiff_t>(p.y) * *pitch + p.x;
+}
+
+bool CSdlWindowSurface::Shows(const HostScaleGeometry& place) const {
+  if (!surface_ || !drawn_) return false;
+  HostScaleGeometry g = place;
+  g.FitInto(surface_->w, surface_->h);
+  return g == scaler_.Geometry();
+}
+
+bool CSdlWindowSurface::SameSize() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return surface_ && surface_->w == w && surface_->h == h;
+}
+
 bool CSdlWindowSurface::Read(std::vector<uint32_t>* pixels, int* width, int* height) {
   SDL_Surface* s = SDL_GetWindowSurface(window_);
+  // A picture made anew holds nothing drawn yet; the old one is gone.
+  if (s != surface_ || (s && s->pixels != pixels_)) surface_ = nullptr, drawn_ = false;
   if (!s || s->w <= 0 || s->h <= 0) return false;
   pixels->resize(static_cast<size_t>(s->w) * s->h);
   const bool locked = SDL_MUSTLOCK(s) != 0;

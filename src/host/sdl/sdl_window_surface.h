@@ -23,9 +23,23 @@ class CSdlWindowSurface {
   // letterbox are its own), the fill colour elsewhere: whole, or where the
   // changed frame rectangles reach. A window drawn at another size or
   // place, or with another colour, is drawn whole. False when the window has
-  // no picture to draw into.
+  // no picture to draw into. A null frame means the window holds it already
+  // (Held): the changed rectangles are sent as they are, and a whole show
+  // paints only around the picture; false when the picture was made anew or
+  // is to be drawn at another place.
   bool Show(const uint32_t* frame, int pitch, const HostScaleGeometry& place, uint32_t fill, const SDL_Rect* changed,
             int count, bool whole);
+
+  // The window's picture as the kept frame: when it was drawn last with the
+  // whole frame one to one in words of the frame's own kind, the word where
+  // frame pixel (0, 0) lies (its words have the top byte clear) and the
+  // pitch in words; else null. The picture stays readable after the window
+  // was resized, until the next show or read asks for the new one.
+  uint32_t* Held(int* pitch) const;
+  // Whether place, fitted into the window, is what the picture was drawn
+  // with; and whether the window still has the picture's size.
+  bool Shows(const HostScaleGeometry& place) const;
+  bool SameSize() const;
 
   // The window's pixels as 0x00RRGGBB words.
   bool Read(std::vector<uint32_t>* pixels, int* width, int* height);
