@@ -24,6 +24,7 @@ constexpr int kEffectSimpleWipe = 59;
 constexpr int kEffectBuffer = 66;
 constexpr int kEffectFullAnime = 79;
 constexpr int32_t kMaxLoadedCoord = 1 << 24;
+static_assert(CEffectControl::kPictureNameBytes == CPicture::kNameSize);
 
 // The layers are drawn again; the whole-screen present is left to the
 // caller's full-redraw test.
@@ -251,33 +252,52 @@ bool CEffectControl::LayersChanged(int onlyShown) {
       moving = true;
   }
   // The records, the shown switches and, for each layer, its picture: which
-  // one, its plane, size and contents count and its name.
-  const auto put = [](std::vector<uint8_t>* v, const void* bytes, size_t n) {
-    const uint8_t* b = static_cast<const uint8_t*>(bytes);
-    v->insert(v->end(), b, b + n);
-  };
-  // Built in the spare buffer: a frame at rest allocates nothing.
-  std::vector<uint8_t>& look = lookingLayers_;
-  look.clear();
-  put(&look, layers, sizeof(layers));
-  // A still layer counts its frames on to a total that stands for "until
-  // replaced"; the count alone draws nothing new.
-  for (int i = 0; i < kLayers; ++i) std::memset(look.data() + (static_cast<size_t>(i) * kEffectLayerWords + kLayerFrame) * 4, 0, 4);
-  put(&look, layerShown, sizeof(layerShown));
-  put(&look, &onlyShown, sizeof onlyShown);
-  for (const CPicture* p : pictures_) {
-    put(&look, &p, sizeof p);
-    if (!p) continue;
-    put(&look, &p->pixels, sizeof p->pixels);
-    put(&look, &p->width, sizeof p->width);
-    put(&look, &p->height, sizeof p->height);
-    put(&look, &p->contentsCount, sizeof p->contentsCount);
-    put(&look, p->name, strnlen(p->name, sizeof(p->name)));
-    look.push_back(0);
+  // one, its plane, size and contents count and its name. A still layer
+  // counts its frames on to a total that stands for "until replaced"; the
+  // count alone draws nothing new, so the kept copy takes the live count
+  // before the compare.
+  bool same = haveDrawn_ && drawnOnlyShown_ == onlyShown;
+  if (same) {
+    for (int i = 0; i < kLayers; ++i) drawnLayers_[i][kLayerFrame] = layers[i][kLayerFrame];
+    same = std::memcmp(drawnLayers_, layers, sizeof(layers)) == 0 &&
+           std::memcmp(drawnShown_, layerShown, sizeof(layerShown)) == 0 && SameDrawnPictures();
   }
-  const bool changed = moving || look != drawnLayers_;
-  drawnLayers_.swap(lookingLayers_);
-  return changed;
+  if (!same) {
+    std::memcpy(drawnLayers_, layers, sizeof(layers));
+    std::memcpy(drawnShown_, layerShown, sizeof(layerShown));
+    drawnOnlyShown_ = onlyShown;
+    KeepDrawnPictures();
+    haveDrawn_ = true;
+  }
+  return moving || !same;
+}
+
+bool CEffectControl::SameDrawnPictures() const {
+  for (int i = 0; i < kLayers; ++i) {
+    const CPicture* p = pictures_[i];
+    const DrawnPicture& d = drawnPictures_[i];
+    if (d.picture != p) return false;
+    if (!p) continue;
+    if (d.pixels != p->pixels || d.width != p->width || d.height != p->height ||
+        d.contentsCount != p->contentsCount || std::strncmp(d.name, p->name, sizeof(d.name)) != 0)
+      return false;
+  }
+  return true;
+}
+
+void CEffectControl::KeepDrawnPictures() {
+  for (int i = 0; i < kLayers; ++i) {
+    const CPicture* p = pictures_[i];
+    DrawnPicture& d = drawnPictures_[i];
+    d = DrawnPicture{};
+    d.picture = p;
+    if (!p) continue;
+    d.pixels = p->pixels;
+    d.width = p->width;
+    d.height = p->height;
+    d.contentsCount = p->contentsCount;
+    std::memcpy(d.name, p->name, sizeof(d.name));
+  }
 }
 
 void CEffectControl::FrameEnd() {

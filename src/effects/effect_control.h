@@ -29,6 +29,8 @@ class CEffectControl {
   static constexpr int kDefaultLayerCount = 16;
   static constexpr int kNameBytes = 256;
   static constexpr int kNameChars = 254;
+  // A layer picture's name as the picture keeps it.
+  static constexpr int kPictureNameBytes = 256;
 
   // layerExpand: the game's "layerExpand", the layers the script may
   // address; held to 1..32. The back buffer must exist: the scratch buffer
@@ -126,9 +128,24 @@ class CEffectControl {
   CCommonEffect* effects_[kEffectSlots] = {};
   CPicture* pictures_[kLayers] = {};
   std::vector<int32_t> scratch_;
-  // What the layers looked like at the last LayersChanged.
-  std::vector<uint8_t> drawnLayers_;
-  std::vector<uint8_t> lookingLayers_;
+  // What the layers looked like at the last LayersChanged, compared in
+  // place and copied only when it differs: a screen at rest reads the live
+  // table once and writes nothing.
+  struct DrawnPicture {
+    const CPicture* picture;
+    const uint32_t* pixels;
+    int32_t width;
+    int32_t height;
+    uint32_t contentsCount;
+    char name[kPictureNameBytes];
+  };
+  bool SameDrawnPictures() const;
+  void KeepDrawnPictures();
+  EffectLayer drawnLayers_[kLayers];
+  int32_t drawnShown_[kLayers];
+  int drawnOnlyShown_ = 0;
+  DrawnPicture drawnPictures_[kLayers];
+  bool haveDrawn_ = false;
   int layerCount_ = kDefaultLayerCount;
   EffectAnimeSetup anime_;
   bool released_ = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -253,6 +254,87 @@ TEST_F(EffectControl, LayersAreDrawnInOrderWithPart1Alone) {
   C().Print(1, 1);
   EXPECT_EQ(At(0, 0), kGrey);
   EXPECT_EQ(At(3, 3), kBlue);
+}
+
+TEST_F(EffectControl, AScreenAtRestSeesEveryChangeOfALayerAtOnce) {
+  // A still picture on layer 5: once seen, the frames at rest count on and
+  // change nothing. Every writer of a layer (a script command's word, a new
+  // picture, its shown switch, a reload, a loaded save) is seen in the very
+  // next frame, and only there.
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } cases[] = {
+      {"a new place set by a command", [this] {
+         for (int k : {kLayerDst, kLayerStartDst, kLayerEndDst}) L(5)[k] = 3;
+       }},
+      {"an effect's own word", [this] { L(5)[200] ^= 1; }},
+      {"a word of a layer that is off", [this] { L(9)[kLayerOwnFirst] = 7; }},
+      {"the picture taken off", [this] { C().SetLayerPicture(5, -1); }},
+      {"another picture number", [this] { C().SetLayerPicture(5, 6); }},
+      {"the shown switch", [this] { C().layerShown[5] = 0; }},
+      {"new contents of the picture", [this] { ++C().GetLayerPicture(5)->contentsCount; }},
+      {"a picture renamed", [this] { std::strcpy(C().GetLayerPicture(5)->name, "bg\\other"); }},
+      {"a new size", [this] { SetPicture(5, 3, 3, [](int, int) { return kBlue; }); }},
+      {"a loaded save", [this] {
+         std::vector<uint8_t> body(16 * 1024, 0);
+         ASSERT_EQ(C().LoadRecords(body.data(), body.size()), 1);
+         C().ReSetParams();
+       }},
+  };
+  for (const auto& c : cases) {
+    Make(kW, kH, 16);
+    SetSolidPicture(5, kRed);
+    ASSERT_EQ(Start(5, 0), 1);
+    Frame();
+    EXPECT_TRUE(C().LayersChanged(1)) << "the first look";
+    for (int i = 0; i < 5; ++i) {
+      Frame();
+      EXPECT_FALSE(C().LayersChanged(1)) << c.what << ": at rest, frame " << i;
+    }
+    c.change();
+    Frame();
+    EXPECT_TRUE(C().LayersChanged(1)) << c.what;
+    Frame();
+    EXPECT_FALSE(C().LayersChanged(1)) << c.what << ": seen once";
+  }
+  // The other print of the table is another look.
+  EXPECT_TRUE(C().LayersChanged(0));
+  EXPECT_FALSE(C().LayersChanged(0));
+}
+
+TEST_F(EffectControl, AnEffectStartedOnAScreenAtRestIsSeenEveryFrameItRuns) {
+  SetSolidPicture(5, kRed);
+  ASSERT_EQ(Start(5, 0), 1);
+  Frames(3);
+  C().LayersChanged(1);
+  Frame();
+  ASSERT_FALSE(C().LayersChanged(1));
+  // A fade over 6 frames: each of its frames is a new look; once it has
+  // ended and the layer stands still, the screen is at rest again.
+  ASSERT_EQ(Start(5, 10, {6}), 1);
+  int seen = 0;
+  for (int i = 0; i < 6; ++i) {
+    Frame();
+    seen += C().LayersChanged(1) ? 1 : 0;
+  }
+  EXPECT_EQ(seen, 6);
+  ASSERT_EQ(Start(5, 0), 1);
+  Frame();
+  EXPECT_TRUE(C().LayersChanged(1)) << "the still picture again";
+  Frame();
+  EXPECT_FALSE(C().LayersChanged(1));
+  // A move of the layer's place counts as running until it arrives.
+  L(5)[kLayerEndDst] = 8;
+  L(5)[kLayerTotal] = 4;
+  L(5)[kLayerFrame] = 0;
+  for (int i = 0; i < 5; ++i) {
+    Frame();
+    EXPECT_TRUE(C().LayersChanged(1)) << "moving, frame " << i;
+  }
+  EXPECT_EQ(L(5)[kLayerDst], 8);
+  Frame();
+  EXPECT_FALSE(C().LayersChanged(1)) << "arrived";
 }
 
 TEST_F(EffectControl, SnapshotIsWhatIsSavedAndRestored) {

@@ -14,6 +14,8 @@
 #include "base/graphics/direct_draw_screen.h"
 #include "base/graphics/pixel_converter.h"
 #include "base/graphics/screen_buffer.h"
+#include "base/graphics/picture.h"
+#include "effects/effect_control.h"
 #include "host/headless/headless_window.h"
 #include "host/host_input_list.h"
 #include "modes/system/common_config.h"
@@ -322,6 +324,61 @@ TEST(StillFrames, TheConfigurationAtRestDrawsNothingAndAHoverOrASlideShowsOnlyIt
   ASSERT_EQ(g.game->CurrentMode(), 12);
   ExpectShownIsDrawn(g, frame);
   ExpectAtRest(g, &frame, 800, PointerAt(400, 404));
+}
+
+// A page at rest whose layers change by the script's commands: the
+// background moved aside and back, then a fade started on it. Each change is
+// drawn whole in the frame that makes it, and the page is at rest again as
+// soon as the layers stand still.
+TEST(StillFrames, ALayerChangedOnAPageAtRestIsDrawnWholeAtOnce) {
+  IdleHeadlessGame g(BuildDemo(), 800, 600, WithInput("130 click left 400 276\n"));
+  for (int i = 0; i < 410; ++i) g.Frame();
+  ASSERT_EQ(g.game->CurrentMode(), 10);
+  CEffectControl* effects = g.game->EffectControl();
+  ASSERT_NE(effects, nullptr);
+  int background = -1;
+  for (int i = 0; i < effects->LayerCount() && background < 0; ++i)
+    if (effects->layers[i][kLayerActive] && effects->layers[i][kLayerPicture] != -1) background = i;
+  ASSERT_GE(background, 0) << "the page has no picture on its layers";
+  // Above the message window, where the cursor never blinks.
+  const auto top = [](const std::vector<uint32_t>& px) {
+    return std::vector<uint32_t>(px.begin(), px.begin() + static_cast<size_t>(ScreenWidth) * 400);
+  };
+  const std::vector<uint32_t> page = top(Shown(g));
+  int frame = 410;
+  // The layer's place (now and at the end of its move) set as the script's
+  // command sets it.
+  const auto place = [&](int x, const char* what) {
+    int args[] = {background, x, 0, 800, 600, x, 0, 800, 600};
+    g.game->Function(0x33330016, 9, args, 0);
+    g.Frame();
+    ++frame;
+    EXPECT_EQ(IsFullUpdate(), 1) << what;
+    ExpectShownIsDrawn(g, frame);
+    for (int i = 0; i < 3; ++i) g.Frame();
+    frame += 3;
+    EXPECT_EQ(IsFullUpdate(), 0) << what << ": at rest again";
+  };
+  place(40, "the background moved aside");
+  EXPECT_TRUE(top(Shown(g)) != page) << "the background did not move";
+  place(0, "the background moved back");
+  EXPECT_TRUE(top(Shown(g)) == page);
+  // A fade of the background over 8 frames: every frame of it is drawn
+  // whole and shows a step of its own.
+  int fade[] = {background, 10, 8};
+  g.game->Function(0x33330013, 3, fade, 0);
+  std::vector<uint32_t> last = top(Shown(g));
+  int steps = 0;
+  for (int i = 0; i < 8; ++i) {
+    g.Frame();
+    ++frame;
+    EXPECT_EQ(IsFullUpdate(), 1) << "fade frame " << i;
+    ExpectShownIsDrawn(g, frame);
+    const std::vector<uint32_t> now = top(Shown(g));
+    steps += now != last ? 1 : 0;
+    last = now;
+  }
+  EXPECT_GE(steps, 6) << "the fade did not show on the page";
 }
 
 }  // namespace
