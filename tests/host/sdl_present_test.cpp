@@ -53,14 +53,22 @@ std::string Text(const SDL_Rect& r) {
   return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" + std::to_string(r.h);
 }
 
-void SendsOnlyWhatChanged() {
-  // Whatever the machine, the software way.
-  setenv("SDL_RENDER_DRIVER", "software", 1);
+// A test window shown on the renderer the driver names (null when it cannot
+// be made), its first messages taken.
+std::unique_ptr<CHostWindow> ShownWindow(const char* driver) {
+  setenv("SDL_RENDER_DRIVER", driver, 1);
   HostUseSdl();
   std::unique_ptr<CHostWindow> window(HostCreateWindow());
-  ASSERT_TRUE(window->Create(SjisLiteral("テスト"), 0, 0, kW, kH));
+  if (!window->Create(SjisLiteral("テスト"), 0, 0, kW, kH)) return nullptr;
   window->Show(true);
   Pump(window.get());
+  return window;
+}
+
+void SendsOnlyWhatChanged() {
+  // Whatever the machine, the software way.
+  std::unique_ptr<CHostWindow> window = ShownWindow("software");
+  ASSERT_TRUE(window);
   auto* display = dynamic_cast<CSdlDisplay*>(window->Display());
   ASSERT_TRUE(display);
   const CSdlWindowSurface* sent = display->WindowSurface();
@@ -178,12 +186,8 @@ void SendsOnlyWhatChanged() {
 // An accelerated renderer (Mesa's OpenGL on the X display) takes only the
 // changed rectangle into its texture; it draws the whole window from it.
 void TheTextureTakesOnlyWhatChanged() {
-  setenv("SDL_RENDER_DRIVER", "opengl", 1);
-  HostUseSdl();
-  std::unique_ptr<CHostWindow> window(HostCreateWindow());
-  ASSERT_TRUE(window->Create(SjisLiteral("テスト"), 0, 0, kW, kH));
-  window->Show(true);
-  Pump(window.get());
+  std::unique_ptr<CHostWindow> window = ShownWindow("opengl");
+  ASSERT_TRUE(window);
   auto* display = dynamic_cast<CSdlDisplay*>(window->Display());
   ASSERT_TRUE(display);
   // No OpenGL here: the software way took over, tested above.
